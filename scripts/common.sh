@@ -1,0 +1,43 @@
+# Shared by scripts/run, scripts/test and scripts/bench: installs what the build
+# needs from Debian's packages and configures and builds a release tree.
+
+set -euo pipefail
+
+KWY_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+KWY_BUILD="${KWY_BUILD:-$KWY_ROOT/build/release}"
+
+KWY_PACKAGES=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev qt6-base-dev-tools libgl-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-dev
+  fonts-dejavu-core
+)
+
+kwy_install_dependencies() {
+  local missing=()
+  for p in "${KWY_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# kwy_build DIR [cmake options...]: configures and builds DIR. Configuring an
+# existing tree with the same options is quick, and the build is incremental.
+kwy_build() {
+  local dir="$1"; shift
+  cmake -S "$KWY_ROOT" -B "$dir" -G Ninja "$@" > "$dir.configure.log" 2>&1 ||
+    { cat "$dir.configure.log"; return 1; }
+  cmake --build "$dir" --parallel "$(nproc)"
+}
+
+# The release tree shared by scripts/run, scripts/test and scripts/bench.
+kwy_build_release() {
+  mkdir -p "$(dirname "$KWY_BUILD")"
+  kwy_build "$KWY_BUILD" -DCMAKE_BUILD_TYPE=Release -DKWY_WERROR=ON
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/platform/code_page.h"
+
+#include <QByteArrayView>
+#include <QString>
+
+#include <cstdint>
+
+namespace kwy {
+
+// Reads little-endian fields from a block of bytes that came from outside (a
+// file, the clipboard). Every read is bounded: reading past the end returns
+// zeros, leaves the position at the end and sets a failure flag that stays
+// set, so a reader can check once after a group of fields.
+class ByteReader {
+public:
+  explicit ByteReader(QByteArrayView data) : data_(data) {}
+
+  qsizetype pos() const { return pos_; }
+  qsizetype size() const { return data_.size(); }
+  qsizetype remaining() const { return data_.size() - pos_; }
+  bool atEnd() const { return pos_ >= data_.size(); }
+  bool failed() const { return failed_; }
+  bool ok() const { return !failed_; }
+  // Marks the data as unusable, for checks the reader makes itself.
+  void fail() {
+    failed_ = true;
+    pos_ = data_.size();
+  }
+
+  // True when `count` items of `itemBytes` bytes each can still follow, so a
+  // count read from the data can be refused before anything is allocated.
+  bool canHold(std::uint64_t count, std::uint64_t itemBytes) const {
+    return itemBytes == 0 || count <= std::uint64_t(remaining()) / itemBytes;
+  }
+
+  void seek(qsizetype pos);
+  void skip(qsizetype count);
+
+  std::uint8_t u8();
+  std::uint16_t u16();
+  std::uint32_t u32();
+  std::int8_t i8() { return std::int8_t(u8()); }
+  std::int16_t i16() { return std::int16_t(u16()); }
+  std::int32_t i32() { return std::int32_t(u32()); }
+
+  // The next `count` bytes (empty and failed when fewer are left).
+  QByteArrayView take(qsizetype count);
+  // The bytes before the next `end` byte; the end byte is consumed. Fails when
+  // the data ends first.
+  QByteArrayView takeUntil(char end);
+
+  // A zero-terminated string of 16-bit units; keeps its first `keep` units
+  // and reads the rest up to the terminator.
+  QString string16(qsizetype keep);
+  // A zero-terminated 8-bit string in a code page, kept the same way.
+  QString string8(qsizetype keep, CodePage page);
+
+private:
+  bool need(qsizetype count);
+
+  QByteArrayView data_;
+  qsizetype pos_ = 0;
+  bool failed_ = false;
+};
+
+} // namespace kwy

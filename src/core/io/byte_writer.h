@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/platform/code_page.h"
+
+#include <QByteArray>
+#include <QStringView>
+
+#include <cstdint>
+
+namespace kwy {
+
+// Builds a little-endian byte image in memory; writers fill it in one pass
+// and patch earlier fields (table offsets, counts) in place.
+class ByteWriter {
+public:
+  const QByteArray &data() const { return data_; }
+  QByteArray take() { return std::move(data_); }
+  qsizetype pos() const { return data_.size(); }
+  void reserve(qsizetype bytes) { data_.reserve(bytes); }
+
+  void u8(std::uint8_t v) { data_.append(char(v)); }
+  void u16(std::uint16_t v) {
+    const char b[2] = {char(v), char(v >> 8)};
+    data_.append(b, 2);
+  }
+  void u32(std::uint32_t v) {
+    const char b[4] = {char(v), char(v >> 8), char(v >> 16), char(v >> 24)};
+    data_.append(b, 4);
+  }
+  void i16(std::int16_t v) { u16(std::uint16_t(v)); }
+  void bytes(QByteArrayView b) { data_.append(b.data(), b.size()); }
+
+  void patchU16(qsizetype at, std::uint16_t v) {
+    data_[at] = char(v);
+    data_[at + 1] = char(v >> 8);
+  }
+  void patchU32(qsizetype at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i)
+      data_[at + i] = char(v >> (8 * i));
+  }
+
+  // `text` as 16-bit units followed by a zero unit.
+  void string16(QStringView text) {
+    for (const QChar c : text)
+      u16(c.unicode());
+    u16(0);
+  }
+  // `text` as 8-bit characters of a code page followed by a zero byte.
+  void string8(QStringView text, CodePage page) {
+    bytes(EncodeCodePage(text, page));
+    u8(0);
+  }
+
+private:
+  QByteArray data_;
+};
+
+} // namespace kwy

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/model/vehicle.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace kwy {
+
+// Maps the k-th pixel of a view's stored sequence to its place in the buffer:
+// the extent's rows are the buffer's bottom rows for side views and its top
+// rows otherwise; a sequence runs row by row, or column by column for the
+// roofs in the run encoding. The extent is clipped to the buffer, so a caller
+// can never address outside it.
+class ViewScan {
+public:
+  ViewScan(const TVehicle &vehicle, int view, int layer) {
+    const ConstViewPixels buffer = vehicle.ViewBuffer(view, layer);
+    const ViewSize extent = vehicle.ViewExtent(view, layer);
+    width_ = std::clamp(extent.width, 0, buffer.width);
+    height_ = std::clamp(extent.height, 0, buffer.height);
+    stride_ = buffer.width;
+    top_ = ViewIsBottomAligned(view) ? buffer.height - height_ : 0;
+  }
+
+  std::size_t count() const { return std::size_t(width_) * std::size_t(height_); }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  int top() const { return top_; }
+
+  std::size_t offset(std::size_t k, bool byColumns) const {
+    const int x = byColumns ? int(k / std::size_t(height_)) : int(k % std::size_t(width_));
+    const int y = byColumns ? int(k % std::size_t(height_)) : int(k / std::size_t(width_));
+    return std::size_t(x) + std::size_t(top_ + y) * std::size_t(stride_);
+  }
+
+private:
+  int width_ = 0;
+  int height_ = 0;
+  int stride_ = 0;
+  int top_ = 0;
+};
+
+} // namespace kwy

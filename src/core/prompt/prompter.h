@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <optional>
+
+namespace kwy {
+
+// Icon kinds and button sets of message boxes.
+enum class PromptIcon { None, Information, Warning, Error, Question };
+enum class PromptButtons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class PromptAnswer { Ok, Cancel, Yes, No };
+
+struct FileDialogRequest {
+  QString title;
+  // Pairs as the program writes them: "Documents|*.kwy|All files|*.*".
+  QString filter;
+  QString folder;               // initial folder
+  QString fileName;             // proposed file name (save)
+  QString defaultExtension;     // without dot, appended when the name has none (save)
+  bool confirmOverwrite = true; // save: ask before replacing an existing file
+};
+
+struct ColorDialogRequest {
+  std::uint32_t color = 0; // RGB with red in the low byte
+  bool fullOpen = true;
+  std::uint32_t customColors[16] = {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF,
+                                    0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF,
+                                    0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF};
+};
+
+struct InputTextRequest {
+  QString caption;
+  QString prompt;
+  QString text;      // initial text
+  QString okCaption; // empty: the platform's own
+  QString cancelCaption;
+  int maxLength = 0; // 0: unlimited
+};
+
+// Every modal interaction of the program goes through this interface: the
+// program shows real dialogs, tests answer from a script, and the command-line
+// tool writes messages to stderr. No caller opens a dialog of its own.
+class Prompter {
+public:
+  virtual ~Prompter() = default;
+
+  virtual PromptAnswer message(PromptIcon icon, PromptButtons buttons, const QString &caption,
+                               const QString &text) = 0;
+  // The text entered, or nothing on Cancel.
+  virtual std::optional<QString> inputText(const InputTextRequest &request) = 0;
+  virtual std::optional<QString> openFile(const FileDialogRequest &request) = 0;
+  virtual std::optional<QString> saveFile(const FileDialogRequest &request) = 0;
+  virtual std::optional<std::uint32_t> chooseColor(const ColorDialogRequest &request) = 0;
+  virtual std::optional<QString> chooseFolder(const QString &prompt, const QString &folder) = 0;
+
+  // Short forms of the common boxes.
+  void error(const QString &caption, const QString &text) {
+    message(PromptIcon::Error, PromptButtons::Ok, caption, text);
+  }
+  void inform(const QString &caption, const QString &text) {
+    message(PromptIcon::None, PromptButtons::Ok, caption, text);
+  }
+};
+
+} // namespace kwy

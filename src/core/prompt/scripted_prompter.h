@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/prompt/prompter.h"
+
+#include <QVariant>
+
+#include <deque>
+#include <vector>
+
+namespace kwy {
+
+// A Prompter that answers from a script and records what was asked, for tests
+// and for runs without a user. Each question takes the next scripted answer;
+// with the script used up, message boxes answer their first button's
+// "cancel" meaning (OK for a plain box, Cancel or No otherwise) and dialogs
+// answer Cancel.
+class ScriptedPrompter : public Prompter {
+public:
+  enum class Kind { Message, InputText, OpenFile, SaveFile, Color, Folder };
+
+  struct Record {
+    Kind kind;
+    PromptIcon icon = PromptIcon::None;
+    PromptButtons buttons = PromptButtons::Ok;
+    QString caption; // box caption or dialog title
+    QString text;    // box text or prompt
+  };
+
+  // Answers, consumed in order. A PromptAnswer for a box; a QString (or an
+  // invalid QVariant for Cancel) for a text, file or folder; a uint for a colour.
+  void answer(PromptAnswer a) { script_.push_back(QVariant::fromValue(int(a))); }
+  void answerText(const QString &text) { script_.push_back(text); }
+  void answerColor(std::uint32_t rgb) { script_.push_back(QVariant::fromValue(rgb)); }
+  void answerCancel() { script_.push_back(QVariant()); }
+
+  const std::vector<Record> &records() const { return records_; }
+  void clearRecords() { records_.clear(); }
+  bool scriptUsedUp() const { return script_.empty(); }
+
+  PromptAnswer message(PromptIcon icon, PromptButtons buttons, const QString &caption,
+                       const QString &text) override;
+  std::optional<QString> inputText(const InputTextRequest &request) override;
+  std::optional<QString> openFile(const FileDialogRequest &request) override;
+  std::optional<QString> saveFile(const FileDialogRequest &request) override;
+  std::optional<std::uint32_t> chooseColor(const ColorDialogRequest &request) override;
+  std::optional<QString> chooseFolder(const QString &prompt, const QString &folder) override;
+
+private:
+  std::optional<QVariant> next();
+  std::optional<QString> nextText(Kind kind, const QString &caption, const QString &text);
+
+  std::deque<QVariant> script_;
+  std::vector<Record> records_;
+};
+
+} // namespace kwy

@@ -1,0 +1,67 @@
+#include "tool/tool_command.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <cstdio>
+#include <iterator>
+
+namespace kwy::tool {
+
+// The commands, in the order of --help. Each lives in a cmd_<name>.cpp.
+extern const ToolCommand *const Commands[];
+extern const int CommandCount;
+
+namespace {
+
+constexpr const char *Version = "3.1.0";
+
+void PrintHelp(FILE *to) {
+  std::fprintf(to, "Usage: kwytool COMMAND [ARGUMENTS]\n\n"
+                   "Inspects, converts and renders vehicle documents (.kwy).\n\n"
+                   "Commands:\n");
+  for (int i = 0; i < CommandCount; ++i)
+    std::fprintf(to, "  %s %s\n      %s\n", Commands[i]->name, Commands[i]->usage,
+                 Commands[i]->summary);
+  std::fprintf(to, "\n  --help      show this help\n  --version   show the version\n\n"
+                   "Exit status: 0 success, 1 failure, 2 bad arguments.\n");
+}
+
+} // namespace
+
+int Fail(const QString &message) {
+  std::fprintf(stderr, "kwytool: %s\n", message.toLocal8Bit().constData());
+  return ExitFailure;
+}
+
+int UsageError(const ToolCommand &command) {
+  std::fprintf(stderr, "Usage: kwytool %s %s\n", command.name, command.usage);
+  return ExitUsage;
+}
+
+} // namespace kwy::tool
+
+int main(int argc, char *argv[]) {
+  using namespace kwy::tool;
+  QCoreApplication app(argc, argv);
+  const QStringList args = app.arguments().mid(1);
+  if (args.isEmpty()) {
+    PrintHelp(stderr);
+    return ExitUsage;
+  }
+  const QString name = args.first();
+  if (name == QLatin1String("--help") || name == QLatin1String("-h")) {
+    PrintHelp(stdout);
+    return ExitOk;
+  }
+  if (name == QLatin1String("--version")) {
+    std::printf("kwytool %s\n", Version);
+    return ExitOk;
+  }
+  for (int i = 0; i < CommandCount; ++i)
+    if (name == QLatin1String(Commands[i]->name))
+      return Commands[i]->run(args.mid(1));
+  std::fprintf(stderr, "kwytool: unknown command '%s'\n\n", name.toLocal8Bit().constData());
+  PrintHelp(stderr);
+  return ExitUsage;
+}

@@ -1,0 +1,109 @@
+#include "ui/dialogs/qt_prompter.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace kwy {
+
+namespace {
+
+QMessageBox::Icon BoxIcon(PromptIcon icon) {
+  switch (icon) {
+  case PromptIcon::Information: return QMessageBox::Information;
+  case PromptIcon::Warning: return QMessageBox::Warning;
+  case PromptIcon::Error: return QMessageBox::Critical;
+  case PromptIcon::Question: return QMessageBox::Question;
+  case PromptIcon::None: break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons BoxButtons(PromptButtons buttons) {
+  switch (buttons) {
+  case PromptButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+  case PromptButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+  case PromptButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+  case PromptButtons::Ok: break;
+  }
+  return QMessageBox::Ok;
+}
+
+} // namespace
+
+QString QtPrompter::QtFilter(const QString &filter) {
+  const QStringList parts = filter.split(QLatin1Char('|'));
+  QStringList filters;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+    filters << QStringLiteral("%1 (%2)").arg(
+        parts[i], QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')));
+  return filters.join(QStringLiteral(";;"));
+}
+
+PromptAnswer QtPrompter::message(PromptIcon icon, PromptButtons buttons, const QString &caption,
+                                 const QString &text) {
+  QMessageBox box(BoxIcon(icon), caption, text, BoxButtons(buttons), parent_);
+  switch (box.exec()) {
+  case QMessageBox::Yes: return PromptAnswer::Yes;
+  case QMessageBox::No: return PromptAnswer::No;
+  case QMessageBox::Cancel: return PromptAnswer::Cancel;
+  case QMessageBox::Ok: return PromptAnswer::Ok;
+  default: return buttons == PromptButtons::Ok ? PromptAnswer::Ok : PromptAnswer::Cancel;
+  }
+}
+
+std::optional<QString> QtPrompter::inputText(const InputTextRequest &request) {
+  QInputDialog dialog(parent_);
+  dialog.setWindowTitle(request.caption);
+  dialog.setLabelText(request.prompt);
+  dialog.setTextValue(request.text);
+  if (!request.okCaption.isEmpty())
+    dialog.setOkButtonText(request.okCaption);
+  if (!request.cancelCaption.isEmpty())
+    dialog.setCancelButtonText(request.cancelCaption);
+  if (dialog.exec() != QDialog::Accepted)
+    return std::nullopt;
+  QString text = dialog.textValue();
+  if (request.maxLength > 0)
+    text.truncate(request.maxLength);
+  return text;
+}
+
+std::optional<QString> QtPrompter::openFile(const FileDialogRequest &request) {
+  const QString path = QFileDialog::getOpenFileName(parent_, request.title, request.folder,
+                                                    QtFilter(request.filter));
+  return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
+}
+
+std::optional<QString> QtPrompter::saveFile(const FileDialogRequest &request) {
+  QFileDialog dialog(parent_, request.title, request.folder, QtFilter(request.filter));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix(request.defaultExtension);
+  if (!request.fileName.isEmpty())
+    dialog.selectFile(request.fileName);
+  if (!request.confirmOverwrite)
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    return std::nullopt;
+  return dialog.selectedFiles().constFirst();
+}
+
+std::optional<std::uint32_t> QtPrompter::chooseColor(const ColorDialogRequest &request) {
+  const auto toQColor = [](std::uint32_t rgb) {
+    return QColor(int(rgb & 0xFF), int((rgb >> 8) & 0xFF), int((rgb >> 16) & 0xFF));
+  };
+  for (int i = 0; i < 16; ++i)
+    QColorDialog::setCustomColor(i, toQColor(request.customColors[i]));
+  const QColor c = QColorDialog::getColor(toQColor(request.color), parent_);
+  if (!c.isValid())
+    return std::nullopt;
+  return std::uint32_t(c.red()) | (std::uint32_t(c.green()) << 8) | (std::uint32_t(c.blue()) << 16);
+}
+
+std::optional<QString> QtPrompter::chooseFolder(const QString &prompt, const QString &folder) {
+  const QString path = QFileDialog::getExistingDirectory(parent_, prompt, folder);
+  return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
+}
+
+} // namespace kwy

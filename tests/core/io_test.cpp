@@ -1,0 +1,83 @@
+#include "core/io/byte_reader.h"
+#include "core/io/byte_writer.h"
+#include "core/platform/code_page.h"
+
+#include <gtest/gtest.h>
+
+using namespace kwy;
+
+TEST(ByteReader, LittleEndianFieldsAndStickyFailure) {
+  const QByteArray data("\x01\x02\x03\x04\x05\x06\x07", 7);
+  ByteReader in(data);
+  EXPECT_EQ(in.u8(), 0x01);
+  EXPECT_EQ(in.u16(), 0x0302);
+  EXPECT_EQ(in.u32(), 0x07060504u);
+  EXPECT_TRUE(in.ok());
+  EXPECT_TRUE(in.atEnd());
+  EXPECT_EQ(in.u16(), 0);
+  EXPECT_TRUE(in.failed());
+  in.seek(0);
+  EXPECT_EQ(in.u8(), 0); // a failed reader stays failed
+}
+
+TEST(ByteReader, ShortFieldFailsWithoutReadingPart) {
+  ByteReader in(QByteArray("\xAA\xBB\xCC", 3));
+  EXPECT_EQ(in.u32(), 0u);
+  EXPECT_TRUE(in.failed());
+  ByteReader skipper(QByteArray(4, 'x'));
+  skipper.skip(5);
+  EXPECT_TRUE(skipper.failed());
+  ByteReader negative(QByteArray(4, 'x'));
+  negative.skip(-1);
+  EXPECT_TRUE(negative.failed());
+}
+
+TEST(ByteReader, StringsKeepTheirFirstUnitsAndConsumeTheRest) {
+  ByteWriter out;
+  out.string16(u"Hello");
+  out.string8(u"Größe", CodePage::Ansi);
+  out.u8(0x42);
+  ByteReader in(out.data());
+  EXPECT_EQ(in.string16(3), QStringLiteral("Hel"));
+  EXPECT_EQ(in.string8(80, CodePage::Ansi), QStringLiteral("Größe"));
+  EXPECT_EQ(in.u8(), 0x42);
+
+  ByteReader unterminated(QByteArray("\x41\x00\x42", 3));
+  EXPECT_TRUE(unterminated.string16(80).isEmpty());
+  EXPECT_TRUE(unterminated.failed());
+}
+
+TEST(ByteReader, TakeUntilAndCanHold) {
+  ByteReader in(QByteArray("text\x1A"
+                           "rest",
+                           9));
+  EXPECT_EQ(in.takeUntil('\x1A'), QByteArrayView("text"));
+  EXPECT_TRUE(in.canHold(2, 2));
+  EXPECT_FALSE(in.canHold(3, 2));
+  EXPECT_FALSE(in.canHold(0xFFFFFFFFFFFFull, 8));
+  EXPECT_TRUE(in.takeUntil('\x1A').isEmpty());
+  EXPECT_TRUE(in.failed());
+}
+
+TEST(ByteWriter, PatchesEarlierFields) {
+  ByteWriter out;
+  out.u16(0);
+  out.u32(0);
+  out.patchU16(0, 0x0FA0);
+  out.patchU32(2, 0x11223344);
+  EXPECT_EQ(out.data(), QByteArray("\xA0\x0F\x44\x33\x22\x11", 6));
+}
+
+TEST(CodePage, AnsiAndOemRoundTripAndUnknownCharacters) {
+  const QString text = QStringLiteral("Zürich €5 – Œuvre");
+  EXPECT_EQ(FromAnsi(ToAnsi(text)), text);
+  EXPECT_EQ(ToAnsi(u"\u20AC"), QByteArray("\x80"));
+  EXPECT_EQ(FromOem(QByteArray("\x81\x9A\xE1")), QStringLiteral("üÜß"));
+  EXPECT_EQ(EncodeCodePage(u"Ü", CodePage::Oem), QByteArray("\x9A"));
+#ifndef Q_OS_WIN
+  // Characters outside the page become "?", a surrogate pair once.
+  EXPECT_EQ(ToAnsi(u"a\u4E2Db"), QByteArray("a?b"));
+  EXPECT_EQ(ToAnsi(QString::fromUtf8("x\xF0\x9F\x9A\x82y")), QByteArray("x?y"));
+  EXPECT_EQ(FromAnsi(QByteArray("\x81")), QString(QChar(0x81)));
+#endif
+}
