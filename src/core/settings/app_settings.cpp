@@ -1,0 +1,57 @@
+#include "core/settings/app_settings.h"
+
+#include "core/platform/settings_store.h"
+
+namespace kwy {
+
+namespace {
+
+const QString DocumentFolderName = QStringLiteral("P1");
+const QString ImportDirName = QStringLiteral("P2");
+const QString LangFileName = QStringLiteral("LangFile");
+const QString WindowPosName = QStringLiteral("WindowPos");
+const QString SingleSelName = QStringLiteral("SingleSel");
+
+QString HistoryName(int index) { return QStringLiteral("H%1").arg(index); }
+
+void WriteFirstValues(SettingsStore &store, const QString &programFolder) {
+  for (int i = 0; i < HistorySize; ++i)
+    store.SetString(HistoryName(i), QString());
+  store.SetString(DocumentFolderName, programFolder);
+  store.SetString(ImportDirName, programFolder);
+  store.SetString(LangFileName, QString::fromLatin1(DefaultLangFile));
+  store.Sync();
+}
+
+} // namespace
+
+AppSettings ReadSettings(SettingsStore &store, const QString &programFolder) {
+  if (!store.Exists())
+    WriteFirstValues(store, programFolder);
+  AppSettings settings;
+  for (int i = 0; i < HistorySize; ++i)
+    settings.History.SetEntry(i, store.String(HistoryName(i)));
+  settings.DocumentFolder = store.String(DocumentFolderName);
+  settings.ImportDir = store.String(ImportDirName);
+  settings.LangFile = store.String(LangFileName);
+  if (const auto pos = store.Binary(WindowPosName))
+    settings.WindowPos = DecodeWindowPlacement(*pos);
+  if (const auto single = store.Integer(SingleSelName))
+    settings.SingleSel = *single != 0;
+  return settings;
+}
+
+bool WriteSettings(SettingsStore &store, const AppSettings &settings) {
+  for (int i = 0; i < HistorySize; ++i)
+    store.SetString(HistoryName(i), settings.History[i]);
+  store.SetString(DocumentFolderName, settings.DocumentFolder);
+  store.SetString(ImportDirName, settings.ImportDir);
+  store.SetString(LangFileName, settings.LangFile);
+  if (settings.SingleSel)
+    store.SetInteger(SingleSelName, *settings.SingleSel ? 1 : 0);
+  if (settings.WindowPos)
+    store.SetBinary(WindowPosName, EncodeWindowPlacement(*settings.WindowPos));
+  return store.Sync();
+}
+
+} // namespace kwy
