@@ -27,13 +27,19 @@ kwy_install_dependencies() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# kwy_build DIR [cmake options...]: configures and builds DIR. Configuring an
-# existing tree with the same options is quick, and the build is incremental.
-kwy_build() {
+# kwy_configure DIR [cmake options...]: configures DIR. Configuring an
+# existing tree with the same options is quick.
+kwy_configure() {
   local dir="$1"; shift
+  mkdir -p "$(dirname "$dir")"
   cmake -S "$KWY_ROOT" -B "$dir" -G Ninja "$@" > "$dir.configure.log" 2>&1 ||
     { cat "$dir.configure.log"; return 1; }
-  cmake --build "$dir" --parallel "$(nproc)"
+}
+
+# kwy_build DIR [cmake options...]: configures and builds DIR, incrementally.
+kwy_build() {
+  kwy_configure "$@" || return 1
+  cmake --build "$1" --parallel "$(nproc)"
 }
 
 # The release tree shared by scripts/run, scripts/test and scripts/bench.

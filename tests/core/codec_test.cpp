@@ -163,7 +163,8 @@ TEST(RunCodec, ExtendedFormPatterns) {
     transparent(448u - std::uint32_t(c.pixels.size()));
     for (std::uint32_t rest : {448u, 128u, 72u, 128u, 72u})
       transparent(rest);
-    ByteReader in(Encode(words));
+    const QByteArray bytes = Encode(words);
+    ByteReader in(bytes);
     ASSERT_TRUE(ReadRunGraphics(in, v, LayerNormal, true)) << c.name;
     for (std::size_t k = 0; k < c.pixels.size(); ++k)
       EXPECT_EQ(v.ViewBuffer(0, LayerNormal).at(int(k), 0), c.pixels[k]) << c.name << " " << k;
@@ -173,7 +174,9 @@ TEST(RunCodec, ExtendedFormPatterns) {
 TEST(RunCodec, PlainFormReadsPatternWordsAsOrdinaryRuns) {
   TVehicle v = Tiny();
   // View 0 is 2 x 1: a run of two with the value in the next word.
-  ByteReader in(Encode({0xC0040500, 0x00000007, 0x1, 0x2, 0x3, 0x4, 0x5, 0x6, 0x7, 0x8, 0x9, 0xA}));
+  const QByteArray bytes =
+      Encode({0xC0040500, 0x00000007, 0x1, 0x2, 0x3, 0x4, 0x5, 0x6, 0x7, 0x8, 0x9, 0xA});
+  ByteReader in(bytes);
   ASSERT_TRUE(ReadRunGraphics(in, v, LayerNormal, false));
   EXPECT_EQ(v.ViewBuffer(0, LayerNormal).at(0, 13), 0x00070000u);
   EXPECT_EQ(v.ViewBuffer(0, LayerNormal).at(1, 13), 0x00070000u);
@@ -182,7 +185,9 @@ TEST(RunCodec, PlainFormReadsPatternWordsAsOrdinaryRuns) {
 TEST(RunCodec, RunIsNotCarriedIntoTheNextView) {
   TVehicle v = Tiny();
   // A transparent run of 257 covers view 0 (2 pixels) and stops there.
-  ByteReader in(Encode({0xC00100FF, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88, 0x99, 0xAA}));
+  const QByteArray bytes =
+      Encode({0xC00100FF, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88, 0x99, 0xAA});
+  ByteReader in(bytes);
   ASSERT_TRUE(ReadRunGraphics(in, v, LayerNormal, false));
   EXPECT_EQ(v.ViewBuffer(1, LayerNormal).at(0, 13), 0x00110000u);
   EXPECT_TRUE(in.atEnd());
@@ -200,14 +205,16 @@ TEST(RunCodec, DataEndingInsideAViewStopsCleanly) {
     EXPECT_FALSE(ReadRunGraphics(in, v, LayerNormal, false)) << cut;
   }
   TVehicle v;
-  ByteReader in(Encode({0xC0000005})); // a run without its value
+  const QByteArray bytes = Encode({0xC0000005});
+  ByteReader in(bytes); // a run without its value
   EXPECT_FALSE(ReadRunGraphics(in, v, LayerNormal, true));
 }
 
 TEST(RunCodec, SizesOutsideTheBufferAreRefusedBeforeReading) {
   TVehicle v;
   v.Length = 300;
-  ByteReader in(Encode({0x1}));
+  const QByteArray bytes = Encode({0x1});
+  ByteReader in(bytes);
   EXPECT_FALSE(ReadRunGraphics(in, v, LayerNormal, false));
   EXPECT_EQ(in.pos(), 0);
   v.Length = 32;

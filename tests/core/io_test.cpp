@@ -21,13 +21,15 @@ TEST(ByteReader, LittleEndianFieldsAndStickyFailure) {
 }
 
 TEST(ByteReader, ShortFieldFailsWithoutReadingPart) {
-  ByteReader in(QByteArray("\xAA\xBB\xCC", 3));
+  const QByteArray three("\xAA\xBB\xCC", 3);
+  ByteReader in(three);
   EXPECT_EQ(in.u32(), 0u);
   EXPECT_TRUE(in.failed());
-  ByteReader skipper(QByteArray(4, 'x'));
+  const QByteArray four(4, 'x');
+  ByteReader skipper(four);
   skipper.skip(5);
   EXPECT_TRUE(skipper.failed());
-  ByteReader negative(QByteArray(4, 'x'));
+  ByteReader negative(four);
   negative.skip(-1);
   EXPECT_TRUE(negative.failed());
 }
@@ -42,15 +44,17 @@ TEST(ByteReader, StringsKeepTheirFirstUnitsAndConsumeTheRest) {
   EXPECT_EQ(in.string8(80, CodePage::Ansi), QStringLiteral("Größe"));
   EXPECT_EQ(in.u8(), 0x42);
 
-  ByteReader unterminated(QByteArray("\x41\x00\x42", 3));
+  const QByteArray unterminatedBytes("\x41\x00\x42", 3);
+  ByteReader unterminated(unterminatedBytes);
   EXPECT_TRUE(unterminated.string16(80).isEmpty());
   EXPECT_TRUE(unterminated.failed());
 }
 
 TEST(ByteReader, TakeUntilAndCanHold) {
-  ByteReader in(QByteArray("text\x1A"
-                           "rest",
-                           9));
+  const QByteArray bytes("text\x1A"
+                         "rest",
+                         9);
+  ByteReader in(bytes);
   EXPECT_EQ(in.takeUntil('\x1A'), QByteArrayView("text"));
   EXPECT_TRUE(in.canHold(2, 2));
   EXPECT_FALSE(in.canHold(3, 2));

@@ -16,6 +16,9 @@ namespace kwy {
 class ByteReader {
 public:
   explicit ByteReader(QByteArrayView data) : data_(data) {}
+  // The reader only views its bytes: a temporary array would be gone before
+  // the first read.
+  explicit ByteReader(QByteArray &&) = delete;
 
   qsizetype pos() const { return pos_; }
   qsizetype size() const { return data_.size(); }

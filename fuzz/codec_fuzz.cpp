@@ -1,0 +1,71 @@
+// The run and legacy graphics readers on bytes of any kind, with flags and
+// sizes taken from the input. What a reader accepts must survive the writer:
+// written and read again it gives the same pixels.
+#include "codec_input.h"
+
+#include "core/model/legacy_codec.h"
+#include "core/model/run_codec.h"
+#include "core/model/view_scan.h"
+
+#include <cstdlib>
+
+using namespace kwy;
+
+namespace {
+
+// What a pixel becomes once written: a word whose top byte is a control
+// word's is stored as its Normal colour.
+PixelWord Written(PixelWord word) { return (word >> 24) == 0xC0 ? word & RgbMask : word; }
+
+// Two vehicles with every layer, kept between inputs: allocating a zoom 4
+// layer for each input would cost more than decoding it. Only pixels inside
+// the extents are compared, and a successful read sets every one of them.
+TVehicle &Vehicle(int which) {
+  static TVehicle vehicles[2];
+  TVehicle &v = vehicles[which];
+  v.CreateLayer(LayerZoom2);
+  v.CreateLayer(LayerZoom4);
+  return v;
+}
+
+bool SameExtents(const TVehicle &a, const TVehicle &b, int layer) {
+  for (int v = 0; v < ViewCount; ++v) {
+    if (!ViewPresent(v, a.Flags[layer]))
+      continue;
+    const ViewScan scan(a, v, layer);
+    const PixelWord *pa = a.ViewBuffer(v, layer).pixels;
+    const PixelWord *pb = b.ViewBuffer(v, layer).pixels;
+    for (std::size_t k = 0; k < scan.count(); ++k)
+      if (Written(pa[scan.offset(k, false)]) != pb[scan.offset(k, false)])
+        return false;
+  }
+  return true;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+  ByteReader in(QByteArrayView(data, qsizetype(size)));
+  const fuzz::CodecHead head = fuzz::ReadCodecHead(in);
+  if (in.failed())
+    return 0;
+
+  TVehicle &vehicle = Vehicle(0);
+  fuzz::ApplyCodecHead(vehicle, head);
+  const bool read = head.encoding == fuzz::CodecEncoding::Legacy
+                        ? ReadByteGraphics(in, vehicle, head.layer)
+                        : ReadRunGraphics(in, vehicle, head.layer,
+                                          head.encoding == fuzz::CodecEncoding::RunExtended);
+  if (!read)
+    return 0;
+
+  ByteWriter out;
+  WriteRunGraphics(out, vehicle, head.layer);
+  TVehicle &again = Vehicle(1);
+  fuzz::ApplyCodecHead(again, head);
+  ByteReader back(out.data());
+  if (!ReadRunGraphics(back, again, head.layer, false) || !back.atEnd() ||
+      !SameExtents(vehicle, again, head.layer))
+    std::abort();
+  return 0;
+}

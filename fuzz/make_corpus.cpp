@@ -1,0 +1,136 @@
+// Writes the seed inputs of every fuzz target with the program's own writers:
+// small valid inputs of every version and encoding a reader accepts.
+//
+//   make_corpus <folder>     writes <folder>/<target>/<seed>
+#include "codec_input.h"
+
+#include "core/model/legacy_codec.h"
+#include "core/model/run_codec.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cstdio>
+#include <functional>
+
+using namespace kwy;
+
+namespace {
+
+QDir Root;
+
+void Seed(const QString &target, const QString &name, const QByteArray &bytes) {
+  Root.mkpath(target);
+  QFile file(Root.filePath(target + "/" + name));
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(file.fileName()));
+    std::exit(1);
+  }
+}
+
+// Pixels of every kind in a layer's extents: runs of a colour, single typed
+// colours, half-transparent pixels and transparent gaps.
+void Paint(TVehicle &vehicle, int layer) {
+  static constexpr PixelWord palette[] = {0x00112233,      0x40FF8000, 0x51202020, 0x60842C0C,
+                                          HalfTransparent, 0x66143C58, Transparent};
+  for (int v = 0; v < ViewCount; ++v) {
+    const ViewSize e = vehicle.ViewExtent(v, layer);
+    const ViewPixels b = vehicle.ViewBuffer(v, layer);
+    const int top = ViewIsBottomAligned(v) ? b.height - e.height : 0;
+    for (int y = 0; y < e.height; ++y)
+      for (int x = 0; x < e.width; ++x)
+        b.at(x, top + y) = palette[(x / 3 + y + v) % std::size(palette)];
+  }
+}
+
+fuzz::CodecHead Head(int layer, fuzz::CodecEncoding encoding, std::uint32_t flags, int length) {
+  const int s = LayerScale(layer);
+  fuzz::CodecHead head;
+  head.layer = layer;
+  head.encoding = encoding;
+  head.flags = flags;
+  head.length = std::uint16_t(length);
+  head.sideHeight = std::uint16_t(5 * s);
+  head.width = std::uint16_t(6 * s);
+  head.frontHeight = std::uint16_t(4 * s);
+  return head;
+}
+
+void CodecSeeds() {
+  constexpr std::uint32_t everyView =
+      FlagRunCoded | FlagExtraFrontRear | FlagExtraSide | FlagDoorsLeft | FlagDoorsRight;
+  for (const int layer : {LayerNormal, LayerZoom2, LayerZoom4}) {
+    for (const std::uint32_t flags : {FlagRunCoded, everyView}) {
+      const fuzz::CodecHead head = Head(layer, fuzz::CodecEncoding::RunPlain, flags, 10);
+      TVehicle vehicle;
+      fuzz::ApplyCodecHead(vehicle, head);
+      Paint(vehicle, layer);
+      ByteWriter out;
+      fuzz::WriteCodecHead(out, head);
+      WriteRunGraphics(out, vehicle, layer);
+      Seed("codec_fuzz", QString("run-layer%1-flags%2").arg(layer).arg(flags, 0, 16), out.take());
+    }
+  }
+
+  // The legacy encoding: one palette code per pixel of every extent.
+  {
+    const fuzz::CodecHead head =
+        Head(LayerNormal, fuzz::CodecEncoding::Legacy, everyView & ~FlagRunCoded, 8);
+    TVehicle vehicle;
+    fuzz::ApplyCodecHead(vehicle, head);
+    ByteWriter out;
+    fuzz::WriteCodecHead(out, head);
+    int code = 0;
+    for (int v = 0; v < ViewCount; ++v) {
+      if (!ViewPresent(v, head.flags))
+        continue;
+      const ViewSize e = vehicle.ViewExtent(v, LayerNormal);
+      for (int k = 0; k < e.width * e.height; ++k)
+        out.u8(std::uint8_t(code++ * 7));
+    }
+    Seed("codec_fuzz", "legacy-normal", out.take());
+  }
+
+  // The extended run form: control words with one to four pattern words,
+  // with the half-transparent pattern bit and with transparent runs, each
+  // repeated three times; the last run of a view may reach past its end.
+  {
+    const fuzz::CodecHead head =
+        Head(LayerNormal, fuzz::CodecEncoding::RunExtended, FlagRunCoded, 8);
+    TVehicle vehicle;
+    fuzz::ApplyCodecHead(vehicle, head);
+    ByteWriter out;
+    fuzz::WriteCodecHead(out, head);
+    constexpr std::uint32_t threeTimes = 1;
+    for (int v = 0; v < 6; ++v) {
+      const ViewSize e = vehicle.ViewExtent(v, LayerNormal);
+      for (int left = e.width * e.height, m = 0; left > 0; m = (m + 1) % 6) {
+        if (m == 4) {
+          out.u32(RunControl | RunPatternWordBit | (7u << 8) | threeTimes);
+          left -= 3;
+        } else if (m == 5) {
+          out.u32(RunControl | RunTransparentBit | threeTimes);
+          left -= 3;
+        } else {
+          out.u32(RunControl | (std::uint32_t(m) << 8) | threeTimes);
+          for (int j = 0; j <= m; ++j)
+            out.u32(0x00102030u * std::uint32_t(j + 1));
+          left -= 3 * (m + 1);
+        }
+      }
+    }
+    Seed("codec_fuzz", "run-extended", out.take());
+  }
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: make_corpus <folder>\n");
+    return 2;
+  }
+  Root = QDir(QString::fromLocal8Bit(argv[1]));
+  CodecSeeds();
+  return 0;
+}
