@@ -1,0 +1,104 @@
+#include "core/import/single_vehicle_import.h"
+
+#include "core/import/ufg_file.h"
+#include "core/import/uzz_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace kwy {
+
+namespace {
+
+const QString CompanionExtension = QStringLiteral(".uzz");
+
+std::optional<QByteArray> ReadWholeFile(const QString &path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly))
+    return std::nullopt;
+  QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError)
+    return std::nullopt;
+  return bytes;
+}
+
+// The companion that exists beside the graphics file. Files of this format
+// come from systems that ignore letter case, often in capitals; where the
+// file system tells case apart, an upper-case extension is accepted too.
+std::optional<QString> FindCompanion(const QString &graphicsPath) {
+  const QString path = CompanionPath(graphicsPath);
+  if (QFileInfo::exists(path))
+    return path;
+  const QString upper =
+      path.left(path.size() - CompanionExtension.size()) + CompanionExtension.toUpper();
+  if (QFileInfo::exists(upper))
+    return upper;
+  return std::nullopt;
+}
+
+} // namespace
+
+QString ImportFailurePattern(ImportFailure failure) {
+  switch (failure) {
+  case ImportFailure::GraphicsUnreadable: return QStringLiteral("*.UFG");
+  case ImportFailure::CompanionMissing:
+  case ImportFailure::CompanionUnreadable: return QStringLiteral("*.UZZ");
+  case ImportFailure::None: break;
+  }
+  return {};
+}
+
+int ImportWarningText(ImportWarning warning) {
+  return warning == ImportWarning::FleetCountMismatch ? FleetCountMismatchText : 0;
+}
+
+QString CompanionPath(const QString &graphicsPath) {
+  const qsizetype nameStart =
+      std::max(graphicsPath.lastIndexOf(u'/'), graphicsPath.lastIndexOf(u'\\')) + 1;
+  const qsizetype dot = graphicsPath.lastIndexOf(u'.');
+  const QString stem = dot >= nameStart ? graphicsPath.left(dot) : graphicsPath;
+  return stem + CompanionExtension;
+}
+
+SingleVehicleImport ConvertSingleVehicleFiles(QByteArrayView graphics,
+                                              std::optional<QByteArrayView> companion) {
+  SingleVehicleImport result;
+  result.document = std::make_unique<TDocument>();
+  TDocument &doc = *result.document;
+  doc.Modified = true;
+
+  const UfgReadResult ufg = ReadUfgFile(graphics, doc);
+  if (!ufg.complete)
+    result.warnings.push_back(ImportWarning::GraphicsEndsEarly);
+  if (!companion) {
+    result.failure = ImportFailure::CompanionUnreadable;
+    return result;
+  }
+  const UzzReadResult uzz = ReadUzzFile(*companion, doc);
+  if (uzz.indexEntries != ufg.indexEntries)
+    result.warnings.push_back(ImportWarning::FleetCountMismatch);
+  if (!uzz.complete)
+    result.warnings.push_back(ImportWarning::CompanionEndsEarly);
+  return result;
+}
+
+SingleVehicleImport ImportSingleVehicleFiles(const QString &graphicsPath) {
+  SingleVehicleImport result;
+  const std::optional<QString> companionPath = FindCompanion(graphicsPath);
+  if (!companionPath) {
+    result.failure = ImportFailure::CompanionMissing;
+    return result;
+  }
+  const std::optional<QByteArray> graphics = ReadWholeFile(graphicsPath);
+  if (!graphics) {
+    result.failure = ImportFailure::GraphicsUnreadable;
+    return result;
+  }
+  const std::optional<QByteArray> companion = ReadWholeFile(*companionPath);
+  return ConvertSingleVehicleFiles(*graphics, companion ? std::optional<QByteArrayView>(*companion)
+                                                        : std::nullopt);
+}
+
+} // namespace kwy
