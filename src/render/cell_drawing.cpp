@@ -1,0 +1,107 @@
+#include "render/cell_drawing.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace kwy {
+
+namespace {
+
+QRgb *Row(QImage &image, int y) { return reinterpret_cast<QRgb *>(image.scanLine(y)); }
+
+void SetPixel(QImage &image, int x, int y, QRgb color) {
+  if (x >= 0 && y >= 0 && x < image.width() && y < image.height())
+    Row(image, y)[x] = color;
+}
+
+// The screen pixels of a range of cells, clipped to the image; empty when
+// nothing of it is visible.
+QRect ScreenRect(const QImage &image, const QRect &cells, int zoom) {
+  const QRect screen(cells.left() * zoom, cells.top() * zoom, cells.width() * zoom,
+                     cells.height() * zoom);
+  return screen.intersected(image.rect());
+}
+
+int CeilDiv(int a, int b) { return (a + b - 1) / b; }
+
+} // namespace
+
+void DrawCells(QImage &image, PixelWord word, const QRect &cells, NightMode mode, int zoom) {
+  const QRect screen = ScreenRect(image, cells, zoom);
+  if (screen.isEmpty())
+    return;
+  const QRgb color = DisplayColor(word, mode);
+  for (int y = screen.top(); y <= screen.bottom(); ++y) {
+    QRgb *row = Row(image, y);
+    std::fill(row + screen.left(), row + screen.right() + 1, color);
+  }
+  if (zoom < 2 || !HasMarkerDot(word))
+    return;
+  const int half = zoom / 2;
+  for (int y = cells.top(); y <= cells.bottom(); ++y)
+    for (int x = cells.left(); x <= cells.right(); ++x)
+      SetPixel(image, x * zoom + half, y * zoom + half, MarkerDotColor);
+}
+
+void DrawCell(QImage &image, PixelWord word, int x, int y, NightMode mode, int zoom) {
+  DrawCells(image, word, QRect(x, y, 1, 1), mode, zoom);
+}
+
+void DrawDottedFrame(QImage &image, int x1, int y1, int x2, int y2, QRgb color, int zoom) {
+  const int xa = std::min(x1, x2) * zoom;
+  const int ya = std::min(y1, y2) * zoom;
+  const int xb = (std::max(x1, x2) + 1) * zoom - 1;
+  const int yb = (std::max(y1, y2) + 1) * zoom - 1;
+  // Only the visible part of each line is walked, keeping the dots' phase.
+  const int xFirst = xa + std::max(0, (0 - xa + 1) / 2 * 2);
+  const int xLast = std::min(xb, image.width() - 1);
+  for (int x = xFirst; x <= xLast; x += 2) {
+    SetPixel(image, x, ya, color);
+    SetPixel(image, x, yb, color);
+  }
+  const int yFirst = ya + std::max(0, (0 - ya + 1) / 2 * 2);
+  const int yLast = std::min(yb, image.height() - 1);
+  for (int y = yFirst; y <= yLast; y += 2) {
+    SetPixel(image, xa, y, color);
+    SetPixel(image, xb, y, color);
+  }
+}
+
+void DrawBufferCells(QImage &image, ConstViewPixels buffer, int top, ViewSize size, NightMode mode,
+                     int zoom) {
+  // The cells that are in the buffer and (at least partly) in the image.
+  const int first = std::max(top, 0);
+  const int last =
+      std::min({top + size.height, buffer.height, top + CeilDiv(image.height(), zoom)});
+  const int width = std::min({size.width, buffer.width, CeilDiv(image.width(), zoom)});
+  if (width <= 0)
+    return;
+  const int pixelWidth = std::min(width * zoom, image.width());
+  const int half = zoom / 2;
+  for (int r = first; r < last; ++r) {
+    const PixelWord *words = buffer.pixels + std::size_t(r) * std::size_t(buffer.width);
+    const int y = (r - top) * zoom;
+    QRgb *row = Row(image, y);
+    bool dots = false;
+    for (int c = 0; c < width;) {
+      const PixelWord word = words[c];
+      int end = c + 1;
+      while (end < width && words[end] == word)
+        ++end;
+      std::fill(row + c * zoom, row + std::min(end * zoom, pixelWidth), DisplayColor(word, mode));
+      dots = dots || HasMarkerDot(word);
+      c = end;
+    }
+    const int rows = std::min(zoom, image.height() - y);
+    for (int k = 1; k < rows; ++k)
+      std::memcpy(Row(image, y + k), row, std::size_t(pixelWidth) * sizeof(QRgb));
+    if (zoom < 2 || !dots || half >= rows)
+      continue;
+    QRgb *dotRow = Row(image, y + half);
+    for (int c = 0; c < width && c * zoom + half < pixelWidth; ++c)
+      if (HasMarkerDot(words[c]))
+        dotRow[c * zoom + half] = MarkerDotColor;
+  }
+}
+
+} // namespace kwy

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/model/vehicle.h"
+#include "render/display_color.h"
+
+#include <QImage>
+#include <QRect>
+
+namespace kwy {
+
+// Drawing of vehicle pixels as cells of zoom x zoom screen pixels into a
+// 32-bit image (QImage::Format_RGB32 or one of the ARGB32 formats). Cell
+// (x, y) covers the screen pixels from (x·zoom, y·zoom) to ((x+1)·zoom - 1,
+// (y+1)·zoom - 1). Everything is clipped to the image: what falls outside is
+// simply not drawn.
+
+// One vehicle pixel: the cell in the word's display colour and, at zoom 2 and
+// above, the grey marker dot of a word with bit 31 set at the cell's centre
+// (x·zoom + zoom/2, y·zoom + zoom/2).
+void DrawCell(QImage &image, PixelWord word, int x, int y, NightMode mode, int zoom);
+
+// DrawCell for every cell of `cells`, row by row in one fill each.
+void DrawCells(QImage &image, PixelWord word, const QRect &cells, NightMode mode, int zoom);
+
+// A dotted frame on the outermost screen pixels of the cells from (x1, y1) to
+// (x2, y2), corners in any order: every second pixel of its top and bottom
+// rows and of its left and right columns, counted from the top-left corner.
+// The pixels between the dots keep their colours.
+void DrawDottedFrame(QImage &image, int x1, int y1, int x2, int y2, QRgb color, int zoom);
+
+// Cell (c, r - top) for every word (c, r) of the `size` rows of `buffer` from
+// row `top` on (the extent shown; clipped to the buffer). Each run of equal
+// words in a row is one fill, and the zoom rows of a cell row are copies.
+void DrawBufferCells(QImage &image, ConstViewPixels buffer, int top, ViewSize size, NightMode mode,
+                     int zoom);
+
+} // namespace kwy

@@ -1,0 +1,149 @@
+#include "render/paint_view.h"
+
+#include "core/edit/line.h"
+#include "core/model/view_scan.h"
+#include "render/cell_drawing.h"
+#include "render/view_boxes.h"
+
+#include <algorithm>
+
+namespace kwy {
+
+namespace {
+
+inline constexpr QRgb SteamFrameColor = 0xFFFF0000u;     // (255, 0, 0)
+inline constexpr QRgb PlacementZoneColor = 0xFF00FF00u;  // (0, 255, 0)
+inline constexpr QRgb SelectionFrameColor = 0xFFFFFFFFu; // (255, 255, 255)
+
+// Rows of the steam source area above its anchor row, in normal pixels.
+inline constexpr int SteamAreaRows = 7;
+// Rows, counted up from the bottom row, in which a click places a steam point.
+inline constexpr int SteamLowestRow = 4;
+inline constexpr int SteamHighestRow = 13;
+
+// One box being painted: its image, the view's buffer, the extent shown and
+// the row shift that maps buffer rows to the box's cell rows.
+struct BoxPaint {
+  QImage &image;
+  ConstViewPixels buffer;
+  ViewScan scan;
+  int zoom;
+  NightMode mode;
+
+  int shift() const { return scan.top(); }
+};
+
+QSize CellImageSize(const ViewScan &scan, int zoom) {
+  return QSize(scan.width() * zoom, scan.height() * zoom);
+}
+
+void PrepareImage(QImage &image, QSize size) {
+  if (image.size() != size || image.format() != QImage::Format_RGB32)
+    image = size.isEmpty() ? QImage() : QImage(size, QImage::Format_RGB32);
+}
+
+void DrawDragPreview(BoxPaint &box, const DragPreview &drag) {
+  const int s = box.shift();
+  if (drag.shape == DragPreview::Shape::Line) {
+    for (const QPoint &p : LinePoints(drag.start, drag.end))
+      DrawCell(box.image, drag.color, p.x(), p.y() - s, box.mode, box.zoom);
+  } else if (drag.shape == DragPreview::Shape::Rectangle) {
+    const QRect cells(
+        QPoint(std::min(drag.start.x(), drag.end.x()), std::min(drag.start.y(), drag.end.y()) - s),
+        QPoint(std::max(drag.start.x(), drag.end.x()), std::max(drag.start.y(), drag.end.y()) - s));
+    DrawCells(box.image, drag.color, cells, box.mode, box.zoom);
+  }
+}
+
+// A steam point is stored in normal pixels of the left side: x from its left
+// end, y up from the bottom row, and the source area reaching from x towards
+// larger x. The right box shows the other side, so there it is mirrored.
+void DrawSteamFrames(BoxPaint &box, const TVehicle &vehicle, int layer, bool mirrored) {
+  const int zf = LayerScale(layer);
+  const int length = vehicle.Length;
+  const int s = box.shift();
+  const int count = std::min<int>(vehicle.SteamCount, MaxSteamPoints);
+  for (int j = 0; j < count; ++j) {
+    // Stored as 16-bit values; shown as unsigned numbers everywhere.
+    const int x = std::uint16_t(vehicle.Steam[3 * j]);
+    const int y = std::uint16_t(vehicle.Steam[3 * j + 1]);
+    const int len = std::uint16_t(vehicle.Steam[3 * j + 2]);
+    const int ax = mirrored ? (length - x) * zf - 1 : x * zf;
+    const int ay = box.buffer.height - y * zf - 1 - s;
+    const int ex = mirrored ? ax - len * zf + 1 : ax + len * zf - 1;
+    DrawDottedFrame(box.image, ax, ay, ax, ay, SteamFrameColor, box.zoom);
+    DrawDottedFrame(box.image, ax, ay, ex, ay - SteamAreaRows * zf + 1, SteamFrameColor, box.zoom);
+  }
+}
+
+// The rows of the left box in which a placement click is accepted, over the
+// vehicle's length. Placement happens in the normal layer only.
+void DrawPlacementZone(BoxPaint &box, const TVehicle &vehicle) {
+  const int h = box.scan.height();
+  const int sideHeight = vehicle.SideHeight[LayerNormal];
+  const int top = h - std::min(sideHeight, SteamHighestRow + 1);
+  DrawDottedFrame(box.image, 0, top, vehicle.Length - 1, h - 1 - SteamLowestRow, PlacementZoneColor,
+                  box.zoom);
+}
+
+void DrawSelectionFrame(BoxPaint &box, const SelectionCorners &selection) {
+  const auto rect = selection.rect(box.buffer.width, box.buffer.height);
+  if (!rect)
+    return;
+  const int s = box.shift();
+  DrawDottedFrame(box.image, rect->xMin, rect->yMin - s, rect->xMax, rect->yMax - s,
+                  SelectionFrameColor, box.zoom);
+}
+
+} // namespace
+
+QSize BoxImageSize(const TVehicle &vehicle, int layer, int tag, int screenZoom) {
+  if (!vehicle.LayerPresent(layer) || tag < 0 || tag >= BoxCount)
+    return QSize();
+  return CellImageSize(ViewScan(vehicle, tag, layer), std::max(screenZoom, 1));
+}
+
+bool PaintView(QImage &image, const TVehicle &vehicle, int tag, const ViewPaintSettings &settings,
+               const ViewOverlay &overlay, Prompter &prompter) {
+  const int layer = settings.layer;
+  if (!vehicle.LayerPresent(layer))
+    return false;
+  const auto view = ViewOfBox(tag, settings.displayMode, vehicle.Flags[layer]);
+  if (!view) {
+    prompter.inform(QString(), QStringLiteral("Wrong view index (%1)").arg(tag));
+    return false;
+  }
+  const int zoom = std::max(settings.screenZoom, 1);
+  BoxPaint box{image, vehicle.ViewBuffer(*view, layer), ViewScan(vehicle, *view, layer), zoom,
+               settings.night};
+  PrepareImage(image, CellImageSize(box.scan, zoom));
+  if (image.isNull())
+    return true;
+
+  DrawBufferCells(image, box.buffer, box.shift(), {box.scan.width(), box.scan.height()},
+                  settings.night, zoom);
+  if (overlay.drag.active(tag))
+    DrawDragPreview(box, overlay.drag);
+  if (BoxShowsSide(tag))
+    DrawSteamFrames(box, vehicle, layer, tag == BoxRight);
+  if (overlay.steamPlacing && tag == BoxLeft)
+    DrawPlacementZone(box, vehicle);
+  if (overlay.selection.SelBox1 == tag)
+    DrawSelectionFrame(box, overlay.selection);
+  return true;
+}
+
+QImage PaintViewCells(const TVehicle &vehicle, int view, int layer, int zoom, NightMode mode) {
+  if (!vehicle.LayerPresent(layer) || view < 0 || view >= ViewCount)
+    return QImage();
+  zoom = std::max(zoom, 1);
+  const ViewScan scan(vehicle, view, layer);
+  QImage image;
+  PrepareImage(image, CellImageSize(scan, zoom));
+  if (!image.isNull())
+    DrawBufferCells(image, vehicle.ViewBuffer(view, layer), scan.top(),
+                    {scan.width(), scan.height()}, mode, zoom);
+  return image;
+}
+
+} // namespace kwy

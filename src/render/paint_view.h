@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/model/vehicle.h"
+#include "core/prompt/prompter.h"
+#include "render/display_color.h"
+#include "render/view_boxes.h"
+#include "render/view_overlay.h"
+
+#include <QImage>
+
+namespace kwy {
+
+// What an editor window paints its boxes with.
+struct ViewPaintSettings {
+  int layer = LayerNormal;
+  int displayMode = DisplayNormal;
+  int screenZoom = 4; // screen pixels per vehicle pixel of the layer, 1 to 8
+  NightMode night = NightMode::Daylight;
+};
+
+// The size in screen pixels of box `tag` at `screenZoom`: the extent of view
+// number `tag` (every display variant of a box has the same extent) clipped
+// to its buffer, times the zoom.
+QSize BoxImageSize(const TVehicle &vehicle, int layer, int tag, int screenZoom);
+
+// Paints box `tag` of an editor window into `image`: the cells of the view the
+// box shows, then the drag preview, the steam frames (side boxes), the steam
+// placement zone (left box) and the selection frame, each over the one
+// before. `image` becomes a Format_RGB32 image of BoxImageSize, reused when it
+// already is one, so repainting after every mouse move allocates nothing.
+// A tag without a view is reported ("Wrong view index (tag)") and leaves
+// `image` as it was; the result is then false. The layer must be present.
+bool PaintView(QImage &image, const TVehicle &vehicle, int tag, const ViewPaintSettings &settings,
+               const ViewOverlay &overlay, Prompter &prompter);
+
+// View `view` of `layer` alone, as a box paints it without overlays: every
+// pixel of the extent a zoom x zoom cell in its colour for `mode`, with the
+// marker dots. A null image for an absent layer or an empty extent.
+QImage PaintViewCells(const TVehicle &vehicle, int view, int layer, int zoom, NightMode mode);
+
+} // namespace kwy

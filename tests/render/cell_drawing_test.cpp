@@ -1,0 +1,94 @@
+#include "render/cell_drawing.h"
+#include "render/paint_view.h"
+#include "render_test_support.h"
+
+#include <gtest/gtest.h>
+
+using namespace kwy;
+
+namespace {
+
+constexpr QRgb Background = 0xFF123456u;
+
+} // namespace
+
+TEST(DrawCell, MarkerDotSitsAtTheCellCentreFromZoom2) {
+  // Dot offsets from the cell's top-left corner: none at zoom 1, then zoom/2.
+  struct Case {
+    int zoom;
+    int dot; // -1: no dot
+  };
+  const Case cases[] = {{1, -1}, {2, 1}, {3, 1}, {4, 2}, {8, 4}};
+  const PixelWord dotted[] = {Transparent, HalfTransparent, 0x80000002};
+  for (const Case &c : cases)
+    for (const PixelWord word : dotted) {
+      SCOPED_TRACE(testing::Message() << "zoom " << c.zoom << " word " << std::hex << word);
+      QImage image = BlankImage(4 * c.zoom, 4 * c.zoom);
+      DrawCell(image, word, 1, 2, NightMode::Night012, c.zoom);
+      const QRect cell(c.zoom, 2 * c.zoom, c.zoom, c.zoom);
+      for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+          QRgb expected = Background;
+          if (cell.contains(x, y))
+            expected = (x - cell.left() == c.dot && y - cell.top() == c.dot)
+                           ? MarkerDotColor
+                           : DisplayColor(word, NightMode::Night012);
+          ASSERT_EQ(image.pixel(x, y), expected) << x << "," << y;
+        }
+    }
+}
+
+TEST(DrawCell, SolidColoursHaveNoDotAndCellsOutsideAreClipped) {
+  QImage image = BlankImage(6, 6);
+  DrawCell(image, 0x60336699, 1, 1, NightMode::Night0, 4); // partly outside
+  DrawCell(image, Transparent, -1, 0, NightMode::Daylight, 4);
+  DrawCell(image, Transparent, 9, 9, NightMode::Daylight, 4);
+  EXPECT_EQ(PixelsOf(image, DisplayColor(0x60336699, NightMode::Night0)), QRect(4, 4, 2, 2));
+  EXPECT_TRUE(PointsOf(image, TransparentColor).empty());
+  EXPECT_TRUE(PointsOf(image, MarkerDotColor).empty());
+}
+
+TEST(DrawDottedFrame, DotsOnTheOutermostPixelsOfTheCells) {
+  struct Case {
+    int x1, y1, x2, y2, zoom;
+    std::vector<QPoint> dots;
+  };
+  const Case cases[] = {
+      // Rows 0 and 2 at x = 0, 2; columns 0 and 3 at y = 0, 2.
+      {3, 2, 0, 0, 1, {{0, 0}, {2, 0}, {3, 0}, {0, 2}, {2, 2}, {3, 2}}},
+      // One cell at zoom 2: pixels 2..3 by 0..1.
+      {1, 0, 1, 0, 2, {{2, 0}, {3, 0}, {2, 1}}},
+      // Partly outside the image: the dots keep their phase.
+      {-3, -3, 1, 1, 1, {{1, 1}}},
+  };
+  for (const Case &c : cases) {
+    QImage image = BlankImage(8, 8);
+    DrawDottedFrame(image, c.x1, c.y1, c.x2, c.y2, 0xFFFF0000u, c.zoom);
+    EXPECT_EQ(PointsOf(image, 0xFFFF0000u), c.dots) << c.x1 << "," << c.y1;
+  }
+}
+
+TEST(PaintViewCells, EqualsTheViewDrawnCellByCell) {
+  TVehicle vehicle;
+  vehicle.Length = 12;
+  vehicle.SideHeight[LayerNormal] = 5;
+  const ConstViewPixels buffer = vehicle.ViewBuffer(1, LayerNormal);
+  const ViewPixels pixels = vehicle.ViewBuffer(1, LayerNormal);
+  const PixelWord words[] = {Transparent, HalfTransparent, 0x00FFFFFF, 0x40102030, 0x50102030,
+                             0x51102030,  0x61102030,      0x62A0B0C0, 0x66102030, 0x80000002};
+  const int top = buffer.height - 5;
+  for (int y = top; y < buffer.height; ++y)
+    for (int x = 0; x < 12; ++x)
+      pixels.at(x, y) = words[(x / 2 + y) % std::size(words)]; // runs of two and single cells
+  for (int zoom = 1; zoom <= 4; ++zoom)
+    for (int mode = 0; mode < NightModeCount; ++mode) {
+      SCOPED_TRACE(testing::Message() << "zoom " << zoom << " mode " << mode);
+      const QImage image = PaintViewCells(vehicle, 1, LayerNormal, zoom, NightMode(mode));
+      ASSERT_EQ(image.size(), QSize(12 * zoom, 5 * zoom));
+      QImage expected = BlankImage(12 * zoom, 5 * zoom);
+      for (int y = top; y < buffer.height; ++y)
+        for (int x = 0; x < 12; ++x)
+          DrawCell(expected, buffer.at(x, y), x, y - top, NightMode(mode), zoom);
+      EXPECT_EQ(image, expected);
+    }
+}
