@@ -1,0 +1,78 @@
+#include "core/import/game_installation.h"
+
+#include "core/import/game_file.h"
+#include "core/import/game_paths.h"
+#include "core/import/game_text_file.h"
+
+#include <QFileInfo>
+
+namespace kwy {
+
+QStringList RegistryInstallations(const std::vector<RegistryValue> &values) {
+  QStringList folders;
+  for (const RegistryValue &value : values)
+    if (value.name.contains(QLatin1String("_PFAD")) && IsInstallationFolder(value.data))
+      folders.append(value.data);
+  return folders;
+}
+
+GameTextChoice ChooseGameTextFile(const QString &folder) {
+  GameTextChoice choice;
+  choice.iniPath = GamePath(folder, QLatin1String(GameIniFileName));
+  choice.textFile = QLatin1String(DefaultGameTextFileName);
+  const std::optional<QByteArray> ini = ReadGameFile(choice.iniPath);
+  if (!ini)
+    return choice;
+  choice.iniOpened = true;
+  const std::optional<QString> entry = LanguageEntry(ReadGameTextLines(*ini));
+  choice.entryFound = entry.has_value();
+  if (entry && QFileInfo(GamePath(folder, *entry)).isFile())
+    choice.textFile = *entry;
+  return choice;
+}
+
+GameTextsLoad LoadGameTexts(const QString &folder, const QString &textFile) {
+  GameTextsLoad load;
+  load.path = GamePath(folder, textFile);
+  const std::optional<QByteArray> bytes = ReadGameFile(load.path);
+  if (!bytes)
+    return load;
+  load.ok = true;
+  load.texts = GameTexts::FromLines(ReadGameTextLines(*bytes));
+  return load;
+}
+
+SetsLoad LoadSets(const QString &folder, const GameTexts &texts, int item,
+                  const CatalogueProgress &progress) {
+  SetsLoad load;
+  if (CategoryBit(item) == 0) {
+    load.ok = true;
+    return load;
+  }
+  load.path = GamePath(folder, QLatin1String(CatalogueFileName));
+  const std::optional<QByteArray> bytes = ReadGameFile(load.path);
+  if (!bytes)
+    return load;
+  std::optional<std::vector<GameSet>> sets = ReadSets(*bytes, texts, item, progress);
+  if (!sets)
+    return load;
+  load.ok = true;
+  load.sets = std::move(*sets);
+  return load;
+}
+
+SetVehiclesLoad LoadSetVehicles(const QString &folder, const GameTexts &texts, std::uint16_t set) {
+  SetVehiclesLoad load;
+  load.path = GamePath(folder, QLatin1String(CatalogueFileName));
+  const std::optional<QByteArray> bytes = ReadGameFile(load.path);
+  if (!bytes)
+    return load;
+  std::optional<SetVehicles> read = ReadSetVehicles(*bytes, texts, set);
+  if (!read)
+    return load;
+  load.ok = true;
+  load.set = std::move(*read);
+  return load;
+}
+
+} // namespace kwy

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/import/catalogue.h"
+#include "core/import/game_texts.h"
+#include "core/platform/game_registry.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace kwy {
+
+// The game readers applied to an installation folder: each reads the
+// files it needs ignoring the letter case of their names and reports the path
+// of a file it could not use, for the caller's message (text 555).
+
+// The installation folders among the game's registry values: those whose
+// name contains "_PFAD" (letter case counts) and whose folder is an
+// installation, in the registry's order, unchanged, duplicates kept.
+QStringList RegistryInstallations(const std::vector<RegistryValue> &values);
+
+// The text table that choosing an installation selects: the file named by the
+// language entry of kolp.ini when it exists in the folder, else kolp.lnv.
+struct GameTextChoice {
+  bool iniOpened = false;  // false: iniPath could not be opened; nothing else holds
+  bool entryFound = false; // false: kolp.ini has no usable language entry (warning 566)
+  QString iniPath;
+  QString textFile; // relative to the folder
+};
+GameTextChoice ChooseGameTextFile(const QString &folder);
+
+struct GameTextsLoad {
+  bool ok = false; // false: `path` could not be opened; the table is empty
+  QString path;
+  GameTexts texts;
+};
+GameTextsLoad LoadGameTexts(const QString &folder, const QString &textFile);
+
+struct SetsLoad {
+  bool ok = false; // false: the catalogue at `path` is missing or not one
+  QString path;
+  std::vector<GameSet> sets;
+};
+SetsLoad LoadSets(const QString &folder, const GameTexts &texts, int item,
+                  const CatalogueProgress &progress = {});
+
+struct SetVehiclesLoad {
+  bool ok = false;
+  QString path;
+  SetVehicles set;
+};
+SetVehiclesLoad LoadSetVehicles(const QString &folder, const GameTexts &texts, std::uint16_t set);
+
+} // namespace kwy
