@@ -3,9 +3,11 @@
 //
 //   make_corpus <folder>     writes <folder>/<target>/<seed>
 #include "codec_input.h"
+#include "fuzz_parts.h"
 
 #include "core/model/legacy_codec.h"
 #include "core/model/run_codec.h"
+#include "support/ufg_writer.h"
 
 #include <QDir>
 #include <QFile>
@@ -123,6 +125,45 @@ void CodecSeeds() {
   }
 }
 
+// An older graphics file with two fleets and its companion: tiles of many
+// palette codes, both steam marks, flags and string numbers.
+void UfgSeeds() {
+  using namespace kwy::testing;
+  UfgFile ufg;
+  UzzFile uzz;
+  for (int f = 0; f < 2; ++f) {
+    UfgFleet fleet;
+    for (int t = 0; t < 3; ++t) {
+      QByteArray large(UfgLargeTileBytes, '\0');
+      for (int k = 0; k < large.size(); ++k)
+        large[k] = char((k * 5 + t * 37 + f) % 256);
+      fleet.largeTiles.push_back(large);
+      fleet.smallTiles.push_back(large.left(UfgSmallTileBytes));
+    }
+    UzzFleet names;
+    names.name = f == 0 ? "Triebwagen \x84" : "Wagen";
+    names.strings = {"Name", "Baujahr 1925", "\x81" "ber"};
+    for (int v = 0; v < 2 + f; ++v) {
+      const int cells = 2 + v;
+      UfgVehicle vehicle;
+      for (int row = 0; row < 4; ++row)
+        for (int c = 0; c < cells; ++c)
+          vehicle.rows[std::size_t(row)].append(char((c + row + v) % 3));
+      vehicle.rows[0][0] = char(vehicle.rows[0][0] | 0x80); // steam point
+      vehicle.rows[0][1] = char(vehicle.rows[0][1] | 0x40); // and its extension
+      fleet.vehicles.push_back(vehicle);
+      names.vehicles.push_back({std::uint16_t(v == 0 ? 0x8041 : 0x1), {0, 1, 2}});
+    }
+    ufg.fleets.push_back(fleet);
+    uzz.fleets.push_back(names);
+  }
+  const QByteArray graphics = WriteUfg(ufg);
+  Seed("ufg_fuzz", "pair", "\0" + fuzz::JoinParts({graphics, WriteUzz(uzz)}));
+  Seed("ufg_fuzz", "graphics-only", "\1" + fuzz::JoinParts({graphics, {}}));
+  uzz.fleets.pop_back();
+  Seed("ufg_fuzz", "fewer-companion-fleets", "\0" + fuzz::JoinParts({graphics, WriteUzz(uzz)}));
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -132,5 +173,6 @@ int main(int argc, char **argv) {
   }
   Root = QDir(QString::fromLocal8Bit(argv[1]));
   CodecSeeds();
+  UfgSeeds();
   return 0;
 }

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/io/byte_reader.h"
+#include "core/io/byte_writer.h"
+
+#include <QByteArrayView>
+
+#include <initializer_list>
+#include <vector>
+
+namespace kwy::fuzz {
+
+// Inputs that stand for several files at once: every part but the last is
+// preceded by its u32 length, cut to what is left, so any mutation still
+// splits into `count` parts.
+inline std::vector<QByteArrayView> SplitParts(QByteArrayView data, int count) {
+  std::vector<QByteArrayView> parts;
+  ByteReader in(data);
+  for (int i = 0; i + 1 < count; ++i) {
+    const std::uint32_t length = in.u32();
+    parts.push_back(in.take(qMin(qsizetype(length), in.remaining())));
+  }
+  parts.push_back(in.take(in.remaining()));
+  return parts;
+}
+
+inline QByteArray JoinParts(std::initializer_list<QByteArrayView> parts) {
+  ByteWriter out;
+  qsizetype left = qsizetype(parts.size());
+  for (const QByteArrayView part : parts) {
+    if (--left > 0)
+      out.u32(std::uint32_t(part.size()));
+    out.bytes(part);
+  }
+  return out.take();
+}
+
+} // namespace kwy::fuzz
