@@ -1,8 +1,11 @@
 #include <QGuiApplication>
 
+#include "support/test_paths.h"
+
 #include <gtest/gtest.h>
 
 int main(int argc, char **argv) {
+  SetDefaultTestPaths();
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);

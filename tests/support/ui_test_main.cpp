@@ -1,9 +1,12 @@
 #include <QApplication>
 
+#include "support/test_paths.h"
+
 #include <gtest/gtest.h>
 
 // Widget tests drive real windows headless, with synthetic mouse and key events.
 int main(int argc, char **argv) {
+  SetDefaultTestPaths();
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+namespace kwy {
+
+// One entry of the language table: a text number and its text, with the
+// escapes of the language file already expanded.
+struct TLangStr {
+  std::int32_t number = 0;
+  QString text;
+
+  friend bool operator==(const TLangStr &, const TLangStr &) = default;
+};
+
+// The language table, `LangTexts`: entries sorted ascending by number, looked
+// up by binary search. A consuming lookup removes the entry it finds, so texts
+// that are set only once (the main window's, the dialogs') do not stay in
+// memory; a later lookup of that number finds nothing until the next load.
+class LangTable {
+public:
+  // Replaces the whole table. Entries arrive in file order; if a number
+  // occurs twice, which of the two a lookup finds is not fixed.
+  void assign(QList<TLangStr> entries);
+
+  // The text with `number`, removed from the table when `consume` is true.
+  std::optional<QString> find(std::int32_t number, bool consume);
+
+  const QList<TLangStr> &entries() const { return texts_; }
+  bool isEmpty() const { return texts_.isEmpty(); }
+
+private:
+  QList<TLangStr> texts_;
+};
+
+} // namespace kwy

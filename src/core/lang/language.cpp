@@ -1,0 +1,85 @@
+#include "core/lang/language.h"
+
+#include "core/lang/lang_file.h"
+#include "core/lang/lang_format.h"
+#include "core/lang/language_folder.h"
+#include "core/lang/text_catalog.h"
+#include "core/prompt/prompter.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace kwy {
+
+namespace {
+// The program's own texts: they are needed when no language file is there.
+constexpr QLatin1String MissingTextCaption("KWY");
+constexpr QLatin1String NoDefaultCaption("Error");
+constexpr QLatin1String NoDefaultText("Can't load default language file: ");
+constexpr QLatin1String NoDefaultTail(".\nProgram can't run without default language file.");
+constexpr QLatin1String LangFilePattern("|*.lng");
+} // namespace
+
+Language::Language(Prompter &prompter, QObject *parent)
+    : QObject(parent), prompter_(prompter), folder_(LanguageFolder()),
+      langFile_(DefaultLangFile.toString()),
+      missingTextFormat_(DefaultMissingTextFormat.toString()) {}
+
+QString Language::GetLangText(int number, bool consume) {
+  if (std::optional<QString> text = table_.find(number, consume))
+    return *text;
+  if (!missingTextReported_) {
+    // Set first: the box must not lead to a second one.
+    missingTextReported_ = true;
+    prompter_.error(MissingTextCaption, FormatLangText(missingTextFormat_, number));
+  }
+  return u'#' + QString::number(number);
+}
+
+void Language::LoadLanguage(bool isDefault) {
+  const QString path = QDir(folder_).filePath(langFile_);
+  LangFile file = ReadLangFile(path);
+  if (file.ok()) {
+    table_.assign(std::move(file.entries));
+    missingTextFormat_ = GetLangText(TextMissingFormat, true);
+    languageLoaded_ = true;
+    emit loaded();
+    return;
+  }
+  if (isDefault) {
+    prompter_.error(NoDefaultCaption,
+                    NoDefaultText + QDir::toNativeSeparators(path) + NoDefaultTail);
+    terminationRequested_ = true;
+    return;
+  }
+  if (languageLoaded_) {
+    prompter_.error(GetLangText(TextErrorCaption),
+                    FormatLangText(GetLangText(TextCannotLoadLanguage), langFile_));
+    return;
+  }
+  langFile_ = DefaultLangFile.toString();
+  LoadLanguage(true);
+}
+
+bool Language::ChooseLanguage() {
+  FileDialogRequest request;
+  request.title = GetLangText(TextLanguageDialogTitle);
+  request.filter = GetLangText(TextLanguageFilter) + LangFilePattern;
+  request.folder = folder_;
+  const std::optional<QString> chosen = prompter_.openFile(request);
+  if (!chosen)
+    return false;
+  if (!LiesInFolder(*chosen, folder_)) {
+    prompter_.error(
+        GetLangText(TextErrorCaption),
+        FormatLangText(GetLangText(TextLanguageFolderOnly), QDir::toNativeSeparators(folder_)));
+    return false;
+  }
+  // The name is kept even if the load fails; the next start then falls back
+  // to the default file.
+  langFile_ = QFileInfo(*chosen).fileName();
+  LoadLanguage(false);
+  return true;
+}
+
+} // namespace kwy

@@ -1,0 +1,34 @@
+#include "core/lang/language_folder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace kwy {
+
+namespace {
+
+constexpr QStringView InstalledDataFolder = u"../share/kwyedit";
+
+QString CanonicalFolder(const QString &folder) {
+  const QFileInfo info(folder);
+  const QString canonical = info.canonicalFilePath();
+  return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
+
+} // namespace
+
+QString LanguageFolderBeside(const QString &executableFolder) {
+  const QDir dir(executableFolder);
+  if (QFileInfo::exists(dir.filePath(DefaultLangFile.toString())))
+    return QDir::cleanPath(dir.absolutePath());
+  return QDir::cleanPath(dir.absoluteFilePath(InstalledDataFolder.toString()));
+}
+
+QString LanguageFolder() { return LanguageFolderBeside(QCoreApplication::applicationDirPath()); }
+
+bool LiesInFolder(const QString &filePath, const QString &folder) {
+  return CanonicalFolder(QFileInfo(filePath).absolutePath()) == CanonicalFolder(folder);
+}
+
+} // namespace kwy

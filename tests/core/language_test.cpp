@@ -1,0 +1,180 @@
+#include "core/lang/language.h"
+#include "core/lang/language_folder.h"
+#include "core/prompt/scripted_prompter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace kwy;
+
+namespace {
+
+using Records = std::vector<ScriptedPrompter::Record>;
+
+void WriteFile(const QString &path, const QByteArray &bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+
+const QByteArray English = "KWY31b0lng\n"
+                           "1\nMissing %i\n"
+                           "544\nError\n"
+                           "567\nCannot load %s.\n"
+                           "574\nOnly in %s.\n"
+                           "701\nChoose language\n"
+                           "513\nLanguage files\n"
+                           "15\nNew\n";
+const QByteArray German = "KWY31b0lng\n"
+                          "1\nFehlt %i\n"
+                          "15\nNeu\n";
+
+// A language folder with the default file and a second language.
+class LanguageTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    WriteFile(dir.filePath("kwy31b0.lng"), English);
+    WriteFile(dir.filePath("de.lng"), German);
+    WriteFile(dir.filePath("bad.lng"), "KWY31b0lng \n15\nBad\n");
+    language.setFolder(dir.path());
+    QObject::connect(&language, &Language::loaded, [this] { ++loads; });
+  }
+
+  QTemporaryDir dir;
+  ScriptedPrompter prompter;
+  Language language{prompter};
+  int loads = 0;
+};
+
+} // namespace
+
+TEST_F(LanguageTest, LoadsTheChosenFileAndTakesTextOneAsTheMissingTextFormat) {
+  EXPECT_EQ(language.langFile(), QStringLiteral("kwy31b0.lng"));
+  EXPECT_EQ(language.MissingTextFormat(), QStringLiteral("LNG: Can't find text #%i"));
+  language.setLangFile("de.lng");
+  language.LoadLanguage(false);
+  EXPECT_EQ(loads, 1);
+  EXPECT_TRUE(language.LanguageLoaded());
+  EXPECT_EQ(language.GetLangText(15), QStringLiteral("Neu"));
+  EXPECT_EQ(language.MissingTextFormat(), QStringLiteral("Fehlt %i"));
+  EXPECT_TRUE(prompter.records().empty());
+  // Text 1 was consumed: it is reported as missing, in its own format.
+  EXPECT_EQ(language.GetLangText(1), QStringLiteral("#1"));
+  ASSERT_EQ(prompter.records().size(), 1u);
+  EXPECT_EQ(prompter.records()[0].caption, QStringLiteral("KWY"));
+  EXPECT_EQ(prompter.records()[0].icon, PromptIcon::Error);
+  EXPECT_EQ(prompter.records()[0].text, QStringLiteral("Fehlt 1"));
+}
+
+TEST_F(LanguageTest, ConsumeThenLookUpAgainAndOneReportPerRun) {
+  language.LoadLanguage(false);
+  EXPECT_EQ(language.GetLangText(15, true), QStringLiteral("New"));
+  EXPECT_EQ(language.GetLangText(15, true), QStringLiteral("#15"));
+  ASSERT_EQ(prompter.records().size(), 1u);
+  EXPECT_EQ(prompter.records()[0].text, QStringLiteral("Missing 15"));
+  EXPECT_EQ(language.GetLangText(557), QStringLiteral("#557"));
+  EXPECT_EQ(prompter.records().size(), 1u);
+  // A new load brings the consumed text back but no second report.
+  language.LoadLanguage(false);
+  EXPECT_EQ(language.GetLangText(15), QStringLiteral("New"));
+  EXPECT_EQ(language.GetLangText(999), QStringLiteral("#999"));
+  EXPECT_EQ(prompter.records().size(), 1u);
+  EXPECT_TRUE(language.MissingTextReported());
+}
+
+TEST_F(LanguageTest, StartWithAnUnusableFileFallsBackToTheDefaultSilently) {
+  for (const char *name : {"bad.lng", "none.lng", ""}) {
+    ScriptedPrompter quiet;
+    Language start(quiet);
+    start.setFolder(dir.path());
+    start.setLangFile(name);
+    start.LoadLanguage(false);
+    EXPECT_EQ(start.langFile(), QStringLiteral("kwy31b0.lng")) << name;
+    EXPECT_EQ(start.GetLangText(15), QStringLiteral("New")) << name;
+    EXPECT_TRUE(quiet.records().empty()) << name;
+    EXPECT_FALSE(start.terminationRequested());
+  }
+}
+
+TEST_F(LanguageTest, WithoutTheDefaultFileTheProgramEnds) {
+  QFile::remove(dir.filePath("kwy31b0.lng"));
+  language.setLangFile("bad.lng");
+  language.LoadLanguage(false);
+  EXPECT_TRUE(language.terminationRequested());
+  EXPECT_FALSE(language.LanguageLoaded());
+  EXPECT_EQ(loads, 0);
+  ASSERT_EQ(prompter.records().size(), 1u);
+  const ScriptedPrompter::Record &box = prompter.records()[0];
+  EXPECT_EQ(box.caption, QStringLiteral("Error"));
+  EXPECT_EQ(box.icon, PromptIcon::Error);
+  EXPECT_EQ(box.text, QStringLiteral("Can't load default language file: ") +
+                          QDir::toNativeSeparators(dir.filePath("kwy31b0.lng")) +
+                          QStringLiteral(".\nProgram can't run without default language file."));
+}
+
+TEST_F(LanguageTest, AnUnusableChosenFileKeepsThePreviousTable) {
+  language.LoadLanguage(false);
+  EXPECT_EQ(language.GetLangText(15, true), QStringLiteral("New"));
+  language.setLangFile("bad.lng");
+  language.LoadLanguage(false);
+  EXPECT_EQ(loads, 1);
+  ASSERT_EQ(prompter.records().size(), 1u);
+  EXPECT_EQ(prompter.records()[0].caption, QStringLiteral("Error"));
+  EXPECT_EQ(prompter.records()[0].text, QStringLiteral("Cannot load bad.lng."));
+  EXPECT_EQ(language.langFile(), QStringLiteral("bad.lng"));
+  // Still the English table, as consumed before.
+  EXPECT_EQ(language.GetLangText(574), QStringLiteral("Only in %s."));
+  EXPECT_EQ(language.GetLangText(15), QStringLiteral("#15"));
+}
+
+TEST_F(LanguageTest, ChoosingALanguage) {
+  language.LoadLanguage(false);
+  prompter.answerCancel();
+  EXPECT_FALSE(language.ChooseLanguage());
+  ASSERT_EQ(prompter.records().size(), 1u);
+  EXPECT_EQ(prompter.records()[0].kind, ScriptedPrompter::Kind::OpenFile);
+  EXPECT_EQ(prompter.records()[0].caption, QStringLiteral("Choose language"));
+  EXPECT_EQ(prompter.records()[0].text, dir.path());
+
+  // A file elsewhere is refused, naming the folder.
+  QTemporaryDir other;
+  WriteFile(other.filePath("de.lng"), German);
+  prompter.clearRecords();
+  prompter.answerText(other.filePath("de.lng"));
+  EXPECT_FALSE(language.ChooseLanguage());
+  ASSERT_EQ(prompter.records().size(), 2u);
+  EXPECT_EQ(prompter.records()[1].text,
+            QStringLiteral("Only in ") + QDir::toNativeSeparators(dir.path()) + u'.');
+  EXPECT_EQ(language.langFile(), QStringLiteral("kwy31b0.lng"));
+  EXPECT_EQ(language.GetLangText(15), QStringLiteral("New"));
+
+  // So is one in a folder below it.
+  ASSERT_TRUE(QDir(dir.path()).mkdir("sub"));
+  WriteFile(dir.filePath("sub/de.lng"), German);
+  prompter.answerText(dir.filePath("sub/de.lng"));
+  EXPECT_FALSE(language.ChooseLanguage());
+
+  prompter.answerText(dir.filePath("de.lng"));
+  EXPECT_TRUE(language.ChooseLanguage());
+  EXPECT_EQ(language.langFile(), QStringLiteral("de.lng"));
+  EXPECT_EQ(language.GetLangText(15), QStringLiteral("Neu"));
+  EXPECT_EQ(loads, 2);
+}
+
+TEST(LanguageFolder, ExecutableFolderOrInstalledDataFolder) {
+  QTemporaryDir root;
+  ASSERT_TRUE(QDir(root.path()).mkpath("bin"));
+  const QString bin = root.filePath("bin");
+  EXPECT_EQ(LanguageFolderBeside(bin), QDir::cleanPath(root.filePath("share/kwyedit")));
+  WriteFile(bin + "/kwy31b0.lng", English);
+  EXPECT_EQ(LanguageFolderBeside(bin), QDir::cleanPath(bin));
+
+  EXPECT_TRUE(LiesInFolder(bin + "/x.lng", bin));
+  EXPECT_TRUE(LiesInFolder(bin + "/../bin/x.lng", bin + "/"));
+  EXPECT_FALSE(LiesInFolder(root.filePath("x.lng"), bin));
+  EXPECT_FALSE(LiesInFolder(bin + "/sub/x.lng", bin));
+}
