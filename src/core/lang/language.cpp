@@ -22,7 +22,7 @@ constexpr QLatin1String LangFilePattern("|*.lng");
 
 Language::Language(Prompter &prompter, QObject *parent)
     : QObject(parent), prompter_(prompter), folder_(LanguageFolder()),
-      langFile_(DefaultLangFile.toString()),
+      langFile_(QString::fromLatin1(DefaultLangFile)),
       missingTextFormat_(DefaultMissingTextFormat.toString()) {}
 
 QString Language::GetLangText(int number, bool consume) {
@@ -57,7 +57,7 @@ void Language::LoadLanguage(bool isDefault) {
                     FormatLangText(GetLangText(TextCannotLoadLanguage), langFile_));
     return;
   }
-  langFile_ = DefaultLangFile.toString();
+  langFile_ = QString::fromLatin1(DefaultLangFile);
   LoadLanguage(true);
 }
 

@@ -20,7 +20,7 @@ QString CanonicalFolder(const QString &folder) {
 
 QString LanguageFolderBeside(const QString &executableFolder) {
   const QDir dir(executableFolder);
-  if (QFileInfo::exists(dir.filePath(DefaultLangFile.toString())))
+  if (QFileInfo::exists(dir.filePath(QString::fromLatin1(DefaultLangFile))))
     return QDir::cleanPath(dir.absolutePath());
   return QDir::cleanPath(dir.absoluteFilePath(InstalledDataFolder.toString()));
 }

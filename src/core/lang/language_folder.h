@@ -6,7 +6,7 @@
 namespace kwy {
 
 // Name of the default language file, which the program cannot run without.
-inline constexpr QStringView DefaultLangFile = u"kwy31b0.lng";
+inline constexpr char DefaultLangFile[] = "kwy31b0.lng";
 
 // The program's folder for language files, given the folder of the
 // executable: that folder itself when it holds the default language file (a

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/lang/language_folder.h"
 #include "core/settings/recent_files.h"
 #include "core/settings/window_placement.h"
 
@@ -10,8 +11,6 @@
 namespace kwy {
 
 class SettingsStore;
-
-inline constexpr char DefaultLangFile[] = "kwy31b0.lng";
 
 // Everything the program keeps between runs, under the value names H0 to H6
 // (history), P1 (last document folder), P2 (last import folder), LangFile,
