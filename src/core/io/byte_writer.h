@@ -39,19 +39,25 @@ public:
       data_[at + i] = char(v >> (8 * i));
   }
 
-  // `text` as 16-bit units followed by a zero unit.
+  // `text` as 16-bit units followed by a zero unit. A zero unit inside the
+  // text would end it early for every reader, so the text ends there.
   void string16(QStringView text) {
-    for (const QChar c : text)
+    for (const QChar c : UpToZero(text))
       u16(c.unicode());
     u16(0);
   }
   // `text` as 8-bit characters of a code page followed by a zero byte.
   void string8(QStringView text, CodePage page) {
-    bytes(EncodeCodePage(text, page));
+    bytes(EncodeCodePage(UpToZero(text), page));
     u8(0);
   }
 
 private:
+  static QStringView UpToZero(QStringView text) {
+    const qsizetype end = text.indexOf(QChar(0));
+    return end < 0 ? text : text.first(end);
+  }
+
   QByteArray data_;
 };
 

@@ -1,0 +1,238 @@
+#include "core/model/zoom_file.h"
+
+#include "core/model/legacy_codec.h"
+#include "core/model/program_info.h"
+#include "core/model/run_codec.h"
+#include "core/platform/file_replace.h"
+#include "core/platform/path_compare.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace kwy {
+
+namespace {
+
+constexpr char EndOfText = 0x1A;
+constexpr std::uint8_t FormCurrent = 0x85;
+constexpr std::uint8_t FormOld = 0x83;
+constexpr std::uint16_t SizeMarker = 0xFFFE;
+constexpr char OldZoom2Extension[] = ".fzz";
+
+bool IsZoomLayer(int layer) { return layer == LayerZoom4 || layer == LayerZoom2; }
+
+char ScaleDigit(int layer) { return char('0' + LayerScale(layer)); }
+
+QByteArray Signature(int layer) { return QByteArray("FZG") + ScaleDigit(layer) + char(0x03); }
+
+bool ContainsPath(const QStringList &paths, const QString &path) {
+  for (const QString &p : paths)
+    if (SamePath(p, path))
+      return true;
+  return false;
+}
+
+void RemovePath(QStringList &paths, const QString &path) {
+  paths.removeIf([&](const QString &p) { return SamePath(p, path); });
+}
+
+// The document path up to its file name's extension.
+QString WithoutExtension(const QString &path) {
+  const qsizetype nameStart = qMax(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\')) + 1;
+  const qsizetype dot = path.lastIndexOf(u'.');
+  return dot >= nameStart ? path.left(dot) : path;
+}
+
+// Whether `path` is one of this document's zoom files of `layer`: the
+// document's name with "-ff-vv" and a zoom extension, in the document's folder.
+bool BelongsToDocument(const QString &path, const QString &documentPath, int layer) {
+  QStringList extensions{ZoomExtension(layer)};
+  if (layer == LayerZoom2)
+    extensions << QLatin1String(OldZoom2Extension);
+  for (const QString &extension : extensions) {
+    if (!path.endsWith(extension, FileNameCase()))
+      continue;
+    const QString stem = path.left(path.size() - extension.size());
+    static const QRegularExpression numbers(QStringLiteral("-[0-9]{2,}-[0-9]{2,}$"));
+    const QRegularExpressionMatch match = numbers.match(stem);
+    if (match.hasMatch() &&
+        SamePath(stem.left(match.capturedStart()), WithoutExtension(documentPath)))
+      return true;
+  }
+  return false;
+}
+
+} // namespace
+
+QString ZoomBaseName(const QString &documentPath, int fleet, int vehicle) {
+  if (fleet == -1 || vehicle == -1)
+    return {};
+  return QStringLiteral("%1-%2-%3")
+      .arg(WithoutExtension(documentPath))
+      .arg(fleet, 2, 10, QChar(u'0'))
+      .arg(vehicle, 2, 10, QChar(u'0'));
+}
+
+QString ZoomExtension(int layer) { return QStringLiteral(".fz") + QChar(ScaleDigit(layer)); }
+
+QString FindZoomFile(const QString &base, int layer) {
+  if (base.isEmpty())
+    return {};
+  const QString path = base + ZoomExtension(layer);
+  if (QFileInfo(path).isFile())
+    return path;
+  const QString older = base + QLatin1String(OldZoom2Extension);
+  if (layer == LayerZoom2 && QFileInfo(older).isFile())
+    return older;
+  return {};
+}
+
+ZoomReadResult ReadZoomFile(TVehicle &vehicle, const QString &path, int layer) {
+  if (IsZoomLayer(layer) && vehicle.ZoomPresent[layer])
+    return ZoomReadResult::AlreadyPresent;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly))
+    return ZoomReadResult::CannotOpen;
+  const QByteArray data = file.readAll();
+  if (file.error() != QFileDevice::NoError)
+    return ZoomReadResult::CannotOpen;
+  ByteReader in(data);
+  return ReadZoomRecord(in, vehicle, layer);
+}
+
+ZoomReadResult ReadZoomRecord(ByteReader &in, TVehicle &vehicle, int layer) {
+  if (!IsZoomLayer(layer))
+    return ZoomReadResult::WrongSignature;
+  in.takeUntil(EndOfText);
+  const QByteArrayView signature = in.take(5);
+  if (in.failed() || signature != Signature(layer))
+    return ZoomReadResult::WrongSignature;
+
+  const std::uint8_t form = in.u8();
+  if (form == FormOld) {
+    in.skip(1);
+  } else {
+    in.skip(2);
+    const std::uint32_t flags = in.u32();
+    if (in.ok())
+      vehicle.Flags[layer] = flags;
+  }
+  const std::uint16_t length = in.u16();
+  if (in.failed())
+    return ZoomReadResult::WrongSignature;
+  if (length != vehicle.Length * LayerScale(layer))
+    return ZoomReadResult::WrongLength;
+
+  vehicle.CreateLayer(layer);
+  vehicle.SideHeight[layer] = in.u16();
+  vehicle.Width[layer] = in.u16();
+  vehicle.FrontHeight[layer] = in.u16();
+  if (form == FormOld) {
+    vehicle.Flags[layer] = in.u16();
+    vehicle.ZoomText[layer] = in.string8(MaxInfoLength, CodePage::Ansi);
+  } else {
+    in.skip(2);
+    vehicle.ZoomText[layer] = in.string16(MaxInfoLength);
+  }
+  const bool read =
+      in.ok() && vehicle.ExtentsFit(layer) &&
+      (vehicle.Flags[layer] & FlagRunCoded ? ReadRunGraphics(in, vehicle, layer, false)
+                                           : ReadByteGraphics(in, vehicle, layer));
+  if (!read) {
+    vehicle.FreeLayer(layer);
+    return ZoomReadResult::WrongSignature;
+  }
+  return ZoomReadResult::Read;
+}
+
+void WriteZoomRecord(ByteWriter &out, const TVehicle &vehicle, int layer) {
+  const QString header = QStringLiteral("Zoom") + QChar(ScaleDigit(layer)) +
+                         QStringLiteral(" Graphics file created with ZODUDIV") +
+                         QLatin1String(ProgramTitle);
+  out.bytes(EncodeCodePage(header, CodePage::Ansi));
+  out.u8(EndOfText);
+  out.bytes(Signature(layer));
+  out.u8(FormCurrent);
+  out.u16(0);
+  out.u32(vehicle.Flags[layer] | FlagRunCoded);
+  out.u16(std::uint16_t(vehicle.Length * LayerScale(layer)));
+  out.u16(vehicle.SideHeight[layer]);
+  out.u16(vehicle.Width[layer]);
+  out.u16(vehicle.FrontHeight[layer]);
+  out.u16(SizeMarker);
+  out.string16(vehicle.ZoomText[layer]);
+  WriteRunGraphics(out, vehicle, layer);
+}
+
+bool WriteZoomFile(TVehicle &vehicle, const QString &path, int layer) {
+  if (!IsZoomLayer(layer) || !vehicle.ZoomPresent[layer])
+    return false;
+  ByteWriter out;
+  WriteZoomRecord(out, vehicle, layer);
+  const QFileInfo info(path);
+  const QString temporary = info.dir().filePath(u'~' + info.fileName() + QStringLiteral(".tmp"));
+  if (WriteReplacing(path, temporary, out.data()) != ReplaceOutcome::Replaced)
+    return false;
+  vehicle.ZoomModified[layer] = false;
+  return true;
+}
+
+void LoadZoomFiles(TDocument &doc, int layer) {
+  QStringList &known = doc.ZoomFileLists[layer];
+  known.clear();
+  for (std::size_t f = 0; f < doc.Fleets.size(); ++f) {
+    for (const auto &vehicle : doc.Fleets[f]->Vehicles) {
+      const QString path = FindZoomFile(ZoomBaseName(doc.FileName, int(f), vehicle->Number), layer);
+      if (path.isEmpty() || ReadZoomFile(*vehicle, path, layer) != ZoomReadResult::Read)
+        continue;
+      vehicle->ZoomFilePos[layer] = {std::int8_t(f), std::int8_t(vehicle->Number)};
+      if (!ContainsPath(known, path))
+        known << path;
+    }
+  }
+}
+
+QStringList WriteZoomFiles(TDocument &doc, int layer) {
+  QStringList &known = doc.ZoomFileLists[layer];
+  QStringList unused = known;
+  QStringList failed;
+  for (std::size_t f = 0; f < doc.Fleets.size(); ++f) {
+    const auto &vehicles = doc.Fleets[f]->Vehicles;
+    for (std::size_t v = 0; v < vehicles.size(); ++v) {
+      TVehicle &vehicle = *vehicles[v];
+      if (!vehicle.ZoomPresent[layer])
+        continue;
+      const QString path = ZoomBaseName(doc.FileName, int(f), int(v)) + ZoomExtension(layer);
+      const bool isKnown = ContainsPath(known, path);
+      RemovePath(unused, path);
+      const std::array<std::int8_t, 2> here{std::int8_t(f), std::int8_t(v)};
+      if (vehicle.ZoomModified[layer] || !isKnown || !QFileInfo(path).isFile() ||
+          vehicle.ZoomFilePos[layer] != here) {
+        if (!WriteZoomFile(vehicle, path, layer)) {
+          // The file may still hold another vehicle's graphics: the next
+          // save must try again even though the position now matches.
+          vehicle.ZoomModified[layer] = true;
+          failed << path;
+        }
+        vehicle.ZoomFilePos[layer] = here;
+        if (!isKnown)
+          known << path;
+      }
+    }
+  }
+  // Files of deleted or moved vehicles, of layers switched off and of the
+  // older extension. Only this document's own files are ever deleted.
+  for (const QString &path : unused) {
+    if (!BelongsToDocument(path, doc.FileName, layer)) {
+      RemovePath(known, path);
+      continue;
+    }
+    if (QFile::remove(path) || !QFileInfo::exists(path))
+      RemovePath(known, path);
+  }
+  return failed;
+}
+
+} // namespace kwy
