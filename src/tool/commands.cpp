@@ -7,12 +7,14 @@ namespace kwy::tool {
 // Every command's definition, in its cmd_<name>.cpp. Add a new command here
 // and to the table below.
 extern const ToolCommand CheckLngCommand;
+extern const ToolCommand ImportUfgCommand;
 
 extern const ToolCommand *const Commands[];
 extern const int CommandCount;
 
 const ToolCommand *const Commands[] = {
     &CheckLngCommand,
+    &ImportUfgCommand,
 };
 const int CommandCount = int(std::size(Commands));
 

@@ -1,0 +1,64 @@
+#include "core/import/single_vehicle_import.h"
+#include "core/model/document_file.h"
+#include "tool/tool_command.h"
+
+#include <QFileInfo>
+
+#include <cstdio>
+
+namespace kwy::tool {
+
+extern const ToolCommand ImportUfgCommand;
+
+namespace {
+
+// The tool has no language texts loaded; it says what the program's boxes say.
+const char *WarningMessage(ImportWarning warning) {
+  switch (warning) {
+  case ImportWarning::FleetCountMismatch:
+    return "the two files hold different numbers of fleets; fleets without names are \"???\"";
+  case ImportWarning::GraphicsEndsEarly: return "the graphics file ends early; kept what was read";
+  case ImportWarning::CompanionEndsEarly:
+    return "the companion file ends early; kept what was read";
+  }
+  return "";
+}
+
+void Warn(const QString &message) {
+  std::fprintf(stderr, "kwytool: warning: %s\n", message.toLocal8Bit().constData());
+}
+
+int Run(const QStringList &args) {
+  if (args.size() != 2)
+    return UsageError(ImportUfgCommand);
+  const QString &graphicsPath = args[0];
+  SingleVehicleImport result = ImportSingleVehicleFiles(graphicsPath);
+  switch (result.failure) {
+  case ImportFailure::CompanionMissing:
+    return Fail(QStringLiteral("no companion file %1").arg(CompanionPath(graphicsPath)));
+  case ImportFailure::GraphicsUnreadable:
+    return Fail(QStringLiteral("cannot read %1").arg(graphicsPath));
+  case ImportFailure::CompanionUnreadable:
+    Warn(QStringLiteral("cannot read %1; fleets and vehicles keep no names")
+             .arg(CompanionPath(graphicsPath)));
+    break;
+  case ImportFailure::None: break;
+  }
+  for (ImportWarning warning : result.warnings)
+    Warn(QString::fromLatin1(WarningMessage(warning)));
+
+  TDocument &doc = *result.document;
+  doc.FileName = QFileInfo(args[1]).absoluteFilePath();
+  const FileOutcome saved = SaveDocument(doc);
+  if (!saved.ok)
+    return Fail(QStringLiteral("cannot write %1").arg(saved.failedPaths.value(0, doc.FileName)));
+  return ExitOk;
+}
+
+} // namespace
+
+const ToolCommand ImportUfgCommand = {
+    "import-ufg", "OLD.ufg OUT.kwy",
+    "converts an older graphics file and its .uzz companion into a document", Run};
+
+} // namespace kwy::tool
