@@ -1,24 +1,11 @@
+#include "support/tool_run.h"
+
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-struct ToolRun {
-  int exitCode = -1;
-  QString out;
-  QString err;
-};
-
-ToolRun KwyTool(const QStringList &args) {
-  QProcess process;
-  process.start(qEnvironmentVariable("KWY_BIN_DIR") + QStringLiteral("/kwytool"), args);
-  EXPECT_TRUE(process.waitForFinished(30000));
-  return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput()),
-          QString::fromLocal8Bit(process.readAllStandardError())};
-}
 
 QString Resource(const char *name) {
   return qEnvironmentVariable("KWY_SOURCE_DIR") + QStringLiteral("/resources/") + name;

@@ -1,11 +1,11 @@
 #include "core/model/document_file.h"
+#include "support/tool_run.h"
 #include "support/ufg_writer.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 using namespace kwy;
@@ -13,19 +13,7 @@ using namespace kwy::testing;
 
 namespace {
 
-struct ToolRun {
-  int exitCode = -1;
-  QString stderrText;
-};
-
-ToolRun RunTool(const QStringList &args) {
-  QProcess process;
-  process.start(QDir(qEnvironmentVariable("KWY_BIN_DIR")).filePath("kwytool"),
-                QStringList{"import-ufg"} + args);
-  process.waitForFinished(60000);
-  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-          QString::fromLocal8Bit(process.readAllStandardError())};
-}
+ToolRun RunTool(const QStringList &args) { return KwyTool(QStringList{"import-ufg"} + args); }
 
 void WriteFile(const QString &path, const QByteArray &bytes) {
   QFile file(path);
@@ -65,8 +53,8 @@ TEST(ToolImportUfg, ConvertsThePairIntoADocument) {
   WriteFile(dir.filePath("set.v1.uzz"), WriteUzz(uzz));
 
   const ToolRun run = RunTool({dir.filePath("set.v1.ufg"), dir.filePath("out.kwy")});
-  ASSERT_EQ(run.exitCode, 0) << run.stderrText.toStdString();
-  EXPECT_TRUE(run.stderrText.isEmpty()) << run.stderrText.toStdString();
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
 
   TDocument doc;
   doc.FileName = dir.filePath("out.kwy");
@@ -95,14 +83,13 @@ TEST(ToolImportUfg, WarnsAndFails) {
   // A fleet count mismatch is a warning: the document is still written.
   const ToolRun mismatch = RunTool({dir.filePath("short.ufg"), dir.filePath("short.kwy")});
   EXPECT_EQ(mismatch.exitCode, 0);
-  EXPECT_TRUE(mismatch.stderrText.contains("different numbers of fleets"))
-      << mismatch.stderrText.toStdString();
+  EXPECT_TRUE(mismatch.err.contains("different numbers of fleets")) << mismatch.err.toStdString();
   EXPECT_TRUE(QFile::exists(dir.filePath("short.kwy")));
 
   const ToolRun missing = RunTool({dir.filePath("alone.ufg"), dir.filePath("alone.kwy")});
   EXPECT_EQ(missing.exitCode, 1);
-  EXPECT_TRUE(missing.stderrText.contains("alone.uzz")) << missing.stderrText.toStdString();
-  EXPECT_EQ(missing.stderrText.count('\n'), 1);
+  EXPECT_TRUE(missing.err.contains("alone.uzz")) << missing.err.toStdString();
+  EXPECT_EQ(missing.err.count('\n'), 1);
   EXPECT_FALSE(QFile::exists(dir.filePath("alone.kwy")));
 
   EXPECT_EQ(RunTool({dir.filePath("alone.ufg")}).exitCode, 2);
