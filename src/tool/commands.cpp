@@ -8,6 +8,7 @@ namespace kwy::tool {
 // and to the table below.
 extern const ToolCommand CheckLngCommand;
 extern const ToolCommand ImportUfgCommand;
+extern const ToolCommand GameSetsCommand;
 
 extern const ToolCommand *const Commands[];
 extern const int CommandCount;
@@ -15,6 +16,7 @@ extern const int CommandCount;
 const ToolCommand *const Commands[] = {
     &CheckLngCommand,
     &ImportUfgCommand,
+    &GameSetsCommand,
 };
 const int CommandCount = int(std::size(Commands));
 
