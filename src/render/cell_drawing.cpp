@@ -1,6 +1,7 @@
 #include "render/cell_drawing.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace kwy {
@@ -23,6 +24,9 @@ QRect ScreenRect(const QImage &image, const QRect &cells, int zoom) {
 }
 
 int CeilDiv(int a, int b) { return (a + b - 1) / b; }
+
+// Cells converted to colours at a time: the widest view of any layer.
+constexpr int MaxCellRow = 1024;
 
 } // namespace
 
@@ -78,24 +82,28 @@ void DrawBufferCells(QImage &image, ConstViewPixels buffer, int top, ViewSize si
     return;
   const int pixelWidth = std::min(width * zoom, image.width());
   const int half = zoom / 2;
+  // One row of cells at one screen pixel each; widened below for larger zooms.
+  std::array<QRgb, MaxCellRow> colors;
   for (int r = first; r < last; ++r) {
     const PixelWord *words = buffer.pixels + std::size_t(r) * std::size_t(buffer.width);
     const int y = (r - top) * zoom;
     QRgb *row = Row(image, y);
-    bool dots = false;
-    for (int c = 0; c < width;) {
-      const PixelWord word = words[c];
-      int end = c + 1;
-      while (end < width && words[end] == word)
-        ++end;
-      std::fill(row + c * zoom, row + std::min(end * zoom, pixelWidth), DisplayColor(word, mode));
-      dots = dots || HasMarkerDot(word);
-      c = end;
+    for (int c0 = 0; c0 < width; c0 += MaxCellRow) {
+      const int n = std::min(MaxCellRow, width - c0);
+      if (zoom == 1) {
+        DisplayColors(words + c0, row + c0, n, mode);
+        continue;
+      }
+      DisplayColors(words + c0, colors.data(), n, mode);
+      for (int c = 0; c < n; ++c) {
+        const int x = (c0 + c) * zoom;
+        std::fill(row + x, row + std::min(x + zoom, pixelWidth), colors[c]);
+      }
     }
     const int rows = std::min(zoom, image.height() - y);
     for (int k = 1; k < rows; ++k)
       std::memcpy(Row(image, y + k), row, std::size_t(pixelWidth) * sizeof(QRgb));
-    if (zoom < 2 || !dots || half >= rows)
+    if (zoom < 2 || half >= rows)
       continue;
     QRgb *dotRow = Row(image, y + half);
     for (int c = 0; c < width && c * zoom + half < pixelWidth; ++c)

@@ -29,8 +29,9 @@ void DrawCells(QImage &image, PixelWord word, const QRect &cells, NightMode mode
 void DrawDottedFrame(QImage &image, int x1, int y1, int x2, int y2, QRgb color, int zoom);
 
 // Cell (c, r - top) for every word (c, r) of the `size` rows of `buffer` from
-// row `top` on (the extent shown; clipped to the buffer). Each run of equal
-// words in a row is one fill, and the zoom rows of a cell row are copies.
+// row `top` on (the extent shown; clipped to the buffer). A row of cells is
+// converted to colours in one pass straight into the image's scanline, and
+// the further zoom - 1 screen rows of a cell row are copies of it.
 void DrawBufferCells(QImage &image, ConstViewPixels buffer, int top, ViewSize size, NightMode mode,
                      int zoom);
 

@@ -29,7 +29,7 @@ constexpr QRgb OwnColor(PixelWord word) {
 // The darkened grey of a word's own colour at night: all three channels
 // (red + green + blue) >> 3, so 0 to 95.
 constexpr QRgb NightGrey(PixelWord word) {
-  const unsigned g = ((word & 0xFFu) + ((word >> 8) & 0xFFu) + ((word >> 16) & 0xFFu)) >> 3;
+  const PixelWord g = ((word & 0xFFu) + ((word >> 8) & 0xFFu) + ((word >> 16) & 0xFFu)) >> 3;
   return 0xFF000000u | (g << 16) | (g << 8) | g;
 }
 
@@ -59,6 +59,11 @@ constexpr QRgb DisplayColor(PixelWord word, NightMode mode) {
   default: return NightGrey(word);
   }
 }
+
+// DisplayColor of `count` words at once, for whole rows of a view. The same
+// colours, computed without branches so that the compiler can work on
+// several words per instruction: a row costs about as much whatever it holds.
+void DisplayColors(const PixelWord *words, QRgb *colors, int count, NightMode mode);
 
 // Bit 31 marks the two transparent words (and other non-colour words); cells
 // of such words carry a grey dot when drawn at zoom 2 and above.

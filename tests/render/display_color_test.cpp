@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace kwy;
 
 namespace {
@@ -49,5 +51,19 @@ TEST(DisplayColor, EveryColourTypeInEveryNightMode) {
     EXPECT_EQ(DisplayColor(c.word, NightMode::Night0), c.night0);
     EXPECT_EQ(DisplayColor(c.word, NightMode::Night01), c.night01);
     EXPECT_EQ(DisplayColor(c.word, NightMode::Night012), c.night012);
+  }
+}
+
+TEST(DisplayColors, RowsGetTheColoursOfEachWord) {
+  std::vector<PixelWord> words = {Transparent, HalfTransparent, 0x80000002, 0xFFFFFFFF};
+  for (PixelWord code = 0; code < 256; ++code)
+    for (const PixelWord rgb : {0x000000u, 0xFFFFFFu, 0x336699u, 0x0A0B0Cu})
+      words.push_back(code << 24 | rgb);
+  std::vector<QRgb> colors(words.size());
+  for (int mode = 0; mode < NightModeCount; ++mode) {
+    DisplayColors(words.data(), colors.data(), int(words.size()), NightMode(mode));
+    for (std::size_t i = 0; i < words.size(); ++i)
+      ASSERT_EQ(colors[i], DisplayColor(words[i], NightMode(mode)))
+          << std::hex << words[i] << " mode " << mode;
   }
 }
