@@ -7,16 +7,19 @@ namespace kwy::tool {
 // Every command's definition, in its cmd_<name>.cpp. Add a new command here
 // and to the table below.
 extern const ToolCommand CheckLngCommand;
-extern const ToolCommand ImportUfgCommand;
+extern const ToolCommand ConvertCommand;
+extern const ToolCommand DumpCommand;
+extern const ToolCommand InfoCommand;
+extern const ToolCommand ResaveCommand;
 extern const ToolCommand GameSetsCommand;
+extern const ToolCommand ImportUfgCommand;
 
 extern const ToolCommand *const Commands[];
 extern const int CommandCount;
 
 const ToolCommand *const Commands[] = {
-    &CheckLngCommand,
-    &ImportUfgCommand,
-    &GameSetsCommand,
+    &InfoCommand,     &DumpCommand,      &ConvertCommand, &ResaveCommand,
+    &CheckLngCommand, &ImportUfgCommand, &GameSetsCommand,
 };
 const int CommandCount = int(std::size(Commands));
 

@@ -1,0 +1,114 @@
+#include "tool/tool_command.h"
+#include "tool/tool_document.h"
+
+#include <QCryptographicHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cstdio>
+
+namespace kwy::tool {
+
+extern const ToolCommand DumpCommand;
+
+namespace {
+
+// Lowercase hex SHA-256 of a view's whole buffer, each word as 4 bytes
+// little-endian, row by row.
+QString BufferDigest(ConstViewPixels buffer) {
+  QCryptographicHash hash(QCryptographicHash::Sha256);
+  QByteArray bytes;
+  bytes.reserve(qsizetype(buffer.width) * 4);
+  for (int y = 0; y < buffer.height; ++y) {
+    bytes.clear();
+    for (int x = 0; x < buffer.width; ++x) {
+      const PixelWord w = buffer.at(x, y);
+      const char b[4] = {char(w), char(w >> 8), char(w >> 16), char(w >> 24)};
+      bytes.append(b, 4);
+    }
+    hash.addData(bytes);
+  }
+  return QString::fromLatin1(hash.result().toHex());
+}
+
+// Per layer 0, 1, 2; null for an absent zoom layer.
+template <typename Get> QJsonArray PerLayer(const TVehicle &v, Get get) {
+  QJsonArray values;
+  for (int layer = 0; layer < LayerCount; ++layer)
+    values.append(v.LayerPresent(layer) ? QJsonValue(qint64(get(layer))) : QJsonValue());
+  return values;
+}
+
+QJsonObject VehicleJson(const TVehicle &v, bool pixels) {
+  QJsonObject o;
+  o[QStringLiteral("number")] = v.Number;
+  o[QStringLiteral("length")] = v.Length;
+  o[QStringLiteral("sideHeight")] = PerLayer(v, [&](int l) { return v.SideHeight[l]; });
+  o[QStringLiteral("width")] = PerLayer(v, [&](int l) { return v.Width[l]; });
+  o[QStringLiteral("frontHeight")] = PerLayer(v, [&](int l) { return v.FrontHeight[l]; });
+  QJsonArray flags;
+  for (const std::uint32_t f : v.Flags)
+    flags.append(qint64(f));
+  o[QStringLiteral("flags")] = flags;
+  o[QStringLiteral("steamCount")] = v.SteamCount;
+  QJsonArray steam;
+  for (const std::int16_t s : v.Steam)
+    steam.append(s);
+  o[QStringLiteral("steam")] = steam;
+  o[QStringLiteral("info")] = QJsonArray::fromStringList({v.Info.begin(), v.Info.end()});
+  QJsonArray present, text, positions;
+  for (int layer = 0; layer < ZoomLayerCount; ++layer) {
+    present.append(v.ZoomPresent[layer]);
+    text.append(v.ZoomPresent[layer] ? QJsonValue(v.ZoomText[layer]) : QJsonValue());
+    positions.append(QJsonArray{v.ZoomFilePos[layer][0], v.ZoomFilePos[layer][1]});
+  }
+  o[QStringLiteral("zoomPresent")] = present;
+  o[QStringLiteral("zoomText")] = text;
+  o[QStringLiteral("zoomFilePos")] = positions;
+  if (pixels) {
+    QJsonObject layers;
+    for (int layer = 0; layer < LayerCount; ++layer) {
+      if (!v.LayerPresent(layer))
+        continue;
+      QJsonArray digests;
+      for (int view = 0; view < ViewCount; ++view)
+        digests.append(BufferDigest(v.ViewBuffer(view, layer)));
+      layers[QString::number(layer)] = digests;
+    }
+    o[QStringLiteral("pixels")] = layers;
+  }
+  return o;
+}
+
+int Run(const QStringList &args) {
+  const bool pixels = args.size() == 2 && args[1] == QLatin1String("--pixels");
+  if (args.size() != 1 && !pixels)
+    return UsageError(DumpCommand);
+  const auto doc = OpenDocumentOrReport(args[0]);
+  if (!doc)
+    return ExitFailure;
+  QJsonArray fleets;
+  for (const auto &fleet : doc->Fleets) {
+    QJsonArray vehicles;
+    for (const auto &vehicle : fleet->Vehicles)
+      vehicles.append(VehicleJson(*vehicle, pixels));
+    fleets.append(
+        QJsonObject{{QStringLiteral("name"), fleet->Name}, {QStringLiteral("vehicles"), vehicles}});
+  }
+  const QJsonObject root{{QStringLiteral("info"), doc->InfoText},
+                         {QStringLiteral("fleets"), fleets}};
+  const QByteArray json = QJsonDocument(root).toJson(QJsonDocument::Indented);
+  std::fwrite(json.constData(), 1, std::size_t(json.size()), stdout);
+  return ExitOk;
+}
+
+} // namespace
+
+const ToolCommand DumpCommand = {
+    "dump", "DOC.kwy [--pixels]",
+    "prints the document as Open reads it (with its zoom files) as JSON; --pixels adds a "
+    "SHA-256 digest of every view buffer",
+    Run};
+
+} // namespace kwy::tool
