@@ -6,8 +6,13 @@ set -euo pipefail
 KWY_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 KWY_BUILD="${KWY_BUILD:-$KWY_ROOT/build/release}"
 
+# The compiler cache keys on paths relative to the checkout, so another
+# checkout of the same sources reuses what this one compiled.
+export CCACHE_BASEDIR="$KWY_ROOT"
+export CCACHE_NOHASHDIR=true
+
 KWY_PACKAGES=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config ccache
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev
