@@ -13,13 +13,14 @@ extern const ToolCommand InfoCommand;
 extern const ToolCommand ResaveCommand;
 extern const ToolCommand GameSetsCommand;
 extern const ToolCommand ImportUfgCommand;
+extern const ToolCommand RenderCommand;
 
 extern const ToolCommand *const Commands[];
 extern const int CommandCount;
 
 const ToolCommand *const Commands[] = {
-    &InfoCommand,     &DumpCommand,      &ConvertCommand, &ResaveCommand,
-    &CheckLngCommand, &ImportUfgCommand, &GameSetsCommand,
+    &InfoCommand,   &DumpCommand,     &ConvertCommand,   &ResaveCommand,
+    &RenderCommand, &CheckLngCommand, &ImportUfgCommand, &GameSetsCommand,
 };
 const int CommandCount = int(std::size(Commands));
 
