@@ -8,15 +8,15 @@ namespace kwy {
 
 namespace {
 
-int RoofRows(const TVehicle &vehicle, int layer) {
-  return (vehicle.Length * LayerScale(layer)) / 2;
-}
-
 void CopyRow(ViewPixels to, int toRow, ConstViewPixels from, int fromRow, int columns) {
   std::copy_n(&from.at(0, fromRow), columns, &to.at(0, toRow));
 }
 
 } // namespace
+
+int RoofRows(const TVehicle &vehicle, int layer) {
+  return (vehicle.Length * LayerScale(layer)) / 2;
+}
 
 bool MoveAllowed(const TVehicle &vehicle, int layer, int n, bool up) {
   const int h = vehicle.FrontHeight[layer];

@@ -13,6 +13,9 @@ namespace kwy {
 // up, they give nothing to the roof (the main end view's rows go there) and
 // their freed rows become transparent.
 
+// The used rows of a roof view in the layer: Length x s / 2.
+int RoofRows(const TVehicle &vehicle, int layer);
+
 // Whether a move of n rows is possible in the layer: down while the new front
 // height stays within 14 x s rows, up while at least two rows remain.
 bool MoveAllowed(const TVehicle &vehicle, int layer, int n, bool up);

@@ -61,6 +61,7 @@ constexpr Range Ranges[] = {
     {750, 787, ""},
     // Move dialog.
     {800, 806, ""},
+    {807, 807, "i"},
 };
 
 QList<RequiredText> Expand() {

@@ -1,0 +1,177 @@
+#include "ui/dialogs/move_form.h"
+
+#include "core/edit/move_views.h"
+#include "core/lang/lang_format.h"
+#include "core/lang/text_catalog.h"
+#include "core/prompt/prompter.h"
+#include "ui/dialogs/dialog_editors.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+
+#include <optional>
+
+namespace kwy {
+
+namespace {
+
+constexpr int TextCaption = 800;
+constexpr int TextMoveBy = 801;
+constexpr int TextPixels = 802;
+constexpr int TextRoofPart = 803;
+constexpr int TextUp = 804;
+constexpr int TextDown = 805;
+constexpr int TextMove = 806;
+constexpr int TextRoofPartRange = 807; // format, one integer: the roof's used rows
+
+constexpr QSize ClientSize(249, 139);
+
+// A whole decimal number, or nothing ("", "1.", "." are none).
+std::optional<int> WholeNumber(const QString &text) {
+  bool ok = false;
+  const int value = text.toInt(&ok);
+  if (!ok)
+    return std::nullopt;
+  return value;
+}
+
+QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, QPoint pos) {
+  auto *label = new QLabel(text, parent);
+  label->setObjectName(name);
+  label->move(pos);
+  label->adjustSize();
+  return label;
+}
+
+// Only digits and "." can be typed; editing keys such as backspace are not
+// characters and stay free.
+QLineEdit *MakeEdit(QWidget *parent, const char *name, const QString &text, QRect place) {
+  auto *edit = new QLineEdit(text, parent);
+  edit->setObjectName(name);
+  edit->setGeometry(place);
+  edit->setValidator(
+      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*")), edit));
+  return edit;
+}
+
+} // namespace
+
+TMoveForm::TMoveForm(const LangLookup &text, Prompter &prompter, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      text_(text), prompter_(prompter) {
+  setObjectName("MoveForm");
+  setFixedSize(ClientSize);
+
+  Label1 = MakeLabel(this, "Label1", "Move by:", {8, 4});
+  MoveEdit = MakeEdit(this, "MoveEdit", "1", {8, 20, 49, 21});
+  Label2 = MakeLabel(this, "Label2", "pixels", {64, 24});
+  Label3 = MakeLabel(this, "Label3", "Include roof part:", {8, 52});
+  RoofEdit = MakeEdit(this, "RoofEdit", "0", {8, 68, 49, 21});
+  Label4 = MakeLabel(this, "Label4", "pixels", {64, 72});
+
+  DirectionFrame = new QFrame(this);
+  DirectionFrame->setObjectName("DirectionFrame");
+  DirectionFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+  DirectionFrame->setGeometry(144, 5, 97, 49);
+  UpCheck = new QRadioButton("Up", this);
+  UpCheck->setObjectName("UpCheck");
+  UpCheck->setGeometry(153, 14, 81, 17);
+  DownCheck = new QRadioButton("Down", this);
+  DownCheck->setObjectName("DownCheck");
+  DownCheck->setGeometry(153, 30, 81, 17);
+  DownCheck->setChecked(true);
+
+  Bevel1 = new QFrame(this);
+  Bevel1->setObjectName("Bevel1");
+  Bevel1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+  Bevel1->setGeometry(8, 97, 234, 2);
+
+  MoveBtn = new QPushButton("Move", this);
+  MoveBtn->setObjectName("MoveBtn");
+  MoveBtn->setGeometry(7, 107, 126, 25);
+  MoveBtn->setDefault(true);
+  CloseBtn = new QPushButton("Close", this);
+  CloseBtn->setObjectName("CloseBtn");
+  CloseBtn->setGeometry(160, 107, 81, 25);
+
+  setWindowTitle(text_(TextCaption, true));
+  Label1->setText(text_(TextMoveBy, true));
+  Label2->setText(text_(TextPixels, true));
+  Label4->setText(Label2->text());
+  Label3->setText(text_(TextRoofPart, true));
+  UpCheck->setText(text_(TextUp, true));
+  DownCheck->setText(text_(TextDown, true));
+  MoveBtn->setText(text_(TextMove, true));
+  // The steam dialog, made next, takes this text for good.
+  CloseBtn->setText(text_(TextClose, false));
+  for (QLabel *label : {Label1, Label2, Label3, Label4})
+    label->adjustSize();
+
+  connect(MoveEdit, &QLineEdit::textChanged, this, &TMoveForm::MoveEditChange);
+  connect(UpCheck, &QRadioButton::clicked, this, &TMoveForm::MoveEditChange);
+  connect(DownCheck, &QRadioButton::clicked, this, &TMoveForm::MoveEditChange);
+  connect(MoveBtn, &QPushButton::clicked, this, &TMoveForm::MoveBtnClick);
+  connect(CloseBtn, &QPushButton::clicked, this, &TMoveForm::CloseBtnClick);
+  MoveEditChange();
+}
+
+void TMoveForm::ShowFor(MoveEditor &editor) {
+  editor_ = &editor;
+  setWindowModality(Qt::ApplicationModal);
+  show();
+  activateWindow();
+}
+
+void TMoveForm::DetachEditor(const MoveEditor &editor) {
+  if (editor_ != &editor)
+    return;
+  editor_ = nullptr;
+  hide();
+}
+
+void TMoveForm::showEvent(QShowEvent *event) {
+  // The editor's layer or front height may have changed since the last time.
+  MoveEditChange();
+  QDialog::showEvent(event);
+}
+
+void TMoveForm::MoveEditChange() {
+  const int n = WholeNumber(MoveEdit->text()).value_or(0);
+  MoveBtn->setEnabled(editor_ &&
+                      MoveAllowed(editor_->Vehicle(), editor_->Layer(), n, UpCheck->isChecked()));
+}
+
+void TMoveForm::MoveBtnClick() {
+  if (!editor_)
+    return;
+  TVehicle &vehicle = editor_->Vehicle();
+  const int layer = editor_->Layer();
+  const int n = WholeNumber(MoveEdit->text()).value_or(0);
+  const bool up = UpCheck->isChecked();
+  if (!MoveAllowed(vehicle, layer, n, up)) {
+    MoveEditChange();
+    return;
+  }
+  // The roof part must stay inside the roof's used rows, or the move would
+  // reach before the start of the roof buffer.
+  const std::optional<int> p = WholeNumber(RoofEdit->text());
+  if (!p || !RoofPartAllowed(vehicle, layer, n, *p)) {
+    prompter_.error(text_(TextErrorCaption, false),
+                    FormatLangText(text_(TextRoofPartRange, false), RoofRows(vehicle, layer)));
+    return;
+  }
+  editor_->SetFrontHeight(MoveFrontRearViews(vehicle, layer, n, *p, up));
+  editor_->PaintAllViews();
+  editor_->MarkModified();
+  MoveEditChange();
+}
+
+void TMoveForm::CloseBtnClick() { close(); }
+
+} // namespace kwy

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "ui/shell/lang_lookup.h"
+
+#include <QDialog>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace kwy {
+
+class MoveEditor;
+class Prompter;
+
+// The move dialog: shifts the pictures of the front and rear views of the
+// layer an editor shows up or down by a number of rows, carrying rows across
+// the joint with the roof views, and changes the front height by as much.
+// Made once at start-up and hidden; its edits and direction keep their values
+// between openings.
+class TMoveForm : public QDialog {
+  Q_OBJECT
+
+public:
+  // Takes its texts once, consuming them.
+  TMoveForm(const LangLookup &text, Prompter &prompter, QWidget *parent = nullptr);
+
+  // Shows the dialog modally for `editor`, on top of the other windows.
+  void ShowFor(MoveEditor &editor);
+  // Called by an editor that goes away: the dialog forgets it and hides.
+  void DetachEditor(const MoveEditor &editor);
+  MoveEditor *EditorForm() const { return editor_; }
+
+  void MoveEditChange();
+  void MoveBtnClick();
+  void CloseBtnClick();
+
+  QLabel *Label1 = nullptr;
+  QLineEdit *MoveEdit = nullptr;
+  QLabel *Label2 = nullptr;
+  QLabel *Label3 = nullptr;
+  QLineEdit *RoofEdit = nullptr;
+  QLabel *Label4 = nullptr;
+  QFrame *DirectionFrame = nullptr;
+  QRadioButton *UpCheck = nullptr;
+  QRadioButton *DownCheck = nullptr;
+  QFrame *Bevel1 = nullptr;
+  QPushButton *MoveBtn = nullptr;
+  QPushButton *CloseBtn = nullptr;
+
+protected:
+  void showEvent(QShowEvent *event) override;
+
+private:
+  LangLookup text_;
+  Prompter &prompter_;
+  MoveEditor *editor_ = nullptr;
+};
+
+} // namespace kwy
