@@ -7,6 +7,7 @@
 
 #include "core/model/legacy_codec.h"
 #include "core/model/run_codec.h"
+#include "support/game_fixture.h"
 #include "support/ufg_writer.h"
 
 #include <QDir>
@@ -142,7 +143,9 @@ void UfgSeeds() {
     }
     UzzFleet names;
     names.name = f == 0 ? "Triebwagen \x84" : "Wagen";
-    names.strings = {"Name", "Baujahr 1925", "\x81" "ber"};
+    names.strings = {"Name", "Baujahr 1925",
+                     "\x81"
+                     "ber"};
     for (int v = 0; v < 2 + f; ++v) {
       const int cells = 2 + v;
       UfgVehicle vehicle;
@@ -164,6 +167,60 @@ void UfgSeeds() {
   Seed("ufg_fuzz", "fewer-companion-fleets", "\0" + fuzz::JoinParts({graphics, WriteUzz(uzz)}));
 }
 
+// Catalogues of both versions with sets of several categories, vehicles in
+// both encodings with steam points, and a record that does not repeat its
+// entry's number.
+void CatalogueSeeds() {
+  TVehicle plain;
+  plain.Length = 12;
+  plain.SideHeight[LayerNormal] = 6;
+  plain.Width[LayerNormal] = 6;
+  plain.FrontHeight[LayerNormal] = 4;
+  Paint(plain, LayerNormal);
+  TVehicle doors(plain);
+  doors.Flags[LayerNormal] |= FlagDoorsLeft | FlagExtraSide;
+  doors.SteamCount = 2;
+  doors.Steam = {3, 4, 5, 6, 7, 8, 0, 0, 0};
+  Paint(doors, LayerNormal);
+  TVehicle legacy(plain);
+  legacy.Flags[LayerNormal] = FlagMotorized;
+  const QByteArray legacyCodes(12 * 6 * 2 + 6 * 6 * 2 + 6 * 4 * 2, char(37));
+
+  for (const int version : {84, 85}) {
+    const std::vector<fixture::CatalogueSet> sets = {
+        {5001,
+         0x1 | 0x400,
+         1,
+         {{&plain, 0, {3, 4, 0, 0, 0}},
+          {&doors, 1, {3, 0, 0, 0, 0}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+          {&legacy, 2, {}, {}, legacyCodes}}},
+        {4999, 0x1, 2},
+        {5002, 0x2000, 2, {{&plain, 0}}},
+        {5003, 0x1, 1, {}, std::uint16_t(5004)},
+    };
+    const QByteArray catalogue = fixture::Catalogue(sets, version);
+    for (const auto &[item, set] : {std::pair{1, 5001}, {13, 5002}}) {
+      ByteWriter out;
+      out.u8(std::uint8_t(item));
+      out.u16(std::uint16_t(set));
+      out.bytes(catalogue);
+      Seed("catalogue_fuzz", QString("version%1-item%2").arg(version).arg(item), out.take());
+    }
+  }
+}
+
+// Text tables and kolp.ini: lines in CR LF and LF, comments, numbers with
+// signs and blanks, a last line without its end, a line too long for the
+// game's buffer.
+void GameTextSeeds() {
+  Seed("game_text_fuzz", "table",
+       fixture::Utf16Text({"; comment", "1", "Erster Text", "  -12", "negative", "40001", "above",
+                           "x", "not a number", "2", QString(1100, u'w'), "3"}));
+  Seed("game_text_fuzz", "table-lf", fixture::Utf16Text({"7", "\u00dcber", "8", ""}, "\n", false));
+  Seed("game_text_fuzz", "ini",
+       fixture::Utf16Text({"[Optionen]", "Sprache_F=kolp_e.lnv", "sprache_f=other.lnv"}));
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -174,5 +231,7 @@ int main(int argc, char **argv) {
   Root = QDir(QString::fromLocal8Bit(argv[1]));
   CodecSeeds();
   UfgSeeds();
+  CatalogueSeeds();
+  GameTextSeeds();
   return 0;
 }
