@@ -2,20 +2,16 @@
 // sizes taken from the input. What a reader accepts must survive the writer:
 // written and read again it gives the same pixels.
 #include "codec_input.h"
+#include "extent_compare.h"
 
 #include "core/model/legacy_codec.h"
 #include "core/model/run_codec.h"
-#include "core/model/view_scan.h"
 
 #include <cstdlib>
 
 using namespace kwy;
 
 namespace {
-
-// What a pixel becomes once written: a word whose top byte is a control
-// word's is stored as its Normal colour.
-PixelWord Written(PixelWord word) { return (word >> 24) == 0xC0 ? word & RgbMask : word; }
 
 // Two vehicles with every layer, kept between inputs: allocating a zoom 4
 // layer for each input would cost more than decoding it. Only pixels inside
@@ -26,20 +22,6 @@ TVehicle &Vehicle(int which) {
   v.CreateLayer(LayerZoom2);
   v.CreateLayer(LayerZoom4);
   return v;
-}
-
-bool SameExtents(const TVehicle &a, const TVehicle &b, int layer) {
-  for (int v = 0; v < ViewCount; ++v) {
-    if (!ViewPresent(v, a.Flags[layer]))
-      continue;
-    const ViewScan scan(a, v, layer);
-    const PixelWord *pa = a.ViewBuffer(v, layer).pixels;
-    const PixelWord *pb = b.ViewBuffer(v, layer).pixels;
-    for (std::size_t k = 0; k < scan.count(); ++k)
-      if (Written(pa[scan.offset(k, false)]) != pb[scan.offset(k, false)])
-        return false;
-  }
-  return true;
 }
 
 } // namespace
@@ -65,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   fuzz::ApplyCodecHead(again, head);
   ByteReader back(out.data());
   if (!ReadRunGraphics(back, again, head.layer, false) || !back.atEnd() ||
-      !SameExtents(vehicle, again, head.layer))
+      !fuzz::SameExtents(vehicle, again, head.layer))
     std::abort();
   return 0;
 }

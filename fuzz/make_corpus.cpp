@@ -5,8 +5,10 @@
 #include "codec_input.h"
 #include "fuzz_parts.h"
 
+#include "core/model/document_file.h"
 #include "core/model/legacy_codec.h"
 #include "core/model/run_codec.h"
+#include "core/model/zoom_file.h"
 #include "support/game_fixture.h"
 #include "support/ufg_writer.h"
 
@@ -15,6 +17,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 
 using namespace kwy;
 
@@ -221,6 +224,206 @@ void GameTextSeeds() {
        fixture::Utf16Text({"[Optionen]", "Sprache_F=kolp_e.lnv", "sprache_f=other.lnv"}));
 }
 
+// A small vehicle with every view, steam points, strings and painted pixels;
+// zoom layers on request.
+std::unique_ptr<TVehicle> SampleVehicle(int seed, bool zoom2 = false, bool zoom4 = false) {
+  auto v = std::make_unique<TVehicle>();
+  v->Length = std::uint16_t(8 + 2 * seed);
+  v->SideHeight[LayerNormal] = 6;
+  v->Width[LayerNormal] = 6;
+  v->FrontHeight[LayerNormal] = 5;
+  v->Flags[LayerNormal] |= seed % 2 ? FlagExtraFrontRear | FlagDoorsRight : FlagExtraSide;
+  v->SteamCount = std::uint8_t(seed % 3);
+  v->Steam = {4, 9, 4, 20, 9, 8, 0, 0, 0};
+  v->Info = {QString("Lok %1").arg(seed), "Baujahr 1925", "", "\u00dcber", "x"};
+  Paint(*v, LayerNormal);
+  for (const int layer : {LayerZoom2, LayerZoom4})
+    if (layer == LayerZoom2 ? zoom2 : zoom4) {
+      v->CreateLayer(layer, true);
+      v->ZoomText[layer] = QString("Zoom %1").arg(LayerScale(layer));
+      Paint(*v, layer);
+    }
+  return v;
+}
+
+// The document file as older versions wrote it: below version 80 with
+// 8-bit strings, from 85 on with the extension words A and B in every
+// vehicle record. `graphics` gives each vehicle's graphics bytes.
+QByteArray OlderDocument(const TDocument &doc, int version, std::uint16_t a, std::uint16_t b,
+                         const std::function<QByteArray(const TVehicle &)> &graphics) {
+  ByteWriter out;
+  out.bytes(ToAnsi(doc.InfoText));
+  out.u8(0x1A);
+  out.bytes("\x46\x5A\xC7\x38");
+  out.u8(std::uint8_t(version));
+  const qsizetype table = out.pos();
+  for (std::size_t i = 0; i < doc.Fleets.size(); ++i) {
+    out.u16(0);
+    out.u32(0);
+  }
+  out.u16(0);
+  const auto string = [&](const QString &text) {
+    if (version >= 80)
+      out.string16(text);
+    else
+      out.string8(text, CodePage::Ansi);
+  };
+  for (std::size_t i = 0; i < doc.Fleets.size(); ++i) {
+    const TFleet &fleet = *doc.Fleets[i];
+    const auto tag = std::uint16_t(4000 + i);
+    out.patchU16(table + 6 * qsizetype(i), tag);
+    out.patchU32(table + 6 * qsizetype(i) + 2,
+                 std::uint32_t(out.pos() - (table + 6 * qsizetype(i) + 6)));
+    out.u16(tag);
+    out.u16(std::uint16_t(fleet.Vehicles.size()));
+    out.u32(0x8000);
+    out.u32(0); // string units, not read
+    string(fleet.Name);
+    for (const auto &v : fleet.Vehicles)
+      for (const QString &info : v->Info)
+        string(info);
+    for (std::size_t n = 0; n < fleet.Vehicles.size(); ++n) {
+      const TVehicle &v = *fleet.Vehicles[n];
+      out.u8(std::uint8_t(n));
+      out.u16(v.Length);
+      out.u16(v.SideHeight[LayerNormal]);
+      out.u16(v.Width[LayerNormal]);
+      out.u16(v.FrontHeight[LayerNormal]);
+      out.u32(v.Flags[LayerNormal]);
+      if (version >= 85) {
+        out.u16(a);
+        out.u16(b);
+      }
+      out.u8(v.SteamCount);
+      for (int k = 0; k < 3 * v.SteamCount; ++k)
+        out.i16(v.Steam[std::size_t(k)]);
+      out.bytes(graphics(v));
+    }
+  }
+  return out.take();
+}
+
+QByteArray RunGraphics(const TVehicle &v) {
+  ByteWriter out;
+  WriteRunGraphics(out, v, LayerNormal);
+  return out.take();
+}
+
+// Legacy palette codes, one per pixel of every present view.
+QByteArray LegacyGraphics(const TVehicle &v, int layer) {
+  QByteArray codes;
+  for (int view = 0; view < ViewCount; ++view)
+    if (ViewPresent(view, v.Flags[layer])) {
+      const ViewSize e = v.ViewExtent(view, layer);
+      for (int k = 0; k < e.width * e.height; ++k)
+        codes.append(char((k * 7 + view) % 120));
+    }
+  return codes;
+}
+
+// Extended run words: a pattern of four words and a half-transparent run,
+// each repeated until the view is full.
+QByteArray ExtendedGraphics(const TVehicle &v) {
+  ByteWriter out;
+  for (int view = 0; view < ViewCount; ++view) {
+    if (!ViewPresent(view, v.Flags[LayerNormal]))
+      continue;
+    const ViewSize e = v.ViewExtent(view, LayerNormal);
+    for (int left = e.width * e.height; left > 0;) {
+      out.u32(RunControl | (3u << 8) | 1u); // four words, three times
+      for (std::uint32_t w : {0x00102030u, 0x40112233u, 0x60000080u, 0x80000001u})
+        out.u32(w);
+      if ((left -= 12) > 0) {
+        out.u32(RunControl | RunPatternWordBit | (9u << 8)); // two half-transparent
+        left -= 2;
+      }
+    }
+  }
+  return out.take();
+}
+
+// A zoom record in the older 0x83 form: a 16-bit flags word and an 8-bit text.
+QByteArray OldFormZoomRecord(const TVehicle &v, int layer, bool legacy) {
+  const char digit = char('0' + LayerScale(layer));
+  ByteWriter out;
+  out.bytes(QByteArray("Zoom") + digit + " Graphics file\x1A" + "FZG" + digit + "\x03");
+  out.u8(0x83);
+  out.u8(0);
+  out.u16(std::uint16_t(v.Length * LayerScale(layer)));
+  out.u16(v.SideHeight[layer]);
+  out.u16(v.Width[layer]);
+  out.u16(v.FrontHeight[layer]);
+  const std::uint16_t flags = std::uint16_t(v.Flags[layer] & (legacy ? ~FlagRunCoded : ~0u));
+  out.u16(flags);
+  out.string8(v.ZoomText[layer] + " \u00e4lter", CodePage::Ansi);
+  if (legacy) {
+    out.bytes(LegacyGraphics(v, layer));
+  } else {
+    WriteRunGraphics(out, v, layer);
+  }
+  return out.take();
+}
+
+QByteArray ZoomRecord(const TVehicle &v, int layer) {
+  ByteWriter out;
+  WriteZoomRecord(out, v, layer);
+  return out.take();
+}
+
+// Zoom files the document target writes beside the document.
+enum ZoomFiles : char { Fz2 = 1, Fz4 = 2, Fzz = 4 };
+
+void DocumentSeeds() {
+  TDocument empty;
+  empty.InfoText = "Keine Z\u00fcge\r\nzweite Zeile";
+  Seed("document_fuzz", "no-fleets",
+       QByteArray(1, 0) + fuzz::JoinParts({DocumentBytes(empty), {}}));
+
+  TDocument doc;
+  doc.InfoText = "Set 1\r\nInformation \u00e4\u00f6";
+  for (int f = 0; f < 2; ++f) {
+    auto fleet = std::make_unique<TFleet>();
+    fleet->Name = QString("Flotte %1").arg(f);
+    for (int v = 0; v < 2; ++v)
+      fleet->Vehicles.push_back(SampleVehicle(v + f, f == 0 && v == 0, f == 0 && v == 0));
+    doc.Fleets.push_back(std::move(fleet));
+  }
+  const TVehicle &zoomed = *doc.Fleets[0]->Vehicles[0];
+  const QByteArray current = DocumentBytes(doc);
+  Seed("document_fuzz", "v83-zoom2",
+       Fz2 + fuzz::JoinParts({current, ZoomRecord(zoomed, LayerZoom2)}));
+  Seed("document_fuzz", "v83-zoom4",
+       Fz4 + fuzz::JoinParts({current, ZoomRecord(zoomed, LayerZoom4)}));
+  Seed("document_fuzz", "v83-fzz-old-form",
+       Fzz + fuzz::JoinParts({current, OldFormZoomRecord(zoomed, LayerZoom2, true)}));
+  for (auto &fleet : doc.Fleets)
+    for (auto &v : fleet->Vehicles)
+      v->Flags[LayerNormal] &= ~FlagRunCoded;
+  const QByteArray legacy = OlderDocument(
+      doc, 79, 0, 0, [](const TVehicle &v) { return LegacyGraphics(v, LayerNormal); });
+  for (auto &fleet : doc.Fleets)
+    for (auto &v : fleet->Vehicles)
+      v->Flags[LayerNormal] |= FlagRunCoded;
+  Seed("document_fuzz", "v79-8bit-legacy", QByteArray(1, 0) + fuzz::JoinParts({legacy, {}}));
+  Seed("document_fuzz", "v85-plain",
+       QByteArray(1, 0) + fuzz::JoinParts({OlderDocument(doc, 85, 900, 5, RunGraphics), {}}));
+  Seed("document_fuzz", "v85-extended",
+       QByteArray(1, 0) + fuzz::JoinParts({OlderDocument(doc, 85, 901, 5, ExtendedGraphics), {}}));
+
+  for (const int layer : {LayerZoom2, LayerZoom4}) {
+    const QString name = QString("zoom%1").arg(LayerScale(layer));
+    const auto head = [&] {
+      ByteWriter out;
+      out.u8(layer == LayerZoom4 ? 1 : 0);
+      out.u16(zoomed.Length);
+      return out.take();
+    };
+    Seed("zoom_fuzz", name, head() + ZoomRecord(zoomed, layer));
+    Seed("zoom_fuzz", name + "-old-form", head() + OldFormZoomRecord(zoomed, layer, false));
+    Seed("zoom_fuzz", name + "-old-form-legacy", head() + OldFormZoomRecord(zoomed, layer, true));
+  }
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -233,5 +436,6 @@ int main(int argc, char **argv) {
   UfgSeeds();
   CatalogueSeeds();
   GameTextSeeds();
+  DocumentSeeds();
   return 0;
 }
