@@ -6,6 +6,8 @@ namespace kwy {
 
 namespace {
 
+// The default language file, chosen until the user picks another.
+const QString FirstLangFile = QStringLiteral("kwy31b0.lng");
 const QString DocumentFolderName = QStringLiteral("P1");
 const QString ImportDirName = QStringLiteral("P2");
 const QString LangFileName = QStringLiteral("LangFile");
@@ -19,7 +21,7 @@ void WriteFirstValues(SettingsStore &store, const QString &programFolder) {
     store.SetString(HistoryName(i), QString());
   store.SetString(DocumentFolderName, programFolder);
   store.SetString(ImportDirName, programFolder);
-  store.SetString(LangFileName, QString::fromLatin1(DefaultLangFile));
+  store.SetString(LangFileName, FirstLangFile);
   store.Sync();
 }
 

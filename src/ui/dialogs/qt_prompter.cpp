@@ -1,9 +1,11 @@
 #include "ui/dialogs/qt_prompter.h"
 
+#include "ui/documents/input_text_dialog.h"
+
 #include <QColorDialog>
 #include <QFileDialog>
-#include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace kwy {
 
@@ -54,20 +56,15 @@ PromptAnswer QtPrompter::message(PromptIcon icon, PromptButtons buttons, const Q
 }
 
 std::optional<QString> QtPrompter::inputText(const InputTextRequest &request) {
-  QInputDialog dialog(parent_);
-  dialog.setWindowTitle(request.caption);
-  dialog.setLabelText(request.prompt);
-  dialog.setTextValue(request.text);
+  const QString cancel =
+      request.cancelCaption.isEmpty() ? QStringLiteral("Cancel") : request.cancelCaption;
+  TInputTextDialog dialog(request.caption, request.prompt, request.text, request.maxLength, cancel,
+                          parent_);
   if (!request.okCaption.isEmpty())
-    dialog.setOkButtonText(request.okCaption);
-  if (!request.cancelCaption.isEmpty())
-    dialog.setCancelButtonText(request.cancelCaption);
+    dialog.OkButton->setText(request.okCaption);
   if (dialog.exec() != QDialog::Accepted)
     return std::nullopt;
-  QString text = dialog.textValue();
-  if (request.maxLength > 0)
-    text.truncate(request.maxLength);
-  return text;
+  return dialog.Value();
 }
 
 std::optional<QString> QtPrompter::openFile(const FileDialogRequest &request) {

@@ -1,0 +1,31 @@
+#include "ui/documents/document_list_box.h"
+
+#include <QMouseEvent>
+
+namespace kwy {
+
+DocumentListBox::DocumentListBox(QWidget *parent) : QListWidget(parent) {
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setContextMenuPolicy(Qt::CustomContextMenu);
+  setUniformItemSizes(true);
+}
+
+int DocumentListBox::SelectedIndex() const {
+  const QList<QListWidgetItem *> selected = selectedItems();
+  return selected.isEmpty() ? -1 : row(selected.constFirst());
+}
+
+void DocumentListBox::SelectIndex(int index) {
+  setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+}
+
+void DocumentListBox::mousePressEvent(QMouseEvent *event) {
+  if (event->button() == Qt::LeftButton && !itemAt(event->position().toPoint())) {
+    clearSelection();
+    setCurrentRow(-1);
+    return;
+  }
+  QListWidget::mousePressEvent(event);
+}
+
+} // namespace kwy

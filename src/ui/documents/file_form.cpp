@@ -1,0 +1,371 @@
+#include "ui/documents/file_form.h"
+
+#include "core/io/byte_reader.h"
+#include "core/io/byte_writer.h"
+#include "core/lang/lang_format.h"
+#include "core/model/clipboard_records.h"
+#include "core/model/document_file.h"
+#include "ui/documents/document_list_box.h"
+#include "ui/documents/edit_menu.h"
+#include "ui/documents/fleet_form.h"
+#include "ui/shell/clipboard_blocks.h"
+#include "ui/shell/main_form.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+namespace kwy {
+
+namespace {
+
+constexpr QSize DesignedSize(643, 426);
+constexpr int BottomPanelHeight = 100;
+constexpr int InfoMemoHeight = 78;
+// The fleet names are drawn in a fixed-pitch bold font this many pixels high.
+constexpr int FleetFontPixels = 13;
+
+QFont FleetFont() {
+  QFont font(QStringLiteral("Courier New"));
+  font.setStyleHint(QFont::TypeWriter);
+  font.setPixelSize(FleetFontPixels);
+  font.setBold(true);
+  return font;
+}
+
+} // namespace
+
+TFileForm::TFileForm(TMainForm &main, int tag) : TMdiChild(main, tag) {
+  setObjectName("FileForm");
+  setAttribute(Qt::WA_DeleteOnClose, false);
+
+  FleetBox = new DocumentListBox(this);
+  FleetBox->setObjectName("FleetBox");
+  FleetBox->setFont(FleetFont());
+  auto *bottom = new QWidget(this);
+  bottom->setObjectName("BottomPanel");
+  bottom->setFixedHeight(BottomPanelHeight);
+  Label1 = new QLabel(bottom);
+  Label1->setObjectName("Label1");
+  InfoMemo = new QPlainTextEdit(bottom);
+  InfoMemo->setObjectName("InfoMemo");
+  InfoMemo->setFixedHeight(InfoMemoHeight);
+  auto *bottomLayout = new QVBoxLayout(bottom);
+  bottomLayout->setContentsMargins(0, 0, 0, 0);
+  bottomLayout->setSpacing(0);
+  bottomLayout->addStretch(1);
+  bottomLayout->addWidget(Label1);
+  bottomLayout->addWidget(InfoMemo);
+  auto *layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(FleetBox, 1);
+  layout->addWidget(bottom);
+
+  FilePopupMenu = new QMenu(this);
+  FilePopupMenu->setObjectName("FilePopupMenu");
+  const auto item = [this](const char *name, void (TFileForm::*handler)()) {
+    QAction *action = FilePopupMenu->addAction(QString());
+    action->setObjectName(name);
+    connect(action, &QAction::triggered, this, handler);
+    return action;
+  };
+  pEdit = item("pEdit", &TFileForm::FleetBoxDblClick);
+  MarkDefaultItem(pEdit);
+  FilePopupMenu->addSeparator();
+  pNew = item("pNew", &TFileForm::pNewClick);
+  pRename = item("pRename", &TFileForm::pRenameClick);
+  FilePopupMenu->addSeparator();
+  pCut = item("pCut", &TFileForm::pCutClick);
+  pCopy = item("pCopy", &TFileForm::pCopyClick);
+  pPaste = item("pPaste", &TFileForm::pPasteClick);
+  FilePopupMenu->addSeparator();
+  pDelete = item("pDelete", &TFileForm::pDeleteClick);
+
+  mEdit = new QMenu(this);
+  mEdit->setObjectName("mEdit");
+
+  connect(FilePopupMenu, &QMenu::aboutToShow, this, &TFileForm::FilePopupMenuPopup);
+  connect(mEdit, &QMenu::aboutToShow, this, &TFileForm::FilePopupMenuPopup);
+  connect(FleetBox, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
+    FilePopupMenu->popup(FleetBox->viewport()->mapToGlobal(pos));
+  });
+  connect(FleetBox, &QListWidget::itemDoubleClicked, this, &TFileForm::FleetBoxDblClick);
+  connect(InfoMemo, &QPlainTextEdit::textChanged, this, [this] { SetModified(true); });
+
+  ApplyLanguage(true);
+  resize(DesignedSize);
+}
+
+TFileForm::~TFileForm() = default;
+
+QSize TFileForm::sizeHint() const { return DesignedSize; }
+
+void TFileForm::ApplyLanguage(bool first) {
+  mEdit->setTitle(Main.GetLangText(6));
+  const std::pair<QAction *, int> items[] = {{pEdit, 50}, {pNew, 51},   {pRename, 52}, {pCut, 53},
+                                             {pCopy, 54}, {pPaste, 55}, {pDelete, 56}};
+  for (const auto &[action, number] : items)
+    action->setText(Main.GetLangText(number));
+  Label1->setText(Main.GetLangText(170));
+  BuildEditMenu(FilePopupMenu, mEdit, first);
+}
+
+QString TFileForm::FileNameOnly() const { return QFileInfo(doc_.FileName).fileName(); }
+
+void TFileForm::SetFileName(const QString &path) {
+  QString name = path;
+  if (path.isEmpty()) {
+    name = FormatLangText(Main.GetLangText(501) + "%02d.kwy", Main.NextUntitledNumber());
+    // Filling in the text of a new document is an edit: it starts modified.
+    SetInfoText(FormatLangText(Main.GetLangText(505), TMainForm::Title()));
+  } else {
+    doc_.Named = true;
+  }
+  if (name == doc_.FileName)
+    return;
+  doc_.FileName = name;
+  UpdateCaption();
+  for (TFleetForm *form : fleetForms_)
+    form->UpdateCaption();
+}
+
+void TFileForm::UpdateCaption() { setWindowTitle(FileNameOnly() + (doc_.Modified ? " *" : "")); }
+
+void TFileForm::SetModified(bool value) {
+  if (loading_ || doc_.Modified == value)
+    return;
+  doc_.Modified = value;
+  UpdateCaption();
+}
+
+// The document keeps its information text with CR LF line ends, as it is
+// stored; the edit box works with LF.
+void TFileForm::SetInfoText(const QString &text) {
+  InfoMemo->setPlainText(QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+}
+
+QString TFileForm::InfoText() const {
+  return InfoMemo->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+}
+
+bool TFileForm::Load() {
+  loading_ = true;
+  const FileOutcome outcome = LoadDocument(doc_);
+  SetInfoText(doc_.InfoText);
+  loading_ = false;
+  FillFleetBox();
+  Main.ReportFileErrors(outcome.failedPaths);
+  if (!outcome.ok) {
+    CloseWindow();
+    return false;
+  }
+  return true;
+}
+
+bool TFileForm::Save() {
+  doc_.InfoText = InfoText();
+  const FileOutcome outcome = SaveDocument(doc_);
+  Main.ReportFileErrors(outcome.failedPaths);
+  // A successful save has cleared the modified state.
+  UpdateCaption();
+  return outcome.ok;
+}
+
+bool TFileForm::QuerySave() {
+  if (!doc_.Modified)
+    return true;
+  const PromptAnswer answer =
+      Main.Prompts().message(PromptIcon::Warning, PromptButtons::YesNoCancel, Main.GetLangText(542),
+                             FormatLangText(Main.GetLangText(545), FileNameOnly()));
+  switch (answer) {
+  case PromptAnswer::No: return true;
+  case PromptAnswer::Yes:
+    // An untitled document goes through Save As; a save that fails or is
+    // cancelled keeps the window, so that no edit is lost.
+    return Main.SaveFileForm(*this);
+  default: return false;
+  }
+}
+
+void TFileForm::CloseWithoutQuestion() {
+  questionAsked_ = true;
+  CloseWindow();
+  questionAsked_ = false;
+}
+
+void TFileForm::closeEvent(QCloseEvent *event) {
+  if (!questionAsked_ && !QuerySave()) {
+    event->ignore();
+    return;
+  }
+  for (TFleetForm *form : QList<TFleetForm *>(fleetForms_))
+    form->CloseWindow();
+  fleetForms_.clear();
+  Main.RemoveFileForm(this);
+  event->accept();
+}
+
+void TFileForm::RemoveFleetForm(TFleetForm *form) { fleetForms_.removeOne(form); }
+
+TFleetForm *TFileForm::FleetFormOf(const TFleet *fleet) const {
+  for (TFleetForm *form : fleetForms_)
+    if (&form->Fleet() == fleet)
+      return form;
+  return nullptr;
+}
+
+int TFileForm::SelectedFleet() const { return FleetBox->SelectedIndex(); }
+
+void TFileForm::FillFleetBox() {
+  FleetBox->clear();
+  for (const auto &fleet : doc_.Fleets)
+    FleetBox->addItem(fleet->Name);
+}
+
+int TFileForm::InsertFleet(int index, const QString &name) {
+  auto fleet = std::make_unique<TFleet>();
+  fleet->Name = name.left(MaxFleetNameLength);
+  return InsertFleet(index, fleet);
+}
+
+int TFileForm::InsertFleet(int index, std::unique_ptr<TFleet> &fleet) {
+  const int count = int(doc_.Fleets.size());
+  if (count >= MaxFleets)
+    return -1;
+  if (index < 0 || index > count)
+    index = count;
+  FleetBox->insertItem(index, fleet->Name);
+  doc_.Fleets.insert(doc_.Fleets.begin() + index, std::move(fleet));
+  return index;
+}
+
+void TFileForm::DeleteFleet(int index) {
+  if (index < 0 || index >= int(doc_.Fleets.size()))
+    return;
+  if (TFleetForm *form = FleetFormOf(doc_.Fleets[std::size_t(index)].get()))
+    form->CloseWindow();
+  doc_.Fleets.erase(doc_.Fleets.begin() + index);
+  delete FleetBox->takeItem(index);
+}
+
+void TFileForm::FilePopupMenuPopup() {
+  const bool selected = SelectedFleet() >= 0;
+  const bool room = doc_.Fleets.size() < std::size_t(MaxFleets);
+  pEdit->setEnabled(selected);
+  pNew->setEnabled(room);
+  pRename->setEnabled(selected);
+  pCut->setEnabled(selected);
+  pCopy->setEnabled(selected);
+  pPaste->setEnabled(room && ClipboardHolds(FleetFormat));
+  pDelete->setEnabled(selected);
+  CopyEnabledStates(FilePopupMenu, mEdit);
+}
+
+void TFileForm::FleetBoxDblClick() {
+  const int index = SelectedFleet();
+  if (index < 0)
+    return;
+  TFleet *fleet = doc_.Fleets[std::size_t(index)].get();
+  if (TFleetForm *form = FleetFormOf(fleet)) {
+    form->BringToFront();
+    return;
+  }
+  auto *form = new TFleetForm(*this, *fleet);
+  fleetForms_.append(form);
+  Main.AddChild(form);
+}
+
+void TFileForm::pNewClick() {
+  InputTextRequest request;
+  request.caption = Main.GetLangText(546);
+  request.prompt = Main.GetLangText(547);
+  request.text = Main.GetLangText(500);
+  request.maxLength = MaxFleetNameLength;
+  request.cancelCaption = Main.GetLangText(521);
+  const auto name = Main.Prompts().inputText(request);
+  if (!name)
+    return;
+  if (name->isEmpty()) {
+    Main.Prompts().error(Main.GetLangText(544), Main.GetLangText(548));
+    return;
+  }
+  const int index = InsertFleet(SelectedFleet(), *name);
+  if (index < 0)
+    return;
+  FleetBox->SelectIndex(index);
+  SetModified(true);
+}
+
+void TFileForm::pRenameClick() {
+  const int index = SelectedFleet();
+  if (index < 0)
+    return;
+  TFleet &fleet = *doc_.Fleets[std::size_t(index)];
+  InputTextRequest request;
+  request.caption = Main.GetLangText(550);
+  request.prompt = Main.GetLangText(547);
+  request.text = fleet.Name;
+  request.maxLength = MaxFleetNameLength;
+  request.cancelCaption = Main.GetLangText(521);
+  const auto name = Main.Prompts().inputText(request);
+  if (!name || name->isEmpty() || *name == fleet.Name)
+    return;
+  fleet.Name = name->left(MaxFleetNameLength);
+  FleetBox->item(index)->setText(fleet.Name);
+  if (TFleetForm *form = FleetFormOf(&fleet))
+    form->UpdateCaption();
+  SetModified(true);
+}
+
+void TFileForm::pCopyClick() {
+  const int index = SelectedFleet();
+  if (index < 0)
+    return;
+  const TFleet &fleet = *doc_.Fleets[std::size_t(index)];
+  ByteWriter out;
+  out.reserve(FleetRecordSize(fleet));
+  WriteFleetRecord(out, fleet);
+  PutClipboardBlock(FleetFormat, out.take());
+}
+
+void TFileForm::pCutClick() {
+  const int index = SelectedFleet();
+  if (index < 0)
+    return;
+  pCopyClick();
+  DeleteFleet(index);
+  SetModified(true);
+}
+
+void TFileForm::pPasteClick() {
+  const auto block = TakeClipboardBlock(FleetFormat);
+  if (!block)
+    return;
+  ByteReader in(*block);
+  // A block that is short or does not hold together is refused whole.
+  std::unique_ptr<TFleet> fleet = ReadFleetRecord(in);
+  if (!fleet || fleet->Vehicles.size() > std::size_t(MaxVehiclesPerFleet))
+    return;
+  const int index = InsertFleet(SelectedFleet(), fleet);
+  if (index < 0)
+    return;
+  FleetBox->SelectIndex(index);
+  SetModified(true);
+}
+
+void TFileForm::pDeleteClick() {
+  const int index = SelectedFleet();
+  if (index < 0)
+    return;
+  if (Main.Prompts().message(PromptIcon::Warning, PromptButtons::YesNo, Main.GetLangText(541),
+                             Main.GetLangText(549)) != PromptAnswer::Yes)
+    return;
+  DeleteFleet(index);
+  SetModified(true);
+}
+
+} // namespace kwy

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "core/model/document.h"
+#include "ui/shell/mdi_child.h"
+
+#include <QList>
+
+#include <memory>
+
+class QAction;
+class QLabel;
+class QPlainTextEdit;
+
+namespace kwy {
+
+class DocumentListBox;
+class TFleetForm;
+
+// The window of one open document: its fleets as a list, its information
+// text, the fleet commands, and the document's modified state in the
+// caption. It owns the document; closing it asks to save a modified one and
+// closes the document's fleet windows (and their editors) first.
+class TFileForm : public TMdiChild {
+  Q_OBJECT
+
+public:
+  TFileForm(TMainForm &main, int tag);
+  ~TFileForm() override;
+
+  TDocument &Document() { return doc_; }
+  const TDocument &Document() const { return doc_; }
+  const QString &FileName() const { return doc_.FileName; }
+  bool Modified() const { return doc_.Modified; }
+  const QList<TFleetForm *> &FleetForms() const { return fleetForms_; }
+
+  // An empty path makes the document untitled (text 501, a two-digit number
+  // of the run, ".kwy") with the information text of a new document; any
+  // other path names it.
+  void SetFileName(const QString &path);
+  void UpdateCaption();
+  // Does nothing while the document is loading or when the state is already
+  // `value`; the caption ends in " *" while the document is modified.
+  void SetModified(bool value);
+  // Whether the window may close: a modified document is offered for saving
+  // first (Yes saves, No discards, Cancel keeps the window).
+  bool QuerySave();
+
+  // Reads the document named by FileName. A failed read is reported and
+  // closes the window; the result says whether the document loaded.
+  bool Load();
+  // Writes the document under FileName and reports what failed.
+  bool Save();
+  // Closes the window without the save question (asked already).
+  void CloseWithoutQuestion();
+
+  // A new empty fleet before line `index` (-1: at the end). The result is its
+  // line, or -1 when the document already holds its ten fleets.
+  int InsertFleet(int index, const QString &name);
+  // The same for a whole fleet; on -1 `fleet` stays with the caller.
+  int InsertFleet(int index, std::unique_ptr<TFleet> &fleet);
+  void DeleteFleet(int index);
+  void FillFleetBox();
+  int SelectedFleet() const;
+
+  void ApplyLanguage(bool first) override;
+  TFileForm *OwnerFileForm() override { return this; }
+  // Called by a closing fleet window.
+  void RemoveFleetForm(TFleetForm *form);
+
+  // Command handlers.
+  void FleetBoxDblClick();
+  void FilePopupMenuPopup();
+  void pNewClick();
+  void pRenameClick();
+  void pCutClick();
+  void pCopyClick();
+  void pPasteClick();
+  void pDeleteClick();
+
+  DocumentListBox *FleetBox = nullptr;
+  QLabel *Label1 = nullptr;
+  QPlainTextEdit *InfoMemo = nullptr;
+  QMenu *FilePopupMenu = nullptr;
+  QAction *pEdit = nullptr;
+  QAction *pNew = nullptr;
+  QAction *pRename = nullptr;
+  QAction *pCut = nullptr;
+  QAction *pCopy = nullptr;
+  QAction *pPaste = nullptr;
+  QAction *pDelete = nullptr;
+
+  QSize sizeHint() const override;
+
+protected:
+  void closeEvent(QCloseEvent *event) override;
+
+private:
+  TFleetForm *FleetFormOf(const TFleet *fleet) const;
+  void SetInfoText(const QString &text);
+  QString InfoText() const;
+  QString FileNameOnly() const;
+
+  TDocument doc_;
+  bool loading_ = false;
+  bool questionAsked_ = false;
+  QList<TFleetForm *> fleetForms_;
+};
+
+} // namespace kwy

@@ -1,0 +1,243 @@
+#include "ui/documents/fleet_form.h"
+
+#include "core/io/byte_reader.h"
+#include "core/io/byte_writer.h"
+#include "core/model/clipboard_records.h"
+#include "ui/documents/document_list_box.h"
+#include "ui/documents/edit_menu.h"
+#include "ui/documents/file_form.h"
+#include "ui/editor/vehicle_form.h"
+#include "ui/shell/clipboard_blocks.h"
+#include "ui/shell/main_form.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QMenu>
+#include <QVBoxLayout>
+
+namespace kwy {
+
+namespace {
+constexpr QSize DesignedSize(521, 401);
+}
+
+TFleetForm::TFleetForm(TFileForm &owner, TFleet &fleet)
+    : TMdiChild(owner.MainForm(), FleetFormTag), owner_(owner), fleet_(fleet) {
+  setObjectName("FleetForm");
+  VehicleBox = new DocumentListBox(this);
+  VehicleBox->setObjectName("VehicleBox");
+  auto *layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(VehicleBox);
+
+  FleetPopupMenu = new QMenu(this);
+  FleetPopupMenu->setObjectName("FleetPopupMenu");
+  const auto item = [this](const char *name, void (TFleetForm::*handler)()) {
+    QAction *action = FleetPopupMenu->addAction(QString());
+    action->setObjectName(name);
+    connect(action, &QAction::triggered, this, handler);
+    return action;
+  };
+  pEdit = item("pEdit", &TFleetForm::VehicleBoxDblClick);
+  MarkDefaultItem(pEdit);
+  FleetPopupMenu->addSeparator();
+  pNew = item("pNew", &TFleetForm::pNewClick);
+  FleetPopupMenu->addSeparator();
+  pCut = item("pCut", &TFleetForm::pCutClick);
+  pCopy = item("pCopy", &TFleetForm::pCopyClick);
+  pPaste = item("pPaste", &TFleetForm::pPasteClick);
+  FleetPopupMenu->addSeparator();
+  pDelete = item("pDelete", &TFleetForm::pDeleteClick);
+  FleetPopupMenu->addSeparator();
+  pImport = item("pImport", &TFleetForm::pImportClick);
+
+  mEdit = new QMenu(this);
+  mEdit->setObjectName("mEdit");
+
+  connect(FleetPopupMenu, &QMenu::aboutToShow, this, &TFleetForm::FleetPopupMenuPopup);
+  connect(mEdit, &QMenu::aboutToShow, this, &TFleetForm::FleetPopupMenuPopup);
+  connect(VehicleBox, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
+    FleetPopupMenu->popup(VehicleBox->viewport()->mapToGlobal(pos));
+  });
+  connect(VehicleBox, &QListWidget::itemDoubleClicked, this, &TFleetForm::VehicleBoxDblClick);
+
+  ApplyLanguage(true);
+  UpdateCaption();
+  FillVehicleBox();
+  resize(DesignedSize);
+}
+
+TFleetForm::~TFleetForm() = default;
+
+QSize TFleetForm::sizeHint() const { return DesignedSize; }
+
+void TFleetForm::ApplyLanguage(bool first) {
+  mEdit->setTitle(Main.GetLangText(6));
+  const std::pair<QAction *, int> items[] = {{pEdit, 60},  {pNew, 61},    {pCut, 62},   {pCopy, 63},
+                                             {pPaste, 64}, {pDelete, 65}, {pImport, 66}};
+  for (const auto &[action, number] : items)
+    action->setText(Main.GetLangText(number));
+  BuildEditMenu(FleetPopupMenu, mEdit, first);
+}
+
+void TFleetForm::UpdateCaption() {
+  setWindowTitle("[" + QFileInfo(owner_.FileName()).fileName() + "] - " + fleet_.Name);
+}
+
+void TFleetForm::FillVehicleBox() {
+  VehicleBox->clear();
+  for (const auto &vehicle : fleet_.Vehicles)
+    VehicleBox->addItem(vehicle->Info[0]);
+}
+
+void TFleetForm::UpdateVehicleLine(const TVehicle &vehicle) {
+  for (std::size_t i = 0; i < fleet_.Vehicles.size(); ++i)
+    if (fleet_.Vehicles[i].get() == &vehicle)
+      VehicleBox->item(int(i))->setText(vehicle.Info[0]);
+}
+
+void TFleetForm::MarkModified() { owner_.SetModified(true); }
+
+void TFleetForm::RemoveVehicleForm(TVehicleForm *form) { vehicleForms_.removeOne(form); }
+
+TVehicleForm *TFleetForm::VehicleFormOf(const TVehicle *vehicle) const {
+  for (TVehicleForm *form : vehicleForms_)
+    if (&form->Vehicle() == vehicle)
+      return form;
+  return nullptr;
+}
+
+void TFleetForm::closeEvent(QCloseEvent *event) {
+  for (TVehicleForm *form : QList<TVehicleForm *>(vehicleForms_))
+    form->CloseWindow();
+  vehicleForms_.clear();
+  owner_.RemoveFleetForm(this);
+  event->accept();
+}
+
+int TFleetForm::SelectedVehicle() const { return VehicleBox->SelectedIndex(); }
+
+int TFleetForm::NewVehicle(int index, const QString &name) {
+  auto vehicle = std::make_unique<TVehicle>();
+  vehicle->Info[0] = name.left(MaxInfoLength);
+  return InsertVehicle(index, vehicle);
+}
+
+int TFleetForm::InsertVehicle(int index, std::unique_ptr<TVehicle> &vehicle) {
+  const int count = int(fleet_.Vehicles.size());
+  if (count >= MaxVehiclesPerFleet)
+    return -1;
+  if (index < 0 || index > count)
+    index = count;
+  VehicleBox->insertItem(index, vehicle->Info[0]);
+  fleet_.Vehicles.insert(fleet_.Vehicles.begin() + index, std::move(vehicle));
+  return index;
+}
+
+void TFleetForm::DeleteVehicle(int index) {
+  if (index < 0 || index >= int(fleet_.Vehicles.size()))
+    return;
+  if (TVehicleForm *form = VehicleFormOf(fleet_.Vehicles[std::size_t(index)].get()))
+    form->CloseWindow();
+  fleet_.Vehicles.erase(fleet_.Vehicles.begin() + index);
+  delete VehicleBox->takeItem(index);
+}
+
+void TFleetForm::FleetPopupMenuPopup() {
+  const bool selected = SelectedVehicle() >= 0;
+  const bool room = fleet_.Vehicles.size() < std::size_t(MaxVehiclesPerFleet);
+  pEdit->setEnabled(selected);
+  pNew->setEnabled(room);
+  pCut->setEnabled(selected);
+  pCopy->setEnabled(selected);
+  pPaste->setEnabled(room && ClipboardHolds(VehicleFormat));
+  pDelete->setEnabled(selected);
+  pImport->setEnabled(room);
+  CopyEnabledStates(FleetPopupMenu, mEdit);
+}
+
+void TFleetForm::VehicleBoxDblClick() {
+  const int index = SelectedVehicle();
+  if (index < 0)
+    return;
+  TVehicle *vehicle = fleet_.Vehicles[std::size_t(index)].get();
+  if (TVehicleForm *form = VehicleFormOf(vehicle)) {
+    form->BringToFront();
+    return;
+  }
+  auto *form = new TVehicleForm(*this, *vehicle);
+  vehicleForms_.append(form);
+  Main.AddChild(form);
+}
+
+void TFleetForm::pNewClick() {
+  InputTextRequest request;
+  request.caption = Main.GetLangText(551);
+  request.prompt = Main.GetLangText(552);
+  request.text = Main.GetLangText(500);
+  request.maxLength = MaxInfoLength;
+  request.cancelCaption = Main.GetLangText(521);
+  const auto name = Main.Prompts().inputText(request);
+  if (!name)
+    return;
+  if (name->isEmpty()) {
+    Main.Prompts().error(Main.GetLangText(544), Main.GetLangText(553));
+    return;
+  }
+  const int index = NewVehicle(SelectedVehicle(), *name);
+  if (index < 0)
+    return;
+  VehicleBox->SelectIndex(index);
+  MarkModified();
+}
+
+void TFleetForm::pCopyClick() {
+  const int index = SelectedVehicle();
+  if (index < 0)
+    return;
+  const TVehicle &vehicle = *fleet_.Vehicles[std::size_t(index)];
+  ByteWriter out;
+  out.reserve(VehicleRecordSize(vehicle));
+  WriteVehicleRecord(out, vehicle);
+  PutClipboardBlock(VehicleFormat, out.take());
+}
+
+void TFleetForm::pCutClick() {
+  const int index = SelectedVehicle();
+  if (index < 0)
+    return;
+  pCopyClick();
+  DeleteVehicle(index);
+  MarkModified();
+}
+
+void TFleetForm::pPasteClick() {
+  const auto block = TakeClipboardBlock(VehicleFormat);
+  if (!block)
+    return;
+  ByteReader in(*block);
+  // A block that is short or does not hold together is refused whole.
+  std::unique_ptr<TVehicle> vehicle = ReadVehicleRecord(in);
+  if (!vehicle)
+    return;
+  if (InsertVehicle(SelectedVehicle(), vehicle) < 0)
+    return;
+  MarkModified();
+}
+
+void TFleetForm::pDeleteClick() {
+  const int index = SelectedVehicle();
+  if (index < 0)
+    return;
+  if (Main.Prompts().message(PromptIcon::Warning, PromptButtons::YesNo, Main.GetLangText(541),
+                             Main.GetLangText(554)) != PromptAnswer::Yes)
+    return;
+  DeleteVehicle(index);
+  MarkModified();
+}
+
+void TFleetForm::pImportClick() {
+  // The game import dialog plugs in here.
+}
+
+} // namespace kwy

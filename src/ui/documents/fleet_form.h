@@ -1,0 +1,90 @@
+#pragma once
+
+#include "core/model/fleet.h"
+#include "ui/shell/mdi_child.h"
+
+#include <QList>
+
+#include <memory>
+
+class QAction;
+
+namespace kwy {
+
+class DocumentListBox;
+class TFileForm;
+class TVehicleForm;
+
+// The window of one fleet of a document: its vehicles as a list, named by
+// their first information string, and the vehicle commands. It belongs to
+// the document's file window; every change marks that document modified.
+// Closing it closes the editor windows of its vehicles first.
+class TFleetForm : public TMdiChild {
+  Q_OBJECT
+
+public:
+  TFleetForm(TFileForm &owner, TFleet &fleet);
+  ~TFleetForm() override;
+
+  TFileForm &FileForm() const { return owner_; }
+  TFleet &Fleet() const { return fleet_; }
+  // The open editor windows of this fleet's vehicles. An editor is added when
+  // this window opens it and removes itself (RemoveVehicleForm) as it closes.
+  const QList<TVehicleForm *> &VehicleForms() const { return vehicleForms_; }
+  void RemoveVehicleForm(TVehicleForm *form);
+
+  // "[document] - fleet".
+  void UpdateCaption();
+  void FillVehicleBox();
+  // Shows a vehicle's changed first information string in its line.
+  void UpdateVehicleLine(const TVehicle &vehicle);
+  // Marks the document modified; every change to the fleet and its vehicles
+  // goes through here.
+  void MarkModified();
+
+  // A new vehicle named `name` before line `index` (-1: at the end). The
+  // result is its line, or -1 when the fleet already holds sixteen vehicles.
+  int NewVehicle(int index, const QString &name);
+  // The same for an existing vehicle, which the fleet then owns; on -1
+  // `vehicle` stays with the caller.
+  int InsertVehicle(int index, std::unique_ptr<TVehicle> &vehicle);
+  void DeleteVehicle(int index);
+  int SelectedVehicle() const;
+
+  void ApplyLanguage(bool first) override;
+  TFileForm *OwnerFileForm() override { return &owner_; }
+
+  // Command handlers.
+  void VehicleBoxDblClick();
+  void FleetPopupMenuPopup();
+  void pNewClick();
+  void pCutClick();
+  void pCopyClick();
+  void pPasteClick();
+  void pDeleteClick();
+  void pImportClick();
+
+  DocumentListBox *VehicleBox = nullptr;
+  QMenu *FleetPopupMenu = nullptr;
+  QAction *pEdit = nullptr;
+  QAction *pNew = nullptr;
+  QAction *pCut = nullptr;
+  QAction *pCopy = nullptr;
+  QAction *pPaste = nullptr;
+  QAction *pDelete = nullptr;
+  QAction *pImport = nullptr;
+
+  QSize sizeHint() const override;
+
+protected:
+  void closeEvent(QCloseEvent *event) override;
+
+private:
+  TVehicleForm *VehicleFormOf(const TVehicle *vehicle) const;
+
+  TFileForm &owner_;
+  TFleet &fleet_;
+  QList<TVehicleForm *> vehicleForms_;
+};
+
+} // namespace kwy

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace kwy {
+
+// Clipboard formats of the program. The data goes under these plain names:
+// Qt registers a plain name with the Windows clipboard unchanged and offers it
+// on X11 as a target of that name, so the records exchange with any program
+// that registered the same names.
+inline constexpr char VehicleFormat[] = "KWY_Vehicle";
+inline constexpr char FleetFormat[] = "KWY_Fleet";
+inline constexpr char ImageFormat[] = "KWY_Image";
+
+// Empties the clipboard and puts `block` on it under `format`.
+void PutClipboardBlock(const char *format, const QByteArray &block);
+// Whether the clipboard holds data of `format`; asked when a menu opens.
+bool ClipboardHolds(const char *format);
+// The data under `format`, or nothing. Also accepts the form in which Qt
+// hands over a format that another program registered on Windows.
+std::optional<QByteArray> TakeClipboardBlock(const char *format);
+
+} // namespace kwy

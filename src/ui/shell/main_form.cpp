@@ -1,0 +1,513 @@
+#include "ui/shell/main_form.h"
+
+#include "core/lang/lang_format.h"
+#include "core/model/program_info.h"
+#include "core/platform/settings_store.h"
+#include "core/settings/app_settings.h"
+#include "ui/documents/file_form.h"
+#include "ui/documents/fleet_form.h"
+#include "ui/editor/vehicle_form.h"
+#include "ui/shell/mdi_child.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QScreen>
+#include <QStatusBar>
+#include <QUrl>
+
+namespace kwy {
+
+namespace {
+
+const QString Author = QStringLiteral("MQT");
+const QString BuildDate = QStringLiteral("04.2011");
+
+// Width of the tool and colour panel on the right edge.
+constexpr int ToolPanelWidth = 206;
+// The window's size at a first start.
+constexpr QSize DesignedSize(1024, 740);
+// Up to this many windows, Tile stacks them as full-width strips.
+constexpr int MaxTileStrips = 3;
+
+QString ProgramFolder() { return QDir::toNativeSeparators(QCoreApplication::applicationDirPath()); }
+
+QString FolderOf(const QString &path) {
+  return QDir::toNativeSeparators(QFileInfo(path).absolutePath());
+}
+
+// The extension from the last dot on, compared without case.
+bool IsDocumentPath(const QString &path) {
+  const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+  return dot >= 0 && path.mid(dot).compare(QLatin1String(".kwy"), Qt::CaseInsensitive) == 0;
+}
+
+// Whether any part of `rect` lies on a screen, so that a placement stored on
+// a machine with another monitor set-up does not put the window out of reach.
+bool OnSomeScreen(const QRect &rect) {
+  for (const QScreen *screen : QGuiApplication::screens())
+    if (screen->availableGeometry().intersects(rect))
+      return true;
+  return false;
+}
+
+} // namespace
+
+TMainForm::TMainForm(Prompter &prompter, QWidget *parent)
+    : QMainWindow(parent), prompter_(prompter), language_(prompter) {
+  setObjectName("MainForm");
+  resize(DesignedSize);
+
+  auto *central = new QWidget(this);
+  auto *layout = new QHBoxLayout(central);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  mdiArea_ = new QMdiArea(central);
+  mdiArea_->setObjectName("MdiArea");
+  layout->addWidget(mdiArea_, 1);
+  toolPanel_ = new QWidget(central);
+  toolPanel_->setObjectName("ToolPanel");
+  toolPanel_->setFixedWidth(ToolPanelWidth);
+  layout->addWidget(toolPanel_);
+  setCentralWidget(central);
+
+  statusBar()->setObjectName("StatusBar");
+  statusBar()->setSizeGripEnabled(false);
+  statusText_ = new QLabel(statusBar());
+  statusText_->setObjectName("StatusPanel");
+  statusBar()->addWidget(statusText_, 1);
+
+  CreateMenus();
+
+  setWindowTitle(Title());
+  QGuiApplication::setApplicationDisplayName(Title());
+
+  connect(mdiArea_, &QMdiArea::subWindowActivated, this, &TMainForm::ActiveFormChanged);
+  connect(&language_, &Language::loaded, this, &TMainForm::LanguageLoaded);
+
+  ReadSettings();
+  setAcceptDrops(true);
+  UpdateStatus();
+}
+
+TMainForm::~TMainForm() {
+  WriteSettings();
+  // The work space goes first, while this window can still take its signals.
+  mdiArea_->disconnect(this);
+  delete mdiArea_;
+}
+
+QString TMainForm::Title() { return QString::fromLatin1(ProgramTitle); }
+
+void TMainForm::CreateMenus() {
+  const auto item = [this](QMenu *menu, const char *name, void (TMainForm::*handler)()) {
+    QAction *action = menu->addAction(QString());
+    action->setObjectName(name);
+    connect(action, &QAction::triggered, this, handler);
+    return action;
+  };
+
+  mFile = menuBar()->addMenu(QString());
+  mFile->setObjectName("mFile");
+  iNew = item(mFile, "iNew", &TMainForm::FileNewExecute);
+  iOpen = item(mFile, "iOpen", &TMainForm::FileOpenExecute);
+  iOpen->setShortcut(QKeySequence(Qt::Key_F3));
+  mFile->addSeparator();
+  iSave = item(mFile, "iSave", &TMainForm::FileSaveExecute);
+  iSave->setShortcut(QKeySequence(Qt::Key_F2));
+  iSaveAs = item(mFile, "iSaveAs", &TMainForm::FileSaveAsExecute);
+  mFile->addSeparator();
+  iImport = item(mFile, "iImport", &TMainForm::iImportClick);
+  mFile->addSeparator();
+  for (int i = 0; i < HistorySize; ++i) {
+    QAction *action = mFile->addAction(QString());
+    action->setObjectName(i == HistorySize - 1 ? QStringLiteral("H61")
+                                               : QStringLiteral("H%1").arg(i));
+    action->setVisible(false);
+    connect(action, &QAction::triggered, this, [this, i] { HistoryClick(i); });
+    historyItems_.append(action);
+  }
+  mFile->addSeparator();
+  iExit = item(mFile, "iExit", &TMainForm::FileExitExecute);
+  iExit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
+  connect(mFile, &QMenu::aboutToShow, this, &TMainForm::mFileClick);
+
+  mOptions = menuBar()->addMenu(QString());
+  mOptions->setObjectName("mOptions");
+  iLanguage = item(mOptions, "iLanguage", &TMainForm::iLanguageClick);
+
+  mWindow = menuBar()->addMenu(QString());
+  mWindow->setObjectName("mWindow");
+  iTile = item(mWindow, "iTile", &TMainForm::TileClick);
+  iCascade = item(mWindow, "iCascade", &TMainForm::CascadeClick);
+  iMinimize = item(mWindow, "iMinimize", &TMainForm::MinimizeAllClick);
+  iArrange = item(mWindow, "iArrange", &TMainForm::ArrangeClick);
+  connect(mWindow, &QMenu::aboutToShow, this, &TMainForm::mWindowClick);
+
+  mHelp = menuBar()->addMenu(QString());
+  mHelp->setObjectName("mHelp");
+  iAbout = item(mHelp, "iAbout", &TMainForm::iAboutClick);
+}
+
+void TMainForm::ReadSettings() {
+  SettingsStore store;
+  const AppSettings settings = kwy::ReadSettings(store, ProgramFolder());
+  history_ = settings.History;
+  documentFolder_ = settings.DocumentFolder;
+  importDir_ = settings.ImportDir;
+  language_.setLangFile(settings.LangFile);
+
+  // Without a usable file the language has told the user and asked for the
+  // program to end; what follows still runs, as the settings are written at
+  // the end either way.
+  language_.LoadLanguage(false);
+
+  if (const auto &pos = settings.WindowPos) {
+    const QRect rect(QPoint(pos->left, pos->top), QPoint(pos->right - 1, pos->bottom - 1));
+    if (rect.isValid() && OnSomeScreen(rect))
+      setGeometry(rect);
+    if (pos->maximized)
+      setWindowState(windowState() | Qt::WindowMaximized);
+  }
+  if (settings.SingleSel)
+    singleSel_ = *settings.SingleSel;
+}
+
+void TMainForm::WriteSettings() {
+  AppSettings settings;
+  settings.History = history_;
+  settings.DocumentFolder = documentFolder_;
+  settings.ImportDir = importDir_;
+  settings.LangFile = language_.langFile();
+  settings.SingleSel = singleSel_;
+  const QRect normal = normalGeometry();
+  settings.WindowPos = WindowPlacement{normal.left(), normal.top(), normal.left() + normal.width(),
+                                       normal.top() + normal.height(), isMaximized()};
+  SettingsStore store;
+  kwy::WriteSettings(store, settings);
+}
+
+void TMainForm::LanguageLoaded() {
+  const auto set = [this](auto *target, int number) {
+    target->setTitle(GetLangText(number, true));
+  };
+  set(mFile, 5);
+  set(mOptions, 7);
+  set(mWindow, 8);
+  set(mHelp, 9);
+  const std::pair<QAction *, int> items[] = {
+      {iNew, 15},      {iOpen, 16}, {iSave, 17},    {iSaveAs, 18},   {iImport, 19},  {iExit, 20},
+      {iLanguage, 30}, {iTile, 40}, {iCascade, 41}, {iMinimize, 42}, {iArrange, 43}, {iAbout, 45}};
+  for (const auto &[action, number] : items)
+    action->setText(GetLangText(number, true));
+
+  // Every open window follows at once: each document's file window, then its
+  // fleet windows, then their editors.
+  for (TFileForm *file : fileForms_) {
+    file->ApplyLanguage(false);
+    for (TFleetForm *fleet : file->FleetForms()) {
+      fleet->ApplyLanguage(false);
+      for (TVehicleForm *editor : fleet->VehicleForms())
+        editor->ApplyLanguage(false);
+    }
+  }
+  UpdateStatus();
+}
+
+TMdiChild *TMainForm::ActiveChild() const {
+  QMdiSubWindow *sub = mdiArea_->currentSubWindow();
+  if (!sub)
+    return nullptr;
+  auto *child = qobject_cast<TMdiChild *>(sub->widget());
+  // A window that has closed may stay current until it is gone.
+  return child && !child->isHidden() ? child : nullptr;
+}
+
+TFileForm *TMainForm::ActiveFileForm() const {
+  TMdiChild *child = ActiveChild();
+  return child ? child->OwnerFileForm() : nullptr;
+}
+
+void TMainForm::ActiveFormChanged() {
+  TMdiChild *child = ActiveChild();
+  MergeEditMenu(child ? child->EditMenu() : nullptr);
+}
+
+void TMainForm::MergeEditMenu(QMenu *menu) {
+  // The work space reports the same window again on reactivation.
+  if (mergedMenu_ == menu)
+    return;
+  if (mergedMenu_)
+    menuBar()->removeAction(mergedMenu_->menuAction());
+  mergedMenu_ = menu;
+  if (menu)
+    menuBar()->insertMenu(mOptions->menuAction(), menu);
+}
+
+QMdiSubWindow *TMainForm::AddChild(TMdiChild *child) {
+  QMdiSubWindow *sub = mdiArea_->addSubWindow(child);
+  sub->setAttribute(Qt::WA_DeleteOnClose);
+  child->show();
+  sub->show();
+  sub->adjustSize();
+  mdiArea_->setActiveSubWindow(sub);
+  // The menu follows the window that is current now, even when the work
+  // space does not report the change (it does not while hidden).
+  ActiveFormChanged();
+  return sub;
+}
+
+void TMainForm::RemoveFileForm(TFileForm *form) {
+  fileForms_.removeOne(form);
+  UpdateStatus();
+}
+
+void TMainForm::UpdateStatus() {
+  const auto count = fileForms_.size();
+  statusText_->setText(GetLangText(102) + QLatin1Char(' ') + QString::number(count));
+  iSave->setEnabled(count > 0);
+  iSaveAs->setEnabled(count > 0);
+}
+
+TFileForm *TMainForm::NewFileWindow(const QString &path) {
+  auto *form = new TFileForm(*this, int(fileForms_.size()));
+  fileForms_.append(form);
+  AddChild(form);
+  form->SetFileName(path);
+  UpdateStatus();
+  return form;
+}
+
+void TMainForm::OpenDocument(const QString &path) {
+  for (TFileForm *form : fileForms_)
+    if (form->FileName() == path) {
+      form->BringToFront();
+      return;
+    }
+  TFileForm *form = NewFileWindow(path);
+  if (form->Load())
+    AddToHistory(path);
+}
+
+void TMainForm::AddToHistory(const QString &path) {
+  documentFolder_ = FolderOf(path);
+  history_.Add(path);
+}
+
+void TMainForm::ReportFileErrors(const QStringList &paths) {
+  for (const QString &path : paths)
+    prompter_.error(GetLangText(544), FormatLangText(GetLangText(555), path));
+}
+
+QString TMainForm::DocumentFilter() {
+  return GetLangText(510) + "|*.kwy|" + GetLangText(511) + "|*.*";
+}
+
+bool TMainForm::SaveFileForm(TFileForm &form) {
+  if (!form.Document().Named)
+    return SaveFileFormAs(form);
+  return form.Save();
+}
+
+bool TMainForm::SaveFileFormAs(TFileForm &form) {
+  FileDialogRequest request;
+  request.title = GetLangText(703);
+  request.filter = DocumentFilter();
+  request.folder = documentFolder_;
+  request.fileName = QFileInfo(form.FileName()).fileName();
+  request.defaultExtension = QStringLiteral("kwy");
+  request.confirmOverwrite = true;
+  const auto chosen = prompter_.saveFile(request);
+  if (!chosen)
+    return false;
+  const QString path = QDir::toNativeSeparators(*chosen);
+  documentFolder_ = FolderOf(path);
+  form.SetFileName(path);
+  AddToHistory(path);
+  // Forgetting the zoom files writes every one anew under the new name and
+  // deletes none under the old.
+  for (QStringList &list : form.Document().ZoomFileLists)
+    list.clear();
+  return form.Save();
+}
+
+void TMainForm::FileNewExecute() { NewFileWindow(QString()); }
+
+void TMainForm::FileOpenExecute() {
+  FileDialogRequest request;
+  request.title = GetLangText(702);
+  request.filter = DocumentFilter();
+  request.folder = documentFolder_;
+  if (const auto path = prompter_.openFile(request))
+    OpenDocument(QDir::toNativeSeparators(*path));
+}
+
+void TMainForm::FileSaveExecute() {
+  if (TFileForm *form = ActiveFileForm())
+    SaveFileForm(*form);
+}
+
+void TMainForm::FileSaveAsExecute() {
+  if (TFileForm *form = ActiveFileForm())
+    SaveFileFormAs(*form);
+}
+
+void TMainForm::FileExitExecute() { close(); }
+
+void TMainForm::iImportClick() {
+  // The single-vehicle import plugs in here.
+}
+
+void TMainForm::iLanguageClick() { language_.ChooseLanguage(); }
+
+void TMainForm::iAboutClick() {
+  prompter_.message(PromptIcon::Information, PromptButtons::Ok, GetLangText(740),
+                    Title() + "\n\n" + FormatLangText(GetLangText(741), Author, BuildDate));
+}
+
+void TMainForm::mFileClick() {
+  for (int i = 0; i < HistorySize; ++i) {
+    QAction *action = historyItems_[i];
+    const QString &path = history_[i];
+    action->setVisible(!path.isEmpty());
+    action->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(QString(path).replace("&", "&&")));
+  }
+  UpdateStatus();
+}
+
+void TMainForm::HistoryClick(int index) {
+  const QString path = history_[index];
+  if (path.isEmpty())
+    return;
+  if (QFileInfo(path).isFile()) {
+    OpenDocument(path);
+    return;
+  }
+  history_.Remove(index);
+  ReportFileErrors({path});
+}
+
+void TMainForm::mWindowClick() {
+  qDeleteAll(windowItems_);
+  windowItems_.clear();
+  const QList<QMdiSubWindow *> windows = mdiArea_->subWindowList();
+  QMdiSubWindow *current = mdiArea_->currentSubWindow();
+  int number = 0;
+  for (QMdiSubWindow *sub : windows) {
+    if (!sub->widget() || sub->widget()->isHidden())
+      continue;
+    if (windowItems_.isEmpty())
+      windowItems_.append(mWindow->addSeparator());
+    QAction *action = mWindow->addAction(
+        QStringLiteral("&%1 %2").arg(++number).arg(sub->windowTitle().replace("&", "&&")));
+    action->setCheckable(true);
+    action->setChecked(sub == current);
+    connect(action, &QAction::triggered, this, [this, sub = QPointer<QMdiSubWindow>(sub)] {
+      if (sub) {
+        if (sub->isMinimized())
+          sub->showNormal();
+        mdiArea_->setActiveSubWindow(sub);
+      }
+    });
+    windowItems_.append(action);
+  }
+}
+
+void TMainForm::TileClick() {
+  QList<QMdiSubWindow *> windows;
+  for (QMdiSubWindow *sub : mdiArea_->subWindowList())
+    if (!sub->isMinimized() && !sub->isHidden())
+      windows.append(sub);
+  if (windows.size() > MaxTileStrips) {
+    mdiArea_->tileSubWindows();
+    return;
+  }
+  // Few windows are tiled horizontally: full-width strips one above another.
+  const QRect area = mdiArea_->viewport()->rect();
+  int top = 0;
+  for (int i = 0; i < windows.size(); ++i) {
+    const int bottom = area.height() * (i + 1) / int(windows.size());
+    windows[i]->showNormal();
+    windows[i]->setGeometry(0, top, area.width(), bottom - top);
+    top = bottom;
+  }
+}
+
+void TMainForm::CascadeClick() { mdiArea_->cascadeSubWindows(); }
+
+void TMainForm::MinimizeAllClick() {
+  for (QMdiSubWindow *sub : mdiArea_->subWindowList())
+    sub->showMinimized();
+}
+
+void TMainForm::ArrangeClick() {
+  // Minimized windows in rows along the bottom edge, left to right.
+  const QRect area = mdiArea_->viewport()->rect();
+  int x = 0;
+  int rowBottom = area.height();
+  for (QMdiSubWindow *sub : mdiArea_->subWindowList()) {
+    if (!sub->isMinimized())
+      continue;
+    const QSize size = sub->size();
+    if (x > 0 && x + size.width() > area.width()) {
+      x = 0;
+      rowBottom -= size.height();
+    }
+    sub->move(x, rowBottom - size.height());
+    x += size.width();
+  }
+}
+
+void TMainForm::DropFiles(const QList<QUrl> &urls) {
+  for (const QUrl &url : urls) {
+    if (!url.isLocalFile())
+      continue;
+    const QString path = QDir::toNativeSeparators(url.toLocalFile());
+    if (IsDocumentPath(path) && !QFileInfo(path).isDir())
+      OpenDocument(path);
+  }
+}
+
+void TMainForm::showEvent(QShowEvent *event) {
+  QMainWindow::showEvent(event);
+  if (shown_)
+    return;
+  shown_ = true;
+  if (!startupDocument_.isEmpty())
+    QMetaObject::invokeMethod(
+        this, [this] { OpenDocument(startupDocument_); }, Qt::QueuedConnection);
+}
+
+void TMainForm::closeEvent(QCloseEvent *event) {
+  // Every document is asked first; one Cancel keeps everything open.
+  for (TFileForm *form : fileForms_)
+    if (!form->QuerySave()) {
+      event->ignore();
+      return;
+    }
+  for (TFileForm *form : QList<TFileForm *>(fileForms_))
+    form->CloseWithoutQuestion();
+  event->accept();
+}
+
+void TMainForm::dragEnterEvent(QDragEnterEvent *event) {
+  if (event->mimeData()->hasUrls())
+    event->acceptProposedAction();
+}
+
+void TMainForm::dropEvent(QDropEvent *event) {
+  DropFiles(event->mimeData()->urls());
+  event->acceptProposedAction();
+}
+
+} // namespace kwy

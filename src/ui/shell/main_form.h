@@ -1,0 +1,163 @@
+#pragma once
+
+#include "core/lang/language.h"
+#include "core/prompt/prompter.h"
+#include "core/settings/recent_files.h"
+
+#include <QList>
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QUrl;
+
+namespace kwy {
+
+class TFileForm;
+class TMdiChild;
+
+// The frame of the program: the menu bar, the MDI work space with every
+// document window, the tool and colour panel on the right edge and a status
+// bar. It owns the list of open file windows, the language texts, the
+// recent-document history and the settings kept between runs.
+class TMainForm : public QMainWindow {
+  Q_OBJECT
+
+public:
+  // Builds the window, reads the settings, loads the language and restores
+  // the placement. When no language file can be loaded it has told the user,
+  // and TerminationRequested() is true.
+  explicit TMainForm(Prompter &prompter, QWidget *parent = nullptr);
+  // Writes the settings.
+  ~TMainForm() override;
+
+  Prompter &Prompts() const { return prompter_; }
+  Language &Lang() { return language_; }
+  QString GetLangText(int number, bool consume = false) {
+    return language_.GetLangText(number, consume);
+  }
+  bool TerminationRequested() const { return language_.terminationRequested(); }
+  static QString Title();
+  QMdiArea *MdiArea() const { return mdiArea_; }
+  // The right-edge area that holds the tool and colour panel.
+  QWidget *ToolPanel() const { return toolPanel_; }
+
+  // The document opened when the window is first shown (the command line).
+  void SetStartupDocument(const QString &path) { startupDocument_ = path; }
+
+  const QList<TFileForm *> &FileForms() const { return fileForms_; }
+  // The active MDI child (the current one of the work space), or null.
+  TMdiChild *ActiveChild() const;
+  // The file window the active child belongs to, or null.
+  TFileForm *ActiveFileForm() const;
+
+  // Brings the window of `path` (compared exactly) to the front, or opens the
+  // document in a new file window; a loaded path enters the history.
+  void OpenDocument(const QString &path);
+  // A new file window for `path`, or for a new untitled document when `path`
+  // is empty.
+  TFileForm *NewFileWindow(const QString &path);
+  void AddToHistory(const QString &path);
+  const RecentFiles &History() const { return history_; }
+  void UpdateStatus();
+
+  // Adds a document window to the work space and shows it.
+  QMdiSubWindow *AddChild(TMdiChild *child);
+  // Called by a closing file window.
+  void RemoveFileForm(TFileForm *form);
+  // The number of the next untitled document of this run: 1, 2, ...
+  int NextUntitledNumber() { return untitledCounter_++; }
+
+  // One error box (text 555 with the path, caption 544) per path.
+  void ReportFileErrors(const QStringList &paths);
+  // Saves a file window's document, through Save As when it has no name yet.
+  // True when it was written; false also when the user cancelled Save As.
+  bool SaveFileForm(TFileForm &form);
+  bool SaveFileFormAs(TFileForm &form);
+
+  // The last document folder: where the save and open dialogs start.
+  QString DocumentFolder() const { return documentFolder_; }
+  QString ImportDir() const { return importDir_; }
+  void SetImportDir(const QString &folder) { importDir_ = folder; }
+  // The state of the single-selection switch kept between runs.
+  bool SingleSel() const { return singleSel_; }
+  void SetSingleSel(bool on) { singleSel_ = on; }
+
+  // Menu commands.
+  void FileNewExecute();
+  void FileOpenExecute();
+  void FileSaveExecute();
+  void FileSaveAsExecute();
+  void FileExitExecute();
+  void iImportClick();
+  void iLanguageClick();
+  void iAboutClick();
+  void HistoryClick(int index);
+  void TileClick();
+  void CascadeClick();
+  void MinimizeAllClick();
+  void ArrangeClick();
+  // Opens every dropped ".kwy" file.
+  void DropFiles(const QList<QUrl> &urls);
+
+protected:
+  void showEvent(QShowEvent *event) override;
+  void closeEvent(QCloseEvent *event) override;
+  void dragEnterEvent(QDragEnterEvent *event) override;
+  void dropEvent(QDropEvent *event) override;
+
+private:
+  void CreateMenus();
+  void ReadSettings();
+  void WriteSettings();
+  void LanguageLoaded();
+  void ActiveFormChanged();
+  void MergeEditMenu(QMenu *menu);
+  void mFileClick();
+  void mWindowClick();
+  QString DocumentFilter();
+
+  Prompter &prompter_;
+  Language language_;
+  QMdiArea *mdiArea_ = nullptr;
+  QWidget *toolPanel_ = nullptr;
+  QLabel *statusText_ = nullptr;
+
+  QMenu *mFile = nullptr;
+  QMenu *mOptions = nullptr;
+  QMenu *mWindow = nullptr;
+  QMenu *mHelp = nullptr;
+  QAction *iNew = nullptr;
+  QAction *iOpen = nullptr;
+  QAction *iSave = nullptr;
+  QAction *iSaveAs = nullptr;
+  QAction *iImport = nullptr;
+  QAction *iExit = nullptr;
+  QAction *iLanguage = nullptr;
+  QAction *iTile = nullptr;
+  QAction *iCascade = nullptr;
+  QAction *iMinimize = nullptr;
+  QAction *iArrange = nullptr;
+  QAction *iAbout = nullptr;
+  QList<QAction *> historyItems_;
+  QList<QAction *> windowItems_;
+  // The Edit menu of the active child while it is shown in the menu bar; the
+  // child owns it and may go first.
+  QPointer<QMenu> mergedMenu_;
+
+  QList<TFileForm *> fileForms_;
+  RecentFiles history_;
+  QString documentFolder_;
+  QString importDir_;
+  bool singleSel_ = false;
+  int untitledCounter_ = 1;
+  QString startupDocument_;
+  bool shown_ = false;
+};
+
+} // namespace kwy

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QMenu>
+#include <QPointer>
+#include <QWidget>
+
+class QMdiSubWindow;
+
+namespace kwy {
+
+class TFileForm;
+class TMainForm;
+
+// Window tags tell the kinds of MDI children apart; a file window's tag is its
+// index in the main window's FileForms when it was appended (0 or more).
+inline constexpr int VehicleFormTag = -2;
+inline constexpr int FleetFormTag = -1;
+
+// What every document window of the main window has: a tag, an Edit menu that
+// the main window shows between File and Options while the window is active,
+// language texts that follow every language load, and the file window of the
+// document it belongs to.
+class TMdiChild : public QWidget {
+  Q_OBJECT
+
+public:
+  TMdiChild(TMainForm &main, int tag);
+
+  TMainForm &MainForm() const { return Main; }
+  int Tag() const { return tag_; }
+  void SetTag(int tag) { tag_ = tag; }
+
+  // The window's Edit menu, merged into the main menu bar while it is active;
+  // null for a window without one.
+  QMenu *EditMenu() const { return mEdit; }
+
+  // Sets the window's texts with non-consuming lookups; `first` only when the
+  // window is created (it then also builds the Edit menu).
+  virtual void ApplyLanguage(bool first) = 0;
+  // The file window of the document this window belongs to.
+  virtual TFileForm *OwnerFileForm() = 0;
+
+  // The MDI frame window around this one, once the main window has added it.
+  QMdiSubWindow *SubWindow() const;
+  void BringToFront();
+  // Closes the window as the user would; false when it refused.
+  bool CloseWindow();
+
+protected:
+  TMainForm &Main;
+  QPointer<QMenu> mEdit;
+
+private:
+  int tag_;
+};
+
+} // namespace kwy

@@ -1,0 +1,355 @@
+#include "app_fixture.h"
+
+#include "core/lang/lang_format.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDropEvent>
+#include <QFile>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QSettings>
+#include <QUrl>
+
+using namespace kwy;
+using namespace kwy::test;
+
+namespace {
+
+class MainFormTest : public AppTest {
+protected:
+  QSettings Stored() {
+    return QSettings(dir_.filePath("settings/MQT/KWY 3.1.ini"), QSettings::IniFormat);
+  }
+  QStringList History() {
+    QStringList entries;
+    for (const QString &entry : Form().History().Entries())
+      entries << entry;
+    return entries;
+  }
+  QStringList MenuTitles() {
+    QStringList titles;
+    for (QAction *action : Form().menuBar()->actions())
+      titles << action->text();
+    return titles;
+  }
+  QAction *FileItem(const char *name) { return Form().findChild<QAction *>(name); }
+  void OpenFileMenu() { emit Form().findChild<QMenu *>("mFile")->aboutToShow(); }
+};
+
+} // namespace
+
+TEST_F(MainFormTest, FirstStartWritesTheFirstValuesAndShowsNoHistory) {
+  Form();
+  QSettings stored = Stored();
+  EXPECT_EQ(stored.value("P1").toString(),
+            QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
+  EXPECT_EQ(stored.value("P2").toString(), stored.value("P1").toString());
+  EXPECT_EQ(stored.value("LangFile").toString(), "kwy31b0.lng");
+  EXPECT_EQ(stored.value("H0").toString(), "");
+  EXPECT_FALSE(stored.contains("WindowPos"));
+  EXPECT_FALSE(stored.contains("SingleSel"));
+
+  OpenFileMenu();
+  for (const char *name : {"H0", "H1", "H2", "H3", "H4", "H5", "H61"})
+    EXPECT_FALSE(FileItem(name)->isVisible()) << name;
+  EXPECT_FALSE(FileItem("iSave")->isEnabled());
+  EXPECT_FALSE(FileItem("iSaveAs")->isEnabled());
+  EXPECT_EQ(Form().findChild<QLabel *>("StatusPanel")->text(), Text(102) + " 0");
+}
+
+TEST_F(MainFormTest, CommandLineDocumentOpensWhenTheWindowIsFirstShown) {
+  const QString path = MakeDocument("start.kwy", {{"Steam", {"Loco"}}});
+  form_ = std::make_unique<TMainForm>(prompter_);
+  form_->SetStartupDocument(path);
+  EXPECT_TRUE(form_->FileForms().isEmpty());
+  form_->show();
+  Flush();
+  ASSERT_EQ(form_->FileForms().size(), 1);
+  TFileForm *file = form_->FileForms()[0];
+  EXPECT_EQ(file->FileName(), path);
+  EXPECT_EQ(file->windowTitle(), "start.kwy");
+  EXPECT_EQ(file->FleetBox->count(), 1);
+  EXPECT_EQ(History()[0], path);
+  EXPECT_EQ(Form().findChild<QLabel *>("StatusPanel")->text(), Text(102) + " 1");
+}
+
+TEST_F(MainFormTest, OpeningAnOpenPathBringsItsWindowToTheFront) {
+  const QString a = MakeDocument("a.kwy", {});
+  const QString b = MakeDocument("b.kwy", {});
+  TFileForm *first = Open(a);
+  Open(b);
+  EXPECT_EQ(History().mid(0, 2), QStringList({b, a}));
+  EXPECT_NE(Form().ActiveFileForm(), first);
+
+  QFile::remove(a); // not read again
+  EXPECT_EQ(Open(a), first);
+  EXPECT_EQ(Form().FileForms().size(), 2);
+  EXPECT_EQ(Form().ActiveFileForm(), first);
+  EXPECT_EQ(History().mid(0, 2), QStringList({b, a}));
+  EXPECT_TRUE(Messages().isEmpty());
+}
+
+TEST_F(MainFormTest, HistoryKeepsTheNewestSpellingButWindowsCompareExactly) {
+  const QString lower = MakeDocument("case.kwy", {});
+  const QString upper = MakeDocument("CASE.kwy", {});
+  const QString other = MakeDocument("other.kwy", {});
+  Open(lower);
+  Open(other);
+  Open(upper);
+  EXPECT_EQ(Form().FileForms().size(), 3);
+  EXPECT_EQ(History().mid(0, 3), QStringList({upper, other, ""}));
+
+  // An eighth distinct document pushes the oldest out.
+  QStringList paths;
+  for (int i = 1; i <= 7; ++i)
+    paths.prepend(MakeDocument(QString("n%1.kwy").arg(i), {}));
+  for (int i = 6; i >= 0; --i)
+    Form().AddToHistory(paths[i]);
+  EXPECT_EQ(History(), paths);
+  OpenFileMenu();
+  EXPECT_TRUE(FileItem("H61")->isVisible());
+  EXPECT_EQ(FileItem("H0")->text(), "&1 " + paths[0]);
+  EXPECT_TRUE(FileItem("iSave")->isEnabled());
+}
+
+TEST_F(MainFormTest, HistoryItemsOpenTheirFileOrForgetAMissingOne) {
+  const QString kept = MakeDocument("kept.kwy", {});
+  const QString gone = Path("gone.kwy");
+  Form().AddToHistory(kept);
+  Form().AddToHistory(gone);
+  OpenFileMenu();
+  FileItem("H1")->trigger();
+  Flush();
+  ASSERT_EQ(Form().FileForms().size(), 1);
+  EXPECT_EQ(Form().FileForms()[0]->FileName(), kept);
+  EXPECT_EQ(History().mid(0, 2), QStringList({kept, gone}));
+
+  OpenFileMenu();
+  FileItem("H1")->trigger();
+  EXPECT_EQ(Messages(), QStringList({Text(544) + "|" + FormatLangText(Text(555), gone)}));
+  EXPECT_EQ(History().mid(0, 2), QStringList({kept, ""}));
+  OpenFileMenu();
+  EXPECT_FALSE(FileItem("H1")->isVisible());
+}
+
+TEST_F(MainFormTest, DroppedDocumentsOpenWhateverTheCaseOfTheirExtension) {
+  const QString capitals = MakeDocument("LOUD.KWY", {});
+  const QString plain = MakeDocument("plain.kwy", {});
+  QDir(dir_.path()).mkdir("folder.kwy");
+  QFile text(Path("notes.txt"));
+  ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+  text.close();
+
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(capitals), QUrl::fromLocalFile(Path("notes.txt")),
+                QUrl::fromLocalFile(Path("folder.kwy")), QUrl::fromLocalFile(plain)});
+  QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(&Form(), &enter);
+  QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(&Form(), &drop);
+  Flush();
+
+  ASSERT_EQ(Form().FileForms().size(), 2);
+  EXPECT_EQ(Form().FileForms()[0]->FileName(), capitals);
+  EXPECT_EQ(Form().FileForms()[1]->FileName(), plain);
+  EXPECT_TRUE(Messages().isEmpty());
+}
+
+TEST_F(MainFormTest, NewDocumentsAreNumberedAndStartModified) {
+  Form().FileNewExecute();
+  Form().FileNewExecute();
+  ASSERT_EQ(Form().FileForms().size(), 2);
+  const QString stem = Text(501);
+  TFileForm *first = Form().FileForms()[0];
+  EXPECT_EQ(first->windowTitle(), stem + "01.kwy *");
+  EXPECT_EQ(Form().FileForms()[1]->windowTitle(), stem + "02.kwy *");
+  EXPECT_TRUE(first->Modified());
+  EXPECT_FALSE(first->Document().Named);
+  EXPECT_EQ(first->InfoMemo->toPlainText(),
+            FormatLangText(Text(505), TMainForm::Title()).replace("\r\n", "\n"));
+
+  // The counter is not reset when documents close.
+  first->CloseWithoutQuestion();
+  Flush();
+  Form().FileNewExecute();
+  EXPECT_EQ(Form().FileForms().back()->windowTitle(), stem + "03.kwy *");
+}
+
+TEST_F(MainFormTest, SavingAnUntitledDocumentAsksForAName) {
+  Form().FileNewExecute();
+  TFileForm *file = Form().FileForms()[0];
+  file->InsertFleet(-1, "Fleet");
+
+  prompter_.answerCancel();
+  Form().FileSaveExecute();
+  ASSERT_EQ(prompter_.records().size(), 1u);
+  EXPECT_EQ(prompter_.records()[0].kind, ScriptedPrompter::Kind::SaveFile);
+  EXPECT_EQ(prompter_.records()[0].caption, Text(703));
+  EXPECT_FALSE(file->Document().Named);
+  EXPECT_TRUE(file->Modified());
+  prompter_.clearRecords();
+
+  const QString path = Path("saved/named.kwy");
+  QDir(dir_.path()).mkdir("saved");
+  prompter_.answerText(path);
+  Form().FileSaveExecute();
+  EXPECT_TRUE(QFile::exists(path));
+  EXPECT_EQ(file->FileName(), path);
+  EXPECT_EQ(file->windowTitle(), "named.kwy");
+  EXPECT_TRUE(file->Document().Named);
+  EXPECT_EQ(History()[0], path);
+  EXPECT_EQ(Form().DocumentFolder(), Path("saved"));
+
+  // Named now: Save writes without asking.
+  file->InsertFleet(-1, "Second");
+  file->SetModified(true);
+  Form().FileSaveExecute();
+  EXPECT_TRUE(prompter_.scriptUsedUp());
+  EXPECT_EQ(Messages(), QStringList());
+  EXPECT_FALSE(file->Modified());
+  TDocument reread;
+  reread.FileName = path;
+  ASSERT_TRUE(LoadDocument(reread).ok);
+  EXPECT_EQ(reread.Fleets.size(), 2u);
+}
+
+TEST_F(MainFormTest, SaveAsWritesTheDocumentAndItsZoomFilesUnderTheNewName) {
+  const QString old = MakeDocument("old.kwy", {{"F", {"V"}}});
+  TFileForm *file = Open(old);
+  ASSERT_TRUE(file);
+  TVehicle &vehicle = *file->Document().Fleets[0]->Vehicles[0];
+  vehicle.CreateLayer(LayerZoom2);
+  vehicle.ZoomModified[LayerZoom2] = true;
+  file->SetModified(true);
+  Form().FileSaveExecute();
+  const QStringList oldFiles = QDir(dir_.path()).entryList({"old*"}, QDir::Files);
+  EXPECT_GE(oldFiles.size(), 2) << oldFiles.join(", ").toStdString();
+
+  const QString renamed = Path("new.kwy");
+  prompter_.answerText(renamed);
+  Form().FileSaveAsExecute();
+  EXPECT_EQ(file->FileName(), renamed);
+  EXPECT_EQ(History()[0], renamed);
+  const QStringList newFiles = QDir(dir_.path()).entryList({"new*"}, QDir::Files);
+  EXPECT_EQ(newFiles.size(), oldFiles.size()) << newFiles.join(", ").toStdString();
+  EXPECT_EQ(QDir(dir_.path()).entryList({"old*"}, QDir::Files), oldFiles);
+}
+
+TEST_F(MainFormTest, SaveActsOnTheDocumentOfTheActiveFleetWindow) {
+  TFileForm *a = Open(MakeDocument("a.kwy", {{"Fa", {}}}));
+  TFileForm *b = Open(MakeDocument("b.kwy", {{"Fb", {}}}));
+  TFleetForm *fleet = OpenFleet(*a, 0);
+  ASSERT_TRUE(fleet);
+  EXPECT_EQ(Form().ActiveChild(), fleet);
+  EXPECT_EQ(Form().ActiveFileForm(), a);
+  a->SetModified(true);
+  b->SetModified(true);
+  Form().FileSaveExecute();
+  EXPECT_FALSE(a->Modified());
+  EXPECT_TRUE(b->Modified());
+}
+
+TEST_F(MainFormTest, TheActiveChildsEditMenuSitsBetweenFileAndOptions) {
+  Form();
+  const QStringList bare = MenuTitles();
+  EXPECT_EQ(bare.size(), 4);
+
+  TFileForm *file = Open(MakeDocument("a.kwy", {{"F", {}}}));
+  QStringList expected = bare;
+  expected.insert(1, Text(6));
+  EXPECT_EQ(MenuTitles(), expected);
+  EXPECT_EQ(Form().menuBar()->actions()[1], file->EditMenu()->menuAction());
+
+  TFleetForm *fleet = OpenFleet(*file, 0);
+  EXPECT_EQ(Form().menuBar()->actions()[1], fleet->EditMenu()->menuAction());
+  EXPECT_EQ(MenuTitles(), expected);
+
+  // Reactivating the same window does not merge it twice.
+  Form().MdiArea()->setActiveSubWindow(fleet->SubWindow());
+  emit Form().MdiArea()->subWindowActivated(fleet->SubWindow());
+  emit Form().MdiArea()->subWindowActivated(nullptr);
+  EXPECT_EQ(MenuTitles(), expected);
+
+  file->CloseWithoutQuestion();
+  Flush();
+  EXPECT_EQ(MenuTitles(), bare);
+}
+
+TEST_F(MainFormTest, ExitAsksEveryModifiedDocumentAndCancelKeepsEverything) {
+  const QString path = MakeDocument("a.kwy", {{"F", {}}});
+  TFileForm *file = Open(path);
+  file->SetModified(true);
+  Form().FileNewExecute();
+  const QString storedBefore = Stored().value("H0").toString();
+
+  prompter_.answer(PromptAnswer::Cancel);
+  EXPECT_FALSE(Form().close());
+  Flush();
+  EXPECT_EQ(Form().FileForms().size(), 2);
+  EXPECT_EQ(Messages(), QStringList({Text(542) + "|" + FormatLangText(Text(545), "a.kwy")}));
+  EXPECT_EQ(Stored().value("H0").toString(), storedBefore);
+
+  // No for the first, Cancel in Save As for the untitled one: still nothing closes.
+  prompter_.answer(PromptAnswer::No);
+  prompter_.answer(PromptAnswer::Yes);
+  prompter_.answerCancel();
+  EXPECT_FALSE(Form().close());
+  EXPECT_EQ(Form().FileForms().size(), 2);
+
+  prompter_.answer(PromptAnswer::No);
+  prompter_.answer(PromptAnswer::No);
+  EXPECT_TRUE(Form().close());
+  Flush();
+  EXPECT_TRUE(Form().FileForms().isEmpty());
+  DestroyForm();
+  EXPECT_EQ(Stored().value("H0").toString(), path);
+  EXPECT_TRUE(Stored().contains("WindowPos"));
+}
+
+TEST_F(MainFormTest, PlacementIsRestoredAndAMaximizedWindowComesBackMaximized) {
+  Form().setGeometry(40, 50, 600, 400);
+  DestroyForm();
+  EXPECT_EQ(Stored().value("WindowPos").toByteArray().size(), 17);
+  EXPECT_EQ(Form().geometry(), QRect(40, 50, 600, 400));
+
+  Form().showMaximized();
+  DestroyForm();
+  form_ = std::make_unique<TMainForm>(prompter_);
+  EXPECT_TRUE(form_->windowState() & Qt::WindowMaximized);
+  EXPECT_EQ(form_->normalGeometry(), QRect(40, 50, 600, 400));
+}
+
+TEST_F(MainFormTest, ALanguageChangeRefreshesTheOpenWindowsAtOnce) {
+  TFileForm *file = Open(MakeDocument("a.kwy", {{"F", {"V"}}}));
+  TFleetForm *fleet = OpenFleet(*file, 0);
+  const QString before = file->pNew->text();
+  const QString fileMenu = Form().findChild<QMenu *>("mFile")->title();
+
+  const QString german = QDir(Form().Lang().folder()).filePath("kwy31b0_de.lng");
+  ASSERT_TRUE(QFile::exists(german));
+  prompter_.answerText(german);
+  Form().iLanguageClick();
+  EXPECT_EQ(Form().Lang().langFile(), "kwy31b0_de.lng");
+  EXPECT_NE(file->pNew->text(), before);
+  EXPECT_EQ(file->pNew->text(), Text(51));
+  EXPECT_EQ(file->EditMenu()->actions()[2]->text(), Text(51));
+  EXPECT_EQ(fleet->pNew->text(), Text(61));
+  EXPECT_EQ(fleet->EditMenu()->actions()[2]->text(), Text(61));
+  EXPECT_NE(Form().findChild<QMenu *>("mFile")->title(), fileMenu);
+  EXPECT_EQ(Form().findChild<QLabel *>("StatusPanel")->text(), Text(102) + " 1");
+  DestroyForm();
+  EXPECT_EQ(Stored().value("LangFile").toString(), "kwy31b0_de.lng");
+}
+
+TEST_F(MainFormTest, AboutShowsTheTitleAndTheAuthor) {
+  Form().iAboutClick();
+  ASSERT_EQ(prompter_.records().size(), 1u);
+  EXPECT_EQ(prompter_.records()[0].icon, PromptIcon::Information);
+  EXPECT_EQ(prompter_.records()[0].caption, Text(740));
+  EXPECT_TRUE(prompter_.records()[0].text.startsWith(TMainForm::Title() + "\n\n"));
+  EXPECT_TRUE(prompter_.records()[0].text.contains("04.2011"));
+}
