@@ -6,8 +6,6 @@ namespace kwy {
 
 namespace {
 
-// The default language file, chosen until the user picks another.
-const QString FirstLangFile = QStringLiteral("kwy31b0.lng");
 const QString DocumentFolderName = QStringLiteral("P1");
 const QString ImportDirName = QStringLiteral("P2");
 const QString LangFileName = QStringLiteral("LangFile");
@@ -21,7 +19,7 @@ void WriteFirstValues(SettingsStore &store, const QString &programFolder) {
     store.SetString(HistoryName(i), QString());
   store.SetString(DocumentFolderName, programFolder);
   store.SetString(ImportDirName, programFolder);
-  store.SetString(LangFileName, FirstLangFile);
+  store.SetString(LangFileName, QString::fromLatin1(DefaultLangFile));
   store.Sync();
 }
 
