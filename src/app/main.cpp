@@ -26,7 +26,7 @@ int main(int argc, char **argv) {
     form.show();
     return app.exec();
   } catch (...) {
-    app.ShowError(std::current_exception());
+    kwy::ReportEscapedError(prompter, std::current_exception());
     return 1;
   }
 }

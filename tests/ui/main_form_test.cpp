@@ -1,6 +1,7 @@
 #include "app_fixture.h"
 
 #include "core/lang/lang_format.h"
+#include "ui/shell/application.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -13,6 +14,9 @@
 #include <QPlainTextEdit>
 #include <QSettings>
 #include <QUrl>
+
+#include <new>
+#include <stdexcept>
 
 using namespace kwy;
 using namespace kwy::test;
@@ -352,4 +356,24 @@ TEST_F(MainFormTest, AboutShowsTheTitleAndTheAuthor) {
   EXPECT_EQ(prompter_.records()[0].caption, Text(740));
   EXPECT_TRUE(prompter_.records()[0].text.startsWith(TMainForm::Title() + "\n\n"));
   EXPECT_TRUE(prompter_.records()[0].text.contains("04.2011"));
+}
+
+TEST(EscapedError, ShownInAnErrorBoxCaptionedWithTheTitle) {
+  struct Case {
+    std::exception_ptr error;
+    QString text;
+  };
+  const Case cases[] = {
+      {std::make_exception_ptr(std::runtime_error("Number expected")), "Number expected"},
+      {std::make_exception_ptr(std::bad_alloc()), "Out of memory."},
+      {std::make_exception_ptr(42), ""},
+  };
+  for (const Case &c : cases) {
+    ScriptedPrompter prompter;
+    ReportEscapedError(prompter, c.error);
+    ASSERT_EQ(prompter.records().size(), 1u);
+    EXPECT_EQ(prompter.records()[0].icon, PromptIcon::Error);
+    EXPECT_EQ(prompter.records()[0].caption, TMainForm::Title());
+    EXPECT_EQ(prompter.records()[0].text, c.text);
+  }
 }

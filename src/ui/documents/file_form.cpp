@@ -3,6 +3,7 @@
 #include "core/io/byte_reader.h"
 #include "core/io/byte_writer.h"
 #include "core/lang/lang_format.h"
+#include "core/lang/text_catalog.h"
 #include "core/model/clipboard_records.h"
 #include "core/model/document_file.h"
 #include "ui/documents/document_list_box.h"
@@ -105,7 +106,7 @@ TFileForm::~TFileForm() = default;
 QSize TFileForm::sizeHint() const { return DesignedSize; }
 
 void TFileForm::ApplyLanguage(bool first) {
-  mEdit->setTitle(Main.GetLangText(6));
+  mEdit->setTitle(Main.GetLangText(TextEditMenu));
   const std::pair<QAction *, int> items[] = {{pEdit, 50}, {pNew, 51},   {pRename, 52}, {pCut, 53},
                                              {pCopy, 54}, {pPaste, 55}, {pDelete, 56}};
   for (const auto &[action, number] : items)
@@ -178,9 +179,9 @@ bool TFileForm::Save() {
 bool TFileForm::QuerySave() {
   if (!doc_.Modified)
     return true;
-  const PromptAnswer answer =
-      Main.Prompts().message(PromptIcon::Warning, PromptButtons::YesNoCancel, Main.GetLangText(542),
-                             FormatLangText(Main.GetLangText(545), FileNameOnly()));
+  const PromptAnswer answer = Main.Prompts().message(
+      PromptIcon::Warning, PromptButtons::YesNoCancel, Main.GetLangText(TextQuestionCaption),
+      FormatLangText(Main.GetLangText(545), FileNameOnly()));
   switch (answer) {
   case PromptAnswer::No: return true;
   case PromptAnswer::Yes:
@@ -285,12 +286,12 @@ void TFileForm::pNewClick() {
   request.prompt = Main.GetLangText(547);
   request.text = Main.GetLangText(500);
   request.maxLength = MaxFleetNameLength;
-  request.cancelCaption = Main.GetLangText(521);
+  request.cancelCaption = Main.GetLangText(TextInputCancel);
   const auto name = Main.Prompts().inputText(request);
   if (!name)
     return;
   if (name->isEmpty()) {
-    Main.Prompts().error(Main.GetLangText(544), Main.GetLangText(548));
+    Main.Prompts().error(Main.GetLangText(TextErrorCaption), Main.GetLangText(548));
     return;
   }
   const int index = InsertFleet(SelectedFleet(), *name);
@@ -310,7 +311,7 @@ void TFileForm::pRenameClick() {
   request.prompt = Main.GetLangText(547);
   request.text = fleet.Name;
   request.maxLength = MaxFleetNameLength;
-  request.cancelCaption = Main.GetLangText(521);
+  request.cancelCaption = Main.GetLangText(TextInputCancel);
   const auto name = Main.Prompts().inputText(request);
   if (!name || name->isEmpty() || *name == fleet.Name)
     return;
@@ -361,7 +362,8 @@ void TFileForm::pDeleteClick() {
   const int index = SelectedFleet();
   if (index < 0)
     return;
-  if (Main.Prompts().message(PromptIcon::Warning, PromptButtons::YesNo, Main.GetLangText(541),
+  if (Main.Prompts().message(PromptIcon::Warning, PromptButtons::YesNo,
+                             Main.GetLangText(TextDeleteCaption),
                              Main.GetLangText(549)) != PromptAnswer::Yes)
     return;
   DeleteFleet(index);

@@ -2,6 +2,7 @@
 
 #include "core/io/byte_reader.h"
 #include "core/io/byte_writer.h"
+#include "core/lang/text_catalog.h"
 #include "core/model/clipboard_records.h"
 #include "ui/documents/document_list_box.h"
 #include "ui/documents/edit_menu.h"
@@ -72,7 +73,7 @@ TFleetForm::~TFleetForm() = default;
 QSize TFleetForm::sizeHint() const { return DesignedSize; }
 
 void TFleetForm::ApplyLanguage(bool first) {
-  mEdit->setTitle(Main.GetLangText(6));
+  mEdit->setTitle(Main.GetLangText(TextEditMenu));
   const std::pair<QAction *, int> items[] = {{pEdit, 60},  {pNew, 61},    {pCut, 62},   {pCopy, 63},
                                              {pPaste, 64}, {pDelete, 65}, {pImport, 66}};
   for (const auto &[action, number] : items)
@@ -176,12 +177,12 @@ void TFleetForm::pNewClick() {
   request.prompt = Main.GetLangText(552);
   request.text = Main.GetLangText(500);
   request.maxLength = MaxInfoLength;
-  request.cancelCaption = Main.GetLangText(521);
+  request.cancelCaption = Main.GetLangText(TextInputCancel);
   const auto name = Main.Prompts().inputText(request);
   if (!name)
     return;
   if (name->isEmpty()) {
-    Main.Prompts().error(Main.GetLangText(544), Main.GetLangText(553));
+    Main.Prompts().error(Main.GetLangText(TextErrorCaption), Main.GetLangText(553));
     return;
   }
   const int index = NewVehicle(SelectedVehicle(), *name);
@@ -229,7 +230,8 @@ void TFleetForm::pDeleteClick() {
   const int index = SelectedVehicle();
   if (index < 0)
     return;
-  if (Main.Prompts().message(PromptIcon::Warning, PromptButtons::YesNo, Main.GetLangText(541),
+  if (Main.Prompts().message(PromptIcon::Warning, PromptButtons::YesNo,
+                             Main.GetLangText(TextDeleteCaption),
                              Main.GetLangText(554)) != PromptAnswer::Yes)
     return;
   DeleteVehicle(index);

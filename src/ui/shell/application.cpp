@@ -7,18 +7,7 @@
 
 namespace kwy {
 
-TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv) {}
-
-bool TApplication::notify(QObject *receiver, QEvent *event) {
-  try {
-    return QApplication::notify(receiver, event);
-  } catch (...) {
-    ShowError(std::current_exception());
-    return false;
-  }
-}
-
-void TApplication::ShowError(std::exception_ptr error) {
+void ReportEscapedError(Prompter &prompter, std::exception_ptr error) {
   QString text;
   try {
     std::rethrow_exception(error);
@@ -28,8 +17,19 @@ void TApplication::ShowError(std::exception_ptr error) {
     text = QString::fromLocal8Bit(e.what());
   } catch (...) {
   }
-  if (prompter_)
-    prompter_->error(TMainForm::Title(), text);
+  prompter.error(TMainForm::Title(), text);
+}
+
+TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv) {}
+
+bool TApplication::notify(QObject *receiver, QEvent *event) {
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (...) {
+    if (prompter_)
+      ReportEscapedError(*prompter_, std::current_exception());
+    return false;
+  }
 }
 
 } // namespace kwy

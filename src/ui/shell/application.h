@@ -8,9 +8,13 @@ namespace kwy {
 
 class Prompter;
 
+// The box for an error that escaped an event handler or the start-up: an
+// error box captioned with the program's title that shows the error's
+// message (nothing for an error of an unknown kind).
+void ReportEscapedError(Prompter &prompter, std::exception_ptr error);
+
 // The program's application object. An error that escapes an event handler
-// is shown in an error box captioned with the program's title, and the
-// program goes on.
+// is reported and the program goes on.
 class TApplication : public QApplication {
   Q_OBJECT
 
@@ -19,10 +23,6 @@ public:
 
   void SetPrompter(Prompter *prompter) { prompter_ = prompter; }
   bool notify(QObject *receiver, QEvent *event) override;
-
-  // The error box for an error that escaped; an error of an unknown kind
-  // shows an empty message.
-  void ShowError(std::exception_ptr error);
 
 private:
   Prompter *prompter_ = nullptr;

@@ -1,6 +1,7 @@
 #include "ui/shell/main_form.h"
 
 #include "core/lang/lang_format.h"
+#include "core/lang/text_catalog.h"
 #include "core/model/program_info.h"
 #include "core/platform/settings_store.h"
 #include "core/settings/app_settings.h"
@@ -241,6 +242,8 @@ TFileForm *TMainForm::ActiveFileForm() const {
 void TMainForm::ActiveFormChanged() {
   TMdiChild *child = ActiveChild();
   MergeEditMenu(child ? child->EditMenu() : nullptr);
+  // The tool and colour panel brings its display radios, selection label and
+  // zoom buttons up to date here.
 }
 
 void TMainForm::MergeEditMenu(QMenu *menu) {
@@ -306,7 +309,8 @@ void TMainForm::AddToHistory(const QString &path) {
 
 void TMainForm::ReportFileErrors(const QStringList &paths) {
   for (const QString &path : paths)
-    prompter_.error(GetLangText(544), FormatLangText(GetLangText(555), path));
+    prompter_.error(GetLangText(TextErrorCaption),
+                    FormatLangText(GetLangText(TextFileError), path));
 }
 
 QString TMainForm::DocumentFilter() {
