@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -376,4 +377,40 @@ TEST(EscapedError, ShownInAnErrorBoxCaptionedWithTheTitle) {
     EXPECT_EQ(prompter.records()[0].caption, TMainForm::Title());
     EXPECT_EQ(prompter.records()[0].text, c.text);
   }
+}
+
+TEST_F(MainFormTest, WindowMenuListsTheWindowsAndArrangesThem) {
+  TFileForm *a = Open(MakeDocument("a.kwy", {}));
+  TFileForm *b = Open(MakeDocument("b.kwy", {}));
+  QMenu *menu = Form().findChild<QMenu *>("mWindow");
+  const auto listed = [&] {
+    emit menu->aboutToShow();
+    QStringList items;
+    const QList<QAction *> actions = menu->actions();
+    for (qsizetype i = 5; i < actions.size(); ++i)
+      items << actions[i]->text() + (actions[i]->isChecked() ? " [x]" : "");
+    return items;
+  };
+  EXPECT_EQ(listed(), QStringList({"&1 a.kwy", "&2 b.kwy [x]"}));
+  menu->actions()[5]->trigger();
+  EXPECT_EQ(Form().ActiveFileForm(), a);
+  EXPECT_EQ(listed(), QStringList({"&1 a.kwy [x]", "&2 b.kwy"}));
+
+  Form().TileClick();
+  const QRect area = Form().MdiArea()->viewport()->rect();
+  EXPECT_EQ(a->SubWindow()->geometry(), QRect(0, 0, area.width(), area.height() / 2));
+  EXPECT_EQ(b->SubWindow()->geometry().top(), area.height() / 2);
+
+  Form().MinimizeAllClick();
+  EXPECT_TRUE(a->SubWindow()->isMinimized());
+  EXPECT_TRUE(b->SubWindow()->isMinimized());
+  Form().ArrangeClick();
+  const QRect first = a->SubWindow()->geometry();
+  const QRect second = b->SubWindow()->geometry();
+  EXPECT_EQ(first.bottom(), area.bottom());
+  EXPECT_EQ(second.bottom(), area.bottom());
+  EXPECT_FALSE(first.intersects(second));
+
+  Form().CascadeClick();
+  EXPECT_NE(a->SubWindow()->pos(), b->SubWindow()->pos());
 }
