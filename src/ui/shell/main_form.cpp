@@ -96,9 +96,10 @@ TMainForm::TMainForm(Prompter &prompter, QWidget *parent)
   connect(mdiArea_, &QMdiArea::subWindowActivated, this, &TMainForm::ActiveFormChanged);
   connect(&language_, &Language::loaded, this, &TMainForm::LanguageLoaded);
 
+  // Reading the settings loads the language, which sets every text and the
+  // status bar.
   ReadSettings();
   setAcceptDrops(true);
-  UpdateStatus();
 }
 
 TMainForm::~TMainForm() {
