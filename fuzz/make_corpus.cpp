@@ -2,6 +2,7 @@
 // small valid inputs of every version and encoding a reader accepts.
 //
 //   make_corpus <folder>     writes <folder>/<target>/<seed>
+#include "clipboard_input.h"
 #include "codec_input.h"
 #include "fuzz_parts.h"
 
@@ -424,6 +425,44 @@ void DocumentSeeds() {
   }
 }
 
+// Vehicle and fleet records in the compact form of the clipboard target.
+void ClipboardSeeds() {
+  const auto compact = [](const QByteArray &record, bool fleet) {
+    ByteReader in(record);
+    ByteWriter out;
+    out.u8(fleet ? 1 : 0);
+    if (fleet) {
+      const QByteArrayView head = in.take(FleetRecordFixedBytes);
+      out.bytes(head);
+      for (int i = 0; i < std::uint8_t(head.back()); ++i)
+        fuzz::CompactVehicleRecord(in, out);
+    } else {
+      fuzz::CompactVehicleRecord(in, out);
+    }
+    return out.take();
+  };
+  const auto vehicle = [&](const TVehicle &v) {
+    ByteWriter out;
+    WriteVehicleRecord(out, v);
+    return compact(out.take(), false);
+  };
+  Seed("clipboard_fuzz", "vehicle-new", vehicle(TVehicle()));
+  // Another program's record: string blocks without a terminator.
+  QByteArray unterminated = vehicle(TVehicle());
+  for (qsizetype unit = 0; unit < 5 * (MaxInfoLength + 1); ++unit)
+    unterminated[1 + 31 + 2 * unit] = 'u';
+  Seed("clipboard_fuzz", "vehicle-unterminated-strings", unterminated);
+  Seed("clipboard_fuzz", "vehicle-zoom2", vehicle(*SampleVehicle(1, true, false)));
+  Seed("clipboard_fuzz", "vehicle-both-zoom-layers", vehicle(*SampleVehicle(2, true, true)));
+  TFleet fleet;
+  fleet.Name = "Flotte \u00e4";
+  for (int i = 0; i < 3; ++i)
+    fleet.Vehicles.push_back(SampleVehicle(i, i == 1, i == 2));
+  ByteWriter out;
+  WriteFleetRecord(out, fleet);
+  Seed("clipboard_fuzz", "fleet", compact(out.take(), true));
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -437,5 +476,6 @@ int main(int argc, char **argv) {
   CatalogueSeeds();
   GameTextSeeds();
   DocumentSeeds();
+  ClipboardSeeds();
   return 0;
 }

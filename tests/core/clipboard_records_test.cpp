@@ -93,11 +93,27 @@ TEST(VehicleRecord, StringBlocksAreCutAtTheirTerminator) {
   QByteArray bytes = VehicleBytes(v);
   // Whatever follows the terminator inside the block is not part of the text.
   bytes[InfoAt + 162 + 6] = 'z';
+  // A block without a terminator (another program's) still gives at most
+  // 80 characters.
+  for (qsizetype unit = 0; unit < 81; ++unit)
+    bytes[InfoAt + 2 * 162 + 2 * unit] = 'y';
   ByteReader in(bytes);
   const auto back = ReadVehicleRecord(in);
   ASSERT_TRUE(back);
   EXPECT_EQ(back->Info[0], QString(80, u'x'));
   EXPECT_EQ(back->Info[1], QStringLiteral("ab"));
+  EXPECT_EQ(back->Info[2], QString(80, u'y'));
+
+  TFleet fleet;
+  ByteWriter out;
+  WriteFleetRecord(out, fleet);
+  QByteArray fleetBytes = out.take();
+  for (qsizetype unit = 0; unit < 33; ++unit)
+    fleetBytes[2 * unit] = 'n';
+  ByteReader fleetIn(fleetBytes);
+  const auto fleetBack = ReadFleetRecord(fleetIn);
+  ASSERT_TRUE(fleetBack);
+  EXPECT_EQ(fleetBack->Name, QString(32, u'n'));
 }
 
 TEST(VehicleRecord, ShortOrInconsistentBlocksAreRefused) {

@@ -23,10 +23,12 @@ void WriteBlock(ByteWriter &out, const QString &text, qsizetype units) {
     out.u16(i < end ? text[i].unicode() : 0);
 }
 
+// A block holds at most units - 1 characters before its terminator; one that
+// another program filled without a terminator keeps as many.
 QString ReadBlock(ByteReader &in, qsizetype units) {
   const QByteArrayView bytes = in.take(units * 2);
   QString text;
-  for (qsizetype i = 0; i + 1 < bytes.size(); i += 2) {
+  for (qsizetype i = 0; i + 1 < bytes.size() && text.size() < units - 1; i += 2) {
     const char16_t unit = char16_t(std::uint8_t(bytes[i]) | (std::uint8_t(bytes[i + 1]) << 8));
     if (unit == 0)
       break;
