@@ -12,7 +12,7 @@ std::optional<QVariant> ScriptedPrompter::next() {
 
 PromptAnswer ScriptedPrompter::message(PromptIcon icon, PromptButtons buttons,
                                        const QString &caption, const QString &text) {
-  records_.push_back({Kind::Message, icon, buttons, caption, text});
+  records_.push_back({Kind::Message, icon, buttons, caption, text, {}});
   if (buttons == PromptButtons::Ok)
     return PromptAnswer::Ok;
   if (const auto v = next(); v && v->isValid())
@@ -22,7 +22,7 @@ PromptAnswer ScriptedPrompter::message(PromptIcon icon, PromptButtons buttons,
 
 std::optional<QString> ScriptedPrompter::nextText(Kind kind, const QString &caption,
                                                   const QString &text) {
-  records_.push_back({kind, PromptIcon::None, PromptButtons::OkCancel, caption, text});
+  records_.push_back({kind, PromptIcon::None, PromptButtons::OkCancel, caption, text, {}});
   const auto v = next();
   if (!v || !v->isValid())
     return std::nullopt;
@@ -37,15 +37,19 @@ std::optional<QString> ScriptedPrompter::inputText(const InputTextRequest &reque
 }
 
 std::optional<QString> ScriptedPrompter::openFile(const FileDialogRequest &request) {
-  return nextText(Kind::OpenFile, request.title, request.folder);
+  auto path = nextText(Kind::OpenFile, request.title, request.folder);
+  records_.back().filter = request.filter;
+  return path;
 }
 
 std::optional<QString> ScriptedPrompter::saveFile(const FileDialogRequest &request) {
-  return nextText(Kind::SaveFile, request.title, request.folder);
+  auto path = nextText(Kind::SaveFile, request.title, request.folder);
+  records_.back().filter = request.filter;
+  return path;
 }
 
 std::optional<std::uint32_t> ScriptedPrompter::chooseColor(const ColorDialogRequest &) {
-  records_.push_back({Kind::Color, PromptIcon::None, PromptButtons::OkCancel, {}, {}});
+  records_.push_back({Kind::Color, PromptIcon::None, PromptButtons::OkCancel, {}, {}, {}});
   const auto v = next();
   if (!v || !v->isValid())
     return std::nullopt;

@@ -24,6 +24,7 @@ public:
     PromptButtons buttons = PromptButtons::Ok;
     QString caption; // box caption or dialog title
     QString text;    // box text or prompt
+    QString filter;  // file dialogs: the filter pairs
   };
 
   // Answers, consumed in order. A PromptAnswer for a box; a QString (or an

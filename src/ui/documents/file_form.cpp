@@ -153,6 +153,13 @@ QString TFileForm::InfoText() const {
   return InfoMemo->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
 }
 
+void TFileForm::TakeContents(TDocument &source) {
+  SetInfoText(source.InfoText);
+  doc_.Fleets = std::move(source.Fleets);
+  SetModified(true);
+  FillFleetBox();
+}
+
 bool TFileForm::Load() {
   loading_ = true;
   const FileOutcome outcome = LoadDocument(doc_);

@@ -45,6 +45,9 @@ public:
   // first (Yes saves, No discards, Cancel keeps the window).
   bool QuerySave();
 
+  // Takes the information text and the fleets of a document made elsewhere
+  // (an import) into this window's document, which becomes modified.
+  void TakeContents(TDocument &source);
   // Reads the document named by FileName. A failed read is reported and
   // closes the window; the result says whether the document loaded.
   bool Load();

@@ -1,5 +1,6 @@
 #include "ui/shell/main_form.h"
 
+#include "core/import/single_vehicle_import.h"
 #include "core/lang/lang_format.h"
 #include "core/lang/text_catalog.h"
 #include "core/model/program_info.h"
@@ -42,6 +43,10 @@ constexpr QSize DesignedSize(1024, 740);
 constexpr int MaxTileStrips = 3;
 
 QString ProgramFolder() { return QDir::toNativeSeparators(QCoreApplication::applicationDirPath()); }
+
+// Texts of the single-vehicle import's open dialog.
+constexpr int TextImportTitle = 700;
+constexpr int TextImportFilter = 512; // the description of ".ufg" files
 
 QString FolderOf(const QString &path) {
   return QDir::toNativeSeparators(QFileInfo(path).absolutePath());
@@ -370,7 +375,26 @@ void TMainForm::FileSaveAsExecute() {
 void TMainForm::FileExitExecute() { close(); }
 
 void TMainForm::iImportClick() {
-  // The single-vehicle import plugs in here.
+  FileDialogRequest request;
+  request.title = GetLangText(TextImportTitle);
+  request.filter = GetLangText(TextImportFilter) + "|*.ufg|" + GetLangText(511) + "|*.*";
+  request.folder = importDir_;
+  const auto chosen = prompter_.openFile(request);
+  if (!chosen)
+    return;
+  const QString path = QDir::toNativeSeparators(*chosen);
+  importDir_ = FolderOf(path);
+
+  SingleVehicleImport result = ImportSingleVehicleFiles(path);
+  // The new document is untitled and modified, and stays out of the history.
+  if (result.document)
+    NewFileWindow(QString())->TakeContents(*result.document);
+  if (result.failure != ImportFailure::None)
+    ReportFileErrors({ImportFailurePattern(result.failure)});
+  for (const ImportWarning warning : result.warnings)
+    if (const int text = ImportWarningText(warning))
+      prompter_.message(PromptIcon::Warning, PromptButtons::Ok,
+                        GetLangText(ImportWarningCaptionText), GetLangText(text));
 }
 
 void TMainForm::iLanguageClick() { language_.ChooseLanguage(); }
