@@ -9,6 +9,7 @@
 #include "core/io/byte_writer.h"
 #include "core/model/run_codec.h"
 #include "core/model/vehicle.h"
+#include "core/model/zoom_file.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -129,26 +130,8 @@ constexpr std::uint32_t ZoomKey(int set, int vehicle) {
 
 // One zoom record of layer `layer` of `v`, as a zoom file holds it.
 inline QByteArray ZoomRecord(const TVehicle &v, int layer) {
-  const char digit = char('0' + LayerScale(layer));
   ByteWriter out;
-  out.bytes("Zoom");
-  out.u8(std::uint8_t(digit));
-  out.bytes(" Graphics file\x1A");
-  out.bytes("FZG");
-  out.u8(std::uint8_t(digit));
-  out.u8(0x03);
-  out.u8(0x85);
-  out.u16(0);
-  out.u32(v.Flags[layer] | FlagRunCoded);
-  out.u16(std::uint16_t(v.Length * LayerScale(layer)));
-  out.u16(v.SideHeight[layer]);
-  out.u16(v.Width[layer]);
-  out.u16(v.FrontHeight[layer]);
-  out.u16(0xFFFE);
-  out.string16(v.ZoomText[layer]);
-  TVehicle copy(v);
-  copy.Flags[layer] |= FlagRunCoded;
-  WriteRunGraphics(out, copy, layer);
+  WriteZoomRecord(out, v, layer);
   return out.take();
 }
 

@@ -3,6 +3,7 @@
 #include "core/import/game_file.h"
 #include "core/import/game_paths.h"
 #include "core/import/game_text_file.h"
+#include "core/import/zoom_archive.h"
 
 #include <QFileInfo>
 
@@ -72,6 +73,20 @@ SetVehiclesLoad LoadSetVehicles(const QString &folder, const GameTexts &texts, s
     return load;
   load.ok = true;
   load.set = std::move(*read);
+  return load;
+}
+
+ZoomArchiveLoad LoadStandardZoom(const QString &folder, std::uint16_t set, int layer,
+                                 const std::vector<std::unique_ptr<TVehicle>> &vehicles,
+                                 const CatalogueProgress &progress) {
+  ZoomArchiveLoad load;
+  if (vehicles.empty()) {
+    load.ok = true;
+    return load;
+  }
+  load.path = GamePath(folder, QStringLiteral("kolp.fz%1").arg(LayerScale(layer)));
+  const std::optional<QByteArray> bytes = ReadGameFile(load.path);
+  load.ok = bytes && ReadStandardZoom(*bytes, set, layer, vehicles, progress);
   return load;
 }
 

@@ -52,4 +52,14 @@ struct SetVehiclesLoad {
 };
 SetVehiclesLoad LoadSetVehicles(const QString &folder, const GameTexts &texts, std::uint16_t set);
 
+// Reads zoom layer `layer` of the vehicles of set `set` from kolp.fz2 (zoom 2)
+// or kolp.fz4 (zoom 4); with no vehicles nothing is read.
+struct ZoomArchiveLoad {
+  bool ok = false; // false: the archive at `path` is missing or not one
+  QString path;
+};
+ZoomArchiveLoad LoadStandardZoom(const QString &folder, std::uint16_t set, int layer,
+                                 const std::vector<std::unique_ptr<TVehicle>> &vehicles,
+                                 const CatalogueProgress &progress = {});
+
 } // namespace kwy

@@ -1,6 +1,7 @@
 #include "core/import/game_paths.h"
 
 #include "core/model/vehicle.h"
+#include "core/model/zoom_file.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -91,6 +92,9 @@ QString AlternativeZoomBase(const QString &folder, int set, int vehicle) {
 
 std::optional<QString> FindAlternativeZoomFile(const QString &folder, int set, int vehicle,
                                                int layer) {
+  if (const QString exact = FindZoomFile(AlternativeZoomBase(folder, set, vehicle), layer);
+      !exact.isEmpty())
+    return exact;
   const QString name =
       QLatin1String(AlternativeZoomFolderName) + u'/' + AlternativeZoomName(set, vehicle);
   const QStringList extensions = layer == LayerZoom4

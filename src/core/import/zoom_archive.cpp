@@ -1,0 +1,48 @@
+#include "core/import/zoom_archive.h"
+
+#include "core/model/zoom_file.h"
+
+#include <algorithm>
+
+namespace kwy {
+
+bool ReadStandardZoom(QByteArrayView archive, std::uint16_t set, int layer,
+                      const std::vector<std::unique_ptr<TVehicle>> &vehicles,
+                      const CatalogueProgress &progress) {
+  ByteReader in(archive);
+  in.takeUntil('\x1A');
+  const QByteArray signature = QByteArray("FZX") + char('0' + LayerScale(layer));
+  if (in.take(signature.size()) != signature || in.failed())
+    return false;
+
+  std::size_t read = 0;
+  while (read < vehicles.size()) {
+    const std::uint32_t word = in.u32();
+    if (in.failed() || word == 0)
+      break;
+    if (((word >> 4) & 0xFFFF) != set)
+      continue;
+    if (progress)
+      progress(set);
+    const auto vehicle = std::find_if(vehicles.begin(), vehicles.end(),
+                                      [&](const auto &v) { return v->Number == (word & 0xF); });
+    if (vehicle == vehicles.end())
+      continue;
+    const std::int64_t distance = in.i32();
+    if (in.failed())
+      break;
+    const std::int64_t start = in.pos() + distance;
+    if (start < 0 || start > archive.size())
+      continue;
+    ByteReader record(archive);
+    record.seek(qsizetype(start));
+    if (record.u32() != word || record.failed())
+      continue;
+    record.skip(8);
+    ReadZoomRecord(record, **vehicle, layer);
+    ++read;
+  }
+  return true;
+}
+
+} // namespace kwy
