@@ -1,25 +1,11 @@
 #pragma once
 
-#include "core/model/vehicle.h"
+#include "ui/editor/edited_vehicle.h"
 
 namespace kwy {
 
 // What the steam points and move dialogs need from the vehicle editor they
-// are opened for. The editor window implements both; the dialogs hold no
-// vehicle data of their own and read the editor's vehicle whenever they draw.
-class EditedVehicle {
-public:
-  virtual ~EditedVehicle() = default;
-
-  virtual TVehicle &Vehicle() const = 0;
-  // The layer shown: 2 normal scale, 1 zoom 2, 0 zoom 4.
-  virtual int Layer() const = 0;
-  virtual void PaintAllViews() = 0;
-  // Reports a change of the vehicle: an edited zoom layer is written at the
-  // next save, and the document becomes modified.
-  virtual void MarkModified() = 0;
-};
-
+// are opened for; the editor window implements both.
 class SteamEditor : public virtual EditedVehicle {
 public:
   // Switches to the normal-scale layer (its tab), as a click on the tab does.

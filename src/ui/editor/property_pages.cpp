@@ -1,0 +1,429 @@
+#include "ui/editor/property_pages.h"
+
+#include "core/edit/size_limits.h"
+#include "core/edit/steam_points.h"
+#include "core/edit/vehicle_flags.h"
+#include "core/lang/lang_format.h"
+#include "core/lang/text_catalog.h"
+#include "core/model/zoom_file.h"
+#include "core/prompt/prompter.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <tuple>
+
+namespace kwy {
+
+namespace {
+
+constexpr int TextLength = 210;
+constexpr int TextSideHeight = 211;
+constexpr int TextWidth = 212;
+constexpr int TextFrontHeight = 213;
+constexpr int TextSingleEnded = 215;
+constexpr int TextMotorized = 216;
+constexpr int TextZoom2 = 217;
+constexpr int TextZoom4 = 218;
+constexpr int TextRev = 219;
+constexpr int TextLwx = 220;
+constexpr int TextExtraFrontRear = 221;
+constexpr int TextExtraSide = 222;
+constexpr int TextDoorsRight = 223;
+constexpr int TextDoorsLeft = 224;
+constexpr int TextSteamBeyondLength = 563;
+constexpr int TextShortenSteam = 564;
+constexpr int TextCreateZoom2 = 568;
+constexpr int TextRemoveZoom = 569;
+constexpr int TextCreateZoom4 = 570;
+
+constexpr int UpDownWidth = 64;
+
+// An up-down: its arrows (and the arrow keys) step the value, which cannot be
+// typed; the size takes effect when the mouse or the key is released.
+class SizeUpDown : public QSpinBox {
+public:
+  SizeUpDown(QWidget *parent, const char *name) : QSpinBox(parent) {
+    setObjectName(name);
+    lineEdit()->setReadOnly(true);
+    setFixedWidth(UpDownWidth);
+  }
+};
+
+bool IsStepKey(int key) {
+  return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp ||
+         key == Qt::Key_PageDown;
+}
+
+template <typename T> bool Assign(T &field, int value) {
+  if (field == T(value))
+    return false;
+  field = T(value);
+  return true;
+}
+
+} // namespace
+
+PropertyPages::PropertyPages(QWidget *sizeSheet, QWidget *generalSheet, QWidget *displaySheet,
+                             const std::array<QLineEdit *, InfoCount> &infoEdits,
+                             PropertyEditor &editor, const LangLookup &text, Prompter &prompter,
+                             QObject *parent)
+    : QObject(parent), Info(infoEdits), editor_(editor), text_(text), prompter_(prompter) {
+  BuildSizeSheet(sizeSheet);
+  BuildFlagSheet(generalSheet, {&cbSE, &cbMotor, &cbZoom2, &cbZoom4},
+                 {"cbSE", "cbMotor", "cbZoom2", "cbZoom4"});
+  BuildFlagSheet(displaySheet,
+                 {&cbRev, &cbLwx, &cbExtraBack, &cbExtraSide, &cbDoorsRight, &cbDoorsLeft},
+                 {"cbRev", "cbLwx", "cbExtraBack", "cbExtraSide", "cbDoorsRight", "cbDoorsLeft"});
+  for (QCheckBox *box :
+       {cbSE, cbMotor, cbRev, cbLwx, cbExtraBack, cbExtraSide, cbDoorsRight, cbDoorsLeft})
+    connect(box, &QCheckBox::clicked, this, &PropertyPages::PropertiesClick);
+  connect(cbZoom2, &QCheckBox::clicked, this, [this] { cbZoomClick(LayerZoom2); });
+  connect(cbZoom4, &QCheckBox::clicked, this, [this] { cbZoomClick(LayerZoom4); });
+  for (QLineEdit *edit : Info) {
+    edit->setMaxLength(MaxInfoLength);
+    connect(edit, &QLineEdit::textChanged, this, &PropertyPages::InfoChange);
+  }
+  ApplyLanguage();
+}
+
+void PropertyPages::BuildSizeSheet(QWidget *sheet) {
+  auto *grid = new QGridLayout(sheet);
+  grid->setContentsMargins(8, 8, 8, 8);
+  grid->setVerticalSpacing(6);
+  const std::array<std::pair<QSpinBox **, const char *>, 4> upDowns = {
+      {{&ud0, "ud0"}, {&ud1, "ud1"}, {&ud2, "ud2"}, {&ud3, "ud3"}}};
+  const std::array<std::pair<QLabel **, const char *>, 4> labels = {{{&labLength, "labLength"},
+                                                                     {&labHeightS, "labHeightS"},
+                                                                     {&labWidth, "labWidth"},
+                                                                     {&labHeightF, "labHeightF"}}};
+  for (int row = 0; row < 4; ++row) {
+    QSpinBox *upDown = new SizeUpDown(sheet, upDowns[row].second);
+    *upDowns[row].first = upDown;
+    upDown->installEventFilter(this);
+    auto *label = new QLabel(sheet);
+    label->setObjectName(labels[row].second);
+    *labels[row].first = label;
+    grid->addWidget(upDown, row, 0);
+    grid->addWidget(label, row, 1);
+  }
+  grid->setColumnStretch(1, 1);
+  grid->setRowStretch(4, 1);
+}
+
+void PropertyPages::BuildFlagSheet(QWidget *sheet, std::initializer_list<QCheckBox **> boxes,
+                                   std::initializer_list<const char *> names) {
+  auto *column = new QVBoxLayout(sheet);
+  column->setContentsMargins(8, 4, 8, 4);
+  column->setSpacing(0);
+  auto name = names.begin();
+  for (QCheckBox **box : boxes) {
+    *box = new QCheckBox(sheet);
+    (*box)->setObjectName(*name++);
+    column->addWidget(*box);
+  }
+  column->addStretch(1);
+}
+
+void PropertyPages::ApplyLanguage() {
+  const std::array<std::pair<QCheckBox *, int>, 10> captions = {{{cbSE, TextSingleEnded},
+                                                                 {cbMotor, TextMotorized},
+                                                                 {cbZoom2, TextZoom2},
+                                                                 {cbZoom4, TextZoom4},
+                                                                 {cbRev, TextRev},
+                                                                 {cbLwx, TextLwx},
+                                                                 {cbExtraBack, TextExtraFrontRear},
+                                                                 {cbExtraSide, TextExtraSide},
+                                                                 {cbDoorsRight, TextDoorsRight},
+                                                                 {cbDoorsLeft, TextDoorsLeft}}};
+  for (const auto &[box, number] : captions)
+    box->setText(text_(number, false));
+}
+
+bool PropertyPages::eventFilter(QObject *watched, QEvent *event) {
+  auto *upDown = qobject_cast<QSpinBox *>(watched);
+  if (!upDown)
+    return false;
+  switch (event->type()) {
+  case QEvent::MouseButtonRelease: ud0MouseUp(upDown); break;
+  case QEvent::KeyRelease: {
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (IsStepKey(key->key()) && !key->isAutoRepeat())
+      ud0MouseUp(upDown);
+    break;
+  }
+  // The wheel would change a size without a release to apply it.
+  case QEvent::Wheel: event->ignore(); return true;
+  default: break;
+  }
+  return false;
+}
+
+void PropertyPages::SetChecked(QCheckBox *box, bool checked) {
+  const bool was = guard_;
+  guard_ = true;
+  box->setChecked(checked);
+  guard_ = was;
+}
+
+void PropertyPages::SetLayerControls() {
+  const int layer = editor_.Layer();
+  const bool normal = layer == LayerNormal;
+  guard_ = true;
+  for (int i = 1; i < InfoCount; ++i) {
+    Info[i]->setEnabled(normal);
+    if (!normal)
+      Info[i]->clear();
+  }
+  guard_ = false;
+  ud0->setEnabled(normal);
+  const std::array<SizeKind, 4> kinds = {SizeKind::Length, SizeKind::SideHeight, SizeKind::Width,
+                                         SizeKind::FrontHeight};
+  const std::array<QSpinBox *, 4> upDowns = UpDowns();
+  for (int k = 0; k < 4; ++k) {
+    const SizeRange range = SizeRangeOf(kinds[k], layer);
+    upDowns[k]->setRange(range.minimum, range.maximum);
+    upDowns[k]->setSingleStep(range.step);
+  }
+  editor_.UpdateDisplayChoices();
+  editor_.ArrangeViews();
+}
+
+void PropertyPages::ShowFlags() {
+  const FlagChoices c = FlagChoicesOf(editor_.Vehicle(), editor_.Layer());
+  const std::array<std::pair<QCheckBox *, bool>, 8> boxes = {{{cbSE, c.singleEnded},
+                                                              {cbMotor, c.motorized},
+                                                              {cbRev, c.rev},
+                                                              {cbLwx, c.lwx},
+                                                              {cbExtraBack, c.extraFrontRear},
+                                                              {cbExtraSide, c.extraSide},
+                                                              {cbDoorsRight, c.doorsRight},
+                                                              {cbDoorsLeft, c.doorsLeft}}};
+  for (const auto &[box, checked] : boxes)
+    SetChecked(box, checked);
+  UpdateFlagChoices();
+}
+
+void PropertyPages::LoadProperties() {
+  SetLayerControls();
+  guard_ = true;
+  TVehicle &v = editor_.Vehicle();
+  const int layer = editor_.Layer();
+  ShowFlags();
+  if (layer == LayerNormal) {
+    for (int i = 0; i < InfoCount; ++i)
+      Info[i]->setText(v.Info[i]);
+  } else {
+    Info[0]->setText(v.ZoomText[layer]);
+  }
+  // The up-downs cannot show sizes outside their limits.
+  const bool clamped = ClampSizes(v, layer);
+  ud0->setValue(LayerScale(layer) * v.Length);
+  ud1->setValue(v.SideHeight[layer]);
+  ud2->setValue(v.Width[layer]);
+  ud3->setValue(v.FrontHeight[layer]);
+  cbZoom2->setChecked(v.ZoomPresent[LayerZoom2]);
+  cbZoom4->setChecked(v.ZoomPresent[LayerZoom4]);
+  guard_ = false;
+  ApplySizes();
+  if (clamped)
+    editor_.MarkModified();
+}
+
+void PropertyPages::UpdateFlagChoices() {
+  const bool normal = editor_.Layer() == LayerNormal;
+  cbRev->setEnabled(normal && !cbExtraBack->isChecked());
+  cbLwx->setEnabled(normal && !cbExtraBack->isChecked());
+  cbExtraBack->setEnabled(normal && !cbRev->isChecked() && !cbLwx->isChecked());
+  cbExtraSide->setEnabled(normal);
+}
+
+void PropertyPages::PropertiesClick() {
+  if (guard_)
+    return;
+  TVehicle &v = editor_.Vehicle();
+  const int layer = editor_.Layer();
+  const bool hadExtraBack = v.Flags[layer] & FlagExtraFrontRear;
+  FlagChoices c;
+  c.singleEnded = cbSE->isChecked();
+  c.motorized = cbMotor->isChecked();
+  c.rev = cbRev->isChecked();
+  c.lwx = cbLwx->isChecked();
+  c.extraFrontRear = cbExtraBack->isChecked();
+  c.extraSide = cbExtraSide->isChecked();
+  c.doorsRight = cbDoorsRight->isChecked();
+  c.doorsLeft = cbDoorsLeft->isChecked();
+  const std::array<std::uint32_t, LayerCount> old = v.Flags;
+  v.Flags = RebuildFlags(c, old, layer);
+  // A zoom layer keeps its flags in its zoom file, which must then be
+  // written again.
+  for (int zoom = 0; zoom < ZoomLayerCount; ++zoom)
+    if (v.ZoomPresent[zoom] && v.Flags[zoom] != old[zoom])
+      v.ZoomModified[zoom] = true;
+  // The boxes show what was written: a pair that excludes each other (Rev
+  // and extra front/rear, set together by another program) is dropped.
+  ShowFlags();
+  editor_.UpdateDisplayChoices();
+  if (cbExtraBack->isChecked() != hadExtraBack)
+    editor_.ArrangeViews();
+  editor_.MarkModified();
+}
+
+bool PropertyPages::SteamAllowsLength(int length) {
+  TVehicle &v = editor_.Vehicle();
+  std::array<std::int16_t, 3 *MaxSteamPoints> steam = v.Steam;
+  for (int i = 0; i < v.SteamCount && i < MaxSteamPoints; ++i) {
+    const int x = steam[std::size_t(3 * i)];
+    std::int16_t &area = steam[std::size_t(3 * i + 2)];
+    switch (SteamFitForLength(x, area, length)) {
+    case SteamFit::Fits: break;
+    case SteamFit::Beyond:
+      prompter_.message(PromptIcon::Warning, PromptButtons::Ok, text_(TextWarningCaption, false),
+                        text_(TextSteamBeyondLength, false));
+      return false;
+    case SteamFit::Overlaps:
+      if (prompter_.message(PromptIcon::Question, PromptButtons::YesNo,
+                            text_(TextQuestionCaption, false),
+                            text_(TextShortenSteam, false)) != PromptAnswer::Yes)
+        return false;
+      area = std::int16_t(length - x);
+      break;
+    }
+  }
+  v.Steam = steam;
+  return true;
+}
+
+void PropertyPages::ud0MouseUp(QSpinBox *upDown) {
+  if (guard_)
+    return;
+  TVehicle &v = editor_.Vehicle();
+  if (upDown == ud0 && editor_.Layer() == LayerNormal && v.SteamCount != 0 &&
+      ud0->value() != v.Length && !SteamAllowsLength(ud0->value())) {
+    // Refused: the up-down shows the length again, and nothing changed.
+    guard_ = true;
+    ud0->setValue(v.Length);
+    guard_ = false;
+    return;
+  }
+  if (ApplySizes())
+    editor_.MarkModified();
+}
+
+bool PropertyPages::ApplySizes() {
+  TVehicle &v = editor_.Vehicle();
+  const int layer = editor_.Layer();
+  bool changed = false;
+  if (layer == LayerNormal && Assign(v.Length, ud0->value())) {
+    changed = true;
+    // Zoom files hold the length too; a file whose length differs is not read.
+    for (int zoom = 0; zoom < ZoomLayerCount; ++zoom)
+      if (v.ZoomPresent[zoom])
+        v.ZoomModified[zoom] = true;
+  }
+  changed |= Assign(v.SideHeight[layer], ud1->value());
+  changed |= Assign(v.Width[layer], ud2->value());
+  changed |= Assign(v.FrontHeight[layer], ud3->value());
+  const std::array<std::tuple<QLabel *, int, QSpinBox *>, 4> labels = {
+      {{labLength, TextLength, ud0},
+       {labHeightS, TextSideHeight, ud1},
+       {labWidth, TextWidth, ud2},
+       {labHeightF, TextFrontHeight, ud3}}};
+  for (const auto &[label, number, upDown] : labels) {
+    const int position = upDown->value();
+    label->setText(QStringLiteral("%1 = %2 (= %3 mm)")
+                       .arg(text_(number, false))
+                       .arg(position)
+                       .arg(SizeInMillimetres(position, layer)));
+  }
+  editor_.ArrangeViews();
+  return changed;
+}
+
+void PropertyPages::cbZoomClick(int layer) {
+  if (guard_)
+    return;
+  TVehicle &v = editor_.Vehicle();
+  QCheckBox *box = layer == LayerZoom2 ? cbZoom2 : cbZoom4;
+  if (v.ZoomPresent[layer]) {
+    if (prompter_.message(PromptIcon::Warning, PromptButtons::YesNo,
+                          text_(TextWarningCaption, false),
+                          text_(TextRemoveZoom, false)) != PromptAnswer::Yes) {
+      SetChecked(box, true);
+      return;
+    }
+    v.FreeLayer(layer);
+    editor_.ShowLayer(LayerNormal);
+    editor_.ClearUndo();
+    LoadProperties();
+    editor_.UpdateLayerTabs();
+    // The layer's zoom file goes at the next save.
+    editor_.MarkModified();
+    return;
+  }
+
+  const QString base = editor_.ZoomFileBase();
+  const QString path = base.isEmpty() ? QString() : FindZoomFile(base, layer);
+  if (!path.isEmpty()) {
+    editor_.ClearUndo();
+    if (ReadZoomFile(v, path, layer) != ZoomReadResult::Read || !v.ZoomPresent[layer]) {
+      SetChecked(box, false);
+      prompter_.error(text_(TextErrorCaption, false),
+                      FormatLangText(text_(TextFileError, false), QDir::toNativeSeparators(path)));
+      return;
+    }
+    SetChecked(box, true);
+    editor_.UpdateLayerTabs();
+    return;
+  }
+
+  const int question = layer == LayerZoom2 ? TextCreateZoom2 : TextCreateZoom4;
+  if (prompter_.message(PromptIcon::Question, PromptButtons::YesNo,
+                        text_(TextQuestionCaption, false),
+                        text_(question, false)) != PromptAnswer::Yes) {
+    SetChecked(box, false);
+    return;
+  }
+  editor_.ClearUndo();
+  v.CreateLayer(layer, true);
+  LoadProperties();
+  editor_.UpdateLayerTabs();
+  editor_.ShowLayer(layer);
+  // The new layer exists only in memory until the next save.
+  editor_.MarkModified();
+}
+
+void PropertyPages::InfoChange() {
+  if (guard_)
+    return;
+  TVehicle &v = editor_.Vehicle();
+  const int layer = editor_.Layer();
+  if (layer != LayerNormal) {
+    if (Info[0]->text() != v.ZoomText[layer]) {
+      v.ZoomText[layer] = Info[0]->text();
+      editor_.MarkModified();
+    }
+    return;
+  }
+  bool changed = false;
+  for (int i = 0; i < InfoCount; ++i) {
+    if (Info[i]->text() == v.Info[i])
+      continue;
+    v.Info[i] = Info[i]->text();
+    changed = true;
+    if (i == 0)
+      editor_.VehicleRenamed();
+  }
+  if (changed) {
+    editor_.MarkModified();
+    editor_.UpdateCaption();
+  }
+}
+
+} // namespace kwy
