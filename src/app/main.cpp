@@ -14,10 +14,11 @@ int main(int argc, char **argv) {
   try {
     kwy::TMainForm form(prompter);
     prompter.setParent(&form);
-    // The import, move and steam dialogs are made here, after the main
-    // window, in this order: each takes its texts once as it is made.
     if (form.TerminationRequested())
       return 1;
+    // The import, move and steam dialogs are made here, after the main
+    // window, in this order: each takes its texts once as it is made.
+    form.CreateEditorDialogs();
     // Only the first argument counts, whatever its extension. It is made
     // absolute so that the history names the file from any folder.
     const QStringList args = QCoreApplication::arguments();

@@ -64,6 +64,10 @@ TEST_F(MoveFormTest, ControlsTextsAndModalShow) {
   EXPECT_FALSE(form_.isVisible());
   form_.ShowFor(editor_);
   EXPECT_EQ(form_.MoveEdit->text(), "3");
+  // An editor that goes away takes the dialog with it.
+  form_.DetachEditor(editor_);
+  EXPECT_FALSE(form_.isVisible());
+  EXPECT_EQ(form_.EditorForm(), nullptr);
 }
 
 TEST_F(MoveFormTest, OnlyDigitsAndDotCanBeTyped) {

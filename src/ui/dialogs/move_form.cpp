@@ -4,7 +4,6 @@
 #include "core/lang/lang_format.h"
 #include "core/lang/text_catalog.h"
 #include "core/prompt/prompter.h"
-#include "ui/dialogs/dialog_editors.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -39,14 +38,6 @@ std::optional<int> WholeNumber(const QString &text) {
   return value;
 }
 
-QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, QPoint pos) {
-  auto *label = new QLabel(text, parent);
-  label->setObjectName(name);
-  label->move(pos);
-  label->adjustSize();
-  return label;
-}
-
 // Only digits and "." can be typed; editing keys such as backspace are not
 // characters and stay free.
 QLineEdit *MakeEdit(QWidget *parent, const char *name, const QString &text, QRect place) {
@@ -61,19 +52,15 @@ QLineEdit *MakeEdit(QWidget *parent, const char *name, const QString &text, QRec
 } // namespace
 
 TMoveForm::TMoveForm(const LangLookup &text, Prompter &prompter, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
-      text_(text), prompter_(prompter) {
+    : EditorDialog(ClientSize, parent), text_(text), prompter_(prompter) {
   setObjectName("MoveForm");
-  setFixedSize(ClientSize);
 
-  Label1 = MakeLabel(this, "Label1", "Move by:", {8, 4});
+  Label1 = PlaceLabel(this, "Label1", "Move by:", {8, 4});
   MoveEdit = MakeEdit(this, "MoveEdit", "1", {8, 20, 49, 21});
-  Label2 = MakeLabel(this, "Label2", "pixels", {64, 24});
-  Label3 = MakeLabel(this, "Label3", "Include roof part:", {8, 52});
+  Label2 = PlaceLabel(this, "Label2", "pixels", {64, 24});
+  Label3 = PlaceLabel(this, "Label3", "Include roof part:", {8, 52});
   RoofEdit = MakeEdit(this, "RoofEdit", "0", {8, 68, 49, 21});
-  Label4 = MakeLabel(this, "Label4", "pixels", {64, 72});
+  Label4 = PlaceLabel(this, "Label4", "pixels", {64, 72});
 
   DirectionFrame = new QFrame(this);
   DirectionFrame->setObjectName("DirectionFrame");
@@ -92,13 +79,9 @@ TMoveForm::TMoveForm(const LangLookup &text, Prompter &prompter, QWidget *parent
   Bevel1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
   Bevel1->setGeometry(8, 97, 234, 2);
 
-  MoveBtn = new QPushButton("Move", this);
-  MoveBtn->setObjectName("MoveBtn");
-  MoveBtn->setGeometry(7, 107, 126, 25);
+  MoveBtn = PlaceButton(this, "MoveBtn", "Move", {7, 107, 126, 25});
   MoveBtn->setDefault(true);
-  CloseBtn = new QPushButton("Close", this);
-  CloseBtn->setObjectName("CloseBtn");
-  CloseBtn->setGeometry(160, 107, 81, 25);
+  CloseBtn = PlaceButton(this, "CloseBtn", "Close", {160, 107, 81, 25});
 
   setWindowTitle(text_(TextCaption, true));
   Label1->setText(text_(TextMoveBy, true));
@@ -119,20 +102,6 @@ TMoveForm::TMoveForm(const LangLookup &text, Prompter &prompter, QWidget *parent
   connect(MoveBtn, &QPushButton::clicked, this, &TMoveForm::MoveBtnClick);
   connect(CloseBtn, &QPushButton::clicked, this, &TMoveForm::CloseBtnClick);
   MoveEditChange();
-}
-
-void TMoveForm::ShowFor(MoveEditor &editor) {
-  editor_ = &editor;
-  setWindowModality(Qt::ApplicationModal);
-  show();
-  activateWindow();
-}
-
-void TMoveForm::DetachEditor(const MoveEditor &editor) {
-  if (editor_ != &editor)
-    return;
-  editor_ = nullptr;
-  hide();
 }
 
 void TMoveForm::showEvent(QShowEvent *event) {

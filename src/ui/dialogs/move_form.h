@@ -1,8 +1,8 @@
 #pragma once
 
+#include "ui/dialogs/dialog_editors.h"
+#include "ui/dialogs/editor_dialog.h"
 #include "ui/shell/lang_lookup.h"
-
-#include <QDialog>
 
 class QFrame;
 class QLabel;
@@ -12,7 +12,6 @@ class QRadioButton;
 
 namespace kwy {
 
-class MoveEditor;
 class Prompter;
 
 // The move dialog: shifts the pictures of the front and rear views of the
@@ -20,18 +19,12 @@ class Prompter;
 // the joint with the roof views, and changes the front height by as much.
 // Made once at start-up and hidden; its edits and direction keep their values
 // between openings.
-class TMoveForm : public QDialog {
+class TMoveForm : public EditorDialog<MoveEditor> {
   Q_OBJECT
 
 public:
   // Takes its texts once, consuming them.
   TMoveForm(const LangLookup &text, Prompter &prompter, QWidget *parent = nullptr);
-
-  // Shows the dialog modally for `editor`, on top of the other windows.
-  void ShowFor(MoveEditor &editor);
-  // Called by an editor that goes away: the dialog forgets it and hides.
-  void DetachEditor(const MoveEditor &editor);
-  MoveEditor *EditorForm() const { return editor_; }
 
   void MoveEditChange();
   void MoveBtnClick();
@@ -56,7 +49,6 @@ protected:
 private:
   LangLookup text_;
   Prompter &prompter_;
-  MoveEditor *editor_ = nullptr;
 };
 
 } // namespace kwy

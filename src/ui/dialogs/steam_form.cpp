@@ -4,7 +4,6 @@
 #include "core/lang/lang_format.h"
 #include "core/lang/text_catalog.h"
 #include "core/prompt/prompter.h"
-#include "ui/dialogs/dialog_editors.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -33,22 +32,6 @@ constexpr int TextNormalLayerOnly = 573;
 constexpr QSize ClientSize(217, 225);
 constexpr int RowHeight = 16;
 constexpr int FontPixels = 13;
-
-QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, QPoint pos) {
-  auto *label = new QLabel(text, parent);
-  label->setObjectName(name);
-  label->move(pos);
-  label->adjustSize();
-  return label;
-}
-
-QPushButton *MakeButton(QWidget *parent, const char *name, QRect place) {
-  auto *button = new QPushButton(parent);
-  button->setObjectName(name);
-  button->setGeometry(place);
-  button->setAutoDefault(false);
-  return button;
-}
 
 // Draws a row of the steam list: its columns start where the column heads
 // above the list start, relative to the first head.
@@ -86,17 +69,13 @@ private:
 } // namespace
 
 TSteamForm::TSteamForm(const LangLookup &text, Prompter &prompter, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
-      text_(text), prompter_(prompter) {
+    : EditorDialog(ClientSize, parent), text_(text), prompter_(prompter) {
   setObjectName("SteamForm");
-  setFixedSize(ClientSize);
 
-  Label1 = MakeLabel(this, "Label1", "#", {10, 8});
-  Label2 = MakeLabel(this, "Label2", "X", {56, 8});
-  Label3 = MakeLabel(this, "Label3", "Y", {96, 8});
-  Label4 = MakeLabel(this, "Label4", "Length", {144, 8});
+  Label1 = PlaceLabel(this, "Label1", "#", {10, 8});
+  Label2 = PlaceLabel(this, "Label2", "X", {56, 8});
+  Label3 = PlaceLabel(this, "Label3", "Y", {96, 8});
+  Label4 = PlaceLabel(this, "Label4", "Length", {144, 8});
 
   SteamList = new QListWidget(this);
   SteamList->setObjectName("SteamList");
@@ -113,14 +92,14 @@ TSteamForm::TSteamForm(const LangLookup &text, Prompter &prompter, QWidget *pare
   for (int row = 0; row < MaxSteamPoints; ++row)
     SteamList->addItem(QString());
 
-  bMove = MakeButton(this, "bMove", {8, 120, 201, 25});
-  bEditLen = MakeButton(this, "bEditLen", {8, 152, 97, 25});
-  bRemove = MakeButton(this, "bRemove", {112, 152, 97, 25});
+  bMove = PlaceButton(this, "bMove", QString(), {8, 120, 201, 25});
+  bEditLen = PlaceButton(this, "bEditLen", QString(), {8, 152, 97, 25});
+  bRemove = PlaceButton(this, "bRemove", QString(), {112, 152, 97, 25});
   Bevel1 = new QFrame(this);
   Bevel1->setObjectName("Bevel1");
   Bevel1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
   Bevel1->setGeometry(8, 184, 201, 2);
-  CloseBtn = MakeButton(this, "CloseBtn", {68, 192, 81, 25});
+  CloseBtn = PlaceButton(this, "CloseBtn", QString(), {68, 192, 81, 25});
   CloseBtn->setDefault(true);
 
   setWindowTitle(text_(TextCaption, true));
@@ -141,22 +120,8 @@ TSteamForm::TSteamForm(const LangLookup &text, Prompter &prompter, QWidget *pare
   SteamListClick();
 }
 
-void TSteamForm::ShowFor(SteamEditor &editor) {
-  editor_ = &editor;
-  setWindowModality(Qt::ApplicationModal);
-  SteamList->viewport()->update();
-  show();
-  activateWindow();
-}
-
-void TSteamForm::DetachEditor(const SteamEditor &editor) {
-  if (editor_ != &editor)
-    return;
-  editor_ = nullptr;
-  hide();
-}
-
 void TSteamForm::showEvent(QShowEvent *event) {
+  SteamList->viewport()->update();
   SteamListClick();
   QDialog::showEvent(event);
 }

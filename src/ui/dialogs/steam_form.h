@@ -1,8 +1,9 @@
 #pragma once
 
+#include "ui/dialogs/dialog_editors.h"
+#include "ui/dialogs/editor_dialog.h"
 #include "ui/shell/lang_lookup.h"
 
-#include <QDialog>
 #include <QStringList>
 
 class QFrame;
@@ -13,24 +14,17 @@ class QPushButton;
 namespace kwy {
 
 class Prompter;
-class SteamEditor;
 
 // The steam points dialog: lists the three steam slots of an editor's
 // vehicle and adds or moves a point (by a click into the editor's left side
 // view), changes a point's length or removes it. Made once at start-up and
 // hidden; the editor shows it modally, and again when placement ends.
-class TSteamForm : public QDialog {
+class TSteamForm : public EditorDialog<SteamEditor> {
   Q_OBJECT
 
 public:
   // Takes its texts once, consuming them.
   TSteamForm(const LangLookup &text, Prompter &prompter, QWidget *parent = nullptr);
-
-  // Shows the dialog modally for `editor`, on top of the other windows.
-  void ShowFor(SteamEditor &editor);
-  // Called by an editor that goes away: the dialog forgets it and hides.
-  void DetachEditor(const SteamEditor &editor);
-  SteamEditor *EditorForm() const { return editor_; }
 
   // The selected row (= slot) of the list, or -1. The editor's placement
   // click moves the point of this slot when it holds one.
@@ -66,7 +60,6 @@ private:
 
   LangLookup text_;
   Prompter &prompter_;
-  SteamEditor *editor_ = nullptr;
 };
 
 } // namespace kwy

@@ -6,6 +6,8 @@
 #include "core/model/program_info.h"
 #include "core/platform/settings_store.h"
 #include "core/settings/app_settings.h"
+#include "ui/dialogs/move_form.h"
+#include "ui/dialogs/steam_form.h"
 #include "ui/documents/file_form.h"
 #include "ui/documents/fleet_form.h"
 #include "ui/editor/vehicle_form.h"
@@ -115,6 +117,12 @@ TMainForm::~TMainForm() {
 }
 
 QString TMainForm::Title() { return QString::fromLatin1(ProgramTitle); }
+
+void TMainForm::CreateEditorDialogs() {
+  const LangLookup text = [this](int number, bool consume) { return GetLangText(number, consume); };
+  moveForm_ = new TMoveForm(text, prompter_, this);
+  steamForm_ = new TSteamForm(text, prompter_, this);
+}
 
 void TMainForm::CreateMenus() {
   const auto item = [this](QMenu *menu, const char *name, void (TMainForm::*handler)()) {

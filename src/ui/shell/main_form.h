@@ -20,6 +20,8 @@ namespace kwy {
 
 class TFileForm;
 class TMdiChild;
+class TMoveForm;
+class TSteamForm;
 
 // The frame of the program: the menu bar, the MDI work space with every
 // document window, the tool and colour panel on the right edge and a status
@@ -46,6 +48,14 @@ public:
   QMdiArea *MdiArea() const { return mdiArea_; }
   // The right-edge area that holds the tool and colour panel.
   QWidget *ToolPanel() const { return toolPanel_; }
+
+  // Makes the move and then the steam dialog of the editors, hidden, once at
+  // start-up after the import dialog: each takes its texts for good as it is
+  // made (the steam dialog the Close caption the move dialog only reads).
+  void CreateEditorDialogs();
+  // Null until they are made.
+  TMoveForm *MoveForm() const { return moveForm_; }
+  TSteamForm *SteamForm() const { return steamForm_; }
 
   // The document opened when the window is first shown (the command line).
   void SetStartupDocument(const QString &path) { startupDocument_ = path; }
@@ -157,6 +167,8 @@ private:
   bool singleSel_ = false;
   int untitledCounter_ = 1;
   QString startupDocument_;
+  TMoveForm *moveForm_ = nullptr;
+  TSteamForm *steamForm_ = nullptr;
   bool shown_ = false;
 };
 
