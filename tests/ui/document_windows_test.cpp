@@ -279,9 +279,10 @@ TEST_F(DocumentWindowsTest, EditorsOpenOncePerVehicleAndCloseWithTheirVehicleOrF
   EXPECT_EQ(Editors(*fleet).size(), 2);
   EXPECT_EQ(Form().ActiveChild(), editor);
 
-  editor->MarkModified(LayerZoom2);
+  editor->MarkModified();
   EXPECT_TRUE(file->Modified());
-  EXPECT_TRUE(file->Document().Fleets[0]->Vehicles[0]->ZoomModified[LayerZoom2]);
+  EXPECT_FALSE(file->Document().Fleets[0]->Vehicles[0]->ZoomModified[LayerZoom2])
+      << "a change of the normal layer leaves the zoom files";
 
   // Deleting a vehicle closes its editor.
   prompter_.answer(PromptAnswer::Yes);

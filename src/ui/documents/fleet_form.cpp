@@ -99,6 +99,23 @@ void TFleetForm::UpdateVehicleLine(const TVehicle &vehicle) {
 
 void TFleetForm::MarkModified() { owner_.SetModified(true); }
 
+QString TFleetForm::DocumentPath() const { return owner_.FileName(); }
+
+int TFleetForm::FleetPosition() const {
+  const auto &fleets = owner_.Document().Fleets;
+  for (std::size_t i = 0; i < fleets.size(); ++i)
+    if (fleets[i].get() == &fleet_)
+      return int(i);
+  return -1;
+}
+
+int TFleetForm::VehiclePosition(const TVehicle &vehicle) const {
+  for (std::size_t i = 0; i < fleet_.Vehicles.size(); ++i)
+    if (fleet_.Vehicles[i].get() == &vehicle)
+      return int(i);
+  return -1;
+}
+
 void TFleetForm::RemoveVehicleForm(TVehicleForm *form) { vehicleForms_.removeOne(form); }
 
 TVehicleForm *TFleetForm::VehicleFormOf(const TVehicle *vehicle) const {
@@ -166,7 +183,7 @@ void TFleetForm::VehicleBoxDblClick() {
     form->BringToFront();
     return;
   }
-  auto *form = new TVehicleForm(*this, *vehicle);
+  auto *form = new TVehicleForm(Main, *vehicle, *this);
   vehicleForms_.append(form);
   Main.AddChild(form);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/fleet.h"
+#include "ui/editor/editor_host.h"
 #include "ui/shell/mdi_child.h"
 
 #include <QList>
@@ -19,7 +20,7 @@ class TVehicleForm;
 // their first information string, and the vehicle commands. It belongs to
 // the document's file window; every change marks that document modified.
 // Closing it closes the editor windows of its vehicles first.
-class TFleetForm : public TMdiChild {
+class TFleetForm : public TMdiChild, public EditorHost {
   Q_OBJECT
 
 public:
@@ -53,6 +54,15 @@ public:
 
   void ApplyLanguage(bool first) override;
   TFileForm *OwnerFileForm() override { return &owner_; }
+
+  // What the editors of this fleet's vehicles report and ask.
+  void EditorChangedDocument() override { MarkModified(); }
+  void VehicleRenamed(const TVehicle &vehicle) override { UpdateVehicleLine(vehicle); }
+  QString DocumentPath() const override;
+  int FleetPosition() const override;
+  int VehiclePosition(const TVehicle &vehicle) const override;
+  void EditorClosed(TVehicleForm &editor) override { RemoveVehicleForm(&editor); }
+  TFileForm *HostFileForm() override { return &owner_; }
 
   // Command handlers.
   void VehicleBoxDblClick();

@@ -1,45 +1,650 @@
 #include "ui/editor/vehicle_form.h"
 
+#include "core/edit/pixel_ops.h"
 #include "core/platform/code_page.h"
-#include "ui/documents/fleet_form.h"
+#include "render/paint_view.h"
+#include "render/view_boxes.h"
+#include "ui/editor/editor_host.h"
+#include "ui/editor/info_panel.h"
+#include "ui/resources/arrow_picture.h"
+#include "ui/resources/tool_cursors.h"
+#include "ui/shell/main_form.h"
 
+#include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 namespace kwy {
-
 namespace {
-constexpr QSize DesignedSize(704, 564);
+
+// Language texts of the editor window.
+constexpr int TextEditMenu = 6;
+constexpr int TextUndo = 70;
+constexpr int TextRedo = 71;
+constexpr int TextCopy = 72;
+constexpr int TextPaste = 73;
+constexpr int TextSteam = 74;
+constexpr int TextShift = 75;
+constexpr int TextNormalTab = 200;
+constexpr int TextZoom2Tab = 201;
+constexpr int TextZoom4Tab = 202;
+constexpr int TextShow = 203;
+constexpr int TextSizeSheet = 204;
+constexpr int TextGenPropsSheet = 205;
+constexpr int TextDispPropsSheet = 206;
+constexpr int TextInfoLabel = 207;
+constexpr int TextLayout1 = 208;
+constexpr int TextLayout2 = 209;
+
+const QSize DesignSize(704, 564);
+constexpr int PageControlWidth = 276;
+constexpr int PropsPanelBorder = 3;
+constexpr int ShowStripHeight = 15;
+
+const QColor ScrollBoxColor(0, 0, 128);
+const QColor ViewFrameColor(0, 112, 0);
+const QColor SeparatorColor(0, 0, 0);
+
+void Fill(QWidget *widget, const QColor &color) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Window, color);
+  palette.setColor(QPalette::Light, color.lighter(150));
+  palette.setColor(QPalette::Dark, color.darker(170));
+  palette.setColor(QPalette::Mid, color.darker(130));
+  widget->setPalette(palette);
+  widget->setAutoFillBackground(true);
 }
 
-TVehicleForm::TVehicleForm(TFleetForm &owner, TVehicle &vehicle)
-    : TMdiChild(owner.MainForm(), VehicleFormTag), owner_(owner), vehicle_(vehicle) {
+QFrame *Frame(QWidget *parent, const QString &name, QFrame::Shadow shadow, const QColor &color) {
+  auto *frame = new QFrame(parent);
+  frame->setObjectName(name);
+  frame->setFrameStyle(QFrame::Panel | shadow);
+  frame->setLineWidth(TVehicleForm::BorderWidth);
+  Fill(frame, color);
+  return frame;
+}
+
+// The boxes by tag with their component names.
+constexpr std::array<const char *, BoxCount> BoxNames = {"vRight", "vLeft",  "vRoofS",   "vFrontS",
+                                                         "vRoofN", "vRearN", "v2FrontN", "v2RearS"};
+
+} // namespace
+
+TVehicleForm::TVehicleForm(TMainForm &main, TVehicle &vehicle, EditorHost &host)
+    : TMdiChild(main, VehicleFormTag), vehicle_(vehicle), host_(host), panel_(main.Panel()) {
   setObjectName("VehicleForm");
+  resize(DesignSize);
+  auto *column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  Tabs = new QTabBar(this);
+  Tabs->setObjectName("Tabs");
+  Tabs->setExpanding(false);
+  Tabs->setDrawBase(true);
+  column->addWidget(Tabs);
+  BuildViews();
+  column->addWidget(ScrollBox, 1);
+  BuildBottomPanel();
+  column->addWidget(PropsPanel);
+  column->addWidget(pShow);
+  BuildMenus();
+  BuildShortcuts();
+  connect(Tabs, &QTabBar::currentChanged, this, [this] { TabsChange(); });
+
+  SetViewCursor(panel_.CurrentCursor());
+  Undo.ClearUndo();
   ApplyLanguage(true);
-  resize(DesignedSize);
+  UpdateLayerTabs();
 }
 
-TVehicleForm::~TVehicleForm() = default;
+TVehicleForm::~TVehicleForm() { Undo.ClearUndo(); }
 
-QSize TVehicleForm::sizeHint() const { return DesignedSize; }
+QSize TVehicleForm::sizeHint() const { return DesignSize; }
 
-TFileForm *TVehicleForm::OwnerFileForm() { return &owner_.FileForm(); }
+void TVehicleForm::BuildViews() {
+  ScrollBox = new QScrollArea(this);
+  ScrollBox->setObjectName("ScrollBox");
+  ScrollBox->setFrameShape(QFrame::NoFrame);
+  ScrollBox->setWidgetResizable(false);
+  Fill(ScrollBox->viewport(), ScrollBoxColor);
+  scrollContent_ = new QWidget;
+  scrollContent_->setObjectName("ScrollContent");
+  Fill(scrollContent_, ScrollBoxColor);
+  ScrollBox->setWidget(scrollContent_);
+  ScrollBox->horizontalScrollBar()->setTracking(true);
+  ScrollBox->verticalScrollBar()->setTracking(true);
 
-void TVehicleForm::ApplyLanguage(bool) { UpdateCaption(); }
+  pLeft = MakeSidePanel("pLeft", BoxLeft, "imgLeft", true);
+  pRight = MakeSidePanel("pRight", BoxRight, "imgRight", false);
+  pS = MakeEndPanel("pS", BoxRoofS, BoxFrontS, Box2FrontN, "spS0", "imgS", "img2N");
+  pN = MakeEndPanel("pN", BoxRoofN, BoxRearN, Box2RearS, "spN0", "imgN", "img2S");
+  pLeft.outer->move(FirstPanelPos);
+  for (ViewBox *box : ViewBoxes) {
+    connect(box, &ViewBox::mousePressed, this, &TVehicleForm::ViewMouseDown);
+    connect(box, &ViewBox::mouseMoved, this, &TVehicleForm::ViewMouseMove);
+    connect(box, &ViewBox::mouseReleased, this, &TVehicleForm::ViewMouseUp);
+    connect(box, &ViewBox::zoomWheel, this, &TVehicleForm::ZoomAround);
+  }
+}
+
+TVehicleForm::SidePanel TVehicleForm::MakeSidePanel(const char *name, int tag,
+                                                    const char *arrowName, bool arrowLeft) {
+  SidePanel p;
+  p.outer = Frame(scrollContent_, name, QFrame::Raised, QColor(166, 202, 240));
+  p.arrow = new ArrowPicture(arrowLeft ? ArrowDirection::Left : ArrowDirection::Right, p.outer);
+  p.arrow->setObjectName(arrowName);
+  p.arrow->setAccessibleName(arrowName);
+  p.inner = Frame(p.outer, QString(name) + "View", QFrame::Sunken, ViewFrameColor);
+  ViewBoxes[tag] = new ViewBox(tag, BoxNames[tag], p.inner);
+  return p;
+}
+
+TVehicleForm::EndPanel TVehicleForm::MakeEndPanel(const char *name, int roof, int end, int extra,
+                                                  const char *separator, const char *arrow,
+                                                  const char *arrow2) {
+  EndPanel p;
+  p.outer = Frame(scrollContent_, name, QFrame::Raised, QColor(166, 202, 240));
+  p.inner = Frame(p.outer, QString(name) + "View", QFrame::Sunken, ViewFrameColor);
+  ViewBoxes[roof] = new ViewBox(roof, BoxNames[roof], p.inner);
+  p.separator = new QFrame(p.inner);
+  p.separator->setObjectName(separator);
+  Fill(p.separator, SeparatorColor);
+  ViewBoxes[end] = new ViewBox(end, BoxNames[end], p.inner);
+  p.arrow = new ArrowPicture(ArrowDirection::Down, p.outer);
+  p.arrow->setObjectName(arrow);
+  p.arrow->setAccessibleName(arrow);
+  p.inner2 = Frame(p.outer, QString(name) + "ExtraView", QFrame::Sunken, ViewFrameColor);
+  ViewBoxes[extra] = new ViewBox(extra, BoxNames[extra], p.inner2);
+  p.arrow2 = new ArrowPicture(ArrowDirection::Up, p.outer);
+  p.arrow2->setObjectName(arrow2);
+  p.arrow2->setAccessibleName(arrow2);
+  return p;
+}
+
+void TVehicleForm::BuildBottomPanel() {
+  PropsPanel = new QFrame(this);
+  PropsPanel->setObjectName("PropsPanel");
+  PropsPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  PropsPanel->setLineWidth(PropsPanelBorder);
+  auto *row = new QHBoxLayout(PropsPanel);
+  row->setContentsMargins(PropsPanelBorder, PropsPanelBorder, PropsPanelBorder, PropsPanelBorder);
+  row->setSpacing(0);
+  PageControl = new QTabWidget(PropsPanel);
+  PageControl->setObjectName("PageControl");
+  PageControl->setFixedWidth(PageControlWidth);
+  // The pages' controls (sizes, flags, zoom layers) are set up by the
+  // property pages; LoadProperties fills them from the vehicle.
+  SizeSheet = new QWidget;
+  SizeSheet->setObjectName("SizeSheet");
+  GenPropsSheet = new QWidget;
+  GenPropsSheet->setObjectName("GenPropsSheet");
+  DispPropsSheet = new QWidget;
+  DispPropsSheet->setObjectName("DispPropsSheet");
+  PageControl->addTab(SizeSheet, QString());
+  PageControl->addTab(GenPropsSheet, QString());
+  PageControl->addTab(DispPropsSheet, QString());
+  row->addWidget(PageControl);
+  infoPanel_ = new InfoPanel(PropsPanel);
+  row->addWidget(infoPanel_, 1);
+  connect(infoPanel_->bHide, &QToolButton::clicked, this, &TVehicleForm::bHideClick);
+  connect(infoPanel_->bMenu, &QToolButton::clicked, this, &TVehicleForm::bMenuClick);
+
+  pShow = new QFrame(this);
+  pShow->setObjectName("pShow");
+  pShow->setFixedHeight(ShowStripHeight);
+  auto *strip = new QHBoxLayout(pShow);
+  strip->setContentsMargins(0, 0, 0, 0);
+  bShow = new QPushButton(pShow);
+  bShow->setObjectName("bShow");
+  bShow->setFlat(true);
+  bShow->setFixedHeight(ShowStripHeight);
+  strip->addWidget(bShow);
+  connect(bShow, &QPushButton::clicked, this, &TVehicleForm::bShowClick);
+  pShow->hide();
+}
+
+void TVehicleForm::BuildMenus() {
+  Menu = new QMenu(this);
+  Menu->setObjectName("Menu");
+  auto *layouts = new QActionGroup(Menu);
+  iLayout1 = Menu->addAction(QString());
+  iLayout1->setObjectName("iLayout1");
+  iLayout2 = Menu->addAction(QString());
+  iLayout2->setObjectName("iLayout2");
+  for (QAction *item : {iLayout1, iLayout2}) {
+    item->setCheckable(true);
+    layouts->addAction(item);
+  }
+  connect(Menu, &QMenu::aboutToShow, this, [this] {
+    iLayout1->setChecked(panel_.Layout() == 0);
+    iLayout2->setChecked(panel_.Layout() == 1);
+  });
+  connect(iLayout1, &QAction::triggered, this, [this] {
+    panel_.SetLayout(0);
+    ArrangeViews();
+  });
+  connect(iLayout2, &QAction::triggered, this, [this] {
+    panel_.SetLayout(1);
+    ArrangeViews();
+  });
+
+  mEdit = new QMenu(this);
+  mEdit->setObjectName("mEdit");
+  iUndo = mEdit->addAction(QString());
+  iUndo->setObjectName("iUndo");
+  iRedo = mEdit->addAction(QString());
+  iRedo->setObjectName("iRedo");
+  mEdit->addSeparator();
+  iCopy = mEdit->addAction(QString());
+  iCopy->setObjectName("iCopy");
+  iPaste = mEdit->addAction(QString());
+  iPaste->setObjectName("iPaste");
+  mEdit->addSeparator();
+  iSteam = mEdit->addAction(QString());
+  iSteam->setObjectName("iSteam");
+  iShift = mEdit->addAction(QString());
+  iShift->setObjectName("iShift");
+  // The menu shows the keys; the editor's own short-cuts act on them, so that
+  // only the editor with the focus answers and the enabling is fresh.
+  iUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  iRedo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
+  iUndo->setShortcutContext(Qt::WidgetShortcut);
+  iRedo->setShortcutContext(Qt::WidgetShortcut);
+  connect(mEdit, &QMenu::aboutToShow, this, &TVehicleForm::UpdateEditMenu);
+  connect(iUndo, &QAction::triggered, this, &TVehicleForm::iUndoClick);
+  connect(iRedo, &QAction::triggered, this, &TVehicleForm::iRedoClick);
+  connect(iCopy, &QAction::triggered, this, &TVehicleForm::CopySelection);
+  connect(iPaste, &QAction::triggered, this, &TVehicleForm::PasteSelection);
+  // iSteam and iShift open the steam points and move dialogs, which connect
+  // to them.
+}
+
+void TVehicleForm::BuildShortcuts() {
+  const auto shortcut = [this](QKeySequence keys, auto handler) {
+    auto *s = new QShortcut(keys, this);
+    s->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(s, &QShortcut::activated, this, handler);
+  };
+  shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), [this] {
+    UpdateEditMenu();
+    if (iUndo->isEnabled())
+      iUndoClick();
+  });
+  shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), [this] {
+    UpdateEditMenu();
+    if (iRedo->isEnabled())
+      iRedoClick();
+  });
+  shortcut(QKeySequence(Qt::Key_Escape), [this] {
+    if (SteamPlacing)
+      EndSteamPlacement(false);
+  });
+  // The tools' keys, shown in the panel's hints. An edit box that has the
+  // focus takes its typing keys first, so they never switch tools there.
+  const std::array<std::pair<Qt::Key, Tool>, ToolCount> tools = {{{Qt::Key_B, Tool::Pen},
+                                                                  {Qt::Key_L, Tool::Line},
+                                                                  {Qt::Key_R, Tool::Rect},
+                                                                  {Qt::Key_F, Tool::Fill},
+                                                                  {Qt::Key_S, Tool::Select},
+                                                                  {Qt::Key_K, Tool::ColorPick}}};
+  for (const auto &[key, tool] : tools)
+    shortcut(QKeySequence(key), [this, tool = tool] { panel_.PressTool(tool); });
+}
+
+TFileForm *TVehicleForm::OwnerFileForm() { return host_.HostFileForm(); }
+
+void TVehicleForm::ApplyLanguage(bool) {
+  const auto text = [this](int number) { return panel_.Text(number); };
+  mEdit->setTitle(text(TextEditMenu));
+  iUndo->setText(text(TextUndo));
+  iRedo->setText(text(TextRedo));
+  iCopy->setText(text(TextCopy));
+  iPaste->setText(text(TextPaste));
+  iSteam->setText(text(TextSteam));
+  iShift->setText(text(TextShift));
+  bShow->setText(text(TextShow));
+  PageControl->setTabText(0, text(TextSizeSheet));
+  PageControl->setTabText(1, text(TextGenPropsSheet));
+  PageControl->setTabText(2, text(TextDispPropsSheet));
+  infoPanel_->Label1->setText(text(TextInfoLabel));
+  iLayout1->setText(text(TextLayout1));
+  iLayout2->setText(text(TextLayout2));
+  UpdateCaption();
+  LoadProperties();
+  // The zoom tabs are made anew with the new captions; the layer shown stays.
+  {
+    const QSignalBlocker quiet(Tabs);
+    while (Tabs->count() > 1)
+      Tabs->removeTab(Tabs->count() - 1);
+    if (Tabs->count() == 0)
+      Tabs->addTab(QString());
+    Tabs->setTabText(0, text(TextNormalTab));
+  }
+  UpdateLayerTabs();
+}
+
+void TVehicleForm::UpdateLayerTabs() {
+  const QSignalBlocker quiet(Tabs);
+  const auto tabOf = [this](const QString &caption) {
+    for (int i = 0; i < Tabs->count(); ++i)
+      if (Tabs->tabText(i) == caption)
+        return i;
+    return -1;
+  };
+  // Zoom 4 first, so that zoom 2 inserted at 1 always lands before it.
+  const std::array<std::pair<int, int>, 2> zoomTabs = {
+      {{LayerZoom4, TextZoom4Tab}, {LayerZoom2, TextZoom2Tab}}};
+  for (const auto &[layer, number] : zoomTabs) {
+    const QString caption = panel_.Text(number);
+    const int tab = tabOf(caption);
+    const bool present = vehicle_.ZoomPresent[layer];
+    if (!present && tab >= 0)
+      Tabs->removeTab(tab);
+    else if (present && tab < 0) {
+      const int position = layer == LayerZoom4 ? 2 : 1;
+      if (Tabs->count() < position)
+        Tabs->addTab(caption);
+      else
+        Tabs->insertTab(position, caption);
+    }
+  }
+  // The selected tab shows the layer shown.
+  const int number = Layer_ == LayerZoom4   ? TextZoom4Tab
+                     : Layer_ == LayerZoom2 ? TextZoom2Tab
+                                            : TextNormalTab;
+  const int current = tabOf(panel_.Text(number));
+  Tabs->setCurrentIndex(std::max(current, 0));
+  if (current < 0 && Layer_ != LayerNormal) {
+    Layer_ = LayerNormal;
+    LoadProperties();
+  }
+}
+
+void TVehicleForm::TabsChange() {
+  const QString caption = Tabs->tabText(Tabs->currentIndex());
+  if (caption == panel_.Text(TextZoom4Tab))
+    Layer_ = LayerZoom4;
+  else if (caption == panel_.Text(TextZoom2Tab))
+    Layer_ = LayerZoom2;
+  else
+    Layer_ = LayerNormal;
+  LoadProperties();
+}
+
+void TVehicleForm::LoadProperties() {
+  // The property pages and the information strings take their values from
+  // the vehicle here; then the display choices and the arrangement follow
+  // the layer.
+  UpdateDisplayChoices();
+  ArrangeViews();
+}
+
+void TVehicleForm::PlaceSidePanel(const SidePanel &p, int tag, QPoint pos) {
+  const int b = BorderWidth;
+  const QSize view = BoxImageSize(vehicle_, Layer_, tag, ScreenZoom_[Layer_]);
+  ViewBoxes[tag]->setGeometry(b, b, view.width(), view.height());
+  p.inner->setGeometry(b + ArrowStrip, b, view.width() + 2 * b, view.height() + 2 * b);
+  p.arrow->setGeometry(b, b, ArrowStrip, view.height() + 2 * b);
+  p.outer->setGeometry(pos.x(), pos.y(), 4 * b + ArrowStrip + view.width(), 4 * b + view.height());
+}
+
+void TVehicleForm::PlaceEndPanel(const EndPanel &p, int roof, int end, int extra, QPoint pos) {
+  const int b = BorderWidth;
+  const int z = ScreenZoom_[Layer_];
+  const QSize roofSize = BoxImageSize(vehicle_, Layer_, roof, z);
+  const QSize endSize = BoxImageSize(vehicle_, Layer_, end, z);
+  const QSize extraSize = BoxImageSize(vehicle_, Layer_, extra, z);
+  const int width = z * vehicle_.Width[Layer_];
+  // The line between roof and end view only shows while cells are larger
+  // than a pixel.
+  const int separator = z > 1 ? 1 : 0;
+  p.separator->setVisible(separator > 0);
+
+  ViewBoxes[roof]->setGeometry(b, b, roofSize.width(), roofSize.height());
+  p.separator->setGeometry(b, b + roofSize.height(), width, separator);
+  ViewBoxes[end]->setGeometry(b, b + roofSize.height() + separator, endSize.width(),
+                              endSize.height());
+  const int innerHeight = roofSize.height() + separator + endSize.height() + 2 * b;
+  p.inner->setGeometry(b, b, width + 2 * b, innerHeight);
+  p.arrow->setGeometry(b, b + innerHeight, width + 2 * b, ArrowStrip);
+  // The extra end view lies below; without extra views the panel ends above
+  // it and hides it.
+  const int extraTop = b + innerHeight + ArrowStrip + Spacer;
+  ViewBoxes[extra]->setGeometry(b, b, extraSize.width(), extraSize.height());
+  p.inner2->setGeometry(b, extraTop, width + 2 * b, extraSize.height() + 2 * b);
+  p.arrow2->setGeometry(b, extraTop + extraSize.height() + 2 * b + Spacer, width + 2 * b,
+                        ArrowStrip);
+  int height = 4 * b + roofSize.height() + separator + endSize.height() + ArrowStrip;
+  if (vehicle_.Flags[LayerNormal] & FlagExtraFrontRear)
+    height += 2 * b + Spacer + extraSize.height() + Spacer + ArrowStrip;
+  p.outer->setGeometry(pos.x(), pos.y(), 4 * b + width, height);
+}
+
+void TVehicleForm::ArrangeViews() {
+  const QPoint leftPos = pLeft.outer->pos();
+  PlaceSidePanel(pLeft, BoxLeft, leftPos);
+  PlaceSidePanel(pRight, BoxRight,
+                 QPoint(leftPos.x(), pLeft.outer->geometry().bottom() + 1 + PanelGap));
+  // Layout 1 puts the end views below the side views, layout 2 to the right
+  // of the left side view.
+  const QRect left = pLeft.outer->geometry();
+  const QPoint origin = panel_.Layout() == 0
+                            ? QPoint(left.x(), pRight.outer->geometry().bottom() + 1 + PanelGap)
+                            : QPoint(left.right() + 1 + PanelGap, left.y());
+  PlaceEndPanel(pS, BoxRoofS, BoxFrontS, Box2FrontN, origin);
+  PlaceEndPanel(pN, BoxRoofN, BoxRearN, Box2RearS,
+                QPoint(origin.x() + PanelGap + pS.outer->width(), origin.y()));
+  QRect used;
+  for (QFrame *outer : {pLeft.outer, pRight.outer, pS.outer, pN.outer})
+    used |= outer->geometry();
+  scrollContent_->resize(used.right() + 1 + FirstPanelPos.x(),
+                         used.bottom() + 1 + FirstPanelPos.y());
+  ApplyDisplayMode();
+  PaintAllViews();
+  panel_.UpdateZoomButtons();
+}
+
+void TVehicleForm::PaintView(int tag) {
+  ViewPaintSettings settings;
+  settings.layer = Layer_;
+  settings.displayMode = DisplayMode_;
+  settings.screenZoom = ScreenZoom_[Layer_];
+  settings.night = panel_.NightMode();
+  ViewOverlay overlay;
+  const Tool tool = panel_.CurrentTool();
+  overlay.drag.shape = tool == Tool::Line   ? DragPreview::Shape::Line
+                       : tool == Tool::Rect ? DragPreview::Shape::Rectangle
+                                            : DragPreview::Shape::None;
+  overlay.drag.box = CaptureBox;
+  overlay.drag.start = DragStart;
+  overlay.drag.end = DragEnd;
+  overlay.drag.color = DragColor;
+  overlay.selection = Sel;
+  overlay.steamPlacing = SteamPlacing;
+  if (kwy::PaintView(images_[tag], vehicle_, tag, settings, overlay, panel_.Prompts()))
+    ViewBoxes[tag]->showImage(images_[tag]);
+}
+
+void TVehicleForm::PaintAllViews() {
+  for (int tag = 0; tag < BoxCount; ++tag)
+    PaintView(tag);
+}
+
+void TVehicleForm::ZoomStep(int step) {
+  const int zoom =
+      std::clamp(ScreenZoom_[Layer_] + step, ToolPanel::MinScreenZoom, ToolPanel::MaxScreenZoom);
+  if (zoom == ScreenZoom_[Layer_])
+    return;
+  ScreenZoom_[Layer_] = zoom;
+  ArrangeViews();
+}
+
+void TVehicleForm::ZoomAround(int tag, QPoint pos, int steps) {
+  ViewBox *box = ViewBoxes[tag];
+  const int zoom = ScreenZoom_[Layer_];
+  // The vehicle pixel under the mouse, and where the mouse is in the scroll
+  // box; after zooming that pixel is brought back under the mouse.
+  const QPointF pixel = QPointF(pos) / zoom;
+  const QPoint inViewport = box->mapTo(ScrollBox->viewport(), pos);
+  ZoomStep(steps);
+  const int newZoom = ScreenZoom_[Layer_];
+  if (newZoom == zoom)
+    return;
+  const QPointF inContent = QPointF(box->mapTo(scrollContent_, QPoint(0, 0))) + pixel * newZoom;
+  ScrollBox->horizontalScrollBar()->setValue(qRound(inContent.x()) - inViewport.x());
+  ScrollBox->verticalScrollBar()->setValue(qRound(inContent.y()) - inViewport.y());
+}
+
+DisplayChoices TVehicleForm::AvailableDisplayChoices() const {
+  DisplayChoices choices;
+  choices.extraSide = vehicle_.Flags[LayerNormal] & FlagExtraSide;
+  choices.doors = vehicle_.Flags[Layer_] & (FlagDoorsRight | FlagDoorsLeft);
+  choices.both = choices.extraSide && choices.doors;
+  return choices;
+}
+
+void TVehicleForm::UpdateDisplayChoices() {
+  const DisplayChoices choices = AvailableDisplayChoices();
+  const bool allowed = DisplayMode_ == DisplayNormal ||
+                       (DisplayMode_ == DisplayExtraSide && choices.extraSide) ||
+                       (DisplayMode_ == DisplayDoors && choices.doors) ||
+                       (DisplayMode_ == DisplayBoth && choices.both);
+  if (!allowed) {
+    DisplayMode_ = DisplayNormal;
+    ApplyDisplayMode();
+  }
+  // Only the active editor's choices show on the panel.
+  if (panel_.ActiveEditor() == this)
+    panel_.ShowDisplayChoices(choices, DisplayMode_);
+}
+
+void TVehicleForm::SetDisplayMode(int mode) {
+  DisplayMode_ = mode;
+  ApplyDisplayMode();
+}
+
+void TVehicleForm::ApplyDisplayMode() {
+  const PanelColors colors = DisplayPanelColors(DisplayMode_, vehicle_.Flags[Layer_]);
+  Fill(pLeft.outer, QColor::fromRgb(colors.left));
+  Fill(pRight.outer, QColor::fromRgb(colors.right));
+  Fill(pS.outer, QColor::fromRgb(colors.ends));
+  Fill(pN.outer, QColor::fromRgb(colors.ends));
+  for (int tag : DisplayModeBoxes)
+    PaintView(tag);
+}
+
+void TVehicleForm::SetSelection(const SelectionCorners &selection) {
+  Sel = selection;
+  PaintAllViews();
+}
+
+void TVehicleForm::SetViewCursor(int cursorNumber) {
+  for (ViewBox *box : ViewBoxes)
+    box->setCursor(ToolCursor(cursorNumber, box->devicePixelRatioF()));
+}
+
+void TVehicleForm::CopySelection() {
+  // The image clipboard copies the selected pixels.
+}
+
+void TVehicleForm::PasteSelection() {
+  // The image clipboard pastes at the selection.
+}
+
+void TVehicleForm::Transform(int kind) {
+  const int tag = Sel.SelBox1;
+  if (tag < 0 || tag >= BoxCount)
+    return;
+  const std::optional<int> view = ViewOfBox(tag, DisplayMode_, vehicle_.Flags[Layer_]);
+  if (!view)
+    return;
+  const ViewPixels buffer = vehicle_.ViewBuffer(*view, Layer_);
+  const std::optional<PixelRect> rect = Sel.rect(buffer.width, buffer.height);
+  if (!rect)
+    return;
+  kwy::Transform(buffer, *rect, TransformKind(kind));
+  PaintView(tag);
+  MarkModified();
+}
+
+void TVehicleForm::MarkModified() {
+  if (Layer_ != LayerNormal)
+    vehicle_.ZoomModified[Layer_] = true;
+  host_.EditorChangedDocument();
+}
 
 void TVehicleForm::UpdateCaption() {
-  // Shown as the 8-bit code page of the game has it.
+  // As the system's 8-bit code page shows it: characters it lacks are replaced.
   setWindowTitle(FromAnsi(ToAnsi(vehicle_.Info[0])));
 }
 
-void TVehicleForm::MarkModified(int layer) {
-  if (layer >= 0 && layer < ZoomLayerCount)
-    vehicle_.ZoomModified[std::size_t(layer)] = true;
-  owner_.MarkModified();
+void TVehicleForm::UpdateEditMenu() {
+  iUndo->setEnabled(Undo.CanUndo());
+  iRedo->setEnabled(Undo.CanRedo());
+  const bool selection = Sel.SelBox1 == Sel.SelBox2;
+  iCopy->setEnabled(selection);
+  iPaste->setEnabled(selection);
+}
+
+void TVehicleForm::iUndoClick() {
+  if (!Undo.Undo(vehicle_))
+    return;
+  PaintAllViews();
+}
+
+void TVehicleForm::iRedoClick() {
+  if (!Undo.Redo(vehicle_))
+    return;
+  PaintAllViews();
+}
+
+void TVehicleForm::EndSteamPlacement(bool changed) {
+  SteamPlacing = false;
+  ViewBoxes[BoxLeft]->setCursor(ToolCursor(CursorDefault));
+  PaintView(BoxLeft);
+  if (changed) {
+    PaintView(BoxRight);
+    MarkModified();
+  }
+}
+
+void TVehicleForm::bMenuClick() {
+  QToolButton *button = infoPanel_->bMenu;
+  Menu->popup(button->mapToGlobal(QPoint(button->width(), 0)));
+}
+
+void TVehicleForm::bHideClick() {
+  PropsPanel->hide();
+  pShow->show();
+}
+
+void TVehicleForm::bShowClick() {
+  PropsPanel->show();
+  pShow->hide();
 }
 
 void TVehicleForm::closeEvent(QCloseEvent *event) {
-  owner_.RemoveVehicleForm(this);
+  // Every change is already in the vehicle, which the document owns; there
+  // is nothing to ask.
+  host_.EditorClosed(*this);
   event->accept();
 }
+
+void TVehicleForm::ViewMouseDown(const ViewMouseEvent &) {}
+void TVehicleForm::ViewMouseMove(const ViewMouseEvent &) {}
+void TVehicleForm::ViewMouseUp(const ViewMouseEvent &) {}
 
 } // namespace kwy

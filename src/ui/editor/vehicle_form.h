@@ -1,43 +1,185 @@
 #pragma once
 
+#include "core/edit/box_tags.h"
+#include "core/edit/selection.h"
 #include "core/model/vehicle.h"
+#include "core/undo/undo_history.h"
+#include "ui/editor/view_box.h"
 #include "ui/shell/mdi_child.h"
+#include "ui/shell/tool_panel.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QWidget>
+
+#include <array>
+
+class QAction;
+class QFrame;
+class QMenu;
+class QPushButton;
+class QScrollArea;
+class QTabBar;
+class QTabWidget;
 
 namespace kwy {
 
-class TFleetForm;
+class ArrowPicture;
+class EditorHost;
+class InfoPanel;
 
-// The editor window of one vehicle of a fleet. The fleet window opens it,
-// lists it in its VehicleForms and closes it with the vehicle or the fleet;
-// the editor removes itself from that list as it closes. It edits the
-// vehicle in place and marks the document modified through its fleet window.
+// The window that edits one vehicle of a fleet: the eight view boxes of one
+// layer in a scroll box, a tab per layer, and the bottom panel with the
+// vehicle's properties and information strings. The vehicle is edited in
+// place; it belongs to its fleet. Tools, colours, night mode and layout live
+// in the shared tool panel, which drives the active editor.
 class TVehicleForm : public TMdiChild {
   Q_OBJECT
 
 public:
-  TVehicleForm(TFleetForm &owner, TVehicle &vehicle);
+  static constexpr int BorderWidth = 1; // b: the border of the view panels
+  static constexpr int PanelGap = 9;    // g: between the view panels
+  static constexpr QPoint FirstPanelPos{8, 9};
+  static constexpr int ArrowStrip = 11; // the strip an arrow picture is centred in
+  static constexpr int Spacer = 3;
+
+  // An editor of `vehicle` for the main window `main`, reporting to `host`;
+  // it shares the main window's tool panel.
+  TVehicleForm(TMainForm &main, TVehicle &vehicle, EditorHost &host);
   ~TVehicleForm() override;
 
-  TFleetForm &FleetForm() const { return owner_; }
   TVehicle &Vehicle() const { return vehicle_; }
+  EditorHost &Host() const { return host_; }
+  // The designed size of a new window, 704 x 564.
+  QSize sizeHint() const override;
 
-  // The caption is the vehicle's first information string.
-  void UpdateCaption();
-  // Reports a change of the vehicle: an edited zoom layer is written at the
-  // next save, and the document becomes modified.
-  void MarkModified(int layer);
+  int Layer() const { return Layer_; }
+  int ScreenZoom(int layer) const { return ScreenZoom_[layer]; }
+  int CurrentScreenZoom() const { return ScreenZoom_[Layer_]; }
+  int DisplayMode() const { return DisplayMode_; }
+  const SelectionCorners &Selection() const { return Sel; }
+  ViewBox *Box(int tag) const { return ViewBoxes[tag]; }
 
+  // Operations the panel and the main window call.
+  void PaintView(int tag);
+  void PaintAllViews();
+  void ArrangeViews();
+  // ScreenZoom of the current layer one step up or down, within 1 to 8.
+  void ZoomStep(int step);
+  void SetDisplayMode(int mode);
+  void ApplyDisplayMode();
+  void UpdateDisplayChoices();
+  void SetSelection(const SelectionCorners &selection);
+  void SetViewCursor(int cursorNumber);
+  // Sets every text of the window, as at creation and after a language load.
   void ApplyLanguage(bool first) override;
   TFileForm *OwnerFileForm() override;
 
-  QSize sizeHint() const override;
+  // Clipboard and transforms of the selection.
+  void CopySelection();
+  void PasteSelection();
+  void Transform(int kind);
+
+  void MarkModified();
+  void UpdateCaption();
+  void UpdateLayerTabs();
+  void TabsChange();
+  // Sets the controls of the bottom panel from the vehicle for the layer
+  // shown, then re-arranges.
+  void LoadProperties();
+  void UpdateEditMenu();
+  void EndSteamPlacement(bool changed);
+
+  // The layout menu, opened at the top right corner of bMenu.
+  void bMenuClick();
+  void bHideClick();
+  void bShowClick();
+  void iUndoClick();
+  void iRedoClick();
 
 protected:
   void closeEvent(QCloseEvent *event) override;
 
+  // Mouse events of the view boxes, by box tag.
+  virtual void ViewMouseDown(const ViewMouseEvent &event);
+  virtual void ViewMouseMove(const ViewMouseEvent &event);
+  virtual void ViewMouseUp(const ViewMouseEvent &event);
+
 private:
-  TFleetForm &owner_;
+  // A side view panel: the arrow strip and the view inside its own frame.
+  struct SidePanel {
+    QFrame *outer = nullptr;
+    ArrowPicture *arrow = nullptr;
+    QFrame *inner = nullptr;
+  };
+  // An end view panel: roof and end view in one frame, their arrow, and below
+  // them the extra end view with its own arrow.
+  struct EndPanel {
+    QFrame *outer = nullptr;
+    QFrame *inner = nullptr;
+    QFrame *separator = nullptr;
+    ArrowPicture *arrow = nullptr;
+    QFrame *inner2 = nullptr;
+    ArrowPicture *arrow2 = nullptr;
+  };
+
+  void BuildViews();
+  void BuildBottomPanel();
+  void BuildMenus();
+  void BuildShortcuts();
+  SidePanel MakeSidePanel(const char *name, int tag, const char *arrowName, bool arrowLeft);
+  EndPanel MakeEndPanel(const char *name, int roof, int end, int extra, const char *separator,
+                        const char *arrow, const char *arrow2);
+  void PlaceSidePanel(const SidePanel &panel, int tag, QPoint pos);
+  void PlaceEndPanel(const EndPanel &panel, int roof, int end, int extra, QPoint pos);
+  void ZoomAround(int tag, QPoint pos, int steps);
+  // The display variants the vehicle's flags allow in the layer shown.
+  DisplayChoices AvailableDisplayChoices() const;
+
   TVehicle &vehicle_;
+  EditorHost &host_;
+  ToolPanel &panel_;
+
+  int Layer_ = LayerNormal;
+  std::array<int, LayerCount> ScreenZoom_{1, 2, 4};
+  int DisplayMode_ = 0;
+  SelectionCorners Sel{BoxLeft, BoxRight};
+  // The drawing tools' state (line and rectangle drags, the box a press
+  // began in, steam placement).
+  QPoint DragStart{-1, -1};
+  QPoint DragEnd{-1, -1};
+  PixelWord DragColor = Transparent;
+  int CaptureBox = -1;
+  bool Drawing = false;
+  bool SteamPlacing = false;
+  UndoHistory Undo;
+
+  std::array<ViewBox *, BoxCount> ViewBoxes{};
+  std::array<QImage, BoxCount> images_;
+
+  QTabBar *Tabs = nullptr;
+  QScrollArea *ScrollBox = nullptr;
+  QWidget *scrollContent_ = nullptr;
+  SidePanel pLeft, pRight;
+  EndPanel pS, pN;
+  QFrame *PropsPanel = nullptr;
+  QTabWidget *PageControl = nullptr;
+  QWidget *SizeSheet = nullptr;
+  QWidget *GenPropsSheet = nullptr;
+  QWidget *DispPropsSheet = nullptr;
+  InfoPanel *infoPanel_ = nullptr;
+  QFrame *pShow = nullptr;
+  QPushButton *bShow = nullptr;
+
+  QMenu *Menu = nullptr;
+  QAction *iLayout1 = nullptr;
+  QAction *iLayout2 = nullptr;
+  QAction *iUndo = nullptr;
+  QAction *iRedo = nullptr;
+  QAction *iCopy = nullptr;
+  QAction *iPaste = nullptr;
+  QAction *iSteam = nullptr;
+  QAction *iShift = nullptr;
 };
 
 } // namespace kwy

@@ -12,6 +12,7 @@
 #include "ui/documents/fleet_form.h"
 #include "ui/editor/vehicle_form.h"
 #include "ui/shell/mdi_child.h"
+#include "ui/shell/tool_panel.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -38,7 +39,6 @@ const QString Author = QStringLiteral("MQT");
 const QString BuildDate = QStringLiteral("04.2011");
 
 // Width of the tool and colour panel on the right edge.
-constexpr int ToolPanelWidth = 206;
 // The window's size at a first start.
 constexpr QSize DesignedSize(1024, 740);
 // Up to this many windows, Tile stacks them as full-width strips.
@@ -83,10 +83,12 @@ TMainForm::TMainForm(Prompter &prompter, QWidget *parent)
   mdiArea_ = new QMdiArea(central);
   mdiArea_->setObjectName("MdiArea");
   layout->addWidget(mdiArea_, 1);
-  toolPanel_ = new QWidget(central);
-  toolPanel_->setObjectName("ToolPanel");
-  toolPanel_->setFixedWidth(ToolPanelWidth);
-  layout->addWidget(toolPanel_);
+  panel_ = new kwy::ToolPanel(
+      prompter_, [this](int number, bool consume) { return GetLangText(number, consume); },
+      central);
+  panel_->SetMdiArea(mdiArea_);
+  layout->addWidget(panel_);
+  connect(panel_, &ToolPanel::saveRequested, this, &TMainForm::FileSaveExecute);
   setCentralWidget(central);
 
   statusBar()->setObjectName("StatusBar");
@@ -195,7 +197,7 @@ void TMainForm::ReadSettings() {
       setWindowState(windowState() | Qt::WindowMaximized);
   }
   if (settings.SingleSel)
-    singleSel_ = *settings.SingleSel;
+    panel_->SetSingleSelection(*settings.SingleSel);
 }
 
 void TMainForm::WriteSettings() {
@@ -204,7 +206,7 @@ void TMainForm::WriteSettings() {
   settings.DocumentFolder = documentFolder_;
   settings.ImportDir = importDir_;
   settings.LangFile = language_.langFile();
-  settings.SingleSel = singleSel_;
+  settings.SingleSel = panel_->SingleSelection();
   const QRect normal = normalGeometry();
   settings.WindowPos = WindowPlacement{normal.left(), normal.top(), normal.left() + normal.width(),
                                        normal.top() + normal.height(), isMaximized()};
@@ -225,6 +227,7 @@ void TMainForm::LanguageLoaded() {
       {iLanguage, 30}, {iTile, 40}, {iCascade, 41}, {iMinimize, 42}, {iArrange, 43}, {iAbout, 45}};
   for (const auto &[action, number] : items)
     action->setText(GetLangText(number, true));
+  panel_->ApplyLanguage();
 
   // Every open window follows at once: each document's file window, then its
   // fleet windows, then their editors.
@@ -236,6 +239,8 @@ void TMainForm::LanguageLoaded() {
         editor->ApplyLanguage(false);
     }
   }
+  panel_->UpdateDisplayRadios();
+  panel_->UpdateSelectionInfo();
   UpdateStatus();
 }
 
@@ -256,8 +261,7 @@ TFileForm *TMainForm::ActiveFileForm() const {
 void TMainForm::ActiveFormChanged() {
   TMdiChild *child = ActiveChild();
   MergeEditMenu(child ? child->EditMenu() : nullptr);
-  // The tool and colour panel brings its display radios, selection label and
-  // zoom buttons up to date here.
+  panel_->ActiveWindowChanged();
 }
 
 void TMainForm::MergeEditMenu(QMenu *menu) {
@@ -294,6 +298,7 @@ void TMainForm::UpdateStatus() {
   statusText_->setText(GetLangText(102) + QLatin1Char(' ') + QString::number(count));
   iSave->setEnabled(count > 0);
   iSaveAs->setEnabled(count > 0);
+  panel_->SetSaveEnabled(count > 0);
 }
 
 TFileForm *TMainForm::NewFileWindow(const QString &path) {
@@ -546,5 +551,12 @@ void TMainForm::dropEvent(QDropEvent *event) {
   DropFiles(event->mimeData()->urls());
   event->acceptProposedAction();
 }
+
+} // namespace kwy
+
+namespace kwy {
+
+bool TMainForm::SingleSel() const { return panel_->SingleSelection(); }
+void TMainForm::SetSingleSel(bool on) { panel_->SetSingleSelection(on); }
 
 } // namespace kwy

@@ -22,6 +22,7 @@ class TFileForm;
 class TMdiChild;
 class TMoveForm;
 class TSteamForm;
+class ToolPanel;
 
 // The frame of the program: the menu bar, the MDI work space with every
 // document window, the tool and colour panel on the right edge and a status
@@ -46,8 +47,9 @@ public:
   bool TerminationRequested() const { return language_.terminationRequested(); }
   static QString Title();
   QMdiArea *MdiArea() const { return mdiArea_; }
-  // The right-edge area that holds the tool and colour panel.
-  QWidget *ToolPanel() const { return toolPanel_; }
+  // The tool and colour panel on the right edge, with the editing state all
+  // vehicle editors share.
+  kwy::ToolPanel &Panel() const { return *panel_; }
 
   // Makes the move and then the steam dialog of the editors, hidden, once at
   // start-up after the import dialog: each takes its texts for good as it is
@@ -95,8 +97,8 @@ public:
   QString ImportDir() const { return importDir_; }
   void SetImportDir(const QString &folder) { importDir_ = folder; }
   // The state of the single-selection switch kept between runs.
-  bool SingleSel() const { return singleSel_; }
-  void SetSingleSel(bool on) { singleSel_ = on; }
+  bool SingleSel() const;
+  void SetSingleSel(bool on);
 
   // Menu commands.
   void FileNewExecute();
@@ -135,7 +137,7 @@ private:
   Prompter &prompter_;
   Language language_;
   QMdiArea *mdiArea_ = nullptr;
-  QWidget *toolPanel_ = nullptr;
+  kwy::ToolPanel *panel_ = nullptr;
   QLabel *statusText_ = nullptr;
 
   QMenu *mFile = nullptr;
@@ -164,7 +166,6 @@ private:
   RecentFiles history_;
   QString documentFolder_;
   QString importDir_;
-  bool singleSel_ = false;
   int untitledCounter_ = 1;
   QString startupDocument_;
   TMoveForm *moveForm_ = nullptr;

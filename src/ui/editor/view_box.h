@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QWidget>
+
+namespace kwy {
+
+// A mouse event of a view box as the drawing tools take it: the button that
+// changed (press and release; Qt::NoButton for a move), the buttons held
+// after the event, the modifier keys and the position in box pixels, which
+// may lie outside the box while a button is held.
+struct ViewMouseEvent {
+  int tag = -1;
+  Qt::MouseButton button = Qt::NoButton;
+  Qt::MouseButtons buttons;
+  Qt::KeyboardModifiers modifiers;
+  QPoint pos;
+};
+
+// One of the eight view boxes of an editor window. It shows the image the
+// renderer painted for it, one device-independent pixel per image pixel and
+// never smoothed, so zoomed cells stay sharp squares on any screen. The box
+// itself knows nothing of vehicles: it reports its mouse events by tag.
+class ViewBox : public QWidget {
+  Q_OBJECT
+
+public:
+  ViewBox(int tag, const QString &name, QWidget *parent = nullptr);
+
+  int tag() const { return tag_; }
+
+  // The image shown; the box is resized to it.
+  const QImage &image() const { return image_; }
+  // Shows `image` at once. The image is taken over (swapped), so the caller's
+  // buffer is reused for the next paint without an allocation.
+  void showImage(QImage &image);
+
+signals:
+  void mousePressed(const ViewMouseEvent &event);
+  void mouseMoved(const ViewMouseEvent &event);
+  void mouseReleased(const ViewMouseEvent &event);
+  // Ctrl + wheel over the box: `steps` notches up (positive) or down, at
+  // `pos` in box pixels.
+  void zoomWheel(int tag, QPoint pos, int steps);
+
+protected:
+  void paintEvent(QPaintEvent *event) override;
+  void mousePressEvent(QMouseEvent *event) override;
+  void mouseMoveEvent(QMouseEvent *event) override;
+  void mouseReleaseEvent(QMouseEvent *event) override;
+  void wheelEvent(QWheelEvent *event) override;
+
+private:
+  ViewMouseEvent Describe(const QMouseEvent &event, Qt::MouseButton button) const;
+
+  int tag_;
+  QImage image_;
+  int wheelRemainder_ = 0;
+};
+
+} // namespace kwy
