@@ -40,6 +40,9 @@ const std::array<ToolButtonDesign, ToolCount> ToolButtons = {{
     {"tbColor", ToolPicture::ColorPick, 'K', CursorColorPick},
 }};
 
+// Eight buttons and a separator fit the panel's width.
+constexpr int ToolButtonSize = 22;
+
 // Language texts of the panel.
 constexpr int TextSingleSel = 100;
 constexpr int TextSelectionPrefix = 101;
@@ -79,7 +82,7 @@ ToolPanel::ToolPanel(Prompter &prompter, LangLookup text, QWidget *parent)
   setObjectName("ToolPanel");
   setFixedWidth(PanelWidth);
   auto *column = new QVBoxLayout(this);
-  column->setContentsMargins(4, 4, 4, 4);
+  column->setContentsMargins(3, 3, 3, 3);
   column->setSpacing(6);
   column->setSizeConstraint(QLayout::SetNoConstraint);
   BuildColorGroup();
@@ -108,14 +111,19 @@ void ToolPanel::BuildColorGroup() {
   ColorGroup = new QGroupBox(this);
   ColorGroup->setObjectName("ColorGroup");
   auto *grid = new QGridLayout(ColorGroup);
-  grid->setContentsMargins(6, 6, 6, 6);
+  grid->setContentsMargins(4, 4, 4, 4);
+  grid->setHorizontalSpacing(4);
   grid->setVerticalSpacing(3);
+  // "RGB = 255, 255, 255" beside a swatch fills the panel's width.
+  QFont small = font();
+  small.setPointSizeF(small.pointSizeF() * 0.8);
   const char *names[2][3] = {{"sFG", "FGLabel", "bFG"}, {"sBG", "BGLabel", "bBG"}};
   for (int slot = 0; slot < 2; ++slot) {
     ColorSlot &s = slots_[slot];
     s.shape = new ColorShape(names[slot][0], ColorGroup);
     s.label = new QLabel(ColorGroup);
     s.label->setObjectName(names[slot][1]);
+    s.label->setFont(small);
     s.types = new QComboBox(ColorGroup);
     s.types->setObjectName(names[slot][2]);
     for (int k = 0; k < ColorTypeCount; ++k)
@@ -142,6 +150,9 @@ void ToolPanel::BuildToolBar() {
   ToolBar = new QToolBar(this);
   ToolBar->setObjectName("ToolBar");
   ToolBar->setIconSize(QSize(16, 16));
+  ToolBar->setContentsMargins(0, 0, 0, 0);
+  ToolBar->layout()->setSpacing(0);
+  ToolBar->layout()->setContentsMargins(0, 0, 0, 0);
   toolGroup_ = new QButtonGroup(this);
   toolGroup_->setExclusive(true);
   for (int i = 0; i < ToolCount; ++i) {
@@ -150,6 +161,7 @@ void ToolPanel::BuildToolBar() {
     button->setIcon(ToolIcon(ToolButtons[i].picture));
     button->setCheckable(true);
     button->setAutoRaise(true);
+    button->setFixedSize(ToolButtonSize, ToolButtonSize);
     toolGroup_->addButton(button, i);
     ToolBar->addWidget(button);
     toolButtons_[i] = button;
@@ -161,6 +173,7 @@ void ToolPanel::BuildToolBar() {
     button->setObjectName(name);
     button->setIcon(ToolIcon(picture));
     button->setAutoRaise(true);
+    button->setFixedSize(ToolButtonSize, ToolButtonSize);
     ToolBar->addWidget(button);
     return button;
   };
