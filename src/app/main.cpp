@@ -1,4 +1,5 @@
 #include "ui/dialogs/qt_prompter.h"
+#include "ui/import/import_form.h"
 #include "ui/shell/application.h"
 #include "ui/shell/main_form.h"
 
@@ -18,6 +19,7 @@ int main(int argc, char **argv) {
       return 1;
     // The import, move and steam dialogs are made here, after the main
     // window, in this order: each takes its texts once as it is made.
+    new kwy::TImportForm(form);
     form.CreateEditorDialogs();
     // Only the first argument counts, whatever its extension. It is made
     // absolute so that the history names the file from any folder.

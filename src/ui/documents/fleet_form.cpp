@@ -8,6 +8,7 @@
 #include "ui/documents/edit_menu.h"
 #include "ui/documents/file_form.h"
 #include "ui/editor/vehicle_form.h"
+#include "ui/import/import_form.h"
 #include "ui/shell/clipboard_blocks.h"
 #include "ui/shell/main_form.h"
 
@@ -256,7 +257,9 @@ void TFleetForm::pDeleteClick() {
 }
 
 void TFleetForm::pImportClick() {
-  // The game import dialog plugs in here.
+  // The import dialog is made once, as a child of the main window.
+  if (auto *form = Main.findChild<TImportForm *>(QString(), Qt::FindDirectChildrenOnly))
+    form->exec();
 }
 
 } // namespace kwy
