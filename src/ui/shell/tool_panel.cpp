@@ -17,6 +17,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -114,9 +115,15 @@ void ToolPanel::BuildColorGroup() {
   grid->setContentsMargins(4, 4, 4, 4);
   grid->setHorizontalSpacing(4);
   grid->setVerticalSpacing(3);
-  // "RGB = 255, 255, 255" beside a swatch fills the panel's width.
+  // "RGB = 255, 255, 255" beside a swatch fills the panel's width: take the
+  // largest font up to 0.8 of the panel's that fits the room left there.
+  const int room = PanelWidth - 6 - 8 - 4 - ColorShape::ShapeWidth -
+                   2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth) - 4;
   QFont small = font();
   small.setPointSizeF(small.pointSizeF() * 0.8);
+  const QString widest = RgbText(qRgb(255, 255, 255));
+  while (QFontMetrics(small).horizontalAdvance(widest) > room && small.pointSizeF() > 5)
+    small.setPointSizeF(small.pointSizeF() * 0.95);
   const char *names[2][3] = {{"sFG", "FGLabel", "bFG"}, {"sBG", "BGLabel", "bBG"}};
   for (int slot = 0; slot < 2; ++slot) {
     ColorSlot &s = slots_[slot];
@@ -128,16 +135,20 @@ void ToolPanel::BuildColorGroup() {
     s.types->setObjectName(names[slot][2]);
     for (int k = 0; k < ColorTypeCount; ++k)
       s.types->addItem(QString());
-    const int row = slot * 2;
+    // Each slot has a row of its own, so the two labels never share a
+    // column: the right button's slot mirrors the left one (label, then swatch).
+    auto *line = new QHBoxLayout;
+    line->setSpacing(4);
     if (slot == 0) {
-      grid->addWidget(s.shape, row, 0);
-      grid->addWidget(s.label, row, 1);
+      line->addWidget(s.shape);
+      line->addWidget(s.label, 1);
     } else {
-      // The right button's slot mirrors the left one: label, then swatch.
       s.label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      grid->addWidget(s.label, row, 0);
-      grid->addWidget(s.shape, row, 1, Qt::AlignRight);
+      line->addWidget(s.label, 1);
+      line->addWidget(s.shape);
     }
+    const int row = slot * 2;
+    grid->addLayout(line, row, 0, 1, 2);
     grid->addWidget(s.types, row + 1, 0, 1, 2);
     connect(s.shape, &ColorShape::pressed, this, [this, slot] { ChooseColor(slot); });
     connect(s.types, &QComboBox::activated, this,
