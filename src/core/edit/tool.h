@@ -1,0 +1,10 @@
+#pragma once
+
+namespace kwy {
+
+// The drawing tools of the tool panel, in the order of their buttons. Exactly
+// one is pressed at a time; the editors read it while they draw.
+enum class Tool { Pen, Line, Rect, Fill, Select, ColorPick };
+inline constexpr int ToolCount = 6;
+
+} // namespace kwy
