@@ -415,3 +415,47 @@ TEST_F(DrawingToolsTest, SteamPlacementQuestionOffersAnotherTry) {
   tools.EndSteamPlacement(false); // Escape
   EXPECT_FALSE(tools.SteamPlacing());
 }
+
+TEST_F(DrawingToolsTest, PasteAndTransformsNeedASelection) {
+  const ImageBlock image{2, 1, {0x1, 0x2}};
+  tools.PasteAtSelection(image);
+  tools.TransformSelection(TransformKind::Rotate);
+  EXPECT_TRUE(Drawn().empty());
+  EXPECT_EQ(host.modified, 0);
+  EXPECT_EQ(history.filledSlots(), 0);
+}
+
+TEST_F(DrawingToolsTest, PasteCoversFromTheSelectionsOriginToTheBufferEnd) {
+  host.vehicle->Width[LayerNormal] = 16; // the roof's extent as wide as its buffer
+  host.tool = Tool::Select;
+  Click(At(12, 3), Qt::LeftButton, {}, BoxRoofS);
+  Click(At(13, 4), Qt::RightButton, {}, BoxRoofS); // 2 x 2, at column W - 4
+  const ImageBlock big{10, 10, std::vector<PixelWord>(100, 0x60ABCDEF)};
+  tools.PasteAtSelection(big);
+  const ConstViewPixels roof = host.vehicle->ViewBuffer(BoxRoofS, LayerNormal);
+  int changed = 0;
+  for (int y = 0; y < roof.height; ++y)
+    for (int x = 0; x < roof.width; ++x)
+      changed += roof.at(x, y) == 0x60ABCDEFu;
+  EXPECT_EQ(changed, 4 * 10); // 4 columns arrive; the rows go on past the selection
+  EXPECT_EQ(roof.at(15, 12), 0x60ABCDEFu);
+  EXPECT_EQ(roof.at(12, 2), Transparent);
+  EXPECT_EQ(history.filledSlots(), 2);
+  EXPECT_EQ(host.modified, 1);
+}
+
+TEST_F(DrawingToolsTest, AMirrorIsUndoneWithThePreviousStroke) {
+  Click(At(0, 0));
+  host.tool = Tool::Select;
+  Click(At(0, 0), Qt::LeftButton);
+  Click(At(3, 0), Qt::RightButton);
+  tools.TransformSelection(TransformKind::MirrorHorizontal);
+  EXPECT_EQ(Drawn(), (Cells{{3, 0}}));
+  tools.TransformSelection(TransformKind::Rotate);
+  tools.TransformSelection(TransformKind::Rotate);
+  EXPECT_EQ(Drawn(), (Cells{{3, 0}})); // rotating twice restores
+  ASSERT_TRUE(history.Undo(*host.vehicle));
+  EXPECT_TRUE(Drawn().empty());
+  ASSERT_TRUE(history.Redo(*host.vehicle));
+  EXPECT_EQ(Drawn(), (Cells{{0, 0}})); // the stroke without the mirror
+}

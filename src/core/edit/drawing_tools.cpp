@@ -51,10 +51,38 @@ std::optional<QPoint> DrawingTools::PixelAt(int tag, QPoint pos) const {
 }
 
 std::optional<PixelRect> DrawingTools::GetSelection() const {
+  const auto area = SelectedPixels();
+  return area ? std::optional(area->rect) : std::nullopt;
+}
+
+std::optional<DrawingTools::SelectedArea> DrawingTools::SelectedPixels() const {
   const auto target = TargetOf(selection_.SelBox1);
   if (!target)
     return std::nullopt;
-  return selection_.rect(target->buffer.width, target->buffer.height);
+  const auto rect = selection_.rect(target->buffer.width, target->buffer.height);
+  if (!rect)
+    return std::nullopt;
+  return SelectedArea{selection_.SelBox1, target->buffer, *rect};
+}
+
+void DrawingTools::PasteAtSelection(const ImageBlock &image) {
+  const auto area = SelectedPixels();
+  if (!area)
+    return;
+  history_.TakeSnapshot(host_.Vehicle(), false, true);
+  PasteImage(area->buffer, area->rect.xMin, area->rect.yMin, image);
+  host_.PaintView(area->box);
+  history_.TakeSnapshot(host_.Vehicle(), false, false);
+  host_.MarkModified();
+}
+
+void DrawingTools::TransformSelection(TransformKind kind) {
+  const auto area = SelectedPixels();
+  if (!area)
+    return;
+  Transform(area->buffer, area->rect, kind);
+  host_.PaintView(area->box);
+  host_.MarkModified();
 }
 
 DrawingTools::Drag DrawingTools::CurrentDrag() const {

@@ -2,6 +2,8 @@
 
 #include "core/edit/box_tags.h"
 #include "core/edit/drawing_host.h"
+#include "core/edit/image_block.h"
+#include "core/edit/pixel_ops.h"
 #include "core/edit/rect.h"
 #include "core/edit/selection.h"
 #include "core/edit/view_mouse_event.h"
@@ -53,6 +55,24 @@ public:
     PixelWord color = Transparent;
   };
   Drag CurrentDrag() const;
+
+  // The pixels of the selection: the buffer of the view shown in its box
+  // and the rectangle inside it, or nothing without a selection.
+  struct SelectedArea {
+    int box;
+    ViewPixels buffer;
+    PixelRect rect;
+  };
+  std::optional<SelectedArea> SelectedPixels() const;
+  // Puts a picture into the view of the selection with its top left at the
+  // selection's top left, clipped to the buffer only: a picture larger than
+  // the selection covers the pixels right of and below it. One undo step.
+  // Without a selection nothing happens.
+  void PasteAtSelection(const ImageBlock &image);
+  // Mirrors or turns the pixels of the selection. It takes no undo copy: the
+  // change goes with the next operation's copy. Without a selection nothing
+  // happens.
+  void TransformSelection(TransformKind kind);
 
   bool Drawing() const { return drawing_; }
   int CaptureBox() const { return captureBox_; }
