@@ -1,10 +1,14 @@
 #include "ui/editor/vehicle_form.h"
 
 #include "core/edit/pixel_ops.h"
+#include "core/lang/text_catalog.h"
 #include "core/platform/code_page.h"
+#include "core/prompt/prompter.h"
 #include "render/paint_view.h"
 #include "render/view_boxes.h"
+#include "ui/dialogs/steam_form.h"
 #include "ui/editor/editor_host.h"
+#include "ui/editor/image_clipboard.h"
 #include "ui/editor/info_panel.h"
 #include "ui/resources/arrow_picture.h"
 #include "ui/resources/tool_cursors.h"
@@ -31,7 +35,6 @@ namespace kwy {
 namespace {
 
 // Language texts of the editor window.
-constexpr int TextEditMenu = 6;
 constexpr int TextUndo = 70;
 constexpr int TextRedo = 71;
 constexpr int TextCopy = 72;
@@ -48,6 +51,7 @@ constexpr int TextDispPropsSheet = 206;
 constexpr int TextInfoLabel = 207;
 constexpr int TextLayout1 = 208;
 constexpr int TextLayout2 = 209;
+constexpr int TextNoSelection = 556;
 
 const QSize DesignSize(704, 564);
 constexpr int PageControlWidth = 276;
@@ -110,7 +114,12 @@ TVehicleForm::TVehicleForm(TMainForm &main, TVehicle &vehicle, EditorHost &host)
   UpdateLayerTabs();
 }
 
-TVehicleForm::~TVehicleForm() { Undo.ClearUndo(); }
+TVehicleForm::~TVehicleForm() {
+  // The steam dialog must not work on an editor that is gone.
+  if (TSteamForm *dialog = Main.SteamForm())
+    dialog->DetachEditor(*this);
+  Undo.ClearUndo();
+}
 
 QSize TVehicleForm::sizeHint() const { return DesignSize; }
 
@@ -268,8 +277,11 @@ void TVehicleForm::BuildMenus() {
   connect(iRedo, &QAction::triggered, this, &TVehicleForm::iRedoClick);
   connect(iCopy, &QAction::triggered, this, &TVehicleForm::CopySelection);
   connect(iPaste, &QAction::triggered, this, &TVehicleForm::PasteSelection);
-  // iSteam and iShift open the steam points and move dialogs, which connect
-  // to them.
+  connect(iSteam, &QAction::triggered, this, [this] {
+    if (TSteamForm *dialog = Main.SteamForm())
+      dialog->ShowFor(*this);
+  });
+  // iShift opens the move dialog, which connects to it.
 }
 
 void TVehicleForm::BuildShortcuts() {
@@ -289,7 +301,7 @@ void TVehicleForm::BuildShortcuts() {
       iRedoClick();
   });
   shortcut(QKeySequence(Qt::Key_Escape), [this] {
-    if (SteamPlacing)
+    if (tools_.SteamPlacing())
       EndSteamPlacement(false);
   });
   // The tools' keys, shown in the panel's hints. An edit box that has the
@@ -464,16 +476,16 @@ void TVehicleForm::PaintView(int tag) {
   settings.screenZoom = ScreenZoom_[Layer_];
   settings.night = panel_.NightMode();
   ViewOverlay overlay;
-  const Tool tool = panel_.CurrentTool();
-  overlay.drag.shape = tool == Tool::Line   ? DragPreview::Shape::Line
-                       : tool == Tool::Rect ? DragPreview::Shape::Rectangle
-                                            : DragPreview::Shape::None;
-  overlay.drag.box = CaptureBox;
-  overlay.drag.start = DragStart;
-  overlay.drag.end = DragEnd;
-  overlay.drag.color = DragColor;
-  overlay.selection = Sel;
-  overlay.steamPlacing = SteamPlacing;
+  const DrawingTools::Drag drag = tools_.CurrentDrag();
+  overlay.drag.shape = drag.tool == Tool::Line   ? DragPreview::Shape::Line
+                       : drag.tool == Tool::Rect ? DragPreview::Shape::Rectangle
+                                                 : DragPreview::Shape::None;
+  overlay.drag.box = drag.box;
+  overlay.drag.start = drag.start;
+  overlay.drag.end = drag.end;
+  overlay.drag.color = drag.color;
+  overlay.selection = tools_.Selection();
+  overlay.steamPlacing = tools_.SteamPlacing();
   if (kwy::PaintView(images_[tag], vehicle_, tag, settings, overlay, panel_.Prompts()))
     ViewBoxes[tag]->showImage(images_[tag]);
 }
@@ -547,7 +559,7 @@ void TVehicleForm::ApplyDisplayMode() {
 }
 
 void TVehicleForm::SetSelection(const SelectionCorners &selection) {
-  Sel = selection;
+  tools_.SetSelection(selection);
   PaintAllViews();
 }
 
@@ -557,27 +569,25 @@ void TVehicleForm::SetViewCursor(int cursorNumber) {
 }
 
 void TVehicleForm::CopySelection() {
-  // The image clipboard copies the selected pixels.
+  const auto area = tools_.SelectedPixels();
+  if (!area) {
+    panel_.Prompts().message(PromptIcon::Information, PromptButtons::Ok,
+                             panel_.Text(TextInformationCaption), panel_.Text(TextNoSelection));
+    return;
+  }
+  CopyImageToClipboard(area->buffer, area->rect);
 }
 
 void TVehicleForm::PasteSelection() {
-  // The image clipboard pastes at the selection.
+  if (!tools_.GetSelection())
+    return;
+  if (const auto image = ImageFromClipboard())
+    tools_.PasteAtSelection(*image);
 }
 
 void TVehicleForm::Transform(int kind) {
-  const int tag = Sel.SelBox1;
-  if (tag < 0 || tag >= BoxCount)
-    return;
-  const std::optional<int> view = ViewOfBox(tag, DisplayMode_, vehicle_.Flags[Layer_]);
-  if (!view)
-    return;
-  const ViewPixels buffer = vehicle_.ViewBuffer(*view, Layer_);
-  const std::optional<PixelRect> rect = Sel.rect(buffer.width, buffer.height);
-  if (!rect)
-    return;
-  kwy::Transform(buffer, *rect, TransformKind(kind));
-  PaintView(tag);
-  MarkModified();
+  if (kind >= int(TransformKind::MirrorHorizontal) && kind <= int(TransformKind::Rotate))
+    tools_.TransformSelection(TransformKind(kind));
 }
 
 void TVehicleForm::MarkModified() {
@@ -594,32 +604,29 @@ void TVehicleForm::UpdateCaption() {
 void TVehicleForm::UpdateEditMenu() {
   iUndo->setEnabled(Undo.CanUndo());
   iRedo->setEnabled(Undo.CanRedo());
-  const bool selection = Sel.SelBox1 == Sel.SelBox2;
-  iCopy->setEnabled(selection);
-  iPaste->setEnabled(selection);
+  const SelectionCorners &selection = tools_.Selection();
+  const bool selected = selection.SelBox1 == selection.SelBox2;
+  iCopy->setEnabled(selected);
+  iPaste->setEnabled(selected);
 }
 
-void TVehicleForm::iUndoClick() {
-  if (!Undo.Undo(vehicle_))
+void TVehicleForm::iUndoClick() { StepHistory(Undo.CanUndo(), &UndoHistory::Undo); }
+void TVehicleForm::iRedoClick() { StepHistory(Undo.CanRedo(), &UndoHistory::Redo); }
+
+// Undo and redo put back the pixels of the state stepped to and repaint every
+// box. Only an empty slot there fails to restore, which the enabling of the
+// items keeps from happening.
+void TVehicleForm::StepHistory(bool available, bool (UndoHistory::*step)(TVehicle &)) {
+  if (!available)
     return;
+  if (!(Undo.*step)(vehicle_))
+    panel_.Prompts().inform(QString(), QStringLiteral("Wrong Undo Index"));
   PaintAllViews();
 }
 
-void TVehicleForm::iRedoClick() {
-  if (!Undo.Redo(vehicle_))
-    return;
-  PaintAllViews();
-}
-
-void TVehicleForm::EndSteamPlacement(bool changed) {
-  SteamPlacing = false;
-  ViewBoxes[BoxLeft]->setCursor(ToolCursor(CursorDefault));
-  PaintView(BoxLeft);
-  if (changed) {
-    PaintView(BoxRight);
-    MarkModified();
-  }
-}
+void TVehicleForm::ShowNormalLayer() { Tabs->setCurrentIndex(0); }
+void TVehicleForm::StartSteamPlacement() { tools_.StartSteamPlacement(); }
+void TVehicleForm::EndSteamPlacement(bool changed) { tools_.EndSteamPlacement(changed); }
 
 void TVehicleForm::bMenuClick() {
   QToolButton *button = infoPanel_->bMenu;
@@ -643,8 +650,8 @@ void TVehicleForm::closeEvent(QCloseEvent *event) {
   event->accept();
 }
 
-void TVehicleForm::ViewMouseDown(const ViewMouseEvent &) {}
-void TVehicleForm::ViewMouseMove(const ViewMouseEvent &) {}
-void TVehicleForm::ViewMouseUp(const ViewMouseEvent &) {}
+void TVehicleForm::ViewMouseDown(const ViewMouseEvent &event) { tools_.MouseDown(event); }
+void TVehicleForm::ViewMouseMove(const ViewMouseEvent &event) { tools_.MouseMove(event); }
+void TVehicleForm::ViewMouseUp(const ViewMouseEvent &event) { tools_.MouseUp(event); }
 
 } // namespace kwy

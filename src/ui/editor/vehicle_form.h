@@ -1,9 +1,12 @@
 #pragma once
 
 #include "core/edit/box_tags.h"
+#include "core/edit/drawing_tools.h"
 #include "core/edit/selection.h"
 #include "core/model/vehicle.h"
 #include "core/undo/undo_history.h"
+#include "ui/dialogs/dialog_editors.h"
+#include "ui/editor/editor_tools_host.h"
 #include "ui/editor/view_box.h"
 #include "ui/shell/mdi_child.h"
 #include "ui/shell/tool_panel.h"
@@ -33,7 +36,7 @@ class InfoPanel;
 // vehicle's properties and information strings. The vehicle is edited in
 // place; it belongs to its fleet. Tools, colours, night mode and layout live
 // in the shared tool panel, which drives the active editor.
-class TVehicleForm : public TMdiChild {
+class TVehicleForm : public TMdiChild, public SteamEditor {
   Q_OBJECT
 
 public:
@@ -48,21 +51,24 @@ public:
   TVehicleForm(TMainForm &main, TVehicle &vehicle, EditorHost &host);
   ~TVehicleForm() override;
 
-  TVehicle &Vehicle() const { return vehicle_; }
+  TVehicle &Vehicle() const override { return vehicle_; }
   EditorHost &Host() const { return host_; }
   // The designed size of a new window, 704 x 564.
   QSize sizeHint() const override;
 
-  int Layer() const { return Layer_; }
+  int Layer() const override { return Layer_; }
   int ScreenZoom(int layer) const { return ScreenZoom_[layer]; }
   int CurrentScreenZoom() const { return ScreenZoom_[Layer_]; }
   int DisplayMode() const { return DisplayMode_; }
-  const SelectionCorners &Selection() const { return Sel; }
+  const SelectionCorners &Selection() const { return tools_.Selection(); }
+  // The mouse handling of the boxes, with the selection and the drag.
+  DrawingTools &Tools() { return tools_; }
+  const UndoHistory &History() const { return Undo; }
   ViewBox *Box(int tag) const { return ViewBoxes[tag]; }
 
   // Operations the panel and the main window call.
   void PaintView(int tag);
-  void PaintAllViews();
+  void PaintAllViews() override;
   void ArrangeViews();
   // ScreenZoom of the current layer one step up or down, within 1 to 8.
   void ZoomStep(int step);
@@ -80,7 +86,7 @@ public:
   void PasteSelection();
   void Transform(int kind);
 
-  void MarkModified();
+  void MarkModified() override;
   void UpdateCaption();
   void UpdateLayerTabs();
   void TabsChange();
@@ -88,6 +94,10 @@ public:
   // shown, then re-arranges.
   void LoadProperties();
   void UpdateEditMenu();
+  // Steam placement: the steam dialog starts it, the click into the left
+  // side box, the answer No or Escape ends it.
+  void ShowNormalLayer() override;
+  void StartSteamPlacement() override;
   void EndSteamPlacement(bool changed);
 
   // The layout menu, opened at the top right corner of bMenu.
@@ -133,6 +143,7 @@ private:
   void PlaceSidePanel(const SidePanel &panel, int tag, QPoint pos);
   void PlaceEndPanel(const EndPanel &panel, int roof, int end, int extra, QPoint pos);
   void ZoomAround(int tag, QPoint pos, int steps);
+  void StepHistory(bool available, bool (UndoHistory::*step)(TVehicle &));
   // The display variants the vehicle's flags allow in the layer shown.
   DisplayChoices AvailableDisplayChoices() const;
 
@@ -143,16 +154,10 @@ private:
   int Layer_ = LayerNormal;
   std::array<int, LayerCount> ScreenZoom_{1, 2, 4};
   int DisplayMode_ = 0;
-  SelectionCorners Sel{BoxLeft, BoxRight};
-  // The drawing tools' state (line and rectangle drags, the box a press
-  // began in, steam placement).
-  QPoint DragStart{-1, -1};
-  QPoint DragEnd{-1, -1};
-  PixelWord DragColor = Transparent;
-  int CaptureBox = -1;
-  bool Drawing = false;
-  bool SteamPlacing = false;
   UndoHistory Undo;
+  EditorToolsHost toolsHost_{*this, panel_};
+  // The selection, the drag, the box a press began in and steam placement.
+  DrawingTools tools_{toolsHost_, Undo};
 
   std::array<ViewBox *, BoxCount> ViewBoxes{};
   std::array<QImage, BoxCount> images_;

@@ -1,22 +1,12 @@
 #pragma once
 
+#include "core/edit/view_mouse_event.h"
+
 #include <QImage>
 #include <QPoint>
 #include <QWidget>
 
 namespace kwy {
-
-// A mouse event of a view box as the drawing tools take it: the button that
-// changed (press and release; Qt::NoButton for a move), the buttons held
-// after the event, the modifier keys and the position in box pixels, which
-// may lie outside the box while a button is held.
-struct ViewMouseEvent {
-  int tag = -1;
-  Qt::MouseButton button = Qt::NoButton;
-  Qt::MouseButtons buttons;
-  Qt::KeyboardModifiers modifiers;
-  QPoint pos;
-};
 
 // One of the eight view boxes of an editor window. It shows the image the
 // renderer painted for it, one device-independent pixel per image pixel and

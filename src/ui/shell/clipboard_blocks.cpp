@@ -27,9 +27,11 @@ QString HeldName(const QMimeData *data, const char *format) {
 
 } // namespace
 
-void PutClipboardBlock(const char *format, const QByteArray &block) {
+void PutClipboardBlock(const char *format, const QByteArray &block, const QImage &image) {
   auto *data = new QMimeData;
   data->setData(QLatin1String(format), block);
+  if (!image.isNull())
+    data->setImageData(image);
   QGuiApplication::clipboard()->setMimeData(data);
 }
 
@@ -43,6 +45,16 @@ std::optional<QByteArray> TakeClipboardBlock(const char *format) {
   if (name.isEmpty())
     return std::nullopt;
   return data->data(name);
+}
+
+std::optional<QImage> TakeClipboardImage() {
+  const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+  if (!data || !data->hasImage())
+    return std::nullopt;
+  QImage image = qvariant_cast<QImage>(data->imageData());
+  if (image.isNull())
+    return std::nullopt;
+  return image;
 }
 
 } // namespace kwy

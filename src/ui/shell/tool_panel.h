@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/edit/tool.h"
 #include "core/model/pixel_word.h"
 #include "render/display_color.h"
 #include "ui/shell/lang_lookup.h"
@@ -27,10 +28,6 @@ namespace kwy {
 class ColorShape;
 class Prompter;
 class TVehicleForm;
-
-// The drawing tools, in the order of their buttons.
-enum class Tool { Pen, Line, Rect, Fill, Select, ColorPick };
-inline constexpr int ToolCount = 6;
 
 // Which display variants the active editor's vehicle offers besides normal.
 struct DisplayChoices {

@@ -1,0 +1,52 @@
+#include "ui/editor/editor_tools_host.h"
+
+#include "render/view_boxes.h"
+#include "ui/dialogs/steam_form.h"
+#include "ui/editor/vehicle_form.h"
+#include "ui/resources/tool_cursors.h"
+#include "ui/shell/main_form.h"
+#include "ui/shell/tool_panel.h"
+
+namespace kwy {
+
+TVehicle &EditorToolsHost::Vehicle() const { return form_.Vehicle(); }
+int EditorToolsHost::Layer() const { return form_.Layer(); }
+int EditorToolsHost::ScreenZoom(int layer) const { return form_.ScreenZoom(layer); }
+
+std::optional<int> EditorToolsHost::ViewOfBox(int tag) const {
+  return kwy::ViewOfBox(tag, form_.DisplayMode(), form_.Vehicle().Flags[form_.Layer()]);
+}
+
+void EditorToolsHost::PaintView(int tag) { form_.PaintView(tag); }
+void EditorToolsHost::MarkModified() { form_.MarkModified(); }
+
+void EditorToolsHost::SetSteamCursor(bool placing) {
+  ViewBox *box = form_.Box(BoxLeft);
+  box->setCursor(ToolCursor(placing ? CursorSteam : CursorDefault, box->devicePixelRatioF()));
+}
+
+int EditorToolsHost::SteamSelectedRow() const {
+  const TSteamForm *dialog = form_.MainForm().SteamForm();
+  return dialog ? dialog->SelectedRow() : -1;
+}
+
+void EditorToolsHost::ShowSteamDialog() {
+  if (TSteamForm *dialog = form_.MainForm().SteamForm())
+    dialog->ShowFor(form_);
+}
+
+Tool EditorToolsHost::CurrentTool() const { return panel_.CurrentTool(); }
+PixelWord EditorToolsHost::MouseColor(int slot) const { return panel_.MouseColor(slot); }
+
+void EditorToolsHost::SetMouseColor(int slot, PixelWord word, bool updateType) {
+  panel_.SetMouseColor(slot, word, updateType);
+}
+
+void EditorToolsHost::UpdateSelectionInfo() { panel_.UpdateSelectionInfo(); }
+bool EditorToolsHost::SingleSelection() const { return panel_.SingleSelection(); }
+void EditorToolsHost::CopySelectionToAll() { panel_.CopySelectionToAll(&form_); }
+
+Prompter &EditorToolsHost::Prompts() const { return panel_.Prompts(); }
+QString EditorToolsHost::Text(int number) const { return panel_.Text(number); }
+
+} // namespace kwy
