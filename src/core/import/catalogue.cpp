@@ -2,6 +2,7 @@
 
 #include "core/model/legacy_codec.h"
 #include "core/model/run_codec.h"
+#include "core/platform/memory.h"
 
 #include <QCollator>
 
@@ -196,7 +197,8 @@ std::optional<SetVehicles> ReadSetVehicles(QByteArrayView catalogue, const GameT
     if (record.failed())
       return;
     result.found = true;
-    if (!record.canHold(std::uint64_t(count), std::uint64_t(MinVehicleRecordBytes(version))))
+    if (!record.canHold(std::uint64_t(count), std::uint64_t(MinVehicleRecordBytes(version))) ||
+        !MemoryAvailable(std::uint64_t(count) * LayerMemoryBytes(LayerNormal)))
       return;
     for (int i = 0; i < count; ++i) {
       auto vehicle = std::make_unique<TVehicle>();

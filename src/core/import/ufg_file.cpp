@@ -4,6 +4,7 @@
 #include "core/io/byte_reader.h"
 #include "core/model/legacy_codec.h"
 #include "core/platform/code_page.h"
+#include "core/platform/memory.h"
 
 #include <algorithm>
 #include <array>
@@ -150,8 +151,10 @@ bool ReadFleet(ByteReader &in, TDocument &doc) {
   const int vehicleCount = in.u16();
   in.skip(2);
   in.takeUntil('\0');
-  // A cell record takes at least its length byte.
-  if (in.failed() || !in.canHold(std::uint64_t(vehicleCount), 1)) {
+  // A cell record takes at least its length byte, and each vehicle a
+  // normal layer in memory.
+  if (in.failed() || !in.canHold(std::uint64_t(vehicleCount), 1) ||
+      !MemoryAvailable(std::uint64_t(vehicleCount) * LayerMemoryBytes(LayerNormal))) {
     in.fail();
     return false;
   }

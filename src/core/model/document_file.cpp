@@ -4,10 +4,12 @@
 #include "core/model/run_codec.h"
 #include "core/model/zoom_file.h"
 #include "core/platform/file_replace.h"
+#include "core/platform/memory.h"
 
 #include <QFile>
 
 #include <algorithm>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -91,7 +93,8 @@ bool ReadFleetBlock(ByteReader &in, const VersionRules &rules, int &r, TFleet &f
   in.skip(4); // category bits
   in.skip(4); // string units
   fleet.Name = ReadString(in, rules, MaxFleetNameLength);
-  if (in.failed() || !in.canHold(n, MinVehicleBytes(rules)))
+  if (in.failed() || !in.canHold(n, MinVehicleBytes(rules)) ||
+      !MemoryAvailable(n * LayerMemoryBytes(LayerNormal)))
     return false;
   std::vector<std::array<QString, InfoCount>> infos(n);
   for (auto &info : infos)
@@ -229,15 +232,31 @@ QString TemporaryPath(const QString &documentPath) {
 
 FileOutcome LoadDocument(TDocument &doc) {
   const FileOutcome refused{false, {doc.FileName}};
-  QFile file(doc.FileName);
-  if (!file.open(QIODevice::ReadOnly))
+  // A document whose layers the machine cannot hold is refused like a
+  // damaged one: checked before the zoom layers are made, and should memory
+  // run out all the same, what was made is given back.
+  try {
+    QFile file(doc.FileName);
+    if (!file.open(QIODevice::ReadOnly))
+      return refused;
+    const QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError || !ParseDocument(data, doc))
+      return refused;
+    file.close();
+    if (!MemoryAvailable(ZoomLayerBytesToLoad(doc))) {
+      doc.Fleets.clear();
+      doc.InfoText.clear();
+      return refused;
+    }
+    LoadZoomFiles(doc, LayerZoom2);
+    LoadZoomFiles(doc, LayerZoom4);
+  } catch (const std::bad_alloc &) {
+    doc.Fleets.clear();
+    doc.InfoText.clear();
+    for (QStringList &list : doc.ZoomFileLists)
+      list.clear();
     return refused;
-  const QByteArray data = file.readAll();
-  if (file.error() != QFileDevice::NoError || !ParseDocument(data, doc))
-    return refused;
-  file.close();
-  LoadZoomFiles(doc, LayerZoom2);
-  LoadZoomFiles(doc, LayerZoom4);
+  }
   doc.Named = true;
   return {};
 }

@@ -35,6 +35,10 @@ inline constexpr int NormalLayerWords = 37760;
 constexpr int LayerWords(int layer) {
   return NormalLayerWords * LayerScale(layer) * LayerScale(layer);
 }
+// Bytes of memory the buffers of one layer take.
+constexpr std::uint64_t LayerMemoryBytes(int layer) {
+  return std::uint64_t(LayerWords(layer)) * sizeof(PixelWord);
+}
 
 // Flags word bits of a layer.
 inline constexpr std::uint32_t FlagSingleEnded = 0x1;

@@ -179,12 +179,18 @@ bool WriteZoomFile(TVehicle &vehicle, const QString &path, int layer) {
   return true;
 }
 
+// The zoom file a document just read has for a vehicle of fleet `fleet`.
+QString ZoomFileToLoad(const TDocument &doc, std::size_t fleet, const TVehicle &vehicle,
+                       int layer) {
+  return FindZoomFile(ZoomBaseName(doc.FileName, int(fleet), vehicle.Number), layer);
+}
+
 void LoadZoomFiles(TDocument &doc, int layer) {
   QStringList &known = doc.ZoomFileLists[layer];
   known.clear();
   for (std::size_t f = 0; f < doc.Fleets.size(); ++f) {
     for (const auto &vehicle : doc.Fleets[f]->Vehicles) {
-      const QString path = FindZoomFile(ZoomBaseName(doc.FileName, int(f), vehicle->Number), layer);
+      const QString path = ZoomFileToLoad(doc, f, *vehicle, layer);
       if (path.isEmpty() || ReadZoomFile(*vehicle, path, layer) != ZoomReadResult::Read)
         continue;
       vehicle->ZoomFilePos[layer] = {std::int8_t(f), std::int8_t(vehicle->Number)};
@@ -192,6 +198,16 @@ void LoadZoomFiles(TDocument &doc, int layer) {
         known << path;
     }
   }
+}
+
+std::uint64_t ZoomLayerBytesToLoad(const TDocument &doc) {
+  std::uint64_t bytes = 0;
+  for (std::size_t f = 0; f < doc.Fleets.size(); ++f)
+    for (const auto &vehicle : doc.Fleets[f]->Vehicles)
+      for (const int layer : {LayerZoom2, LayerZoom4})
+        if (!ZoomFileToLoad(doc, f, *vehicle, layer).isEmpty())
+          bytes += LayerMemoryBytes(layer);
+  return bytes;
 }
 
 QStringList WriteZoomFiles(TDocument &doc, int layer) {

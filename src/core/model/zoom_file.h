@@ -65,6 +65,8 @@ bool WriteZoomFile(TVehicle &vehicle, const QString &path, int layer);
 // doc.ZoomFileLists[layer]. A layer read from a file counts as written under
 // that file's name (ZoomFilePos = fleet index, Number).
 void LoadZoomFiles(TDocument &doc, int layer);
+// The memory the zoom layers of both LoadZoomFiles passes would take.
+std::uint64_t ZoomLayerBytesToLoad(const TDocument &doc);
 // After the document file was written: writes the zoom files of `layer` that
 // changed, are new, are missing or belong to a vehicle that moved; deletes
 // this document's recorded files that no vehicle uses any more. Returns the
