@@ -238,6 +238,8 @@ TEST_F(PropertyPagesTest, ShorteningChecksTheSteamPoints) {
   V().Length = 40;
   V().SteamCount = 1;
   V().Steam = {36, 5, 4, 1, 1, 1, 1, 1, 1};
+  V().CreateLayer(LayerZoom2, true);
+  V().ZoomModified[LayerZoom2] = false;
   Show(LayerNormal);
 
   prompter_.answer(PromptAnswer::No);
@@ -247,12 +249,15 @@ TEST_F(PropertyPagesTest, ShorteningChecksTheSteamPoints) {
   EXPECT_EQ(V().Length, 40);
   EXPECT_EQ(V().Steam[2], 4);
   EXPECT_EQ(editor_.modified, 0);
+  EXPECT_FALSE(V().ZoomModified[LayerZoom2]);
 
   prompter_.answer(PromptAnswer::Yes);
   Step(pages_->ud0, false);
   EXPECT_EQ(V().Length, 38);
   EXPECT_EQ(V().Steam[2], 2);
   EXPECT_EQ(editor_.modified, 1);
+  // Zoom files hold the length: the zoom 2 file is written again.
+  EXPECT_TRUE(V().ZoomModified[LayerZoom2]);
   EXPECT_EQ(pages_->labLength->text(), texts_(210) + " = 38 (= 17746 mm)");
 
   // The point itself beyond the new end: refused with a warning.
