@@ -137,7 +137,6 @@ TEST_F(SteamFormTest, AddMoveHandsOverToThePlacement) {
   EXPECT_TRUE(form_.isVisible());
 
   prompter_.answer(PromptAnswer::Yes);
-  prompter_.answer(PromptAnswer::Ok);
   form_.bMove->click();
   EXPECT_EQ(TakeMessages(prompter_).size(), 2);
   EXPECT_EQ(editor_.layer, LayerNormal);

@@ -313,9 +313,11 @@ TEST_F(VehicleFormTest, ToolKeysWorkInTheEditorButNotWhileTyping) {
   QTest::keyClick(info, Qt::Key_R);
   EXPECT_EQ(panel->CurrentTool(), Tool::Pen);
   EXPECT_EQ(info->text(), "r");
+  EXPECT_EQ(vehicle.Info[0], "r");
   // Escape without a steam placement pending changes nothing.
+  const int changes = host.changes;
   QTest::keyClick(form->Box(BoxLeft), Qt::Key_Escape);
-  EXPECT_EQ(host.changes, 0);
+  EXPECT_EQ(host.changes, changes);
 }
 
 TEST_F(VehicleFormTest, EditMenuEnablingFollowsHistoryAndSelection) {

@@ -2,10 +2,12 @@
 
 #include "core/edit/pixel_ops.h"
 #include "core/lang/text_catalog.h"
+#include "core/model/zoom_file.h"
 #include "core/platform/code_page.h"
 #include "core/prompt/prompter.h"
 #include "render/paint_view.h"
 #include "render/view_boxes.h"
+#include "ui/dialogs/move_form.h"
 #include "ui/dialogs/steam_form.h"
 #include "ui/editor/editor_host.h"
 #include "ui/editor/image_clipboard.h"
@@ -17,6 +19,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,6 +29,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -115,9 +119,11 @@ TVehicleForm::TVehicleForm(TMainForm &main, TVehicle &vehicle, EditorHost &host)
 }
 
 TVehicleForm::~TVehicleForm() {
-  // The steam dialog must not work on an editor that is gone.
-  if (TSteamForm *dialog = Main.SteamForm())
-    dialog->DetachEditor(*this);
+  // The dialogs outlive every editor; they must not keep this one.
+  if (TSteamForm *steam = Main.SteamForm())
+    steam->DetachEditor(*this);
+  if (TMoveForm *move = Main.MoveForm())
+    move->DetachEditor(*this);
   Undo.ClearUndo();
 }
 
@@ -208,6 +214,9 @@ void TVehicleForm::BuildBottomPanel() {
   row->addWidget(PageControl);
   infoPanel_ = new InfoPanel(PropsPanel);
   row->addWidget(infoPanel_, 1);
+  props_ = new PropertyPages(
+      SizeSheet, GenPropsSheet, DispPropsSheet, infoPanel_->Info, *this,
+      [this](int number, bool) { return panel_.Text(number); }, panel_.Prompts(), this);
   connect(infoPanel_->bHide, &QToolButton::clicked, this, &TVehicleForm::bHideClick);
   connect(infoPanel_->bMenu, &QToolButton::clicked, this, &TVehicleForm::bMenuClick);
 
@@ -277,11 +286,8 @@ void TVehicleForm::BuildMenus() {
   connect(iRedo, &QAction::triggered, this, &TVehicleForm::iRedoClick);
   connect(iCopy, &QAction::triggered, this, &TVehicleForm::CopySelection);
   connect(iPaste, &QAction::triggered, this, &TVehicleForm::PasteSelection);
-  connect(iSteam, &QAction::triggered, this, [this] {
-    if (TSteamForm *dialog = Main.SteamForm())
-      dialog->ShowFor(*this);
-  });
-  // iShift opens the move dialog, which connects to it.
+  connect(iSteam, &QAction::triggered, this, &TVehicleForm::iSteamClick);
+  connect(iShift, &QAction::triggered, this, &TVehicleForm::iShiftClick);
 }
 
 void TVehicleForm::BuildShortcuts() {
@@ -334,6 +340,7 @@ void TVehicleForm::ApplyLanguage(bool) {
   infoPanel_->Label1->setText(text(TextInfoLabel));
   iLayout1->setText(text(TextLayout1));
   iLayout2->setText(text(TextLayout2));
+  props_->ApplyLanguage();
   UpdateCaption();
   LoadProperties();
   // The zoom tabs are made anew with the new captions; the layer shown stays.
@@ -397,11 +404,36 @@ void TVehicleForm::TabsChange() {
 }
 
 void TVehicleForm::LoadProperties() {
-  // The property pages and the information strings take their values from
-  // the vehicle here; then the display choices and the arrangement follow
-  // the layer.
-  UpdateDisplayChoices();
-  ArrangeViews();
+  // The pages also bring the display choices and the arrangement up to date.
+  props_->LoadProperties();
+}
+
+void TVehicleForm::ShowLayer(int layer) {
+  const int number = layer == LayerZoom4   ? TextZoom4Tab
+                     : layer == LayerZoom2 ? TextZoom2Tab
+                                           : TextNormalTab;
+  const QString caption = panel_.Text(number);
+  for (int i = 0; i < Tabs->count(); ++i)
+    if (Tabs->tabText(i) == caption) {
+      const QSignalBlocker quiet(Tabs);
+      Tabs->setCurrentIndex(i);
+    }
+  TabsChange();
+}
+
+void TVehicleForm::VehicleRenamed() { host_.VehicleRenamed(vehicle_); }
+
+QString TVehicleForm::ZoomFileBase() const {
+  // An untitled document has a name but no folder yet, and no zoom files.
+  const QString path = host_.DocumentPath();
+  if (path.isEmpty() || QDir::isRelativePath(path))
+    return {};
+  return ZoomBaseName(path, host_.FleetPosition(), host_.VehiclePosition(vehicle_));
+}
+
+void TVehicleForm::SetFrontHeight(int height) {
+  props_->ud3->setValue(height);
+  props_->ApplySizes();
 }
 
 void TVehicleForm::PlaceSidePanel(const SidePanel &p, int tag, QPoint pos) {
@@ -624,7 +656,16 @@ void TVehicleForm::StepHistory(bool available, bool (UndoHistory::*step)(TVehicl
   PaintAllViews();
 }
 
-void TVehicleForm::ShowNormalLayer() { Tabs->setCurrentIndex(0); }
+void TVehicleForm::iSteamClick() {
+  if (TSteamForm *steam = Main.SteamForm())
+    steam->ShowFor(*this);
+}
+
+void TVehicleForm::iShiftClick() {
+  if (TMoveForm *move = Main.MoveForm())
+    move->ShowFor(*this);
+}
+
 void TVehicleForm::StartSteamPlacement() { tools_.StartSteamPlacement(); }
 void TVehicleForm::EndSteamPlacement(bool changed) { tools_.EndSteamPlacement(changed); }
 

@@ -7,6 +7,7 @@
 #include "core/undo/undo_history.h"
 #include "ui/dialogs/dialog_editors.h"
 #include "ui/editor/editor_tools_host.h"
+#include "ui/editor/property_pages.h"
 #include "ui/editor/view_box.h"
 #include "ui/shell/mdi_child.h"
 #include "ui/shell/tool_panel.h"
@@ -36,7 +37,10 @@ class InfoPanel;
 // vehicle's properties and information strings. The vehicle is edited in
 // place; it belongs to its fleet. Tools, colours, night mode and layout live
 // in the shared tool panel, which drives the active editor.
-class TVehicleForm : public TMdiChild, public SteamEditor {
+class TVehicleForm : public TMdiChild,
+                     public PropertyEditor,
+                     public SteamEditor,
+                     public MoveEditor {
   Q_OBJECT
 
 public:
@@ -69,12 +73,12 @@ public:
   // Operations the panel and the main window call.
   void PaintView(int tag);
   void PaintAllViews() override;
-  void ArrangeViews();
+  void ArrangeViews() override;
   // ScreenZoom of the current layer one step up or down, within 1 to 8.
   void ZoomStep(int step);
   void SetDisplayMode(int mode);
   void ApplyDisplayMode();
-  void UpdateDisplayChoices();
+  void UpdateDisplayChoices() override;
   void SetSelection(const SelectionCorners &selection);
   void SetViewCursor(int cursorNumber);
   // Sets every text of the window, as at creation and after a language load.
@@ -87,18 +91,31 @@ public:
   void Transform(int kind);
 
   void MarkModified() override;
-  void UpdateCaption();
-  void UpdateLayerTabs();
+  void UpdateCaption() override;
+  void UpdateLayerTabs() override;
   void TabsChange();
   // Sets the controls of the bottom panel from the vehicle for the layer
   // shown, then re-arranges.
   void LoadProperties();
   void UpdateEditMenu();
+  PropertyPages &Properties() const { return *props_; }
+
   // Steam placement: the steam dialog starts it, the click into the left
   // side box, the answer No or Escape ends it.
-  void ShowNormalLayer() override;
   void StartSteamPlacement() override;
   void EndSteamPlacement(bool changed);
+  // The Edit menu's Steam points and Move front/rear views: the dialogs,
+  // modal for this editor.
+  void iSteamClick();
+  void iShiftClick();
+
+  // What the property pages and the dialogs ask of their editor.
+  void ShowLayer(int layer) override;
+  void ShowNormalLayer() override { ShowLayer(LayerNormal); }
+  void ClearUndo() override { Undo.ClearUndo(); }
+  void VehicleRenamed() override;
+  QString ZoomFileBase() const override;
+  void SetFrontHeight(int height) override;
 
   // The layout menu, opened at the top right corner of bMenu.
   void bMenuClick();
@@ -173,6 +190,7 @@ private:
   QWidget *GenPropsSheet = nullptr;
   QWidget *DispPropsSheet = nullptr;
   InfoPanel *infoPanel_ = nullptr;
+  PropertyPages *props_ = nullptr;
   QFrame *pShow = nullptr;
   QPushButton *bShow = nullptr;
 
