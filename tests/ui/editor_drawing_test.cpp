@@ -86,12 +86,14 @@ TEST_F(EditorDrawingTest, PenStrokeLeavesTheBoxComesBackAndIsUndone) {
   emit form->EditMenu()->aboutToShow();
   EXPECT_TRUE(Item("iUndo")->isEnabled());
   EXPECT_FALSE(Item("iRedo")->isEnabled());
+  const int changes = host.changes;
   Key(QKeySequence(Qt::CTRL | Qt::Key_Z));
   EXPECT_TRUE(Drawn().empty());
   EXPECT_EQ(Shown(3, 2), TransparentColor);
   Key(QKeySequence(Qt::CTRL | Qt::Key_Z)); // nothing older: the key does nothing
   Key(QKeySequence(Qt::CTRL | Qt::Key_Y));
   EXPECT_EQ(Drawn().size(), 6u);
+  EXPECT_EQ(host.changes, changes); // undo and redo do not mark the document
   emit form->EditMenu()->aboutToShow();
   EXPECT_TRUE(Item("iUndo")->isEnabled());
   EXPECT_FALSE(Item("iRedo")->isEnabled());
