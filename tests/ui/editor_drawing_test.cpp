@@ -5,6 +5,7 @@
 #include "ui/dialogs/steam_form.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
@@ -98,6 +99,26 @@ TEST_F(EditorDrawingTest, PenStrokeLeavesTheBoxComesBackAndIsUndone) {
   EXPECT_TRUE(Item("iUndo")->isEnabled());
   EXPECT_FALSE(Item("iRedo")->isEnabled());
   EXPECT_TRUE(prompter.records().empty());
+}
+
+TEST_F(EditorDrawingTest, AddingAZoomLayerEmptiesTheHistory) {
+  QTest::mouseClick(Box(), Qt::LeftButton, {}, Cell(1, 1));
+  ASSERT_TRUE(form->History().CanUndo());
+  prompter.answer(PromptAnswer::Yes); // make the zoom 2 layer
+  QTest::mouseClick(Find<QCheckBox>(form, "cbZoom2"), Qt::LeftButton);
+  ASSERT_TRUE(vehicle->ZoomPresent[LayerZoom2]);
+  EXPECT_FALSE(form->History().CanUndo());
+  Key(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  EXPECT_EQ(Side(1, 1), White);
+
+  // The next stroke, in the new layer, is a step again.
+  ASSERT_EQ(form->Layer(), LayerZoom2);
+  QTest::mouseClick(Box(), Qt::LeftButton, {}, QPoint(1, 1));
+  EXPECT_NE(vehicle->ViewBuffer(BoxLeft, LayerZoom2).at(0, 8), Transparent);
+  Key(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  EXPECT_EQ(vehicle->ViewBuffer(BoxLeft, LayerZoom2).at(0, 8), Transparent);
+  EXPECT_EQ(Side(1, 1), White); // only the layers' pixels of the history return
+  EXPECT_TRUE(vehicle->ZoomModified[LayerZoom2]);
 }
 
 TEST_F(EditorDrawingTest, LinePreviewsWhileDraggedAndDrawsAtRelease) {
