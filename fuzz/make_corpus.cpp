@@ -6,6 +6,7 @@
 #include "codec_input.h"
 #include "fuzz_parts.h"
 
+#include "core/edit/image_block.h"
 #include "core/model/document_file.h"
 #include "core/model/legacy_codec.h"
 #include "core/model/run_codec.h"
@@ -463,6 +464,57 @@ void ClipboardSeeds() {
   Seed("clipboard_fuzz", "fleet", compact(out.take(), true));
 }
 
+// Standard zoom archives of both scales: records of another set in front of
+// the chosen set's, a key whose record does not repeat it, a record of each
+// form.
+void ZoomArchiveSeeds() {
+  std::vector<std::unique_ptr<TVehicle>> vehicles;
+  for (int i = 0; i < 3; ++i)
+    vehicles.push_back(SampleVehicle(i, true, true));
+  for (const int layer : {LayerZoom2, LayerZoom4}) {
+    ByteWriter out;
+    out.u8(layer == LayerZoom4 ? 1 : 0);
+    out.u16(5001);
+    out.u8(std::uint8_t(vehicles.size()));
+    for (std::size_t i = 0; i < vehicles.size(); ++i) {
+      out.u8(std::uint8_t(i));
+      out.u8(std::uint8_t(vehicles[i]->Length));
+    }
+    const std::vector<fixture::ZoomArchiveEntry> entries = {
+        {fixture::ZoomKey(5000, 0), ZoomRecord(*vehicles[0], layer)},
+        {fixture::ZoomKey(5001, 0), ZoomRecord(*vehicles[0], layer)},
+        {fixture::ZoomKey(5001, 1), OldFormZoomRecord(*vehicles[1], layer, true)},
+        {fixture::ZoomKey(5001, 2), ZoomRecord(*vehicles[2], layer), fixture::ZoomKey(5001, 3)},
+    };
+    out.bytes(fixture::ZoomArchive(LayerScale(layer), entries));
+    Seed("zoom_archive_fuzz", QString("fz%1").arg(LayerScale(layer)), out.take());
+  }
+}
+
+// Image blocks of a view's rectangles, pasted inside, across and beyond the
+// edges of a buffer.
+void ImageBlockSeeds() {
+  TVehicle vehicle;
+  Paint(vehicle, LayerNormal);
+  struct Paste {
+    int view, x, y;
+    PixelRect rect;
+  };
+  const Paste pastes[] = {{0, 2, 3, {0, 8, 9, 13}},
+                          {2, -3, 120, {0, 0, 7, 15}},
+                          {3, 10, -2, {1, 1, 6, 8}},
+                          {0, 250, 0, {0, 0, 0, 0}}};
+  for (const Paste &p : pastes) {
+    ByteWriter out;
+    out.u8(LayerNormal);
+    out.u8(std::uint8_t(p.view));
+    out.i16(std::int16_t(p.x));
+    out.i16(std::int16_t(p.y));
+    out.bytes(WriteImageBlock(vehicle.ViewBuffer(p.view, LayerNormal), p.rect));
+    Seed("image_block_fuzz", QString("view%1-at-%2-%3").arg(p.view).arg(p.x).arg(p.y), out.take());
+  }
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -477,5 +529,7 @@ int main(int argc, char **argv) {
   GameTextSeeds();
   DocumentSeeds();
   ClipboardSeeds();
+  ZoomArchiveSeeds();
+  ImageBlockSeeds();
   return 0;
 }

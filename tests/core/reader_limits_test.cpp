@@ -132,3 +132,20 @@ TEST(ReaderLimits, ImportCountsBeyondMemoryMakeNoVehicles) {
     EXPECT_EQ(read->vehicles.size(), made);
   }
 }
+
+TEST(ReaderLimits, ZoomLayerBeyondMemoryIsNotMade) {
+  const auto source = test::SampleVehicle(1, false, true);
+  ByteWriter out;
+  WriteZoomRecord(out, *source, LayerZoom4);
+  const QByteArray record = out.take();
+  for (const auto &[memory, read] :
+       {std::pair{std::uint64_t(0), true}, {LayerMemoryBytes(LayerZoom4) - 1, false}}) {
+    SCOPED_TRACE(memory);
+    const MemoryCap cap(memory);
+    TVehicle vehicle;
+    vehicle.Length = source->Length;
+    ByteReader in(record);
+    EXPECT_EQ(ReadZoomRecord(in, vehicle, LayerZoom4) == ZoomReadResult::Read, read);
+    EXPECT_EQ(vehicle.ZoomPresent[LayerZoom4], read);
+  }
+}

@@ -4,6 +4,7 @@
 #include "core/model/program_info.h"
 #include "core/model/run_codec.h"
 #include "core/platform/file_replace.h"
+#include "core/platform/memory.h"
 #include "core/platform/path_compare.h"
 
 #include <QDir>
@@ -124,6 +125,9 @@ ZoomReadResult ReadZoomRecord(ByteReader &in, TVehicle &vehicle, int layer) {
     return ZoomReadResult::WrongSignature;
   if (length != vehicle.Length * LayerScale(layer))
     return ZoomReadResult::WrongLength;
+  // Refused like a damaged record when the machine cannot hold the layer.
+  if (!vehicle.ZoomPresent[layer] && !MemoryAvailable(LayerMemoryBytes(layer)))
+    return ZoomReadResult::WrongSignature;
 
   vehicle.CreateLayer(layer);
   vehicle.SideHeight[layer] = in.u16();

@@ -33,7 +33,8 @@ enum class ZoomReadResult : int {
   Read = 0,
   AlreadyPresent = 1, // only ReadZoomFile: nothing was read
   CannotOpen = 2,     // only ReadZoomFile
-  WrongSignature = 3, // also a record that ends early or holds sizes its buffers cannot take
+  WrongSignature = 3, // also a record that ends early, holds sizes its buffers cannot take, or
+                      // needs more memory than there is
   WrongLength = 4,    // the stored length is not Length x LayerScale(layer)
 };
 
