@@ -7,10 +7,18 @@
 //
 // A figure meets its target when its value is at most its limit; a figure
 // without a limit (limit 0) is information only.
+//
+// The machine is shared and its timings noisy, so every case is measured
+// against its reference in the same run: unless the command line says
+// otherwise, each benchmark runs in several repetitions whose order is
+// shuffled among all benchmarks of the executable, and a figure takes the
+// median of the repetitions.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <string>
@@ -18,7 +26,8 @@
 
 namespace kwy::bench {
 
-// Real time per iteration of each benchmark run, in microseconds, by name.
+// Real time per iteration of each benchmark, in microseconds, by name: the
+// median of its repetitions, or its one run.
 class Timings {
 public:
   double micros(const std::string &name) const {
@@ -30,6 +39,14 @@ public:
 private:
   std::map<std::string, double> micros_;
 };
+
+// The name Google Benchmark gives a benchmark run with one argument.
+inline std::string ArgName(const std::string &benchmark, long long arg) {
+  std::string name = benchmark;
+  name += '/';
+  name += std::to_string(arg);
+  return name;
+}
 
 struct Figure {
   std::string name;
@@ -45,11 +62,16 @@ public:
   explicit TimingReporter(Timings &timings) : ConsoleReporter(OO_None), timings_(timings) {}
 
   void ReportRuns(const std::vector<Run> &runs) override {
-    for (const Run &run : runs)
-      if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-        timings_.record(run.benchmark_name(), run.GetAdjustedRealTime() /
-                                                  benchmark::GetTimeUnitMultiplier(run.time_unit) *
-                                                  1e6);
+    for (const Run &run : runs) {
+      if (run.error_occurred)
+        continue;
+      const double micros =
+          run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e6;
+      if (run.run_type == Run::RT_Iteration && run.repetitions <= 1)
+        timings_.record(run.benchmark_name(), micros);
+      else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+        timings_.record(run.run_name.str(), micros);
+    }
     ConsoleReporter::ReportRuns(runs);
   }
 
@@ -63,10 +85,38 @@ inline void PrintFigure(const Figure &f) {
               verdict);
 }
 
+// The command line with the repetitions and the shuffled order added, unless
+// it sets the repetitions itself.
+class DefaultArguments {
+public:
+  DefaultArguments(int argc, char **argv) : args_(argv, argv + argc) {
+    const bool own = std::any_of(args_.begin(), args_.end(), [](const char *a) {
+      return std::strncmp(a, "--benchmark_repetitions", 23) == 0;
+    });
+    if (!own)
+      args_.insert(args_.begin() + 1, std::begin(Defaults), std::end(Defaults));
+    args_.push_back(nullptr);
+  }
+  int argc() const { return int(args_.size()) - 1; }
+  char **argv() { return args_.data(); }
+
+private:
+  static inline char *Defaults[] = {
+      const_cast<char *>("--benchmark_repetitions=9"),
+      const_cast<char *>("--benchmark_enable_random_interleaving=true"),
+      const_cast<char *>("--benchmark_display_aggregates_only=true"),
+      const_cast<char *>("--benchmark_min_time=0.05"),
+  };
+  std::vector<char *> args_;
+};
+
 // Runs the benchmarks selected on the command line, then prints the figures
 // computed from their times. The exit status is 0 when every target is met.
 inline int RunWithFigures(int argc, char **argv,
                           const std::function<std::vector<Figure>(const Timings &)> &figures) {
+  DefaultArguments args(argc, argv);
+  argc = args.argc();
+  argv = args.argv();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv))
     return 2;

@@ -2,9 +2,12 @@
 // filling an image of the same size with one colour: the two largest boxes,
 // the left side of the zoom 4 layer at screen zoom 1 (1024 x 56 cells) and the
 // normal left side at screen zoom 8 (256 x 14 cells of 8 x 8 pixels), by day
-// and in a night mode (the argument).
+// and in a night mode (the argument). And the repaint of a whole editor: its
+// eight boxes of the normal layer at the default screen zoom 4, against
+// filling the eight images.
 
 #include "bench_figures.h"
+#include "bench_vehicles.h"
 
 #include "core/prompt/scripted_prompter.h"
 #include "render/paint_view.h"
@@ -17,34 +20,6 @@ using namespace kwy;
 
 namespace {
 
-// A coach side in normal pixels, scale times finer: transparent above the
-// roof line, a body in three shades with a darker panel seam every 16 fine
-// pixels, window bands of the three night groups, lamps at the ends, an
-// underframe with wheels. Its rows have runs of a few to a few dozen equal
-// words, as drawn vehicles do.
-void DrawCoach(ViewPixels side, int length, int height, int scale) {
-  const int top = side.height - height;
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < length; ++x) {
-      const int u = x / scale, v = y / scale;
-      PixelWord word = Transparent;
-      if (v == 0)
-        word = (u % 2) ? HalfTransparent : Transparent;
-      else if (v < 11) {
-        const PixelWord shade[] = {0x00305080, 0x00406090, 0x003858A0};
-        word = shade[v / 4] - ((x % 16 == 0) ? 0x00101010 : 0);
-        if (v >= 3 && v <= 6 && u % 12 >= 3 && u % 12 <= 9)
-          word = MakePixelWord(ColorWindow0Yellow + (u / 12) % 3, 0x00A0C0D0);
-        if (v == 8 && (u < 2 || u >= length / scale - 2))
-          word = MakePixelWord(u < 2 ? ColorLampWhite : ColorLampRed, 0x00C0C0C0);
-      } else {
-        const bool wheel = u % 32 >= 4 && u % 32 < 10;
-        word = wheel ? 0x00101010 : (v == 11 ? 0x00202020 : Transparent);
-      }
-      side.at(x, top + y) = word;
-    }
-}
-
 struct Fixture {
   TVehicle vehicle;
   ScriptedPrompter prompter;
@@ -54,8 +29,10 @@ struct Fixture {
     vehicle.Length = MaxLength;
     vehicle.SideHeight[LayerNormal] = MaxHeight;
     vehicle.CreateLayer(LayerZoom4);
-    DrawCoach(vehicle.ViewBuffer(1, LayerNormal), MaxLength, MaxHeight, 1);
-    DrawCoach(vehicle.ViewBuffer(1, LayerZoom4), 4 * MaxLength, 4 * MaxHeight, 4);
+    vehicle.Width[LayerNormal] = MaxWidth;
+    vehicle.FrontHeight[LayerNormal] = MaxHeight;
+    bench::DrawTypicalLayer(vehicle, LayerNormal);
+    bench::DrawTypicalLayer(vehicle, LayerZoom4);
   }
 };
 
@@ -89,14 +66,47 @@ void FillZoom4SideAt1(benchmark::State &state) { Fill(state, LayerZoom4, 1); }
 void PaintNormalSideAt8(benchmark::State &state) { Paint(state, LayerNormal, 8); }
 void FillNormalSideAt8(benchmark::State &state) { Fill(state, LayerNormal, 8); }
 
+// The eight boxes of an editor showing the largest vehicle.
+constexpr int DefaultZoom = ViewPaintSettings{}.screenZoom;
+
+void PaintEditor(benchmark::State &state) {
+  Fixture &f = TheFixture();
+  std::array<QImage, BoxCount> images;
+  const ViewPaintSettings settings{LayerNormal, DisplayNormal, DefaultZoom,
+                                   NightMode(state.range(0))};
+  for (auto _ : state) {
+    for (int tag = 0; tag < BoxCount; ++tag)
+      PaintView(images[std::size_t(tag)], f.vehicle, tag, settings, f.overlay, f.prompter);
+    benchmark::DoNotOptimize(images[0].constBits());
+    benchmark::ClobberMemory();
+  }
+}
+
+void FillEditor(benchmark::State &state) {
+  std::array<QImage, BoxCount> images;
+  for (int tag = 0; tag < BoxCount; ++tag)
+    images[std::size_t(tag)] = QImage(
+        BoxImageSize(TheFixture().vehicle, LayerNormal, tag, DefaultZoom), QImage::Format_RGB32);
+  for (auto _ : state) {
+    for (QImage &image : images)
+      image.fill(0xFF007000u);
+    benchmark::DoNotOptimize(images[0].constBits());
+    benchmark::ClobberMemory();
+  }
+}
+
+BENCHMARK(PaintEditor)->Arg(int(NightMode::Daylight))->Arg(int(NightMode::Night01));
+BENCHMARK(FillEditor);
 BENCHMARK(PaintZoom4SideAt1)->Arg(int(NightMode::Daylight))->Arg(int(NightMode::Night01));
 BENCHMARK(FillZoom4SideAt1);
 BENCHMARK(PaintNormalSideAt8)->Arg(int(NightMode::Daylight))->Arg(int(NightMode::Night01));
 BENCHMARK(FillNormalSideAt8);
 
-// Painting may cost three fills of the same image, and well under 1 ms.
+// Painting may cost three fills of the same image, and well under 1 ms a box;
+// the whole editor well inside a 60 Hz frame (a quarter of it).
 constexpr double RatioLimit = 3.0;
 constexpr double MicrosLimit = 1000.0;
+constexpr double EditorMicrosLimit = 1e6 / 60 / 4;
 
 } // namespace
 
@@ -122,6 +132,15 @@ int main(int argc, char **argv) {
         figures.push_back({name + " / fill", paint / fill, "x", RatioLimit});
         figures.push_back({name, paint, "us", MicrosLimit});
       }
+    for (const auto &m : modes) {
+      const double paint = t.micros(bench::ArgName("PaintEditor", m.mode));
+      const double fill = t.micros("FillEditor");
+      if (paint <= 0 || fill <= 0)
+        continue;
+      const std::string name = std::string("PaintView all 8 boxes at 4x, ") + m.label;
+      figures.push_back({name + " / fill", paint / fill, "x", RatioLimit});
+      figures.push_back({name, paint, "us", EditorMicrosLimit});
+    }
     return figures;
   });
 }

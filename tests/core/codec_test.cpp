@@ -134,6 +134,50 @@ TEST(RunCodec, RoundTripOfEveryViewKeepsPixelsAndLeavesTheRest) {
   }
 }
 
+// Literals are decoded several at a time; a control word at every position
+// after a stretch of literals, and runs of every short length up to the last
+// pixel of a view, must come back exactly.
+TEST(RunCodec, RoundTripOfLiteralStretchesAndShortRuns) {
+  for (int stretch = 0; stretch <= 9; ++stretch) {
+    TVehicle v;
+    v.Length = 40;
+    v.SideHeight[2] = 3;
+    std::uint32_t k = 1;
+    for (int view = 0; view < 6; ++view) {
+      const ViewPixels b = v.ViewBuffer(view, LayerNormal);
+      const ViewSize e = v.ViewExtent(view, LayerNormal);
+      const int top = ViewIsBottomAligned(view) ? b.height - e.height : 0;
+      int x = 0, y = 0, left = stretch, run = 0;
+      for (int i = 0; i < e.width * e.height; ++i) {
+        // `stretch` literals, then a run of 2, 3, ... 10 pixels, and again.
+        if (left == 0 && run == 0)
+          run = 2 + int(k % 9);
+        const PixelWord word = (k * 2654435761u) & 0x00FFFFFFu;
+        b.at(x, top + y) = i % 7 == 6 ? Transparent : word;
+        if (run > 0 && --run == 0)
+          left = stretch;
+        else if (run == 0)
+          --left;
+        if (run == 0)
+          ++k;
+        if (++x == e.width)
+          x = 0, ++y;
+      }
+    }
+    ByteWriter out;
+    WriteRunGraphics(out, v, LayerNormal);
+    TVehicle back;
+    back.Length = v.Length;
+    back.SideHeight = v.SideHeight;
+    ByteReader in(out.data());
+    ASSERT_TRUE(ReadRunGraphics(in, back, LayerNormal, false)) << stretch;
+    EXPECT_TRUE(in.atEnd());
+    for (int w = 0; w < LayerWords(LayerNormal); ++w)
+      ASSERT_EQ(back.LayerPixels(LayerNormal)[w], v.LayerPixels(LayerNormal)[w])
+          << stretch << " " << w;
+  }
+}
+
 TEST(RunCodec, ExtendedFormPatterns) {
   struct Case {
     const char *name;

@@ -48,6 +48,9 @@ public:
   std::int16_t i16() { return std::int16_t(u16()); }
   std::int32_t i32() { return std::int32_t(u32()); }
 
+  // The bytes not read yet, for readers that walk them in bulk and then
+  // skip what they used (empty once failed).
+  QByteArrayView rest() const { return data_.sliced(pos_); }
   // The next `count` bytes (empty and failed when fewer are left).
   QByteArrayView take(qsizetype count);
   // The bytes before the next `end` byte; the end byte is consumed. Fails when

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QStringView>
+#include <QtEndian>
 
 #include <cstdint>
 
@@ -28,6 +29,12 @@ public:
     data_.append(b, 4);
   }
   void i16(std::int16_t v) { u16(std::uint16_t(v)); }
+  // `count` 32-bit words in one append.
+  void u32s(const std::uint32_t *words, qsizetype count) {
+    const qsizetype at = data_.size();
+    data_.resize(at + 4 * count);
+    qToLittleEndian<std::uint32_t>(words, count, data_.data() + at);
+  }
   void bytes(QByteArrayView b) { data_.append(b.data(), b.size()); }
 
   void patchU16(qsizetype at, std::uint16_t v) {

@@ -71,10 +71,11 @@ constexpr int ColorTypeOf(PixelWord word) {
 
 // Converts between memory order and the stored order of files (red and blue
 // exchanged). Transparent is the same in both orders; so is HalfTransparent.
+// Written as one selection at the end, so that loops over many words become
+// vector code.
 constexpr PixelWord SwapRedBlue(PixelWord word) {
-  if (word == Transparent)
-    return word;
-  return (word & 0xFF00FF00u) | ((word & 0xFFu) << 16) | ((word >> 16) & 0xFFu);
+  const PixelWord swapped = (word & 0xFF00FF00u) | ((word & 0xFFu) << 16) | ((word >> 16) & 0xFFu);
+  return word == Transparent ? word : swapped;
 }
 
 } // namespace kwy
