@@ -31,6 +31,8 @@ public:
   void i16(std::int16_t v) { u16(std::uint16_t(v)); }
   // `count` 32-bit words in one append.
   void u32s(const std::uint32_t *words, qsizetype count) {
+    if (count <= 0)
+      return;
     const qsizetype at = data_.size();
     data_.resize(at + 4 * count);
     qToLittleEndian<std::uint32_t>(words, count, data_.data() + at);

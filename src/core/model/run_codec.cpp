@@ -1,14 +1,13 @@
 #include "core/model/run_codec.h"
 
 #include "core/model/view_scan.h"
+#include "core/model/word_blocks.h"
 
 #include <QtEndian>
 
 #include <algorithm>
-#if defined(__SSE2__) || defined(_M_X64)
-#include <emmintrin.h>
-#endif
-#include <vector>
+#include <cstring>
+#include <memory>
 
 namespace kwy {
 
@@ -19,15 +18,10 @@ constexpr int Block = 8;
 
 constexpr bool IsControl(std::uint32_t word) { return (word >> 24) == 0xC0; }
 
-// A literal whose top byte is 0xC0 would read back as a control word. Such a
-// word is Normal by its colour type, so it is stored as that Normal colour.
-constexpr PixelWord Storable(PixelWord word) {
-  return SwapRedBlue(IsControl(word) ? word & RgbMask : word);
-}
-
-// Copies a view's extent between its buffer and a sequence in scan order:
-// whole rows at a time, or column by column for the roofs.
-void Gather(ConstViewPixels buffer, const ViewScan &scan, bool byColumns, PixelWord *sequence) {
+// Copies a view's extent out of its buffer into a sequence in scan order, in
+// stored form: whole rows at a time, or column by column for the roofs.
+void GatherStored(ConstViewPixels buffer, const ViewScan &scan, bool byColumns,
+                  PixelWord *sequence) {
   const std::size_t w = std::size_t(scan.width()), h = std::size_t(scan.height());
   const PixelWord *top = buffer.pixels + std::size_t(scan.top()) * std::size_t(buffer.width);
   for (std::size_t y = 0; y < h; ++y) {
@@ -36,10 +30,13 @@ void Gather(ConstViewPixels buffer, const ViewScan &scan, bool byColumns, PixelW
       for (std::size_t x = 0; x < w; ++x)
         sequence[x * h + y] = row[x];
     else
-      std::copy_n(row, w, sequence + y * w);
+      StorableWords(row, w, sequence + y * w);
   }
+  if (byColumns)
+    StorableWords(sequence, w * h, sequence);
 }
 
+// Places a decoded sequence into the view's extent.
 void Scatter(const PixelWord *sequence, const ViewScan &scan, bool byColumns, ViewPixels buffer) {
   const std::size_t w = std::size_t(scan.width()), h = std::size_t(scan.height());
   PixelWord *top = buffer.pixels + std::size_t(scan.top()) * std::size_t(buffer.width);
@@ -59,12 +56,18 @@ std::size_t EncodeRuns(const PixelWord *sequence, std::size_t n, std::uint32_t *
   std::uint32_t *out = words;
   std::size_t i = 0;
   while (i < n) {
+    // Words unlike their successor are runs of one: copied as they are.
+    const std::size_t literals = LiteralStretch(sequence + i, n - i);
+    if (literals > 0) {
+      std::memcpy(out, sequence + i, literals * sizeof(PixelWord));
+      out += literals;
+      i += literals;
+      if (i == n)
+        break;
+    }
     const PixelWord value = sequence[i];
-    const std::size_t limit = std::min(n, i + MaxRunLength);
-    std::size_t j = i + 1;
-    while (j < limit && sequence[j] == value)
-      ++j;
-    const auto run = std::uint32_t(j - i);
+    const auto run =
+        std::uint32_t(RunLength(sequence + i, std::min<std::size_t>(n - i, MaxRunLength)));
     if (run == 1)
       *out++ = value;
     else if (value == Transparent)
@@ -73,37 +76,9 @@ std::size_t EncodeRuns(const PixelWord *sequence, std::size_t n, std::uint32_t *
       *out++ = RunControl | (run - 2);
       *out++ = value;
     }
-    i = j;
+    i += run;
   }
   return std::size_t(out - words);
-}
-
-// Decodes literals four at a time, as many whole groups of four as come
-// before the first control word and fit `count` words; returns the words
-// decoded. The words of a file are little-endian, as are the processors with
-// these vector instructions; elsewhere the caller decodes one at a time.
-std::size_t DecodeLiterals(const unsigned char *p, std::size_t count, PixelWord *out) {
-  std::size_t done = 0;
-#if defined(__SSE2__) || defined(_M_X64)
-  const __m128i control = _mm_set1_epi32(0xC0);
-  const __m128i transparent = _mm_set1_epi32(int(Transparent));
-  const __m128i kept = _mm_set1_epi32(int(0xFF00FF00u));
-  const __m128i lowByte = _mm_set1_epi32(0xFF);
-  for (; done + 4 <= count; done += 4) {
-    const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 4 * done));
-    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(w, 24), control)))
-      break;
-    const __m128i swapped = _mm_or_si128(
-        _mm_and_si128(w, kept), _mm_or_si128(_mm_slli_epi32(_mm_and_si128(w, lowByte), 16),
-                                             _mm_and_si128(_mm_srli_epi32(w, 16), lowByte)));
-    const __m128i same = _mm_cmpeq_epi32(w, transparent);
-    _mm_storeu_si128(reinterpret_cast<__m128i *>(out + done),
-                     _mm_or_si128(_mm_and_si128(same, w), _mm_andnot_si128(same, swapped)));
-  }
-#else
-  (void)p, (void)count, (void)out;
-#endif
-  return done;
 }
 
 // Writes a run of `count` words, at most up to `end`. A short run is written
@@ -137,8 +112,8 @@ bool DecodeView(ByteReader &in, bool extended, PixelWord *sequence, std::size_t 
     const std::uint32_t word = next();
     if (!IsControl(word)) {
       *out++ = SwapRedBlue(word);
-      const std::size_t more =
-          DecodeLiterals(p, std::min(std::size_t(end - p) / 4, std::size_t(outEnd - out)), out);
+      const std::size_t more = DecodeLiteralGroups(
+          p, std::min(std::size_t(end - p) / 4, std::size_t(outEnd - out)), out);
       p += 4 * more;
       out += more;
       continue;
@@ -174,37 +149,43 @@ bool DecodeView(ByteReader &in, bool extended, PixelWord *sequence, std::size_t 
   return true;
 }
 
+// Pixels of the largest stored view of a layer: the size of the one scratch
+// sequence that serves all views.
+std::size_t LargestStoredView(const TVehicle &vehicle, int layer) {
+  std::size_t largest = 0;
+  for (int v = 0; v < ViewCount; ++v)
+    if (ViewPresent(v, vehicle.Flags[layer]))
+      largest = std::max(largest, ViewScan(vehicle, v, layer).count());
+  return largest;
+}
+
 } // namespace
 
 void WriteRunGraphics(ByteWriter &out, const TVehicle &vehicle, int layer) {
-  std::vector<PixelWord> sequence;
-  std::vector<std::uint32_t> words;
+  const std::size_t largest = LargestStoredView(vehicle, layer);
+  const auto sequence = std::make_unique_for_overwrite<PixelWord[]>(largest);
+  const auto words = std::make_unique_for_overwrite<std::uint32_t[]>(largest);
   for (int v = 0; v < ViewCount; ++v) {
     if (!ViewPresent(v, vehicle.Flags[layer]))
       continue;
     const ViewScan scan(vehicle, v, layer);
-    const std::size_t n = scan.count();
-    sequence.resize(n);
-    words.resize(n);
-    Gather(vehicle.ViewBuffer(v, layer), scan, ViewIsColumnStored(v), sequence.data());
-    for (PixelWord &word : sequence)
-      word = Storable(word);
-    out.u32s(words.data(), qsizetype(EncodeRuns(sequence.data(), n, words.data())));
+    GatherStored(vehicle.ViewBuffer(v, layer), scan, ViewIsColumnStored(v), sequence.get());
+    out.u32s(words.get(), qsizetype(EncodeRuns(sequence.get(), scan.count(), words.get())));
   }
 }
 
 bool ReadRunGraphics(ByteReader &in, TVehicle &vehicle, int layer, bool extended) {
   if (!vehicle.LayerPresent(layer) || !vehicle.ExtentsFit(layer))
     return false;
-  std::vector<PixelWord> sequence;
+  const auto sequence =
+      std::make_unique_for_overwrite<PixelWord[]>(LargestStoredView(vehicle, layer));
   for (int v = 0; v < ViewCount; ++v) {
     if (!ViewPresent(v, vehicle.Flags[layer]))
       continue;
     const ViewScan scan(vehicle, v, layer);
-    sequence.resize(scan.count());
-    if (!DecodeView(in, extended, sequence.data(), sequence.size()))
+    if (!DecodeView(in, extended, sequence.get(), scan.count()))
       return false;
-    Scatter(sequence.data(), scan, ViewIsColumnStored(v), vehicle.ViewBuffer(v, layer));
+    Scatter(sequence.get(), scan, ViewIsColumnStored(v), vehicle.ViewBuffer(v, layer));
   }
   return true;
 }
