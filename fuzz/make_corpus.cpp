@@ -515,6 +515,27 @@ void ImageBlockSeeds() {
   }
 }
 
+// Language files in every encoding the reader tells apart: UTF-8, UTF-16 in
+// both byte orders (each with its byte-order mark) and the ANSI code page;
+// lines ending in CR LF, LF and CR, comments, escapes and formats.
+void LangSeeds() {
+  const QString text = QStringLiteral(
+      "KWY31b0lng\r\n; Deutsch\r\n1\r\nText #%i fehlt\n\n555\nDatei %s: \\n\\t\u00e4\u00f6\r"
+      "-1\r\n17\r\n&Speichern\r\n  42 \r\n;kein Kommentar\r\n772\r\n%s %.5d\r\n99");
+  const auto utf16 = [&](bool bigEndian) {
+    ByteWriter out;
+    for (const QChar c : QString(QChar(0xFEFF)) + text) {
+      const std::uint16_t u = c.unicode();
+      out.u16(bigEndian ? std::uint16_t((u >> 8) | (u << 8)) : u);
+    }
+    return out.take();
+  };
+  Seed("lng_fuzz", "utf8", "\xEF\xBB\xBF" + text.toUtf8());
+  Seed("lng_fuzz", "utf16le", utf16(false));
+  Seed("lng_fuzz", "utf16be", utf16(true));
+  Seed("lng_fuzz", "ansi", ToAnsi(text));
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -531,5 +552,6 @@ int main(int argc, char **argv) {
   ClipboardSeeds();
   ZoomArchiveSeeds();
   ImageBlockSeeds();
+  LangSeeds();
   return 0;
 }
