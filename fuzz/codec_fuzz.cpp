@@ -1,8 +1,10 @@
 // The run and legacy graphics readers on bytes of any kind, with flags and
 // sizes taken from the input. What a reader accepts must survive the writer:
-// written and read again it gives the same pixels.
+// written and read again it gives the same pixels. Only pixels inside the
+// extents are compared, and a successful read sets every one of them.
 #include "codec_input.h"
 #include "extent_compare.h"
+#include "kept_vehicles.h"
 
 #include "core/model/legacy_codec.h"
 #include "core/model/run_codec.h"
@@ -11,28 +13,13 @@
 
 using namespace kwy;
 
-namespace {
-
-// Two vehicles with every layer, kept between inputs: allocating a zoom 4
-// layer for each input would cost more than decoding it. Only pixels inside
-// the extents are compared, and a successful read sets every one of them.
-TVehicle &Vehicle(int which) {
-  static TVehicle vehicles[2];
-  TVehicle &v = vehicles[which];
-  v.CreateLayer(LayerZoom2);
-  v.CreateLayer(LayerZoom4);
-  return v;
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
   ByteReader in(QByteArrayView(data, qsizetype(size)));
   const fuzz::CodecHead head = fuzz::ReadCodecHead(in);
   if (in.failed())
     return 0;
 
-  TVehicle &vehicle = Vehicle(0);
+  TVehicle &vehicle = fuzz::KeptVehicle(0);
   fuzz::ApplyCodecHead(vehicle, head);
   const bool read = head.encoding == fuzz::CodecEncoding::Legacy
                         ? ReadByteGraphics(in, vehicle, head.layer)
@@ -43,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
   ByteWriter out;
   WriteRunGraphics(out, vehicle, head.layer);
-  TVehicle &again = Vehicle(1);
+  TVehicle &again = fuzz::KeptVehicle(1);
   fuzz::ApplyCodecHead(again, head);
   ByteReader back(out.data());
   if (!ReadRunGraphics(back, again, head.layer, false) || !back.atEnd() ||

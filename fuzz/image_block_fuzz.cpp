@@ -2,23 +2,14 @@
 // pastes it. Input: u8 layer (3 counts as the normal layer), u8 view, i16 x
 // and y of the paste, then the block. What lands in the buffer must be the
 // block's pixels.
+#include "kept_vehicles.h"
+
 #include "core/edit/image_block.h"
 #include "core/io/byte_reader.h"
 
 #include <cstdlib>
 
 using namespace kwy;
-
-namespace {
-
-TVehicle &Vehicle() {
-  static TVehicle vehicle;
-  vehicle.CreateLayer(LayerZoom2);
-  vehicle.CreateLayer(LayerZoom4);
-  return vehicle;
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
   ByteReader in(QByteArrayView(data, qsizetype(size)));
@@ -34,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   if (image->words.size() != std::size_t(image->width) * std::size_t(image->height))
     std::abort();
 
-  const ViewPixels buffer = Vehicle().ViewBuffer(view, layer);
+  const ViewPixels buffer = fuzz::KeptVehicle().ViewBuffer(view, layer);
   PasteImage(buffer, x, y, *image);
   const PixelRect pasted = PixelRect{x, y, x + image->width - 1, y + image->height - 1}.clippedTo(
       buffer.width, buffer.height);
