@@ -37,9 +37,13 @@ QMessageBox::StandardButtons BoxButtons(PromptButtons buttons) {
 QString QtPrompter::QtFilter(const QString &filter) {
   const QStringList parts = filter.split(QLatin1Char('|'));
   QStringList filters;
-  for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
-    filters << QStringLiteral("%1 (%2)").arg(
-        parts[i], QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')));
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    const QString patterns = QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '));
+    const QString shown = QStringLiteral("(%1)").arg(patterns);
+    // Descriptions usually name their patterns already, "Documents (*.kwy)";
+    // the dialog takes the patterns from that ending, so it is not repeated.
+    filters << (parts[i].endsWith(shown) ? parts[i] : QStringLiteral("%1 %2").arg(parts[i], shown));
+  }
   return filters.join(QStringLiteral(";;"));
 }
 

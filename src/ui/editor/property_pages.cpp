@@ -61,6 +61,15 @@ bool IsStepKey(int key) {
          key == Qt::Key_PageDown;
 }
 
+// "Length = 36 (= 16812 mm)": the size in the layer's pixels and in the
+// game's millimetres.
+QString SizeLabelText(const QString &name, int pixels, int layer) {
+  return QStringLiteral("%1 = %2 (= %3 mm)")
+      .arg(name)
+      .arg(pixels)
+      .arg(SizeInMillimetres(pixels, layer));
+}
+
 template <typename T> bool Assign(T &field, int value) {
   if (field == T(value))
     return false;
@@ -144,6 +153,18 @@ void PropertyPages::ApplyLanguage() {
                                                                  {cbDoorsLeft, TextDoorsLeft}}};
   for (const auto &[box, number] : captions)
     box->setText(text_(number, false));
+  // Each size label is as wide as its text at the largest size of any layer,
+  // so no value is cut off and the pages keep their width while sizes change.
+  const std::array<std::tuple<QLabel *, int, SizeKind>, 4> labels = {
+      {{labLength, TextLength, SizeKind::Length},
+       {labHeightS, TextSideHeight, SizeKind::SideHeight},
+       {labWidth, TextWidth, SizeKind::Width},
+       {labHeightF, TextFrontHeight, SizeKind::FrontHeight}}};
+  for (const auto &[label, number, kind] : labels) {
+    const int largest = SizeRangeOf(kind, LayerZoom4).maximum;
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(
+        SizeLabelText(text_(number, false), largest, LayerZoom4)));
+  }
 }
 
 bool PropertyPages::eventFilter(QObject *watched, QEvent *event) {
@@ -336,11 +357,7 @@ bool PropertyPages::ApplySizes() {
        {labWidth, TextWidth, ud2},
        {labHeightF, TextFrontHeight, ud3}}};
   for (const auto &[label, number, upDown] : labels) {
-    const int position = upDown->value();
-    label->setText(QStringLiteral("%1 = %2 (= %3 mm)")
-                       .arg(text_(number, false))
-                       .arg(position)
-                       .arg(SizeInMillimetres(position, layer)));
+    label->setText(SizeLabelText(text_(number, false), upDown->value(), layer));
   }
   editor_.ArrangeViews();
   return changed;

@@ -54,8 +54,8 @@ public:
                 const std::array<QLineEdit *, InfoCount> &infoEdits, PropertyEditor &editor,
                 const LangLookup &text, Prompter &prompter, QObject *parent = nullptr);
 
-  // The captions of the check boxes; the size labels follow at the next
-  // LoadProperties.
+  // The captions of the check boxes and the widths of the size labels; the
+  // labels' texts follow at the next LoadProperties.
   void ApplyLanguage();
   // Sets every control from the vehicle for the layer shown. Sizes outside
   // the limits of the up-downs (written by another program) are brought into

@@ -199,7 +199,9 @@ void TVehicleForm::BuildBottomPanel() {
   row->setSpacing(0);
   PageControl = new QTabWidget(PropsPanel);
   PageControl->setObjectName("PageControl");
-  PageControl->setFixedWidth(PageControlWidth);
+  // At least the designed width; wider where the texts of the pages need it.
+  PageControl->setMinimumWidth(PageControlWidth);
+  PageControl->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
   // The pages' controls (sizes, flags, zoom layers) are set up by the
   // property pages; LoadProperties fills them from the vehicle.
   SizeSheet = new QWidget;
