@@ -404,6 +404,12 @@ TEST_F(MainFormTest, WindowMenuListsTheWindowsAndArrangesThem) {
   Form().MinimizeAllClick();
   EXPECT_TRUE(a->SubWindow()->isMinimized());
   EXPECT_TRUE(b->SubWindow()->isMinimized());
+  // Minimized windows are still open: listed, and the current one still
+  // active for Save and its Edit menu.
+  TFileForm *current = Form().MdiArea()->currentSubWindow() == a->SubWindow() ? a : b;
+  EXPECT_EQ(listed().size(), 2);
+  EXPECT_EQ(Form().ActiveFileForm(), current);
+  EXPECT_EQ(Form().menuBar()->actions()[1], current->EditMenu()->menuAction());
   Form().ArrangeClick();
   const QRect first = a->SubWindow()->geometry();
   const QRect second = b->SubWindow()->geometry();

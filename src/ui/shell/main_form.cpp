@@ -38,7 +38,6 @@ namespace {
 const QString Author = QStringLiteral("MQT");
 const QString BuildDate = QStringLiteral("04.2011");
 
-// Width of the tool and colour panel on the right edge.
 // The window's size at a first start.
 constexpr QSize DesignedSize(1024, 740);
 // Up to this many windows, Tile stacks them as full-width strips.
@@ -58,6 +57,12 @@ QString FolderOf(const QString &path) {
 bool IsDocumentPath(const QString &path) {
   const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
   return dot >= 0 && path.mid(dot).compare(QLatin1String(".kwy"), Qt::CaseInsensitive) == 0;
+}
+
+// A window that has closed may stay in the work space until it is gone; its
+// widget is hidden then. A minimized window hides its widget too, but is open.
+bool IsOpen(const QMdiSubWindow *sub) {
+  return sub && sub->widget() && (!sub->widget()->isHidden() || sub->isMinimized());
 }
 
 // Whether any part of `rect` lies on a screen, so that a placement stored on
@@ -246,11 +251,7 @@ void TMainForm::LanguageLoaded() {
 
 TMdiChild *TMainForm::ActiveChild() const {
   QMdiSubWindow *sub = mdiArea_->currentSubWindow();
-  if (!sub)
-    return nullptr;
-  auto *child = qobject_cast<TMdiChild *>(sub->widget());
-  // A window that has closed may stay current until it is gone.
-  return child && !child->isHidden() ? child : nullptr;
+  return IsOpen(sub) ? qobject_cast<TMdiChild *>(sub->widget()) : nullptr;
 }
 
 TFileForm *TMainForm::ActiveFileForm() const {
@@ -446,7 +447,7 @@ void TMainForm::mWindowClick() {
   QMdiSubWindow *current = mdiArea_->currentSubWindow();
   int number = 0;
   for (QMdiSubWindow *sub : windows) {
-    if (!sub->widget() || sub->widget()->isHidden())
+    if (!IsOpen(sub))
       continue;
     if (windowItems_.isEmpty())
       windowItems_.append(mWindow->addSeparator());
