@@ -269,6 +269,28 @@ TEST_F(ImportFormTest, CategorySetAndVehicleInformation) {
   EXPECT_EQ(form.Info[0]->text(), "");
 }
 
+TEST_F(ImportFormTest, MouseClicksChooseTheSetAndTheVehicle) {
+  const QString folder = MakeInstallation("Game");
+  TImportForm &form = Import({{"A_PFAD", folder}});
+  form.show();
+  Choose(form.CatBox, 1);
+  const auto click = [](QListView *list, int row) {
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(list->model()->index(row, 0)).center());
+  };
+  click(form.SetList, 1);
+  EXPECT_EQ(form.LoadedSet(), 1);
+  ASSERT_EQ(form.SetVehicles().size(), 3u);
+  EXPECT_EQ(form.SelectedVehicle(), 0);
+  click(form.VehicleBox, 1);
+  EXPECT_EQ(form.SelectedVehicle(), 1);
+  EXPECT_EQ(form.MotLabel->text(), Text(779));
+  EXPECT_TRUE(form.InsertBtn->isEnabled());
+  click(form.SetList, 0);
+  EXPECT_EQ(form.LoadedSet(), 0);
+  EXPECT_EQ(form.SetVehicles().size(), 1u);
+}
+
 TEST_F(ImportFormTest, InsertIntoTheActiveFleetWindow) {
   const QString folder = MakeInstallation("Game");
   QStringList fifteen;

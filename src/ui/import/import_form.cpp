@@ -190,11 +190,13 @@ void TImportForm::CreateControls() {
   // activated: only the user's choices, never a selection made here.
   connect(InstallBox, &QComboBox::activated, this, &TImportForm::InstallBoxChange);
   connect(CatBox, &QComboBox::activated, this, &TImportForm::CatBoxChange);
-  connect(SetList->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+  // The selection, not the current row: a mouse press moves the current row
+  // before it selects it, so the row is not yet selected when that is told.
+  connect(SetList->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
     if (!filling_)
       SetListClick();
   });
-  connect(VehicleBox->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+  connect(VehicleBox->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
     if (!filling_)
       UpdateVehicleInfo();
   });
