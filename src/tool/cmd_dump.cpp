@@ -82,10 +82,12 @@ QJsonObject VehicleJson(const TVehicle &v, bool pixels) {
 }
 
 int Run(const QStringList &args) {
-  const bool pixels = args.size() == 2 && args[1] == QLatin1String("--pixels");
-  if (args.size() != 1 && !pixels)
+  // The option may stand before or after the document, as in the other commands.
+  QStringList rest = args;
+  const bool pixels = rest.removeOne(QStringLiteral("--pixels"));
+  if (rest.size() != 1 || rest[0].startsWith(u'-'))
     return UsageError(DumpCommand);
-  const auto doc = OpenDocumentOrReport(args[0]);
+  const auto doc = OpenDocumentOrReport(rest[0]);
   if (!doc)
     return ExitFailure;
   QJsonArray fleets;

@@ -182,8 +182,13 @@ TEST_F(DocumentCommandsTest, FailuresAndBadArguments) {
 
   for (const QStringList &args :
        {QStringList{"info"}, QStringList{"dump"}, QStringList{"dump", path("example.kwy"), "-x"},
+        QStringList{"dump", "--pixels"},
+        QStringList{"dump", "--pixels", "--pixels", path("example.kwy")},
         QStringList{"convert", path("example.kwy")}, QStringList{"resave", "a", "b"}})
     EXPECT_EQ(KwyTool(args).exitCode, 2) << args.join(' ').toStdString();
+  const ToolRun before = KwyTool({"dump", "--pixels", path("example.kwy")});
+  EXPECT_EQ(before.exitCode, 0);
+  EXPECT_EQ(before.out, KwyTool({"dump", path("example.kwy"), "--pixels"}).out);
   const ToolRun help = KwyTool({"--help"});
   for (const char *command : {"info", "dump", "convert", "resave"})
     EXPECT_TRUE(help.out.contains(QString::fromLatin1(command))) << command;
