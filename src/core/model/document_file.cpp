@@ -243,13 +243,14 @@ FileOutcome LoadDocument(TDocument &doc) {
     if (file.error() != QFileDevice::NoError || !ParseDocument(data, doc))
       return refused;
     file.close();
-    if (!MemoryAvailable(ZoomLayerBytesToLoad(doc))) {
+    const ZoomFilesToLoad zoomFiles = FindZoomFilesToLoad(doc);
+    if (!MemoryAvailable(zoomFiles.bytes)) {
       doc.Fleets.clear();
       doc.InfoText.clear();
       return refused;
     }
-    LoadZoomFiles(doc, LayerZoom2);
-    LoadZoomFiles(doc, LayerZoom4);
+    LoadZoomFiles(doc, zoomFiles, LayerZoom2);
+    LoadZoomFiles(doc, zoomFiles, LayerZoom4);
   } catch (const std::bad_alloc &) {
     doc.Fleets.clear();
     doc.InfoText.clear();

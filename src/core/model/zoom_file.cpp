@@ -183,18 +183,29 @@ bool WriteZoomFile(TVehicle &vehicle, const QString &path, int layer) {
   return true;
 }
 
-// The zoom file a document just read has for a vehicle of fleet `fleet`.
-QString ZoomFileToLoad(const TDocument &doc, std::size_t fleet, const TVehicle &vehicle,
-                       int layer) {
-  return FindZoomFile(ZoomBaseName(doc.FileName, int(fleet), vehicle.Number), layer);
-}
-
-void LoadZoomFiles(TDocument &doc, int layer) {
-  QStringList &known = doc.ZoomFileLists[layer];
-  known.clear();
+ZoomFilesToLoad FindZoomFilesToLoad(const TDocument &doc) {
+  ZoomFilesToLoad found;
   for (std::size_t f = 0; f < doc.Fleets.size(); ++f) {
     for (const auto &vehicle : doc.Fleets[f]->Vehicles) {
-      const QString path = ZoomFileToLoad(doc, f, *vehicle, layer);
+      const QString base = ZoomBaseName(doc.FileName, int(f), vehicle->Number);
+      for (const int layer : {LayerZoom2, LayerZoom4}) {
+        QString path = FindZoomFile(base, layer);
+        if (!path.isEmpty())
+          found.bytes += LayerMemoryBytes(layer);
+        found.paths[layer].push_back(std::move(path));
+      }
+    }
+  }
+  return found;
+}
+
+void LoadZoomFiles(TDocument &doc, const ZoomFilesToLoad &found, int layer) {
+  QStringList &known = doc.ZoomFileLists[layer];
+  known.clear();
+  std::size_t k = 0;
+  for (std::size_t f = 0; f < doc.Fleets.size(); ++f) {
+    for (const auto &vehicle : doc.Fleets[f]->Vehicles) {
+      const QString &path = found.paths[layer][k++];
       if (path.isEmpty() || ReadZoomFile(*vehicle, path, layer) != ZoomReadResult::Read)
         continue;
       vehicle->ZoomFilePos[layer] = {std::int8_t(f), std::int8_t(vehicle->Number)};
@@ -202,16 +213,6 @@ void LoadZoomFiles(TDocument &doc, int layer) {
         known << path;
     }
   }
-}
-
-std::uint64_t ZoomLayerBytesToLoad(const TDocument &doc) {
-  std::uint64_t bytes = 0;
-  for (std::size_t f = 0; f < doc.Fleets.size(); ++f)
-    for (const auto &vehicle : doc.Fleets[f]->Vehicles)
-      for (const int layer : {LayerZoom2, LayerZoom4})
-        if (!ZoomFileToLoad(doc, f, *vehicle, layer).isEmpty())
-          bytes += LayerMemoryBytes(layer);
-  return bytes;
 }
 
 QStringList WriteZoomFiles(TDocument &doc, int layer) {

@@ -8,6 +8,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+#include <cstdint>
+#include <vector>
+
 namespace kwy {
 
 // Zoom graphics files: each present zoom layer of a vehicle lives beside the
@@ -61,13 +65,20 @@ void WriteZoomRecord(ByteWriter &out, const TVehicle &vehicle, int layer);
 // ZoomModified[layer]; false, with the old file untouched, when that fails.
 bool WriteZoomFile(TVehicle &vehicle, const QString &path, int layer);
 
-// After a document was read: reads every vehicle's zoom file of `layer`, found
-// under the vehicle's stored Number, and records the files that were read in
+// The zoom files a document just read has, looked up once for the memory
+// check and the reading: per layer, one path for each vehicle in reading
+// order, empty where the vehicle has none. A vehicle's files are found under
+// its stored Number.
+struct ZoomFilesToLoad {
+  std::array<std::vector<QString>, ZoomLayerCount> paths;
+  // The memory the layers of all found files would take.
+  std::uint64_t bytes = 0;
+};
+ZoomFilesToLoad FindZoomFilesToLoad(const TDocument &doc);
+// Reads the found zoom files of `layer` and records those that were read in
 // doc.ZoomFileLists[layer]. A layer read from a file counts as written under
 // that file's name (ZoomFilePos = fleet index, Number).
-void LoadZoomFiles(TDocument &doc, int layer);
-// The memory the zoom layers of both LoadZoomFiles passes would take.
-std::uint64_t ZoomLayerBytesToLoad(const TDocument &doc);
+void LoadZoomFiles(TDocument &doc, const ZoomFilesToLoad &found, int layer);
 // After the document file was written: writes the zoom files of `layer` that
 // changed, are new, are missing or belong to a vehicle that moved; deletes
 // this document's recorded files that no vehicle uses any more. Returns the
