@@ -27,6 +27,10 @@ public:
     return tag;
   }
   void PaintView(int tag) override { painted.insert(tag); }
+  void PaintViewArea(int tag, const QRect &area) override {
+    painted.insert(tag);
+    paintedAreas.push_back(area);
+  }
   void MarkModified() override { ++modified; }
   void SetSteamCursor(bool placing) override { steamCursor = placing; }
   int SteamSelectedRow() const override { return steamRow; }
@@ -53,6 +57,7 @@ public:
   mutable ScriptedPrompter prompter;
 
   std::set<int> painted;
+  std::vector<QRect> paintedAreas;
   int modified = 0;
   bool steamCursor = false;
   int steamDialogs = 0;
@@ -163,6 +168,25 @@ TEST_F(DrawingToolsTest, PenStrokesAreGapFreeAndRestartWhereTheyComeBack) {
   Release(At(20, 0));
   EXPECT_TRUE(host.painted.count(BoxLeft));
   EXPECT_GT(host.modified, 0);
+}
+
+TEST_F(DrawingToolsTest, PenMovesAskToShowOnlyTheCellsOfTheirStroke) {
+  Press(At(2, 1));
+  Move(At(6, 3));
+  Move(At(5, 0));
+  Release(At(5, 0));
+  // Box pixels at zoom 4: the extent's rows, not the buffer's.
+  EXPECT_EQ(host.paintedAreas, (std::vector<QRect>{{8, 4, 4, 4}, {8, 4, 20, 12}, {20, 0, 8, 16}}));
+  EXPECT_EQ(tools.BoxArea(BoxRoofS, PixelRect{1, 2, 1, 2}), QRect(4, 8, 4, 4)); // no shift
+  EXPECT_EQ(tools.BoxArea(BoxCount, PixelRect{1, 2, 1, 2}), QRect());
+
+  // Other tools change more than their cells and ask for whole boxes.
+  host.paintedAreas.clear();
+  host.tool = Tool::Line;
+  Press(At(1, 1));
+  Move(At(4, 4));
+  Release(At(4, 4));
+  EXPECT_TRUE(host.paintedAreas.empty());
 }
 
 TEST_F(DrawingToolsTest, ADragNeverSpillsIntoAnotherBox) {

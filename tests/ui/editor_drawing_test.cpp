@@ -2,6 +2,7 @@
 
 #include "core/edit/image_block.h"
 #include "render/display_color.h"
+#include "render/paint_view.h"
 #include "ui/dialogs/steam_form.h"
 
 #include <QAction>
@@ -10,7 +11,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMimeData>
+#include <QPaintEvent>
 #include <QPushButton>
+#include <QScreen>
+#include <QWindow>
 
 namespace kwy::test {
 namespace {
@@ -99,6 +103,44 @@ TEST_F(EditorDrawingTest, PenStrokeLeavesTheBoxComesBackAndIsUndone) {
   EXPECT_TRUE(Item("iUndo")->isEnabled());
   EXPECT_FALSE(Item("iRedo")->isEnabled());
   EXPECT_TRUE(prompter.records().empty());
+}
+
+// Records the area of every paint event of a widget.
+class PaintAreas : public QObject {
+public:
+  explicit PaintAreas(QWidget *widget) { widget->installEventFilter(this); }
+  bool eventFilter(QObject *, QEvent *event) override {
+    if (event->type() == QEvent::Paint)
+      areas.push_back(static_cast<QPaintEvent *>(event)->rect());
+    return false;
+  }
+  std::vector<QRect> areas;
+};
+
+TEST_F(EditorDrawingTest, PenMovesCopyOnlyTheirCellsAndTheScreenShowsTheWholePicture) {
+  QTest::mousePress(Box(), Qt::LeftButton, {}, Cell(1, 1));
+  Flush(); // the press also activates the window, which repaints more
+  PaintAreas paints(Box());
+  QTest::mouseMove(Box(), Cell(5, 3)); // joins (1, 1) to (5, 3)
+  QTest::mouseMove(Box(), Cell(2, 0));
+  QTest::mouseRelease(Box(), Qt::LeftButton, {}, Cell(2, 0));
+  EXPECT_EQ(paints.areas, (std::vector<QRect>{{4, 4, 20, 12}, {8, 0, 16, 16}}));
+
+  // What reached the screen is the whole new picture.
+  QImage expected;
+  ViewPaintSettings settings;
+  ScriptedPrompter quiet;
+  ASSERT_TRUE(PaintView(expected, *vehicle, BoxLeft, settings, ViewOverlay{}, quiet));
+  const QPoint origin = Box()->mapTo(Box()->window(), QPoint(0, 0));
+  const QImage screen = Box()
+                            ->window()
+                            ->windowHandle()
+                            ->screen()
+                            ->grabWindow(Box()->window()->winId(), origin.x(), origin.y(),
+                                         expected.width(), expected.height())
+                            .toImage()
+                            .convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(screen, expected.convertToFormat(QImage::Format_RGB32));
 }
 
 TEST_F(EditorDrawingTest, AddingAZoomLayerEmptiesTheHistory) {

@@ -3,6 +3,7 @@
 #include "core/edit/tool.h"
 #include "core/model/vehicle.h"
 
+#include <QRect>
 #include <QString>
 
 #include <optional>
@@ -27,6 +28,9 @@ public:
   // The view that box `tag` shows in the window's display variant.
   virtual std::optional<int> ViewOfBox(int tag) const = 0;
   virtual void PaintView(int tag) = 0;
+  // Paints box `tag` again after a pen stroke changed only what `area` (in
+  // box pixels) shows; the window need bring only that part up to date.
+  virtual void PaintViewArea(int tag, const QRect &area) = 0;
   // Reports a change of the vehicle's pixels or steam points.
   virtual void MarkModified() = 0;
   // The left side box shows the steam cursor while a placement click is

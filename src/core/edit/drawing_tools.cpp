@@ -50,6 +50,15 @@ std::optional<QPoint> DrawingTools::PixelAt(int tag, QPoint pos) const {
   return p;
 }
 
+QRect DrawingTools::BoxArea(int tag, const PixelRect &pixels) const {
+  const auto target = TargetOf(tag);
+  if (!target || pixels.isEmpty())
+    return {};
+  const int zoom = std::max(host_.ScreenZoom(host_.Layer()), 1);
+  return QRect(pixels.xMin * zoom, (pixels.yMin - target->extent.yMin) * zoom,
+               pixels.width() * zoom, pixels.height() * zoom);
+}
+
 std::optional<PixelRect> DrawingTools::GetSelection() const {
   const auto area = SelectedPixels();
   return area ? std::optional(area->rect) : std::nullopt;
@@ -108,8 +117,15 @@ void DrawingTools::MouseMove(const ViewMouseEvent &event) {
     const auto target = TargetOf(event.tag);
     const auto p = PixelAt(event.tag, event.pos);
     if (target && p) {
+      // A pen stroke joins the last pixel to this one; nothing else in the
+      // box changes, so only their cells need showing anew.
+      const QPoint from = penTrail_.value_or(*p);
       penDrew = Apply(event, *target, *p);
-      host_.PaintView(event.tag);
+      if (penDrew)
+        host_.PaintViewArea(
+            event.tag, BoxArea(event.tag, PixelRect::Spanning(from.x(), from.y(), p->x(), p->y())));
+      else
+        host_.PaintView(event.tag);
     }
   }
   if (!penDrew)

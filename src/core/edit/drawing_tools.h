@@ -37,6 +37,9 @@ public:
   // position in box pixels; nothing outside the view's extent. Side views lie
   // in the bottom rows of their buffers, so their rows include that shift.
   std::optional<QPoint> PixelAt(int tag, QPoint pos) const;
+  // The box pixels that show the buffer pixels of `pixels`: the inverse of
+  // PixelAt.
+  QRect BoxArea(int tag, const PixelRect &pixels) const;
 
   // The selection (GetSelection): both corners in one box, clipped to the
   // buffer of the view that box shows.

@@ -18,6 +18,7 @@ std::optional<int> EditorToolsHost::ViewOfBox(int tag) const {
 }
 
 void EditorToolsHost::PaintView(int tag) { form_.PaintView(tag); }
+void EditorToolsHost::PaintViewArea(int tag, const QRect &area) { form_.PaintView(tag, area); }
 void EditorToolsHost::MarkModified() { form_.MarkModified(); }
 
 void EditorToolsHost::SetSteamCursor(bool placing) {

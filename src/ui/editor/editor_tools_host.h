@@ -18,6 +18,7 @@ public:
   int ScreenZoom(int layer) const override;
   std::optional<int> ViewOfBox(int tag) const override;
   void PaintView(int tag) override;
+  void PaintViewArea(int tag, const QRect &area) override;
   void MarkModified() override;
   void SetSteamCursor(bool placing) override;
   int SteamSelectedRow() const override;

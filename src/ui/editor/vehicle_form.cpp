@@ -503,7 +503,7 @@ void TVehicleForm::ArrangeViews() {
   panel_.UpdateZoomButtons();
 }
 
-void TVehicleForm::PaintView(int tag) {
+void TVehicleForm::PaintView(int tag, const QRect &changed) {
   ViewPaintSettings settings;
   settings.layer = Layer_;
   settings.displayMode = DisplayMode_;
@@ -521,7 +521,7 @@ void TVehicleForm::PaintView(int tag) {
   overlay.selection = tools_.Selection();
   overlay.steamPlacing = tools_.SteamPlacing();
   if (kwy::PaintView(images_[tag], vehicle_, tag, settings, overlay, panel_.Prompts()))
-    ViewBoxes[tag]->showImage(images_[tag]);
+    ViewBoxes[tag]->showImage(images_[tag], changed);
 }
 
 void TVehicleForm::PaintAllViews() {

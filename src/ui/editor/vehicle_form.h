@@ -71,7 +71,9 @@ public:
   ViewBox *Box(int tag) const { return ViewBoxes[tag]; }
 
   // Operations the panel and the main window call.
-  void PaintView(int tag);
+  // Paints box `tag` again; `changed`, when not null, is the only part of the
+  // box whose picture differs from the one it shows.
+  void PaintView(int tag, const QRect &changed = QRect());
   void PaintAllViews() override;
   void ArrangeViews() override;
   // ScreenZoom of the current layer one step up or down, within 1 to 8.

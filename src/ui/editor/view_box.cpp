@@ -14,13 +14,20 @@ ViewBox::ViewBox(int tag, const QString &name, QWidget *parent) : QWidget(parent
   setMouseTracking(true);
 }
 
-void ViewBox::showImage(QImage &image) {
+void ViewBox::showImage(QImage &image, const QRect &changed) {
   image_.swap(image);
   // Image pixels are device-independent pixels, whatever the screen.
   image_.setDevicePixelRatio(1.0);
-  if (size() != image_.size())
+  if (size() != image_.size()) {
     resize(image_.size());
-  repaint();
+    repaint();
+  } else if (changed.isNull()) {
+    repaint();
+  } else {
+    // The whole image is current; only the part that differs from the last
+    // one is copied to the screen.
+    repaint(changed);
+  }
 }
 
 void ViewBox::paintEvent(QPaintEvent *) {

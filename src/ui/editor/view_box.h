@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QWidget>
 
 namespace kwy {
@@ -23,8 +24,10 @@ public:
   // The image shown; the box is resized to it.
   const QImage &image() const { return image_; }
   // Shows `image` at once. The image is taken over (swapped), so the caller's
-  // buffer is reused for the next paint without an allocation.
-  void showImage(QImage &image);
+  // buffer is reused for the next paint without an allocation. `changed`
+  // names the only part that differs from the image shown before, when the
+  // caller knows it; null for the whole box.
+  void showImage(QImage &image, const QRect &changed = QRect());
 
 signals:
   void mousePressed(const ViewMouseEvent &event);
