@@ -19,9 +19,11 @@ KWY_PACKAGES=(
   fonts-dejavu-core
 )
 
+# kwy_install_dependencies [more packages...]: installs what is missing of the
+# build's packages and of the ones named.
 kwy_install_dependencies() {
   local missing=()
-  for p in "${KWY_PACKAGES[@]}"; do
+  for p in "${KWY_PACKAGES[@]}" "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
