@@ -1,7 +1,15 @@
 #include "editor_fixture.h"
 
+#include "core/lang/text_catalog.h"
+#include "ui/dialogs/move_form.h"
+#include "ui/dialogs/steam_form.h"
+#include "ui/documents/input_text_dialog.h"
+#include "ui/import/import_form.h"
+
 #include <QAbstractButton>
 #include <QLabel>
+#include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 
 namespace kwy::test {
@@ -15,13 +23,24 @@ protected:
     ASSERT_EQ(Form().Lang().langFile(), file);
   }
 
+  // The width a control needs to show its text whole. A push button's size
+  // hint has a minimum of the style's that is no part of the text.
+  static int NeededWidth(QWidget *control, const QString &text) {
+    if (!qobject_cast<QPushButton *>(control))
+      return control->sizeHint().width();
+    const QStyle *style = control->style();
+    return control->fontMetrics().horizontalAdvance(text) +
+           2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, control) +
+           2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, control);
+  }
+
   // The names and texts of the labels and buttons under `root` that are
   // narrower than their texts.
   static QStringList CutTexts(QWidget *root) {
     QStringList cut;
     const auto check = [&](QWidget *control, const QString &text) {
       if (!text.isEmpty() && control->isVisibleTo(root) &&
-          control->width() < control->sizeHint().width())
+          control->width() < NeededWidth(control, text))
         cut << control->objectName() + ": " + text;
     };
     for (QLabel *label : root->findChildren<QLabel *>())
@@ -57,5 +76,31 @@ TEST_F(TextFitTest, PanelAndPropertyPagesShowTheirTextsWholeInEachLanguage) {
   }
 }
 
+TEST_F(TextFitTest, DialogsShowTheirTextsWholeInEachLanguage) {
+  const LangLookup text = [this](int number, bool consume) {
+    return Form().GetLangText(number, consume);
+  };
+  const std::vector<RegistryValue> noGame;
+  for (const char *file : {"kwy31b0.lng", "kwy31b0_de.lng"}) {
+    UseLanguage(file);
+    // The dialogs take their texts once, when they are made after a load,
+    // in the program's order: the steam dialog consumes a text the others
+    // read.
+    TImportForm import(Form());
+    import.RegistrySource = [&noGame] { return noGame;
+  };
+  TMoveForm move(text, prompter, &Form());
+  TSteamForm steam(text, prompter, &Form());
+  TInputTextDialog input(Text(546), Text(547), Text(500), MaxFleetNameLength,
+                         Text(TextInputCancel));
+  for (QDialog *dialog : std::initializer_list<QDialog *>{&import, &move, &steam, &input}) {
+    dialog->show();
+    Flush();
+    EXPECT_EQ(CutTexts(dialog), QStringList()) << file << " " << dialog->metaObject()->className();
+    dialog->hide();
+  }
+}
 } // namespace
+
+} // namespace kwy::test
 } // namespace kwy::test
