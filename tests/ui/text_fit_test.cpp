@@ -12,6 +12,8 @@
 #include <QStyle>
 #include <QTabWidget>
 
+#include <array>
+
 namespace kwy::test {
 namespace {
 
@@ -86,21 +88,36 @@ TEST_F(TextFitTest, DialogsShowTheirTextsWholeInEachLanguage) {
     // The dialogs take their texts once, when they are made after a load,
     // in the program's order: the steam dialog consumes a text the others
     // read.
-    TImportForm import(Form());
-    import.RegistrySource = [&noGame] { return noGame;
-  };
-  TMoveForm move(text, prompter, &Form());
-  TSteamForm steam(text, prompter, &Form());
-  TInputTextDialog input(Text(546), Text(547), Text(500), MaxFleetNameLength,
-                         Text(TextInputCancel));
-  for (QDialog *dialog : std::initializer_list<QDialog *>{&import, &move, &steam, &input}) {
-    dialog->show();
-    Flush();
-    EXPECT_EQ(CutTexts(dialog), QStringList()) << file << " " << dialog->metaObject()->className();
-    dialog->hide();
+    TImportForm importForm(Form());
+    importForm.RegistrySource = [&noGame] { return noGame; };
+    TMoveForm moveForm(text, prompter, &Form());
+    TSteamForm steamForm(text, prompter, &Form());
+    TInputTextDialog input(Text(546), Text(547), Text(500), MaxFleetNameLength,
+                           Text(TextInputCancel));
+    const std::array<QDialog *, 4> dialogs{&importForm, &moveForm, &steamForm, &input};
+    for (QDialog *dialog : dialogs) {
+      dialog->show();
+      Flush();
+      EXPECT_EQ(CutTexts(dialog), QStringList())
+          << file << " " << dialog->metaObject()->className();
+      dialog->hide();
+    }
   }
 }
-} // namespace
 
-} // namespace kwy::test
+TEST_F(TextFitTest, DocumentWindowsShowTheirTextsWholeInEachLanguage) {
+  const QString path = MakeDocument("fit.kwy", {{"Fleet", {"Vehicle"}}});
+  for (const char *file : {"kwy31b0.lng", "kwy31b0_de.lng"}) {
+    UseLanguage(file);
+    TFileForm *document = AppTest::Open(path);
+    ASSERT_NE(document, nullptr);
+    ASSERT_NE(OpenFleet(*document, 0), nullptr);
+    Flush();
+    EXPECT_EQ(CutTexts(&Form()), QStringList()) << file;
+    document->close();
+    Flush();
+  }
+}
+
+} // namespace
 } // namespace kwy::test
