@@ -27,7 +27,7 @@ inline void PrintTo(const QString &text, std::ostream *out) {
 namespace kwy::test {
 
 // A fleet for a document made on disk: its name and the names of its vehicles.
-struct FleetSpec {
+struct FleetContents {
   QString name;
   QStringList vehicles;
 };
@@ -70,14 +70,14 @@ protected:
   QString Text(int number) { return Form().GetLangText(number); }
 
   // Writes a document with the given fleets and vehicles and returns its path.
-  QString MakeDocument(const QString &name, const QList<FleetSpec> &fleets) {
+  QString MakeDocument(const QString &name, const QList<FleetContents> &fleets) {
     TDocument doc;
     doc.FileName = Path(name);
     doc.InfoText = "Made by a test";
-    for (const FleetSpec &spec : fleets) {
+    for (const FleetContents &contents : fleets) {
       auto fleet = std::make_unique<TFleet>();
-      fleet->Name = spec.name;
-      for (const QString &vehicle : spec.vehicles) {
+      fleet->Name = contents.name;
+      for (const QString &vehicle : contents.vehicles) {
         fleet->Vehicles.push_back(std::make_unique<TVehicle>());
         fleet->Vehicles.back()->Info[0] = vehicle;
       }
