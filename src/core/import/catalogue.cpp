@@ -1,5 +1,6 @@
 #include "core/import/catalogue.h"
 
+#include "core/model/document_file.h"
 #include "core/model/legacy_codec.h"
 #include "core/model/run_codec.h"
 #include "core/platform/memory.h"
@@ -78,12 +79,7 @@ bool SkipGraphics(ByteReader &in, const TVehicle &vehicle) {
 enum class VehicleRecord { Read, Skipped, Ended };
 
 VehicleRecord ReadVehicle(ByteReader &in, int version, const GameTexts &texts, TVehicle &v) {
-  v.Number = in.u8();
-  v.Length = in.u16();
-  v.SideHeight[LayerNormal] = in.u16();
-  v.Width[LayerNormal] = in.u16();
-  v.FrontHeight[LayerNormal] = in.u16();
-  v.Flags[LayerNormal] = in.u32();
+  ReadVehicleHead(in, v);
   if (version >= CatalogueExtraWordsVersion)
     in.skip(4);
   const int steamCount = in.u8();

@@ -56,12 +56,7 @@ std::uint64_t MinVehicleBytes(const VersionRules &rules) {
 
 // Reads one vehicle record; false when it ends early or its sizes do not fit.
 bool ReadVehicle(ByteReader &in, const VersionRules &rules, TVehicle &v) {
-  v.Number = in.u8();
-  v.Length = in.u16();
-  v.SideHeight[LayerNormal] = in.u16();
-  v.Width[LayerNormal] = in.u16();
-  v.FrontHeight[LayerNormal] = in.u16();
-  v.Flags[LayerNormal] = in.u32();
+  ReadVehicleHead(in, v);
   std::uint16_t a = DefaultA;
   std::uint16_t b = DefaultB;
   if (rules.extensionWords) {
@@ -186,6 +181,15 @@ void WriteFleetBlock(ByteWriter &out, const TFleet &fleet, std::uint16_t tag) {
 }
 
 } // namespace
+
+void ReadVehicleHead(ByteReader &in, TVehicle &v) {
+  v.Number = in.u8();
+  v.Length = in.u16();
+  v.SideHeight[LayerNormal] = in.u16();
+  v.Width[LayerNormal] = in.u16();
+  v.FrontHeight[LayerNormal] = in.u16();
+  v.Flags[LayerNormal] = in.u32();
+}
 
 bool ParseDocument(QByteArrayView data, TDocument &doc) {
   ByteReader in(data);

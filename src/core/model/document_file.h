@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/io/byte_reader.h"
 #include "core/model/document.h"
 
 #include <QByteArray>
@@ -25,6 +26,10 @@ namespace kwy {
 // count, 3 x count i16 steam values, then the normal layer's graphics (run
 // encoding with flag 0x200, extended when also A >= 901 and B >= 5; legacy
 // encoding without it). The zoom layers live in zoom files beside it.
+
+// Reads the head a vehicle record starts with, here and in the game's
+// catalogue: number, length and the normal layer's sizes and flags.
+void ReadVehicleHead(ByteReader &in, TVehicle &v);
 
 // What a load or save tells the window that asked for it. The windows show
 // one box (text 555 with the path, caption 544) per failed path, in order.
