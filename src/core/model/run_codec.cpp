@@ -16,8 +16,6 @@ namespace {
 // The longest run written with one block of stores.
 constexpr int Block = 8;
 
-constexpr bool IsControl(std::uint32_t word) { return (word >> 24) == 0xC0; }
-
 // Copies a view's extent out of its buffer into a sequence in scan order, in
 // stored form: whole rows at a time, or column by column for the roofs.
 void GatherStored(ConstViewPixels buffer, const ViewScan &scan, bool byColumns,
@@ -110,7 +108,7 @@ bool DecodeView(ByteReader &in, bool extended, PixelWord *sequence, std::size_t 
   PixelWord pattern[4];
   while (out < outEnd && end - p >= 4) {
     const std::uint32_t word = next();
-    if (!IsControl(word)) {
+    if (!word_blocks::IsControl(word)) {
       *out++ = SwapRedBlue(word);
       const std::size_t more = DecodeLiteralGroups(
           p, std::min(std::size_t(end - p) / 4, std::size_t(outEnd - out)), out);
