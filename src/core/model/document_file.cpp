@@ -73,7 +73,7 @@ bool ReadVehicle(ByteReader &in, const VersionRules &rules, TVehicle &v) {
     if (k < int(v.Steam.size()))
       v.Steam[std::size_t(k)] = value;
   }
-  if (in.failed() || !v.ExtentsFit(LayerNormal))
+  if (in.failed())
     return false;
   if (!(v.Flags[LayerNormal] & FlagRunCoded))
     return ReadByteGraphics(in, v, LayerNormal);
@@ -152,6 +152,14 @@ bool ParseInto(ByteReader &in, TDocument &doc) {
   }
 }
 
+// What a refused read leaves: the document as empty as it was given.
+void Empty(TDocument &doc) {
+  doc.Fleets.clear();
+  doc.InfoText.clear();
+  for (QStringList &list : doc.ZoomFileLists)
+    list.clear();
+}
+
 void WriteFleetBlock(ByteWriter &out, const TFleet &fleet, std::uint16_t tag) {
   out.u16(tag);
   out.u16(std::uint16_t(fleet.Vehicles.size()));
@@ -195,8 +203,7 @@ bool ParseDocument(QByteArrayView data, TDocument &doc) {
   ByteReader in(data);
   if (ParseInto(in, doc))
     return true;
-  doc.Fleets.clear();
-  doc.InfoText.clear();
+  Empty(doc);
   return false;
 }
 
@@ -249,17 +256,13 @@ FileOutcome LoadDocument(TDocument &doc) {
     file.close();
     const ZoomFilesToLoad zoomFiles = FindZoomFilesToLoad(doc);
     if (!MemoryAvailable(zoomFiles.bytes)) {
-      doc.Fleets.clear();
-      doc.InfoText.clear();
+      Empty(doc);
       return refused;
     }
     LoadZoomFiles(doc, zoomFiles, LayerZoom2);
     LoadZoomFiles(doc, zoomFiles, LayerZoom4);
   } catch (const std::bad_alloc &) {
-    doc.Fleets.clear();
-    doc.InfoText.clear();
-    for (QStringList &list : doc.ZoomFileLists)
-      list.clear();
+    Empty(doc);
     return refused;
   }
   doc.Named = true;
