@@ -2,9 +2,9 @@
 
 namespace kwy {
 
-std::optional<QVariant> ScriptedPrompter::next() {
+QVariant ScriptedPrompter::next() {
   if (script_.empty())
-    return std::nullopt;
+    return {};
   QVariant v = script_.front();
   script_.pop_front();
   return v;
@@ -15,18 +15,18 @@ PromptAnswer ScriptedPrompter::message(PromptIcon icon, PromptButtons buttons,
   records_.push_back({Kind::Message, icon, buttons, caption, text, {}});
   if (buttons == PromptButtons::Ok)
     return PromptAnswer::Ok;
-  if (const auto v = next(); v && v->isValid())
-    return PromptAnswer(v->toInt());
+  if (const QVariant v = next(); v.isValid())
+    return PromptAnswer(v.toInt());
   return buttons == PromptButtons::YesNo ? PromptAnswer::No : PromptAnswer::Cancel;
 }
 
 std::optional<QString> ScriptedPrompter::nextText(Kind kind, const QString &caption,
                                                   const QString &text) {
   records_.push_back({kind, PromptIcon::None, PromptButtons::OkCancel, caption, text, {}});
-  const auto v = next();
-  if (!v || !v->isValid())
+  const QVariant v = next();
+  if (!v.isValid())
     return std::nullopt;
-  return v->toString();
+  return v.toString();
 }
 
 std::optional<QString> ScriptedPrompter::inputText(const InputTextRequest &request) {
@@ -50,10 +50,10 @@ std::optional<QString> ScriptedPrompter::saveFile(const FileDialogRequest &reque
 
 std::optional<std::uint32_t> ScriptedPrompter::chooseColor(const ColorDialogRequest &) {
   records_.push_back({Kind::Color, PromptIcon::None, PromptButtons::OkCancel, {}, {}, {}});
-  const auto v = next();
-  if (!v || !v->isValid())
+  const QVariant v = next();
+  if (!v.isValid())
     return std::nullopt;
-  return v->toUInt();
+  return v.toUInt();
 }
 
 std::optional<QString> ScriptedPrompter::chooseFolder(const QString &prompt,

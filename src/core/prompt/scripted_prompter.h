@@ -47,7 +47,8 @@ public:
   std::optional<QString> chooseFolder(const QString &prompt, const QString &folder) override;
 
 private:
-  std::optional<QVariant> next();
+  // The next answer; an invalid one once the script is used up.
+  QVariant next();
   std::optional<QString> nextText(Kind kind, const QString &caption, const QString &text);
 
   std::deque<QVariant> script_;
