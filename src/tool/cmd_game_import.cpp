@@ -1,10 +1,9 @@
 #include "core/import/game_import.h"
 #include "core/import/game_installation.h"
-#include "core/model/document_file.h"
 #include "tool/game_tool.h"
 #include "tool/tool_command.h"
+#include "tool/tool_document.h"
 
-#include <cstdio>
 #include <limits>
 
 namespace kwy::tool {
@@ -50,29 +49,25 @@ int Run(const QStringList &args) {
     const ZoomArchiveLoad zoom =
         LoadStandardZoom(game->folder, std::uint16_t(*set), layer, vehicles);
     if (!zoom.ok)
-      std::fprintf(stderr, "kwytool: warning: cannot read %s; no standard zoom %d graphics\n",
-                   zoom.path.toLocal8Bit().constData(), LayerScale(layer));
+      Warn(QStringLiteral("cannot read %1; no standard zoom %2 graphics")
+               .arg(zoom.path)
+               .arg(LayerScale(layer)));
   }
 
-  TDocument doc;
-  doc.FileName = documentPath;
-  if (!LoadDocument(doc).ok)
-    return Fail(QStringLiteral("cannot read %1").arg(documentPath));
-  if (std::size_t(*fleet) >= doc.Fleets.size())
+  const auto doc = OpenDocumentOrReport(documentPath);
+  if (!doc)
+    return ExitFailure;
+  if (std::size_t(*fleet) >= doc->Fleets.size())
     return Fail(QStringLiteral("%1 has no fleet %2").arg(documentPath).arg(*fleet));
-  TFleet &target = *doc.Fleets[std::size_t(*fleet)];
+  TFleet &target = *doc->Fleets[std::size_t(*fleet)];
   if (target.Vehicles.size() >= std::size_t(MaxVehiclesPerFleet))
     return Fail(
         QStringLiteral("fleet %1 already holds %2 vehicles").arg(*fleet).arg(MaxVehiclesPerFleet));
   target.Vehicles.push_back(ImportCopy(*vehicles[std::size_t(*row)], game->folder,
                                        std::uint16_t(*set),
                                        {values.contains(Alt2Flag), values.contains(Alt4Flag)}));
-  doc.Modified = true;
-  const FileOutcome saved = SaveDocument(doc);
-  if (!saved.ok)
-    return Fail(
-        QStringLiteral("cannot write %1").arg(saved.failedPaths.join(QStringLiteral(", "))));
-  return ExitOk;
+  doc->Modified = true;
+  return SaveExitCode(SaveDocument(*doc));
 }
 
 } // namespace

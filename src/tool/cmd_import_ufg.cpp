@@ -1,10 +1,9 @@
 #include "core/import/single_vehicle_import.h"
 #include "core/model/document_file.h"
 #include "tool/tool_command.h"
+#include "tool/tool_document.h"
 
 #include <QFileInfo>
-
-#include <cstdio>
 
 namespace kwy::tool {
 
@@ -22,10 +21,6 @@ const char *WarningMessage(ImportWarning warning) {
     return "the companion file ends early; kept what was read";
   }
   return "";
-}
-
-void Warn(const QString &message) {
-  std::fprintf(stderr, "kwytool: warning: %s\n", message.toLocal8Bit().constData());
 }
 
 int Run(const QStringList &args) {
@@ -49,10 +44,7 @@ int Run(const QStringList &args) {
 
   TDocument &doc = *result.document;
   doc.FileName = QFileInfo(args[1]).absoluteFilePath();
-  const FileOutcome saved = SaveDocument(doc);
-  if (!saved.ok)
-    return Fail(QStringLiteral("cannot write %1").arg(saved.failedPaths.value(0, doc.FileName)));
-  return ExitOk;
+  return SaveExitCode(SaveDocument(doc));
 }
 
 } // namespace

@@ -6,17 +6,7 @@
 
 #include <QHash>
 
-#include <cstdio>
-
 namespace kwy::tool {
-
-namespace {
-
-void Warn(const QString &message) {
-  std::fprintf(stderr, "kwytool: warning: %s\n", message.toLocal8Bit().constData());
-}
-
-} // namespace
 
 std::optional<GameInstallationArg> OpenGameInstallation(const QString &dir, int &exitCode) {
   GameInstallationArg game;

@@ -1,10 +1,8 @@
 #include "tool/tool_command.h"
 
 #include <QCoreApplication>
-#include <QTextStream>
 
 #include <cstdio>
-#include <iterator>
 
 namespace kwy::tool {
 
@@ -32,6 +30,10 @@ void PrintHelp(FILE *to) {
 int Fail(const QString &message) {
   std::fprintf(stderr, "kwytool: %s\n", message.toLocal8Bit().constData());
   return ExitFailure;
+}
+
+void Warn(const QString &message) {
+  std::fprintf(stderr, "kwytool: warning: %s\n", message.toLocal8Bit().constData());
 }
 
 int UsageError(const ToolCommand &command) {

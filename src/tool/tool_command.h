@@ -20,6 +20,8 @@ struct ToolCommand {
 
 // Prints "kwytool: <message>" on stderr and returns ExitFailure.
 int Fail(const QString &message);
+// Prints "kwytool: warning: <message>" on stderr; the command goes on.
+void Warn(const QString &message);
 // Prints the usage of `command` on stderr and returns ExitUsage.
 int UsageError(const ToolCommand &command);
 

@@ -7,10 +7,11 @@
 
 namespace kwy {
 
-// The whole content of a file of the game's installation, opened read only
-// (the installation is never written); nothing when it cannot be read. The
-// readers work on the bytes in memory, so a file that changes meanwhile
-// cannot take them outside their buffer.
+// The whole content of a file an import reads (of the game's installation or
+// of the older single-vehicle pair), opened read only (neither is ever
+// written); nothing when it cannot be read. The readers work on the bytes in
+// memory, so a file that changes meanwhile cannot take them outside their
+// buffer.
 std::optional<QByteArray> ReadGameFile(const QString &path);
 
 } // namespace kwy

@@ -1,9 +1,9 @@
 #include "core/import/single_vehicle_import.h"
 
+#include "core/import/game_file.h"
 #include "core/import/ufg_file.h"
 #include "core/import/uzz_file.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -13,16 +13,6 @@ namespace kwy {
 namespace {
 
 const QString CompanionExtension = QStringLiteral(".uzz");
-
-std::optional<QByteArray> ReadWholeFile(const QString &path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly))
-    return std::nullopt;
-  QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError)
-    return std::nullopt;
-  return bytes;
-}
 
 // The companion that exists beside the graphics file. Files of this format
 // come from systems that ignore letter case, often in capitals; where the
@@ -91,12 +81,12 @@ SingleVehicleImport ImportSingleVehicleFiles(const QString &graphicsPath) {
     result.failure = ImportFailure::CompanionMissing;
     return result;
   }
-  const std::optional<QByteArray> graphics = ReadWholeFile(graphicsPath);
+  const std::optional<QByteArray> graphics = ReadGameFile(graphicsPath);
   if (!graphics) {
     result.failure = ImportFailure::GraphicsUnreadable;
     return result;
   }
-  const std::optional<QByteArray> companion = ReadWholeFile(*companionPath);
+  const std::optional<QByteArray> companion = ReadGameFile(*companionPath);
   return ConvertSingleVehicleFiles(*graphics, companion ? std::optional<QByteArrayView>(*companion)
                                                         : std::nullopt);
 }

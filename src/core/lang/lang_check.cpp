@@ -11,14 +11,6 @@ namespace kwy {
 
 namespace {
 
-// "%s %i" for the argument letters of a RequiredText; "none" without any.
-QString DescribeExpected(const char *args) {
-  QStringList names;
-  for (const char *a = args; *a; ++a)
-    names.append(*a == 's' ? QStringLiteral("%s") : QStringLiteral("%i"));
-  return names.isEmpty() ? QStringLiteral("none") : names.join(u' ');
-}
-
 // The placeholders a text has, in the same letters; "?" for a "%" that starts
 // none. Such a lone "%" matters only in a format text, where "%%" is meant.
 QString ArgsOf(const QString &text, bool isFormat) {
@@ -36,7 +28,9 @@ QString ArgsOf(const QString &text, bool isFormat) {
   return args;
 }
 
-QString DescribeFound(const QString &args) {
+// The argument letters of a RequiredText or of ArgsOf as placeholders ("%s",
+// "%i", "a lone %" for "?"); "none" without any.
+QString DescribeArgs(QStringView args) {
   QStringList names;
   for (const QChar a : args)
     names.append(a == u's'   ? QStringLiteral("%s")
@@ -68,9 +62,10 @@ QStringList CheckLangEntries(const QList<TLangStr> &entries) {
     const bool isFormat = *required.args != '\0';
     const QString found = ArgsOf(*text, isFormat);
     if (found != QLatin1String(required.args))
-      problems.append(QStringLiteral("text %1 has placeholders %2, expected %3")
-                          .arg(required.number)
-                          .arg(DescribeFound(found), DescribeExpected(required.args)));
+      problems.append(
+          QStringLiteral("text %1 has placeholders %2, expected %3")
+              .arg(required.number)
+              .arg(DescribeArgs(found), DescribeArgs(QString::fromLatin1(required.args))));
   }
 
   for (const QList<std::int32_t> &group : DistinctTexts())
