@@ -1,6 +1,7 @@
 #include "render/paint_view.h"
 
 #include "core/edit/line.h"
+#include "core/edit/steam_points.h"
 #include "core/model/view_scan.h"
 #include "render/cell_drawing.h"
 #include "render/view_boxes.h"
@@ -17,9 +18,6 @@ inline constexpr QRgb SelectionFrameColor = 0xFFFFFFFFu; // (255, 255, 255)
 
 // Rows of the steam source area above its anchor row, in normal pixels.
 inline constexpr int SteamAreaRows = 7;
-// Rows, counted up from the bottom row, in which a click places a steam point.
-inline constexpr int SteamLowestRow = 4;
-inline constexpr int SteamHighestRow = 13;
 
 // One box being painted: its image, the view's buffer, the extent shown and
 // the row shift that maps buffer rows to the box's cell rows.
