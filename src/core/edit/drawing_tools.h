@@ -77,7 +77,6 @@ public:
   // happens.
   void TransformSelection(TransformKind kind);
 
-  bool Drawing() const { return drawing_; }
   int CaptureBox() const { return captureBox_; }
   bool SteamPlacing() const { return steamPlacing_; }
 
