@@ -1,6 +1,8 @@
 #include "render/paint_view.h"
 
 #include "core/edit/line.h"
+#include "core/edit/rect.h"
+#include "core/edit/steam_points.h"
 #include "core/model/view_scan.h"
 #include "render/cell_drawing.h"
 #include "render/view_boxes.h"
@@ -17,9 +19,6 @@ inline constexpr QRgb SelectionFrameColor = 0xFFFFFFFFu; // (255, 255, 255)
 
 // Rows of the steam source area above its anchor row, in normal pixels.
 inline constexpr int SteamAreaRows = 7;
-// Rows, counted up from the bottom row, in which a click places a steam point.
-inline constexpr int SteamLowestRow = 4;
-inline constexpr int SteamHighestRow = 13;
 
 // One box being painted: its image, the view's buffer, the extent shown and
 // the row shift that maps buffer rows to the box's cell rows.
@@ -48,10 +47,10 @@ void DrawDragPreview(BoxPaint &box, const DragPreview &drag) {
     for (const QPoint &p : LinePoints(drag.start, drag.end))
       DrawCell(box.image, drag.color, p.x(), p.y() - s, box.mode, box.zoom);
   } else if (drag.shape == DragPreview::Shape::Rectangle) {
-    const QRect cells(
-        QPoint(std::min(drag.start.x(), drag.end.x()), std::min(drag.start.y(), drag.end.y()) - s),
-        QPoint(std::max(drag.start.x(), drag.end.x()), std::max(drag.start.y(), drag.end.y()) - s));
-    DrawCells(box.image, drag.color, cells, box.mode, box.zoom);
+    const PixelRect r =
+        PixelRect::Spanning(drag.start.x(), drag.start.y(), drag.end.x(), drag.end.y());
+    DrawCells(box.image, drag.color, QRect(r.xMin, r.yMin - s, r.width(), r.height()), box.mode,
+              box.zoom);
   }
 }
 

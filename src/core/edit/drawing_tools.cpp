@@ -1,6 +1,5 @@
 #include "core/edit/drawing_tools.h"
 
-#include "core/edit/line.h"
 #include "core/edit/pixel_ops.h"
 #include "core/edit/steam_points.h"
 #include "core/lang/text_catalog.h"
@@ -39,24 +38,34 @@ std::optional<DrawingTools::Target> DrawingTools::TargetOf(int tag) const {
                 {0, scan.top(), scan.width() - 1, scan.top() + scan.height() - 1}};
 }
 
-std::optional<QPoint> DrawingTools::PixelAt(int tag, QPoint pos) const {
-  const auto target = TargetOf(tag);
-  if (!target || pos.x() < 0 || pos.y() < 0)
+int DrawingTools::BoxZoom() const { return std::max(host_.ScreenZoom(host_.Layer()), 1); }
+
+std::optional<QPoint> DrawingTools::PixelAt(const Target &target, QPoint pos) const {
+  if (pos.x() < 0 || pos.y() < 0)
     return std::nullopt;
-  const int zoom = std::max(host_.ScreenZoom(host_.Layer()), 1);
-  const QPoint p(pos.x() / zoom, pos.y() / zoom + target->extent.yMin);
-  if (!target->extent.contains(p.x(), p.y()))
+  const int zoom = BoxZoom();
+  const QPoint p(pos.x() / zoom, pos.y() / zoom + target.extent.yMin);
+  if (!target.extent.contains(p.x(), p.y()))
     return std::nullopt;
   return p;
 }
 
+std::optional<QPoint> DrawingTools::PixelAt(int tag, QPoint pos) const {
+  const auto target = TargetOf(tag);
+  return target ? PixelAt(*target, pos) : std::nullopt;
+}
+
+QRect DrawingTools::BoxArea(const Target &target, const PixelRect &pixels) const {
+  if (pixels.isEmpty())
+    return {};
+  const int zoom = BoxZoom();
+  return QRect(pixels.xMin * zoom, (pixels.yMin - target.extent.yMin) * zoom, pixels.width() * zoom,
+               pixels.height() * zoom);
+}
+
 QRect DrawingTools::BoxArea(int tag, const PixelRect &pixels) const {
   const auto target = TargetOf(tag);
-  if (!target || pixels.isEmpty())
-    return {};
-  const int zoom = std::max(host_.ScreenZoom(host_.Layer()), 1);
-  return QRect(pixels.xMin * zoom, (pixels.yMin - target->extent.yMin) * zoom,
-               pixels.width() * zoom, pixels.height() * zoom);
+  return target ? BoxArea(*target, pixels) : QRect();
 }
 
 std::optional<PixelRect> DrawingTools::GetSelection() const {
@@ -115,15 +124,15 @@ void DrawingTools::MouseMove(const ViewMouseEvent &event) {
   bool penDrew = false;
   if ((event.buttons & (Qt::LeftButton | Qt::RightButton)) && event.tag == captureBox_) {
     const auto target = TargetOf(event.tag);
-    const auto p = PixelAt(event.tag, event.pos);
-    if (target && p) {
+    const auto p = target ? PixelAt(*target, event.pos) : std::nullopt;
+    if (p) {
       // A pen stroke joins the last pixel to this one; nothing else in the
       // box changes, so only their cells need showing anew.
       const QPoint from = penTrail_.value_or(*p);
       penDrew = Apply(event, *target, *p);
       if (penDrew)
         host_.PaintViewArea(
-            event.tag, BoxArea(event.tag, PixelRect::Spanning(from.x(), from.y(), p->x(), p->y())));
+            event.tag, BoxArea(*target, PixelRect::Spanning(from.x(), from.y(), p->x(), p->y())));
       else
         host_.PaintView(event.tag);
     }
@@ -205,13 +214,7 @@ void DrawingTools::SetCorner(int tag, QPoint p, bool first) {
 // the pixels under them, so each pixel is joined to the previous one of the
 // stroke by the line tool's cells.
 void DrawingTools::PenStroke(const Target &target, QPoint p) {
-  if (penTrail_) {
-    for (const QPoint &cell : LinePoints(*penTrail_, p))
-      if (target.buffer.contains(cell.x(), cell.y()))
-        target.buffer.at(cell.x(), cell.y()) = dragColor_;
-  } else {
-    target.buffer.at(p.x(), p.y()) = dragColor_;
-  }
+  DrawLine(target.buffer, penTrail_.value_or(p), p, dragColor_);
   penTrail_ = p;
 }
 
@@ -237,9 +240,7 @@ void DrawingTools::MouseUp(const ViewMouseEvent &event) {
 
 void DrawingTools::FinishDrag(const Target &target) {
   if (host_.CurrentTool() == Tool::Line) {
-    for (const QPoint &cell : LinePoints(dragStart_, dragEnd_))
-      if (target.buffer.contains(cell.x(), cell.y()))
-        target.buffer.at(cell.x(), cell.y()) = dragColor_;
+    DrawLine(target.buffer, dragStart_, dragEnd_, dragColor_);
   } else {
     FillRect(target.buffer,
              PixelRect::Spanning(dragStart_.x(), dragStart_.y(), dragEnd_.x(), dragEnd_.y()),

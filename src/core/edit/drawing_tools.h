@@ -77,7 +77,6 @@ public:
   // happens.
   void TransformSelection(TransformKind kind);
 
-  bool Drawing() const { return drawing_; }
   int CaptureBox() const { return captureBox_; }
   bool SteamPlacing() const { return steamPlacing_; }
 
@@ -92,6 +91,9 @@ private:
     PixelRect extent; // in buffer coordinates
   };
   std::optional<Target> TargetOf(int tag) const;
+  int BoxZoom() const;
+  std::optional<QPoint> PixelAt(const Target &target, QPoint pos) const;
+  QRect BoxArea(const Target &target, const PixelRect &pixels) const;
   // The rule of a press or a move at a pixel; true when the pen set pixels.
   bool Apply(const ViewMouseEvent &event, const Target &target, QPoint p);
   void FillOrReplace(const ViewMouseEvent &event, const Target &target, QPoint p, int slot);

@@ -1,5 +1,7 @@
 #include "core/edit/pixel_ops.h"
 
+#include "core/edit/line.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -9,6 +11,12 @@ void FillRect(ViewPixels buffer, const PixelRect &rect, PixelWord word) {
   const PixelRect r = rect.clippedTo(buffer.width, buffer.height);
   for (int y = r.yMin; y <= r.yMax; ++y)
     std::fill_n(&buffer.at(r.xMin, y), std::max(r.width(), 0), word);
+}
+
+void DrawLine(ViewPixels buffer, QPoint from, QPoint to, PixelWord word) {
+  for (const QPoint &cell : LinePoints(from, to))
+    if (buffer.contains(cell.x(), cell.y()))
+      buffer.at(cell.x(), cell.y()) = word;
 }
 
 void ReplaceWord(ViewPixels buffer, const PixelRect &bounds, PixelWord from, PixelWord to) {

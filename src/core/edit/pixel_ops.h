@@ -3,6 +3,8 @@
 #include "core/edit/rect.h"
 #include "core/model/vehicle.h"
 
+#include <QPoint>
+
 namespace kwy {
 
 // Editing operations on one view buffer. Every operation keeps to the part of
@@ -10,6 +12,9 @@ namespace kwy {
 
 // Sets every pixel of the rectangle (a filled rectangle, both corners included).
 void FillRect(ViewPixels buffer, const PixelRect &rect, PixelWord word);
+
+// Sets the cells of the line from `from` to `to` (LinePoints).
+void DrawLine(ViewPixels buffer, QPoint from, QPoint to, PixelWord word);
 
 // Replaces every pixel of the rectangle whose word equals `from` (all 32 bits)
 // by `to`, connected or not.

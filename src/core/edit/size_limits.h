@@ -37,6 +37,14 @@ constexpr int SizeInMillimetres(int pixels, int layer) {
   return pixels * MillimetresPerPixel / LayerScale(layer);
 }
 
+// Sets a size field of the vehicle to `value`; true when that changed it.
+inline bool AssignSize(std::uint16_t &field, int value) {
+  if (field == std::uint16_t(value))
+    return false;
+  field = std::uint16_t(value);
+  return true;
+}
+
 // Brings the sizes of a present layer into the ranges above (sizes written by
 // other programs may lie outside them). Returns true when anything changed.
 bool ClampSizes(TVehicle &vehicle, int layer);

@@ -9,9 +9,11 @@ namespace kwy {
 // length the width of the source area towards larger x.
 
 // Rows and columns where a click may place a point: 0 <= x <= Length (one past
-// the last column included) and 4 <= y <= 13.
+// the last column included) and SteamLowestRow <= y <= SteamHighestRow.
+inline constexpr int SteamLowestRow = 4;
+inline constexpr int SteamHighestRow = 13;
 constexpr bool SteamPlacementAllowed(int x, int y, int length) {
-  return x >= 0 && x <= length && y >= 4 && y <= 13;
+  return x >= 0 && x <= length && y >= SteamLowestRow && y <= SteamHighestRow;
 }
 
 // Places a point at (x, y): the selected slot when it holds a point, else a

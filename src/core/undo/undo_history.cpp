@@ -9,9 +9,6 @@ void UndoHistory::TakeSnapshot(const TVehicle &vehicle, bool busy, bool onlyIfEm
     return;
   if (onlyIfEmpty && UndoSlots[0])
     return;
-  // The state the vehicle shows is the most likely to share views with the new one.
-  std::optional<PixelSnapshot> shown = UndoSlots[UndoIndex];
-
   // Drop the undone states 0 .. k-1 and move slots k .. 7 to 1 .. 8-k; with k
   // = 0 this moves every slot one down and drops slot 7.
   const int k = UndoIndex;
@@ -20,6 +17,9 @@ void UndoHistory::TakeSnapshot(const TVehicle &vehicle, bool busy, bool onlyIfEm
     moved[from - k + 1] = std::move(UndoSlots[from]);
   UndoSlots = std::move(moved);
   UndoIndex = 0;
+  // Slot 1 now holds the state the vehicle showed, the most likely to share
+  // views with the new one.
+  const std::optional<PixelSnapshot> &shown = UndoSlots[1];
   UndoSlots[0] = PixelSnapshot::Take(vehicle, shown ? &*shown : nullptr);
 }
 
