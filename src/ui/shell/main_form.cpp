@@ -355,7 +355,6 @@ bool TMainForm::SaveFileFormAs(TFileForm &form) {
   if (!chosen)
     return false;
   const QString path = QDir::toNativeSeparators(*chosen);
-  documentFolder_ = FolderOf(path);
   form.SetFileName(path);
   AddToHistory(path);
   // Forgetting the zoom files writes every one anew under the new name and
@@ -552,12 +551,5 @@ void TMainForm::dropEvent(QDropEvent *event) {
   DropFiles(event->mimeData()->urls());
   event->acceptProposedAction();
 }
-
-} // namespace kwy
-
-namespace kwy {
-
-bool TMainForm::SingleSel() const { return panel_->SingleSelection(); }
-void TMainForm::SetSingleSel(bool on) { panel_->SetSingleSelection(on); }
 
 } // namespace kwy
