@@ -280,14 +280,18 @@ void TFileForm::FleetBoxDblClick() {
   Main.AddChild(form);
 }
 
-void TFileForm::pNewClick() {
+std::optional<QString> TFileForm::AskFleetName(int caption, const QString &name) {
   InputTextRequest request;
-  request.caption = Main.GetLangText(546);
+  request.caption = Main.GetLangText(caption);
   request.prompt = Main.GetLangText(547);
-  request.text = Main.GetLangText(500);
+  request.text = name;
   request.maxLength = MaxFleetNameLength;
   request.cancelCaption = Main.GetLangText(TextInputCancel);
-  const auto name = Main.Prompts().inputText(request);
+  return Main.Prompts().inputText(request);
+}
+
+void TFileForm::pNewClick() {
+  const auto name = AskFleetName(546, Main.GetLangText(500));
   if (!name)
     return;
   if (name->isEmpty()) {
@@ -306,13 +310,7 @@ void TFileForm::pRenameClick() {
   if (index < 0)
     return;
   TFleet &fleet = *doc_.Fleets[std::size_t(index)];
-  InputTextRequest request;
-  request.caption = Main.GetLangText(550);
-  request.prompt = Main.GetLangText(547);
-  request.text = fleet.Name;
-  request.maxLength = MaxFleetNameLength;
-  request.cancelCaption = Main.GetLangText(TextInputCancel);
-  const auto name = Main.Prompts().inputText(request);
+  const auto name = AskFleetName(550, fleet.Name);
   if (!name || name->isEmpty() || *name == fleet.Name)
     return;
   fleet.Name = name->left(MaxFleetNameLength);
