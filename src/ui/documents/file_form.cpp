@@ -42,7 +42,6 @@ QFont FleetFont() {
 
 TFileForm::TFileForm(TMainForm &main, int tag) : TMdiChild(main, tag) {
   setObjectName("FileForm");
-  setAttribute(Qt::WA_DeleteOnClose, false);
 
   FleetBox = new DocumentListBox(this);
   FleetBox->setObjectName("FleetBox");

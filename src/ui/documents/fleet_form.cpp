@@ -86,9 +86,8 @@ void TFleetForm::FillVehicleBox() {
 }
 
 void TFleetForm::UpdateVehicleLine(const TVehicle &vehicle) {
-  for (std::size_t i = 0; i < fleet_.Vehicles.size(); ++i)
-    if (fleet_.Vehicles[i].get() == &vehicle)
-      VehicleBox->item(int(i))->setText(vehicle.Info[0]);
+  if (const int line = VehiclePosition(vehicle); line >= 0)
+    VehicleBox->item(line)->setText(vehicle.Info[0]);
 }
 
 void TFleetForm::MarkModified() { owner_.SetModified(true); }
