@@ -55,21 +55,22 @@ TMoveForm::TMoveForm(const LangLookup &text, Prompter &prompter, QWidget *parent
     : EditorDialog(ClientSize, parent), text_(text), prompter_(prompter) {
   setObjectName("MoveForm");
 
-  Label1 = PlaceLabel(this, "Label1", "Move by:", {8, 4});
+  setWindowTitle(text_(TextCaption, true));
+  Label1 = PlaceLabel(this, "Label1", text_(TextMoveBy, true), {8, 4});
   MoveEdit = MakeEdit(this, "MoveEdit", "1", {8, 20, 49, 21});
-  Label2 = PlaceLabel(this, "Label2", "pixels", {64, 24});
-  Label3 = PlaceLabel(this, "Label3", "Include roof part:", {8, 52});
+  Label2 = PlaceLabel(this, "Label2", text_(TextPixels, true), {64, 24});
+  Label3 = PlaceLabel(this, "Label3", text_(TextRoofPart, true), {8, 52});
   RoofEdit = MakeEdit(this, "RoofEdit", "0", {8, 68, 49, 21});
-  Label4 = PlaceLabel(this, "Label4", "pixels", {64, 72});
+  Label4 = PlaceLabel(this, "Label4", Label2->text(), {64, 72});
 
   DirectionFrame = new QFrame(this);
   DirectionFrame->setObjectName("DirectionFrame");
   DirectionFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
   DirectionFrame->setGeometry(144, 5, 97, 49);
-  UpCheck = new QRadioButton("Up", this);
+  UpCheck = new QRadioButton(text_(TextUp, true), this);
   UpCheck->setObjectName("UpCheck");
   UpCheck->setGeometry(153, 14, 81, 17);
-  DownCheck = new QRadioButton("Down", this);
+  DownCheck = new QRadioButton(text_(TextDown, true), this);
   DownCheck->setObjectName("DownCheck");
   DownCheck->setGeometry(153, 30, 81, 17);
   DownCheck->setChecked(true);
@@ -79,22 +80,10 @@ TMoveForm::TMoveForm(const LangLookup &text, Prompter &prompter, QWidget *parent
   Bevel1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
   Bevel1->setGeometry(8, 97, 234, 2);
 
-  MoveBtn = PlaceButton(this, "MoveBtn", "Move", {7, 107, 126, 25});
+  MoveBtn = PlaceButton(this, "MoveBtn", text_(TextMove, true), {7, 107, 126, 25});
   MoveBtn->setDefault(true);
-  CloseBtn = PlaceButton(this, "CloseBtn", "Close", {160, 107, 81, 25});
-
-  setWindowTitle(text_(TextCaption, true));
-  Label1->setText(text_(TextMoveBy, true));
-  Label2->setText(text_(TextPixels, true));
-  Label4->setText(Label2->text());
-  Label3->setText(text_(TextRoofPart, true));
-  UpCheck->setText(text_(TextUp, true));
-  DownCheck->setText(text_(TextDown, true));
-  MoveBtn->setText(text_(TextMove, true));
   // The steam dialog, made next, takes this text for good.
-  CloseBtn->setText(text_(TextClose, false));
-  for (QLabel *label : {Label1, Label2, Label3, Label4})
-    label->adjustSize();
+  CloseBtn = PlaceButton(this, "CloseBtn", text_(TextClose, false), {160, 107, 81, 25});
 
   connect(MoveEdit, &QLineEdit::textChanged, this, &TMoveForm::MoveEditChange);
   connect(UpCheck, &QRadioButton::clicked, this, &TMoveForm::MoveEditChange);

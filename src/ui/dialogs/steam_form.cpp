@@ -72,10 +72,11 @@ TSteamForm::TSteamForm(const LangLookup &text, Prompter &prompter, QWidget *pare
     : EditorDialog(ClientSize, parent), text_(text), prompter_(prompter) {
   setObjectName("SteamForm");
 
-  Label1 = PlaceLabel(this, "Label1", "#", {10, 8});
+  setWindowTitle(text_(TextCaption, true));
+  Label1 = PlaceLabel(this, "Label1", text_(TextNumberColumn, true), {10, 8});
   Label2 = PlaceLabel(this, "Label2", "X", {56, 8});
   Label3 = PlaceLabel(this, "Label3", "Y", {96, 8});
-  Label4 = PlaceLabel(this, "Label4", "Length", {144, 8});
+  Label4 = PlaceLabel(this, "Label4", text_(TextLengthColumn, true), {144, 8});
 
   SteamList = new QListWidget(this);
   SteamList->setObjectName("SteamList");
@@ -92,25 +93,15 @@ TSteamForm::TSteamForm(const LangLookup &text, Prompter &prompter, QWidget *pare
   for (int row = 0; row < MaxSteamPoints; ++row)
     SteamList->addItem(QString());
 
-  bMove = PlaceButton(this, "bMove", QString(), {8, 120, 201, 25});
-  bEditLen = PlaceButton(this, "bEditLen", QString(), {8, 152, 97, 25});
-  bRemove = PlaceButton(this, "bRemove", QString(), {112, 152, 97, 25});
+  bMove = PlaceButton(this, "bMove", text_(TextAddMove, true), {8, 120, 201, 25});
+  bEditLen = PlaceButton(this, "bEditLen", text_(TextEditLength, true), {8, 152, 97, 25});
+  bRemove = PlaceButton(this, "bRemove", text_(TextRemove, true), {112, 152, 97, 25});
   Bevel1 = new QFrame(this);
   Bevel1->setObjectName("Bevel1");
   Bevel1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
   Bevel1->setGeometry(8, 184, 201, 2);
-  CloseBtn = PlaceButton(this, "CloseBtn", QString(), {68, 192, 81, 25});
+  CloseBtn = PlaceButton(this, "CloseBtn", text_(TextClose, true), {68, 192, 81, 25});
   CloseBtn->setDefault(true);
-
-  setWindowTitle(text_(TextCaption, true));
-  Label1->setText(text_(TextNumberColumn, true));
-  Label4->setText(text_(TextLengthColumn, true));
-  bMove->setText(text_(TextAddMove, true));
-  bEditLen->setText(text_(TextEditLength, true));
-  bRemove->setText(text_(TextRemove, true));
-  CloseBtn->setText(text_(TextClose, true));
-  for (QLabel *label : {Label1, Label4})
-    label->adjustSize();
 
   connect(SteamList, &QListWidget::itemSelectionChanged, this, &TSteamForm::SteamListClick);
   connect(bMove, &QPushButton::clicked, this, &TSteamForm::bMoveClick);

@@ -1,5 +1,6 @@
 #include "ui/documents/document_list_box.h"
 
+#include <QMenu>
 #include <QMouseEvent>
 
 namespace kwy {
@@ -17,6 +18,11 @@ int DocumentListBox::SelectedIndex() const {
 
 void DocumentListBox::SelectIndex(int index) {
   setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+}
+
+void DocumentListBox::SetPopupMenu(QMenu *menu) {
+  connect(this, &QWidget::customContextMenuRequested, menu,
+          [this, menu](const QPoint &pos) { menu->popup(viewport()->mapToGlobal(pos)); });
 }
 
 void DocumentListBox::mousePressEvent(QMouseEvent *event) {

@@ -2,6 +2,8 @@
 
 #include <QListWidget>
 
+class QMenu;
+
 namespace kwy {
 
 // The list of a file or fleet window: one line per fleet or vehicle, at most
@@ -16,6 +18,8 @@ public:
   // The selected line, or -1.
   int SelectedIndex() const;
   void SelectIndex(int index);
+  // Shows `menu` where the list is right-clicked.
+  void SetPopupMenu(QMenu *menu);
 
 protected:
   void mousePressEvent(QMouseEvent *event) override;

@@ -11,6 +11,7 @@
 #include "ui/documents/fleet_form.h"
 #include "ui/shell/clipboard_blocks.h"
 #include "ui/shell/main_form.h"
+#include "ui/shell/menu_item.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -41,7 +42,6 @@ QFont FleetFont() {
 
 TFileForm::TFileForm(TMainForm &main, int tag) : TMdiChild(main, tag) {
   setObjectName("FileForm");
-  setAttribute(Qt::WA_DeleteOnClose, false);
 
   FleetBox = new DocumentListBox(this);
   FleetBox->setObjectName("FleetBox");
@@ -68,32 +68,24 @@ TFileForm::TFileForm(TMainForm &main, int tag) : TMdiChild(main, tag) {
 
   FilePopupMenu = new QMenu(this);
   FilePopupMenu->setObjectName("FilePopupMenu");
-  const auto item = [this](const char *name, void (TFileForm::*handler)()) {
-    QAction *action = FilePopupMenu->addAction(QString());
-    action->setObjectName(name);
-    connect(action, &QAction::triggered, this, handler);
-    return action;
-  };
-  pEdit = item("pEdit", &TFileForm::FleetBoxDblClick);
+  pEdit = AddMenuItem(FilePopupMenu, "pEdit", this, &TFileForm::FleetBoxDblClick);
   MarkDefaultItem(pEdit);
   FilePopupMenu->addSeparator();
-  pNew = item("pNew", &TFileForm::pNewClick);
-  pRename = item("pRename", &TFileForm::pRenameClick);
+  pNew = AddMenuItem(FilePopupMenu, "pNew", this, &TFileForm::pNewClick);
+  pRename = AddMenuItem(FilePopupMenu, "pRename", this, &TFileForm::pRenameClick);
   FilePopupMenu->addSeparator();
-  pCut = item("pCut", &TFileForm::pCutClick);
-  pCopy = item("pCopy", &TFileForm::pCopyClick);
-  pPaste = item("pPaste", &TFileForm::pPasteClick);
+  pCut = AddMenuItem(FilePopupMenu, "pCut", this, &TFileForm::pCutClick);
+  pCopy = AddMenuItem(FilePopupMenu, "pCopy", this, &TFileForm::pCopyClick);
+  pPaste = AddMenuItem(FilePopupMenu, "pPaste", this, &TFileForm::pPasteClick);
   FilePopupMenu->addSeparator();
-  pDelete = item("pDelete", &TFileForm::pDeleteClick);
+  pDelete = AddMenuItem(FilePopupMenu, "pDelete", this, &TFileForm::pDeleteClick);
+  FleetBox->SetPopupMenu(FilePopupMenu);
 
   mEdit = new QMenu(this);
   mEdit->setObjectName("mEdit");
 
   connect(FilePopupMenu, &QMenu::aboutToShow, this, &TFileForm::FilePopupMenuPopup);
   connect(mEdit, &QMenu::aboutToShow, this, &TFileForm::FilePopupMenuPopup);
-  connect(FleetBox, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
-    FilePopupMenu->popup(FleetBox->viewport()->mapToGlobal(pos));
-  });
   connect(FleetBox, &QListWidget::itemDoubleClicked, this, &TFileForm::FleetBoxDblClick);
   connect(InfoMemo, &QPlainTextEdit::textChanged, this, [this] { SetModified(true); });
 
@@ -287,14 +279,18 @@ void TFileForm::FleetBoxDblClick() {
   Main.AddChild(form);
 }
 
-void TFileForm::pNewClick() {
+std::optional<QString> TFileForm::AskFleetName(int caption, const QString &name) {
   InputTextRequest request;
-  request.caption = Main.GetLangText(546);
+  request.caption = Main.GetLangText(caption);
   request.prompt = Main.GetLangText(547);
-  request.text = Main.GetLangText(500);
+  request.text = name;
   request.maxLength = MaxFleetNameLength;
   request.cancelCaption = Main.GetLangText(TextInputCancel);
-  const auto name = Main.Prompts().inputText(request);
+  return Main.Prompts().inputText(request);
+}
+
+void TFileForm::pNewClick() {
+  const auto name = AskFleetName(546, Main.GetLangText(500));
   if (!name)
     return;
   if (name->isEmpty()) {
@@ -313,13 +309,7 @@ void TFileForm::pRenameClick() {
   if (index < 0)
     return;
   TFleet &fleet = *doc_.Fleets[std::size_t(index)];
-  InputTextRequest request;
-  request.caption = Main.GetLangText(550);
-  request.prompt = Main.GetLangText(547);
-  request.text = fleet.Name;
-  request.maxLength = MaxFleetNameLength;
-  request.cancelCaption = Main.GetLangText(TextInputCancel);
-  const auto name = Main.Prompts().inputText(request);
+  const auto name = AskFleetName(550, fleet.Name);
   if (!name || name->isEmpty() || *name == fleet.Name)
     return;
   fleet.Name = name->left(MaxFleetNameLength);

@@ -6,6 +6,7 @@
 #include <QList>
 
 #include <memory>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -99,6 +100,8 @@ protected:
 
 private:
   TFleetForm *FleetFormOf(const TFleet *fleet) const;
+  // The name dialog of New and Rename, captioned with text `caption`.
+  std::optional<QString> AskFleetName(int caption, const QString &name);
   void SetInfoText(const QString &text);
   QString InfoText() const;
   QString FileNameOnly() const;

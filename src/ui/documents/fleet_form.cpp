@@ -11,6 +11,7 @@
 #include "ui/import/import_form.h"
 #include "ui/shell/clipboard_blocks.h"
 #include "ui/shell/main_form.h"
+#include "ui/shell/menu_item.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -34,33 +35,25 @@ TFleetForm::TFleetForm(TFileForm &owner, TFleet &fleet)
 
   FleetPopupMenu = new QMenu(this);
   FleetPopupMenu->setObjectName("FleetPopupMenu");
-  const auto item = [this](const char *name, void (TFleetForm::*handler)()) {
-    QAction *action = FleetPopupMenu->addAction(QString());
-    action->setObjectName(name);
-    connect(action, &QAction::triggered, this, handler);
-    return action;
-  };
-  pEdit = item("pEdit", &TFleetForm::VehicleBoxDblClick);
+  pEdit = AddMenuItem(FleetPopupMenu, "pEdit", this, &TFleetForm::VehicleBoxDblClick);
   MarkDefaultItem(pEdit);
   FleetPopupMenu->addSeparator();
-  pNew = item("pNew", &TFleetForm::pNewClick);
+  pNew = AddMenuItem(FleetPopupMenu, "pNew", this, &TFleetForm::pNewClick);
   FleetPopupMenu->addSeparator();
-  pCut = item("pCut", &TFleetForm::pCutClick);
-  pCopy = item("pCopy", &TFleetForm::pCopyClick);
-  pPaste = item("pPaste", &TFleetForm::pPasteClick);
+  pCut = AddMenuItem(FleetPopupMenu, "pCut", this, &TFleetForm::pCutClick);
+  pCopy = AddMenuItem(FleetPopupMenu, "pCopy", this, &TFleetForm::pCopyClick);
+  pPaste = AddMenuItem(FleetPopupMenu, "pPaste", this, &TFleetForm::pPasteClick);
   FleetPopupMenu->addSeparator();
-  pDelete = item("pDelete", &TFleetForm::pDeleteClick);
+  pDelete = AddMenuItem(FleetPopupMenu, "pDelete", this, &TFleetForm::pDeleteClick);
   FleetPopupMenu->addSeparator();
-  pImport = item("pImport", &TFleetForm::pImportClick);
+  pImport = AddMenuItem(FleetPopupMenu, "pImport", this, &TFleetForm::pImportClick);
+  VehicleBox->SetPopupMenu(FleetPopupMenu);
 
   mEdit = new QMenu(this);
   mEdit->setObjectName("mEdit");
 
   connect(FleetPopupMenu, &QMenu::aboutToShow, this, &TFleetForm::FleetPopupMenuPopup);
   connect(mEdit, &QMenu::aboutToShow, this, &TFleetForm::FleetPopupMenuPopup);
-  connect(VehicleBox, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
-    FleetPopupMenu->popup(VehicleBox->viewport()->mapToGlobal(pos));
-  });
   connect(VehicleBox, &QListWidget::itemDoubleClicked, this, &TFleetForm::VehicleBoxDblClick);
 
   ApplyLanguage(true);
@@ -93,9 +86,8 @@ void TFleetForm::FillVehicleBox() {
 }
 
 void TFleetForm::UpdateVehicleLine(const TVehicle &vehicle) {
-  for (std::size_t i = 0; i < fleet_.Vehicles.size(); ++i)
-    if (fleet_.Vehicles[i].get() == &vehicle)
-      VehicleBox->item(int(i))->setText(vehicle.Info[0]);
+  if (const int line = VehiclePosition(vehicle); line >= 0)
+    VehicleBox->item(line)->setText(vehicle.Info[0]);
 }
 
 void TFleetForm::MarkModified() { owner_.SetModified(true); }

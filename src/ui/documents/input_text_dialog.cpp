@@ -94,13 +94,4 @@ void TInputTextDialog::showEvent(QShowEvent *event) {
   }
 }
 
-bool InputTextDialog(QWidget *parent, const QString &caption, const QString &prompt, QString &value,
-                     int maxLength, const QString &cancelCaption) {
-  TInputTextDialog dialog(caption, prompt, value, maxLength, cancelCaption, parent);
-  if (dialog.exec() != QDialog::Accepted)
-    return false;
-  value = dialog.Value();
-  return true;
-}
-
 } // namespace kwy

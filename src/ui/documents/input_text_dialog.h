@@ -10,8 +10,9 @@ class QPushButton;
 namespace kwy {
 
 // The one-line text prompt: a prompt that wraps, an edit box with a length
-// limit, OK (Enter) and a Cancel button whose caption the caller chooses. It
-// has no stored design; its proportions come from dialog units of its font.
+// limit (none for 0 or less), OK (Enter) and a Cancel button whose caption the
+// caller chooses. It has no stored design; its proportions come from dialog
+// units of its font. The Qt prompter shows it for every text request.
 class TInputTextDialog : public QDialog {
   Q_OBJECT
 
@@ -32,11 +33,5 @@ protected:
 private:
   void Layout();
 };
-
-// Runs the prompt modally. True when it ended with OK; `value` then holds the
-// edited text (possibly empty) and is left alone otherwise. A maxLength of 0
-// or less sets no limit.
-bool InputTextDialog(QWidget *parent, const QString &caption, const QString &prompt, QString &value,
-                     int maxLength, const QString &cancelCaption);
 
 } // namespace kwy

@@ -12,6 +12,7 @@
 #include "ui/documents/fleet_form.h"
 #include "ui/editor/vehicle_form.h"
 #include "ui/shell/mdi_child.h"
+#include "ui/shell/menu_item.h"
 #include "ui/shell/tool_panel.h"
 
 #include <QCloseEvent>
@@ -132,24 +133,17 @@ void TMainForm::CreateEditorDialogs() {
 }
 
 void TMainForm::CreateMenus() {
-  const auto item = [this](QMenu *menu, const char *name, void (TMainForm::*handler)()) {
-    QAction *action = menu->addAction(QString());
-    action->setObjectName(name);
-    connect(action, &QAction::triggered, this, handler);
-    return action;
-  };
-
   mFile = menuBar()->addMenu(QString());
   mFile->setObjectName("mFile");
-  iNew = item(mFile, "iNew", &TMainForm::FileNewExecute);
-  iOpen = item(mFile, "iOpen", &TMainForm::FileOpenExecute);
+  iNew = AddMenuItem(mFile, "iNew", this, &TMainForm::FileNewExecute);
+  iOpen = AddMenuItem(mFile, "iOpen", this, &TMainForm::FileOpenExecute);
   iOpen->setShortcut(QKeySequence(Qt::Key_F3));
   mFile->addSeparator();
-  iSave = item(mFile, "iSave", &TMainForm::FileSaveExecute);
+  iSave = AddMenuItem(mFile, "iSave", this, &TMainForm::FileSaveExecute);
   iSave->setShortcut(QKeySequence(Qt::Key_F2));
-  iSaveAs = item(mFile, "iSaveAs", &TMainForm::FileSaveAsExecute);
+  iSaveAs = AddMenuItem(mFile, "iSaveAs", this, &TMainForm::FileSaveAsExecute);
   mFile->addSeparator();
-  iImport = item(mFile, "iImport", &TMainForm::iImportClick);
+  iImport = AddMenuItem(mFile, "iImport", this, &TMainForm::iImportClick);
   mFile->addSeparator();
   for (int i = 0; i < HistorySize; ++i) {
     QAction *action = mFile->addAction(QString());
@@ -160,25 +154,25 @@ void TMainForm::CreateMenus() {
     historyItems_.append(action);
   }
   mFile->addSeparator();
-  iExit = item(mFile, "iExit", &TMainForm::FileExitExecute);
+  iExit = AddMenuItem(mFile, "iExit", this, &TMainForm::FileExitExecute);
   iExit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
   connect(mFile, &QMenu::aboutToShow, this, &TMainForm::mFileClick);
 
   mOptions = menuBar()->addMenu(QString());
   mOptions->setObjectName("mOptions");
-  iLanguage = item(mOptions, "iLanguage", &TMainForm::iLanguageClick);
+  iLanguage = AddMenuItem(mOptions, "iLanguage", this, &TMainForm::iLanguageClick);
 
   mWindow = menuBar()->addMenu(QString());
   mWindow->setObjectName("mWindow");
-  iTile = item(mWindow, "iTile", &TMainForm::TileClick);
-  iCascade = item(mWindow, "iCascade", &TMainForm::CascadeClick);
-  iMinimize = item(mWindow, "iMinimize", &TMainForm::MinimizeAllClick);
-  iArrange = item(mWindow, "iArrange", &TMainForm::ArrangeClick);
+  iTile = AddMenuItem(mWindow, "iTile", this, &TMainForm::TileClick);
+  iCascade = AddMenuItem(mWindow, "iCascade", this, &TMainForm::CascadeClick);
+  iMinimize = AddMenuItem(mWindow, "iMinimize", this, &TMainForm::MinimizeAllClick);
+  iArrange = AddMenuItem(mWindow, "iArrange", this, &TMainForm::ArrangeClick);
   connect(mWindow, &QMenu::aboutToShow, this, &TMainForm::mWindowClick);
 
   mHelp = menuBar()->addMenu(QString());
   mHelp->setObjectName("mHelp");
-  iAbout = item(mHelp, "iAbout", &TMainForm::iAboutClick);
+  iAbout = AddMenuItem(mHelp, "iAbout", this, &TMainForm::iAboutClick);
 }
 
 void TMainForm::ReadSettings() {
@@ -355,7 +349,6 @@ bool TMainForm::SaveFileFormAs(TFileForm &form) {
   if (!chosen)
     return false;
   const QString path = QDir::toNativeSeparators(*chosen);
-  documentFolder_ = FolderOf(path);
   form.SetFileName(path);
   AddToHistory(path);
   // Forgetting the zoom files writes every one anew under the new name and
@@ -552,12 +545,5 @@ void TMainForm::dropEvent(QDropEvent *event) {
   DropFiles(event->mimeData()->urls());
   event->acceptProposedAction();
 }
-
-} // namespace kwy
-
-namespace kwy {
-
-bool TMainForm::SingleSel() const { return panel_->SingleSelection(); }
-void TMainForm::SetSingleSel(bool on) { panel_->SetSingleSelection(on); }
 
 } // namespace kwy

@@ -96,9 +96,6 @@ public:
   QString DocumentFolder() const { return documentFolder_; }
   QString ImportDir() const { return importDir_; }
   void SetImportDir(const QString &folder) { importDir_ = folder; }
-  // The state of the single-selection switch kept between runs.
-  bool SingleSel() const;
-  void SetSingleSel(bool on);
 
   // Menu commands.
   void FileNewExecute();

@@ -28,7 +28,6 @@ public:
 
   TMainForm &MainForm() const { return Main; }
   int Tag() const { return tag_; }
-  void SetTag(int tag) { tag_ = tag; }
 
   // The window's Edit menu, merged into the main menu bar while it is active;
   // null for a window without one.
