@@ -498,7 +498,7 @@ void TVehicleForm::ArrangeViews() {
     used |= outer->geometry();
   scrollContent_->resize(used.right() + 1 + FirstPanelPos.x(),
                          used.bottom() + 1 + FirstPanelPos.y());
-  ApplyDisplayMode();
+  FillViewPanels();
   PaintAllViews();
   panel_.UpdateZoomButtons();
 }
@@ -583,13 +583,17 @@ void TVehicleForm::SetDisplayMode(int mode) {
 }
 
 void TVehicleForm::ApplyDisplayMode() {
+  FillViewPanels();
+  for (int tag : DisplayModeBoxes)
+    PaintView(tag);
+}
+
+void TVehicleForm::FillViewPanels() {
   const PanelColors colors = DisplayPanelColors(DisplayMode_, vehicle_.Flags[Layer_]);
   Fill(pLeft.outer, QColor::fromRgb(colors.left));
   Fill(pRight.outer, QColor::fromRgb(colors.right));
   Fill(pS.outer, QColor::fromRgb(colors.ends));
   Fill(pN.outer, QColor::fromRgb(colors.ends));
-  for (int tag : DisplayModeBoxes)
-    PaintView(tag);
 }
 
 void TVehicleForm::SetSelection(const SelectionCorners &selection) {

@@ -165,6 +165,8 @@ private:
   void StepHistory(bool available, bool (UndoHistory::*step)(TVehicle &));
   // The display variants the vehicle's flags allow in the layer shown.
   DisplayChoices AvailableDisplayChoices() const;
+  // The view panels in the colours of the display variant shown.
+  void FillViewPanels();
 
   TVehicle &vehicle_;
   EditorHost &host_;
