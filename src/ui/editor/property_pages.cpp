@@ -213,7 +213,6 @@ void PropertyPages::SetLayerControls() {
     upDowns[k]->setSingleStep(range.step);
   }
   editor_.UpdateDisplayChoices();
-  editor_.ArrangeViews();
 }
 
 void PropertyPages::ShowFlags() {
