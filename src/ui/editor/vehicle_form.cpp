@@ -600,8 +600,10 @@ void TVehicleForm::SetSelection(const SelectionCorners &selection) {
 }
 
 void TVehicleForm::SetViewCursor(int cursorNumber) {
+  // The boxes share the window's screen, and so one cursor.
+  const QCursor cursor = ToolCursor(cursorNumber, devicePixelRatioF());
   for (ViewBox *box : ViewBoxes)
-    box->setCursor(ToolCursor(cursorNumber, box->devicePixelRatioF()));
+    box->setCursor(cursor);
 }
 
 void TVehicleForm::CopySelection() {
