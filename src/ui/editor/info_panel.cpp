@@ -23,7 +23,6 @@ InfoPanel::InfoPanel(QWidget *parent) : QFrame(parent) {
   for (int i = 0; i < InfoCount; ++i) {
     Info[i] = new QLineEdit(this);
     Info[i]->setObjectName(QStringLiteral("Info%1").arg(i));
-    Info[i]->setMaxLength(MaxInfoLength);
     Info[i]->move(EditLeft, FirstEditTop + i * EditPitch);
   }
   bHide = new QToolButton(this);

@@ -17,7 +17,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include <tuple>
+#include <utility>
 
 namespace kwy {
 
@@ -75,6 +75,34 @@ template <typename T> bool Assign(T &field, int value) {
     return false;
   field = T(value);
   return true;
+}
+
+// A row of the Size page: its up-down, its label and the label's text.
+struct SizeRow {
+  QSpinBox *upDown;
+  QLabel *label;
+  int text;
+  SizeKind kind;
+};
+
+std::array<SizeRow, 4> SizeRows(const PropertyPages &p) {
+  return {{{p.ud0, p.labLength, TextLength, SizeKind::Length},
+           {p.ud1, p.labHeightS, TextSideHeight, SizeKind::SideHeight},
+           {p.ud2, p.labWidth, TextWidth, SizeKind::Width},
+           {p.ud3, p.labHeightF, TextFrontHeight, SizeKind::FrontHeight}}};
+}
+
+// The check boxes of the flags with the choices they show; the zoom layer
+// boxes are not flags.
+std::array<std::pair<QCheckBox *, bool FlagChoices::*>, 8> FlagBoxes(const PropertyPages &p) {
+  return {{{p.cbSE, &FlagChoices::singleEnded},
+           {p.cbMotor, &FlagChoices::motorized},
+           {p.cbRev, &FlagChoices::rev},
+           {p.cbLwx, &FlagChoices::lwx},
+           {p.cbExtraBack, &FlagChoices::extraFrontRear},
+           {p.cbExtraSide, &FlagChoices::extraSide},
+           {p.cbDoorsRight, &FlagChoices::doorsRight},
+           {p.cbDoorsLeft, &FlagChoices::doorsLeft}}};
 }
 
 } // namespace
@@ -155,15 +183,10 @@ void PropertyPages::ApplyLanguage() {
     box->setText(text_(number, false));
   // Each size label is as wide as its text at the largest size of any layer,
   // so no value is cut off and the pages keep their width while sizes change.
-  const std::array<std::tuple<QLabel *, int, SizeKind>, 4> labels = {
-      {{labLength, TextLength, SizeKind::Length},
-       {labHeightS, TextSideHeight, SizeKind::SideHeight},
-       {labWidth, TextWidth, SizeKind::Width},
-       {labHeightF, TextFrontHeight, SizeKind::FrontHeight}}};
-  for (const auto &[label, number, kind] : labels) {
-    const int largest = SizeRangeOf(kind, LayerZoom4).maximum;
-    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(
-        SizeLabelText(text_(number, false), largest, LayerZoom4)));
+  for (const SizeRow &row : SizeRows(*this)) {
+    const int largest = SizeRangeOf(row.kind, LayerZoom4).maximum;
+    row.label->setMinimumWidth(row.label->fontMetrics().horizontalAdvance(
+        SizeLabelText(text_(row.text, false), largest, LayerZoom4)));
   }
 }
 
@@ -204,30 +227,18 @@ void PropertyPages::SetLayerControls() {
   }
   guard_ = false;
   ud0->setEnabled(normal);
-  const std::array<SizeKind, 4> kinds = {SizeKind::Length, SizeKind::SideHeight, SizeKind::Width,
-                                         SizeKind::FrontHeight};
-  const std::array<QSpinBox *, 4> upDowns = UpDowns();
-  for (int k = 0; k < 4; ++k) {
-    const SizeRange range = SizeRangeOf(kinds[k], layer);
-    upDowns[k]->setRange(range.minimum, range.maximum);
-    upDowns[k]->setSingleStep(range.step);
+  for (const SizeRow &row : SizeRows(*this)) {
+    const SizeRange range = SizeRangeOf(row.kind, layer);
+    row.upDown->setRange(range.minimum, range.maximum);
+    row.upDown->setSingleStep(range.step);
   }
   editor_.UpdateDisplayChoices();
-  editor_.ArrangeViews();
 }
 
 void PropertyPages::ShowFlags() {
   const FlagChoices c = FlagChoicesOf(editor_.Vehicle(), editor_.Layer());
-  const std::array<std::pair<QCheckBox *, bool>, 8> boxes = {{{cbSE, c.singleEnded},
-                                                              {cbMotor, c.motorized},
-                                                              {cbRev, c.rev},
-                                                              {cbLwx, c.lwx},
-                                                              {cbExtraBack, c.extraFrontRear},
-                                                              {cbExtraSide, c.extraSide},
-                                                              {cbDoorsRight, c.doorsRight},
-                                                              {cbDoorsLeft, c.doorsLeft}}};
-  for (const auto &[box, checked] : boxes)
-    SetChecked(box, checked);
+  for (const auto &[box, choice] : FlagBoxes(*this))
+    SetChecked(box, c.*choice);
   UpdateFlagChoices();
 }
 
@@ -272,14 +283,8 @@ void PropertyPages::PropertiesClick() {
   const int layer = editor_.Layer();
   const bool hadExtraBack = v.Flags[layer] & FlagExtraFrontRear;
   FlagChoices c;
-  c.singleEnded = cbSE->isChecked();
-  c.motorized = cbMotor->isChecked();
-  c.rev = cbRev->isChecked();
-  c.lwx = cbLwx->isChecked();
-  c.extraFrontRear = cbExtraBack->isChecked();
-  c.extraSide = cbExtraSide->isChecked();
-  c.doorsRight = cbDoorsRight->isChecked();
-  c.doorsLeft = cbDoorsLeft->isChecked();
+  for (const auto &[box, choice] : FlagBoxes(*this))
+    c.*choice = box->isChecked();
   const std::array<std::uint32_t, LayerCount> old = v.Flags;
   v.Flags = RebuildFlags(c, old, layer);
   // A zoom layer keeps its flags in its zoom file, which must then be
@@ -351,14 +356,8 @@ bool PropertyPages::ApplySizes() {
   changed |= Assign(v.SideHeight[layer], ud1->value());
   changed |= Assign(v.Width[layer], ud2->value());
   changed |= Assign(v.FrontHeight[layer], ud3->value());
-  const std::array<std::tuple<QLabel *, int, QSpinBox *>, 4> labels = {
-      {{labLength, TextLength, ud0},
-       {labHeightS, TextSideHeight, ud1},
-       {labWidth, TextWidth, ud2},
-       {labHeightF, TextFrontHeight, ud3}}};
-  for (const auto &[label, number, upDown] : labels) {
-    label->setText(SizeLabelText(text_(number, false), upDown->value(), layer));
-  }
+  for (const SizeRow &row : SizeRows(*this))
+    row.label->setText(SizeLabelText(text_(row.text, false), row.upDown->value(), layer));
   editor_.ArrangeViews();
   return changed;
 }

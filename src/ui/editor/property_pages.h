@@ -59,9 +59,9 @@ public:
   void ApplyLanguage();
   // Sets every control from the vehicle for the layer shown. Sizes outside
   // the limits of the up-downs (written by another program) are brought into
-  // range here, which marks the document modified.
+  // range here, which marks the document modified. The views are arranged
+  // once, by ApplySizes.
   void LoadProperties();
-  void SetLayerControls();
   void UpdateFlagChoices();
   // Writes the up-downs to the vehicle, rebuilds the size labels and
   // re-arranges the views. True when a size changed.
@@ -103,6 +103,8 @@ protected:
 
 private:
   void BuildSizeSheet(QWidget *sheet);
+  // The enabling and limits of the controls for the layer shown.
+  void SetLayerControls();
   void BuildFlagSheet(QWidget *sheet, std::initializer_list<QCheckBox **> boxes,
                       std::initializer_list<const char *> names);
   // Checks the steam points against a new length; false when the change is

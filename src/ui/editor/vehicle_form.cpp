@@ -85,6 +85,18 @@ QFrame *Frame(QWidget *parent, const QString &name, QFrame::Shadow shadow, const
   return frame;
 }
 
+// The caption of the tab of `layer`.
+int TabText(int layer) {
+  return layer == LayerZoom4 ? TextZoom4Tab : layer == LayerZoom2 ? TextZoom2Tab : TextNormalTab;
+}
+
+ArrowPicture *Arrow(ArrowDirection direction, QWidget *parent, const char *name) {
+  auto *arrow = new ArrowPicture(direction, parent);
+  arrow->setObjectName(name);
+  arrow->setAccessibleName(name);
+  return arrow;
+}
+
 // The boxes by tag with their component names.
 constexpr std::array<const char *, BoxCount> BoxNames = {"vRight", "vLeft",  "vRoofS",   "vFrontS",
                                                          "vRoofN", "vRearN", "v2FrontN", "v2RearS"};
@@ -159,9 +171,7 @@ TVehicleForm::SidePanel TVehicleForm::MakeSidePanel(const char *name, int tag,
                                                     const char *arrowName, bool arrowLeft) {
   SidePanel p;
   p.outer = Frame(scrollContent_, name, QFrame::Raised, QColor(166, 202, 240));
-  p.arrow = new ArrowPicture(arrowLeft ? ArrowDirection::Left : ArrowDirection::Right, p.outer);
-  p.arrow->setObjectName(arrowName);
-  p.arrow->setAccessibleName(arrowName);
+  p.arrow = Arrow(arrowLeft ? ArrowDirection::Left : ArrowDirection::Right, p.outer, arrowName);
   p.inner = Frame(p.outer, QString(name) + "View", QFrame::Sunken, ViewFrameColor);
   ViewBoxes[tag] = new ViewBox(tag, BoxNames[tag], p.inner);
   return p;
@@ -178,14 +188,10 @@ TVehicleForm::EndPanel TVehicleForm::MakeEndPanel(const char *name, int roof, in
   p.separator->setObjectName(separator);
   Fill(p.separator, SeparatorColor);
   ViewBoxes[end] = new ViewBox(end, BoxNames[end], p.inner);
-  p.arrow = new ArrowPicture(ArrowDirection::Down, p.outer);
-  p.arrow->setObjectName(arrow);
-  p.arrow->setAccessibleName(arrow);
+  p.arrow = Arrow(ArrowDirection::Down, p.outer, arrow);
   p.inner2 = Frame(p.outer, QString(name) + "ExtraView", QFrame::Sunken, ViewFrameColor);
   ViewBoxes[extra] = new ViewBox(extra, BoxNames[extra], p.inner2);
-  p.arrow2 = new ArrowPicture(ArrowDirection::Up, p.outer);
-  p.arrow2->setObjectName(arrow2);
-  p.arrow2->setAccessibleName(arrow2);
+  p.arrow2 = Arrow(ArrowDirection::Up, p.outer, arrow2);
   return p;
 }
 
@@ -357,24 +363,24 @@ void TVehicleForm::ApplyLanguage(bool) {
   UpdateLayerTabs();
 }
 
+int TVehicleForm::TabOf(int layer) const {
+  const QString caption = panel_.Text(TabText(layer));
+  for (int i = 0; i < Tabs->count(); ++i)
+    if (Tabs->tabText(i) == caption)
+      return i;
+  return -1;
+}
+
 void TVehicleForm::UpdateLayerTabs() {
   const QSignalBlocker quiet(Tabs);
-  const auto tabOf = [this](const QString &caption) {
-    for (int i = 0; i < Tabs->count(); ++i)
-      if (Tabs->tabText(i) == caption)
-        return i;
-    return -1;
-  };
   // Zoom 4 first, so that zoom 2 inserted at 1 always lands before it.
-  const std::array<std::pair<int, int>, 2> zoomTabs = {
-      {{LayerZoom4, TextZoom4Tab}, {LayerZoom2, TextZoom2Tab}}};
-  for (const auto &[layer, number] : zoomTabs) {
-    const QString caption = panel_.Text(number);
-    const int tab = tabOf(caption);
+  for (int layer : {LayerZoom4, LayerZoom2}) {
+    const int tab = TabOf(layer);
     const bool present = vehicle_.ZoomPresent[layer];
     if (!present && tab >= 0)
       Tabs->removeTab(tab);
     else if (present && tab < 0) {
+      const QString caption = panel_.Text(TabText(layer));
       const int position = layer == LayerZoom4 ? 2 : 1;
       if (Tabs->count() < position)
         Tabs->addTab(caption);
@@ -383,10 +389,7 @@ void TVehicleForm::UpdateLayerTabs() {
     }
   }
   // The selected tab shows the layer shown.
-  const int number = Layer_ == LayerZoom4   ? TextZoom4Tab
-                     : Layer_ == LayerZoom2 ? TextZoom2Tab
-                                            : TextNormalTab;
-  const int current = tabOf(panel_.Text(number));
+  const int current = TabOf(Layer_);
   Tabs->setCurrentIndex(std::max(current, 0));
   if (current < 0 && Layer_ != LayerNormal) {
     Layer_ = LayerNormal;
@@ -411,15 +414,10 @@ void TVehicleForm::LoadProperties() {
 }
 
 void TVehicleForm::ShowLayer(int layer) {
-  const int number = layer == LayerZoom4   ? TextZoom4Tab
-                     : layer == LayerZoom2 ? TextZoom2Tab
-                                           : TextNormalTab;
-  const QString caption = panel_.Text(number);
-  for (int i = 0; i < Tabs->count(); ++i)
-    if (Tabs->tabText(i) == caption) {
-      const QSignalBlocker quiet(Tabs);
-      Tabs->setCurrentIndex(i);
-    }
+  if (const int tab = TabOf(layer); tab >= 0) {
+    const QSignalBlocker quiet(Tabs);
+    Tabs->setCurrentIndex(tab);
+  }
   TabsChange();
 }
 
@@ -498,7 +496,7 @@ void TVehicleForm::ArrangeViews() {
     used |= outer->geometry();
   scrollContent_->resize(used.right() + 1 + FirstPanelPos.x(),
                          used.bottom() + 1 + FirstPanelPos.y());
-  ApplyDisplayMode();
+  FillViewPanels();
   PaintAllViews();
   panel_.UpdateZoomButtons();
 }
@@ -583,13 +581,17 @@ void TVehicleForm::SetDisplayMode(int mode) {
 }
 
 void TVehicleForm::ApplyDisplayMode() {
+  FillViewPanels();
+  for (int tag : DisplayModeBoxes)
+    PaintView(tag);
+}
+
+void TVehicleForm::FillViewPanels() {
   const PanelColors colors = DisplayPanelColors(DisplayMode_, vehicle_.Flags[Layer_]);
   Fill(pLeft.outer, QColor::fromRgb(colors.left));
   Fill(pRight.outer, QColor::fromRgb(colors.right));
   Fill(pS.outer, QColor::fromRgb(colors.ends));
   Fill(pN.outer, QColor::fromRgb(colors.ends));
-  for (int tag : DisplayModeBoxes)
-    PaintView(tag);
 }
 
 void TVehicleForm::SetSelection(const SelectionCorners &selection) {
@@ -598,8 +600,10 @@ void TVehicleForm::SetSelection(const SelectionCorners &selection) {
 }
 
 void TVehicleForm::SetViewCursor(int cursorNumber) {
+  // The boxes share the window's screen, and so one cursor.
+  const QCursor cursor = ToolCursor(cursorNumber, devicePixelRatioF());
   for (ViewBox *box : ViewBoxes)
-    box->setCursor(ToolCursor(cursorNumber, box->devicePixelRatioF()));
+    box->setCursor(cursor);
 }
 
 void TVehicleForm::CopySelection() {

@@ -162,9 +162,13 @@ private:
   void PlaceSidePanel(const SidePanel &panel, int tag, QPoint pos);
   void PlaceEndPanel(const EndPanel &panel, int roof, int end, int extra, QPoint pos);
   void ZoomAround(int tag, QPoint pos, int steps);
+  // The tab that shows `layer`, or -1 while it has none.
+  int TabOf(int layer) const;
   void StepHistory(bool available, bool (UndoHistory::*step)(TVehicle &));
   // The display variants the vehicle's flags allow in the layer shown.
   DisplayChoices AvailableDisplayChoices() const;
+  // The view panels in the colours of the display variant shown.
+  void FillViewPanels();
 
   TVehicle &vehicle_;
   EditorHost &host_;

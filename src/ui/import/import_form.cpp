@@ -97,10 +97,7 @@ TImportForm::TImportForm(TMainForm &main)
   UpdateVehicleInfo();
 }
 
-TImportForm::~TImportForm() {
-  ClearSets();
-  gameTexts_.clear();
-}
+TImportForm::~TImportForm() { ClearSets(); }
 
 void TImportForm::CreateControls() {
   Label1 = MakeLabel(this, "Label1", {8, 2});
@@ -210,11 +207,8 @@ void TImportForm::ApplyImportTexts() {
   Label1->setText(text(TextInstallation));
   BrowseBtn->setText(text(TextBrowse));
   Label2->setText(text(TextCategory));
-  const int selected = CatBox->currentIndex();
-  CatBox->clear();
   for (int item = 0; item < CategoryItemCount; ++item)
     CatBox->addItem(text(TextFirstCategory + item));
-  CatBox->setCurrentIndex(selected < 0 ? 0 : selected);
   Label3->setText(text(TextSets));
   Label4->setText(text(TextSetNumber));
   Label5->setText(text(TextVehicles));
@@ -440,9 +434,8 @@ void TImportForm::UpdateVehicleInfo() {
   if (set < 0 || set >= int(sets_.size()) || row < 0 || row >= int(setVehicles_.size())) {
     for (QLabel *label : {MotLabel, Info[0], Info[1], Info[2], Info[3], Info[4], LabZ2, LabZ4})
       label->clear();
-    for (QWidget *hidden : {static_cast<QWidget *>(ImageBD), static_cast<QWidget *>(ImageSD),
-                            static_cast<QWidget *>(rbStandard2), static_cast<QWidget *>(rbAlter2),
-                            static_cast<QWidget *>(rbStandard4), static_cast<QWidget *>(rbAlter4)})
+    for (QWidget *hidden : std::initializer_list<QWidget *>{ImageBD, ImageSD, rbStandard2, rbAlter2,
+                                                            rbStandard4, rbAlter4})
       hidden->hide();
     return;
   }

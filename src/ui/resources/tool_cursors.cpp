@@ -5,50 +5,83 @@
 #include <QBitmap>
 #include <QImage>
 
+#include <array>
 #include <cmath>
 
 namespace kwy {
 namespace {
 
+// The arrow pointer at the top left of the line, rectangle and selection
+// cursors; their own pictures follow below it.
+constexpr int PointerRows = 16;
+constexpr std::array<const char *, PointerRows> Pointer = {{
+    "X...............................",
+    "XX..............................",
+    "XoX.............................",
+    "XooX............................",
+    "XoooX...........................",
+    "XooooX..........................",
+    "XoooooX.........................",
+    "XooooooX........................",
+    "XoooooooX.......................",
+    "XooooooooX......................",
+    "XoooooXXXXX.....................",
+    "XooXooX.........................",
+    "XoX.XooX........................",
+    "XX..XooX........................",
+    "X....XooX.......................",
+    ".....XooX.......................",
+}};
+
+constexpr std::array<const char *, CursorArtSize>
+BelowPointer(const std::array<const char *, CursorArtSize - PointerRows> &rest) {
+  std::array<const char *, CursorArtSize> rows{};
+  for (int i = 0; i < PointerRows; ++i)
+    rows[std::size_t(i)] = Pointer[std::size_t(i)];
+  for (int i = 0; i < CursorArtSize - PointerRows; ++i)
+    rows[std::size_t(PointerRows + i)] = rest[std::size_t(i)];
+  return rows;
+}
+
 // Arrow pointer with a line below and to its right
-const char *const LineArt[CursorArtSize] = {
-    "X...............................", "XX..............................",
-    "XoX.............................", "XooX............................",
-    "XoooX...........................", "XooooX..........................",
-    "XoooooX.........................", "XooooooX........................",
-    "XoooooooX.......................", "XooooooooX......................",
-    "XoooooXXXXX.....................", "XooXooX.........................",
-    "XoX.XooX........................", "XX..XooX........................",
-    "X....XooX.......................", ".....XooX.......................",
-    "......XX....ooo.................", "............oXoo................",
-    "............ooXooo..............", ".............ooXXoo.............",
-    "..............oooXooo...........", "................ooXXoo..........",
-    ".................oooXoo.........", "...................ooXoo........",
-    "....................ooXooo......", ".....................ooXXoo.....",
-    "......................oooXooo...", "........................ooXXoo..",
-    ".........................oooXoo.", "...........................ooXo.",
-    "............................ooo.", "................................",
-};
+constexpr std::array<const char *, CursorArtSize> LineArt = BelowPointer({{
+    "......XX....ooo.................",
+    "............oXoo................",
+    "............ooXooo..............",
+    ".............ooXXoo.............",
+    "..............oooXooo...........",
+    "................ooXXoo..........",
+    ".................oooXoo.........",
+    "...................ooXoo........",
+    "....................ooXooo......",
+    ".....................ooXXoo.....",
+    "......................oooXooo...",
+    "........................ooXXoo..",
+    ".........................oooXoo.",
+    "...........................ooXo.",
+    "............................ooo.",
+    "................................",
+}});
 
 // Arrow pointer with an outlined rectangle below and to its right
-const char *const RectArt[CursorArtSize] = {
-    "X...............................", "XX..............................",
-    "XoX.............................", "XooX............................",
-    "XoooX...........................", "XooooX..........................",
-    "XoooooX.........................", "XooooooX........................",
-    "XoooooooX.......................", "XooooooooX......................",
-    "XoooooXXXXX.....................", "XooXooX.........................",
-    "XoX.XooX........................", "XX..XooX........................",
-    "X....XooX.......................", ".....XooX.......................",
-    "......XX........................", "...........oooooooooooooooooooo.",
-    "...........oXXXXXXXXXXXXXXXXXXo.", "...........oXooooooooooooooooXo.",
-    "...........oXo..............oXo.", "...........oXo..............oXo.",
-    "...........oXo..............oXo.", "...........oXo..............oXo.",
-    "...........oXo..............oXo.", "...........oXo..............oXo.",
-    "...........oXo..............oXo.", "...........oXo..............oXo.",
-    "...........oXooooooooooooooooXo.", "...........oXXXXXXXXXXXXXXXXXXo.",
-    "...........oooooooooooooooooooo.", "................................",
-};
+constexpr std::array<const char *, CursorArtSize> RectArt = BelowPointer({{
+    "......XX........................",
+    "...........oooooooooooooooooooo.",
+    "...........oXXXXXXXXXXXXXXXXXXo.",
+    "...........oXooooooooooooooooXo.",
+    "...........oXo..............oXo.",
+    "...........oXo..............oXo.",
+    "...........oXo..............oXo.",
+    "...........oXo..............oXo.",
+    "...........oXo..............oXo.",
+    "...........oXo..............oXo.",
+    "...........oXo..............oXo.",
+    "...........oXo..............oXo.",
+    "...........oXooooooooooooooooXo.",
+    "...........oXXXXXXXXXXXXXXXXXXo.",
+    "...........oooooooooooooooooooo.",
+    "................................",
+}});
 
 // Tipped paint pot pouring to the lower left; the hot spot is the drop
 const char *const FillArt[CursorArtSize] = {
@@ -71,24 +104,24 @@ const char *const FillArt[CursorArtSize] = {
 };
 
 // Arrow pointer with a dotted rectangle that inverts the screen
-const char *const SelectArt[CursorArtSize] = {
-    "X...............................", "XX..............................",
-    "XoX.............................", "XooX............................",
-    "XoooX...........................", "XooooX..........................",
-    "XoooooX.........................", "XooooooX........................",
-    "XoooooooX.......................", "XooooooooX......................",
-    "XoooooXXXXX.....................", "XooXooX.........................",
-    "XoX.XooX........................", "XX..XooX........................",
-    "X....XooX.......................", ".....XooX.......................",
-    "......XX........................", "................................",
-    "............*.*.*.*.*.*.*.*.*...", "................................",
-    "............*...............*...", "................................",
-    "............*...............*...", "................................",
-    "............*...............*...", "................................",
-    "............*...............*...", "................................",
-    "............*.*.*.*.*.*.*.*.*...", "................................",
-    "................................", "................................",
-};
+constexpr std::array<const char *, CursorArtSize> SelectArt = BelowPointer({{
+    "......XX........................",
+    "................................",
+    "............*.*.*.*.*.*.*.*.*...",
+    "................................",
+    "............*...............*...",
+    "................................",
+    "............*...............*...",
+    "................................",
+    "............*...............*...",
+    "................................",
+    "............*...............*...",
+    "................................",
+    "............*.*.*.*.*.*.*.*.*...",
+    "................................",
+    "................................",
+    "................................",
+}});
 
 // Pipette pointing to the lower left; the hot spot is its tip
 const char *const ColorPickArt[CursorArtSize] = {
@@ -134,10 +167,10 @@ const char *const SteamArt[CursorArtSize] = {
 
 std::optional<CursorArt> ToolCursorArt(int number) {
   switch (number) {
-  case CursorLine: return CursorArt{LineArt, {0, 0}};
-  case CursorRect: return CursorArt{RectArt, {0, 0}};
+  case CursorLine: return CursorArt{LineArt.data(), {0, 0}};
+  case CursorRect: return CursorArt{RectArt.data(), {0, 0}};
   case CursorFill: return CursorArt{FillArt, {1, 31}};
-  case CursorSelect: return CursorArt{SelectArt, {0, 0}};
+  case CursorSelect: return CursorArt{SelectArt.data(), {0, 0}};
   case CursorColorPick: return CursorArt{ColorPickArt, {0, 31}};
   case CursorSteam: return CursorArt{SteamArt, {3, 28}};
   default: return std::nullopt;
