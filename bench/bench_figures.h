@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -78,6 +79,30 @@ public:
 private:
   Timings &timings_;
 };
+
+// A benchmark and the name its figures are reported under.
+struct NamedBenchmark {
+  const char *benchmark, *label;
+};
+
+// For each benchmark that ran: its time against `limitMicros`, and for
+// information its time over that of `reference`, as "<label> / <versus>".
+inline std::vector<Figure> TimesAgainst(const Timings &t,
+                                        std::initializer_list<NamedBenchmark> benchmarks,
+                                        double limitMicros, const std::string &reference,
+                                        const std::string &versus) {
+  std::vector<Figure> figures;
+  const double referenceMicros = t.micros(reference);
+  for (const NamedBenchmark &b : benchmarks) {
+    const double micros = t.micros(b.benchmark);
+    if (micros <= 0)
+      continue;
+    figures.push_back({b.label, micros, "us", limitMicros});
+    if (referenceMicros > 0)
+      figures.push_back({std::string(b.label) + " / " + versus, micros / referenceMicros, "x", 0});
+  }
+  return figures;
+}
 
 inline void PrintFigure(const Figure &f) {
   const char *verdict = f.limit <= 0 ? "-" : f.value <= f.limit ? "met" : "missed";

@@ -7,6 +7,9 @@
 #include "bench_vehicles.h"
 
 #include "core/model/document.h"
+#include "core/model/document_file.h"
+
+#include <benchmark/benchmark.h>
 
 #include <QDir>
 #include <QFile>
@@ -37,6 +40,17 @@ inline void FillDocument(TDocument &doc, int fleets, int vehicles, bool zoom = f
     for (int v = 0; v < vehicles; ++v)
       fleet->Vehicles.push_back(TypicalVehicle(zoom, zoom));
     doc.Fleets.push_back(std::move(fleet));
+  }
+}
+
+// Loads the document at `path` in every iteration of `state`.
+inline void LoadEachIteration(benchmark::State &state, const QString &path) {
+  for (auto _ : state) {
+    TDocument doc;
+    doc.FileName = path;
+    if (!LoadDocument(doc).ok)
+      state.SkipWithError("load failed");
+    benchmark::DoNotOptimize(doc.Fleets.data());
   }
 }
 

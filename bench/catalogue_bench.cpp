@@ -3,18 +3,15 @@
 // the category sorted by name. Target: a catalogue of 500 sets with 8
 // vehicles each well under a second.
 
+#include "bench_figures.h"
+
 #include "core/import/game_installation.h"
 #include "core/import/game_paths.h"
 
 #include "support/game_fixture.h"
 
-#include <benchmark/benchmark.h>
-
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
-
-#include <cstdio>
 
 namespace {
 
@@ -63,6 +60,8 @@ void BM_CatalogueIntoSetList(benchmark::State &state) {
   BenchInstallation &game = Installation();
   for (auto _ : state) {
     const kwy::SetsLoad load = kwy::LoadSets(game.folder, game.texts, 1);
+    if (!load.ok || load.sets.empty())
+      state.SkipWithError("the catalogue did not load");
     benchmark::DoNotOptimize(load.sets.data());
   }
 }
@@ -77,21 +76,18 @@ void BM_SetVehicles(benchmark::State &state) {
 }
 BENCHMARK(BM_SetVehicles)->Unit(benchmark::kMillisecond);
 
+constexpr double LimitMillis = 1000;
+
 } // namespace
 
 int main(int argc, char **argv) {
   QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  BenchInstallation &game = Installation();
-  QElapsedTimer timer;
-  timer.start();
-  const kwy::SetsLoad load = kwy::LoadSets(game.folder, game.texts, 1);
-  const double ms = double(timer.nsecsElapsed()) / 1e6;
-  std::printf("catalogue of %d sets x %d vehicles (%lld bytes) into the set list (%zu sets): "
-              "%.1f ms (target: well under 1000 ms)\n",
-              SetCount, VehiclesPerSet, QFileInfo(game.folder + kwy::CatalogueFileName).size(),
-              load.sets.size(), ms);
-  benchmark::Shutdown();
-  return load.ok ? 0 : 1;
+  return kwy::bench::RunWithFigures(argc, argv, [](const kwy::bench::Timings &t) {
+    std::vector<kwy::bench::Figure> figures;
+    if (const double micros = t.micros("BM_CatalogueIntoSetList"); micros > 0)
+      figures.push_back({"catalogue of " + std::to_string(SetCount) + " sets x " +
+                             std::to_string(VehiclesPerSet) + " vehicles into the set list",
+                         micros / 1000, "ms", LimitMillis});
+    return figures;
+  });
 }

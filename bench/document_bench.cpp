@@ -66,14 +66,7 @@ void SetBytes(benchmark::State &state) {
 }
 
 void Load(benchmark::State &state) {
-  const DocumentCase &c = Case(state);
-  for (auto _ : state) {
-    TDocument doc;
-    doc.FileName = c.path;
-    if (!LoadDocument(doc).ok)
-      state.SkipWithError("load failed");
-    benchmark::DoNotOptimize(doc.Fleets.data());
-  }
+  bench::LoadEachIteration(state, Case(state).path);
   SetBytes(state);
 }
 

@@ -5,6 +5,7 @@
 // time to open it is reported.
 
 #include "bench_figures.h"
+#include "bench_files.h"
 
 #include "core/model/document_file.h"
 #include "support/model_samples.h"
@@ -64,14 +65,7 @@ double ResidentBytes() {
 }
 
 void BM_OpenLargestDocument(benchmark::State &state) {
-  const BenchDocument &bench = Document();
-  for (auto _ : state) {
-    TDocument doc;
-    doc.FileName = bench.path;
-    if (!LoadDocument(doc).ok)
-      state.SkipWithError("the document did not open");
-    benchmark::DoNotOptimize(doc.Fleets.data());
-  }
+  bench::LoadEachIteration(state, Document().path);
 }
 BENCHMARK(BM_OpenLargestDocument)->Unit(benchmark::kMillisecond);
 

@@ -110,22 +110,11 @@ constexpr double FrameMicros = 1e6 / 60;
 int main(int argc, char **argv) {
   QCoreApplication app(argc, argv);
   return bench::RunWithFigures(argc, argv, [](const bench::Timings &t) {
-    std::vector<bench::Figure> figures;
-    const double plain = t.micros("PlainFill");
-    const struct {
-      const char *name, *label;
-    } cases[] = {{"FloodFillArea", "edit: flood fill, zoom 4 side"},
-                 {"FloodFillMaze", "edit: flood fill, zoom 4 side maze"},
-                 {"LongestLine", "edit: line, zoom 4 side corner to corner"},
-                 {"LargestRectangle", "edit: rectangle, zoom 4 side"}};
-    for (const auto &c : cases) {
-      const double micros = t.micros(c.name);
-      if (micros <= 0)
-        continue;
-      figures.push_back({c.label, micros, "us", FrameMicros});
-      if (plain > 0)
-        figures.push_back({std::string(c.label) + " / plain fill", micros / plain, "x", 0});
-    }
-    return figures;
+    return bench::TimesAgainst(t,
+                               {{"FloodFillArea", "edit: flood fill, zoom 4 side"},
+                                {"FloodFillMaze", "edit: flood fill, zoom 4 side maze"},
+                                {"LongestLine", "edit: line, zoom 4 side corner to corner"},
+                                {"LargestRectangle", "edit: rectangle, zoom 4 side"}},
+                               FrameMicros, "PlainFill", "plain fill");
   });
 }

@@ -42,14 +42,7 @@ Fixture &TheFixture() {
 }
 
 void Load(benchmark::State &state) {
-  const QString &path = TheFixture().paths[int(state.range(0))];
-  for (auto _ : state) {
-    TDocument doc;
-    doc.FileName = path;
-    if (!LoadDocument(doc).ok)
-      state.SkipWithError("load failed");
-    benchmark::DoNotOptimize(doc.Fleets.data());
-  }
+  bench::LoadEachIteration(state, TheFixture().paths[int(state.range(0))]);
 }
 BENCHMARK(Load)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 

@@ -95,21 +95,12 @@ constexpr double MemoryLimit = 0.1;
 int main(int argc, char **argv) {
   QCoreApplication app(argc, argv);
   return bench::RunWithFigures(argc, argv, [](const bench::Timings &t) {
-    std::vector<bench::Figure> figures;
-    const double copy = t.micros("WholeCopy");
-    const struct {
-      const char *name, *label;
-    } operations[] = {{"TakeAfterStroke", "undo: snapshot after a stroke, zoom 2 + 4"},
-                      {"TakeFirst", "undo: first snapshot, zoom 2 + 4"},
-                      {"Restore", "undo: restore, zoom 2 + 4"}};
-    for (const auto &op : operations) {
-      const double micros = t.micros(op.name);
-      if (micros <= 0)
-        continue;
-      figures.push_back({op.label, micros, "us", WellInsideFrameMicros});
-      if (copy > 0)
-        figures.push_back({std::string(op.label) + " / whole copy", micros / copy, "x", 0});
-    }
+    std::vector<bench::Figure> figures =
+        bench::TimesAgainst(t,
+                            {{"TakeAfterStroke", "undo: snapshot after a stroke, zoom 2 + 4"},
+                             {"TakeFirst", "undo: first snapshot, zoom 2 + 4"},
+                             {"Restore", "undo: restore, zoom 2 + 4"}},
+                            WellInsideFrameMicros, "WholeCopy", "whole copy");
 
     // Eight snapshots: the state before the first stroke and after each of
     // seven strokes.

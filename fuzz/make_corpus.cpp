@@ -15,7 +15,6 @@
 #include "support/ufg_writer.h"
 
 #include <QDir>
-#include <QFile>
 
 #include <cstdio>
 #include <functional>
@@ -28,10 +27,9 @@ namespace {
 QDir Root;
 
 void Seed(const QString &target, const QString &name, const QByteArray &bytes) {
-  Root.mkpath(target);
-  QFile file(Root.filePath(target + "/" + name));
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-    std::fprintf(stderr, "cannot write %s\n", qPrintable(file.fileName()));
+  const QString path = Root.filePath(target + "/" + name);
+  if (!fixture::WriteFile(path, bytes)) {
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
     std::exit(1);
   }
 }
@@ -366,12 +364,6 @@ QByteArray OldFormZoomRecord(const TVehicle &v, int layer, bool legacy) {
   return out.take();
 }
 
-QByteArray ZoomRecord(const TVehicle &v, int layer) {
-  ByteWriter out;
-  WriteZoomRecord(out, v, layer);
-  return out.take();
-}
-
 // Zoom files the document target writes beside the document.
 enum ZoomFiles : char { Fz2 = 1, Fz4 = 2, Fzz = 4 };
 
@@ -393,9 +385,9 @@ void DocumentSeeds() {
   const TVehicle &zoomed = *doc.Fleets[0]->Vehicles[0];
   const QByteArray current = DocumentBytes(doc);
   Seed("document_fuzz", "v83-zoom2",
-       Fz2 + fuzz::JoinParts({current, ZoomRecord(zoomed, LayerZoom2)}));
+       Fz2 + fuzz::JoinParts({current, fixture::ZoomRecord(zoomed, LayerZoom2)}));
   Seed("document_fuzz", "v83-zoom4",
-       Fz4 + fuzz::JoinParts({current, ZoomRecord(zoomed, LayerZoom4)}));
+       Fz4 + fuzz::JoinParts({current, fixture::ZoomRecord(zoomed, LayerZoom4)}));
   Seed("document_fuzz", "v83-fzz-old-form",
        Fzz + fuzz::JoinParts({current, OldFormZoomRecord(zoomed, LayerZoom2, true)}));
   for (auto &fleet : doc.Fleets)
@@ -420,7 +412,7 @@ void DocumentSeeds() {
       out.u16(zoomed.Length);
       return out.take();
     };
-    Seed("zoom_fuzz", name, head() + ZoomRecord(zoomed, layer));
+    Seed("zoom_fuzz", name, head() + fixture::ZoomRecord(zoomed, layer));
     Seed("zoom_fuzz", name + "-old-form", head() + OldFormZoomRecord(zoomed, layer, false));
     Seed("zoom_fuzz", name + "-old-form-legacy", head() + OldFormZoomRecord(zoomed, layer, true));
   }
@@ -481,10 +473,11 @@ void ZoomArchiveSeeds() {
       out.u8(std::uint8_t(vehicles[i]->Length));
     }
     const std::vector<fixture::ZoomArchiveEntry> entries = {
-        {fixture::ZoomKey(5000, 0), ZoomRecord(*vehicles[0], layer)},
-        {fixture::ZoomKey(5001, 0), ZoomRecord(*vehicles[0], layer)},
+        {fixture::ZoomKey(5000, 0), fixture::ZoomRecord(*vehicles[0], layer)},
+        {fixture::ZoomKey(5001, 0), fixture::ZoomRecord(*vehicles[0], layer)},
         {fixture::ZoomKey(5001, 1), OldFormZoomRecord(*vehicles[1], layer, true)},
-        {fixture::ZoomKey(5001, 2), ZoomRecord(*vehicles[2], layer), fixture::ZoomKey(5001, 3)},
+        {fixture::ZoomKey(5001, 2), fixture::ZoomRecord(*vehicles[2], layer),
+         fixture::ZoomKey(5001, 3)},
     };
     out.bytes(fixture::ZoomArchive(LayerScale(layer), entries));
     Seed("zoom_archive_fuzz", QString("fz%1").arg(LayerScale(layer)), out.take());
