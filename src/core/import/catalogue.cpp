@@ -48,7 +48,7 @@ template <typename Visit> void WalkIndex(QByteArrayView data, ByteReader &index,
 bool SkipRunView(ByteReader &in, std::uint64_t pixels) {
   while (pixels > 0) {
     const std::uint32_t word = in.u32();
-    if ((word >> 24) != 0xC0) {
+    if (!IsRunControl(word)) {
       --pixels;
     } else {
       if (!(word & RunTransparentBit))

@@ -108,7 +108,7 @@ bool DecodeView(ByteReader &in, bool extended, PixelWord *sequence, std::size_t 
   PixelWord pattern[4];
   while (out < outEnd && end - p >= 4) {
     const std::uint32_t word = next();
-    if (!word_blocks::IsControl(word)) {
+    if (!IsRunControl(word)) {
       *out++ = SwapRedBlue(word);
       const std::size_t more = DecodeLiteralGroups(
           p, std::min(std::size_t(end - p) / 4, std::size_t(outEnd - out)), out);

@@ -25,6 +25,9 @@ inline constexpr std::uint32_t RunTransparentBit = 0x10000u;
 inline constexpr std::uint32_t RunPatternWordBit = 0x40000u;
 inline constexpr int MaxRunLength = 256;
 
+// Whether a stored word is a run's control word rather than a literal pixel.
+constexpr bool IsRunControl(std::uint32_t word) { return (word >> 24) == (RunControl >> 24); }
+
 void WriteRunGraphics(ByteWriter &out, const TVehicle &vehicle, int layer);
 
 // Reads into the present layer's buffers; pixels outside the extents keep

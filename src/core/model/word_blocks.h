@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/pixel_word.h"
+#include "core/model/run_codec.h"
 
 #include <bit>
 #include <cstddef>
@@ -18,8 +19,6 @@ namespace kwy {
 // so that they are inlined into the codec's loops.
 
 namespace word_blocks {
-
-constexpr bool IsControl(PixelWord word) { return (word >> 24) == 0xC0; }
 
 #ifdef KWY_SSE2
 
@@ -80,7 +79,7 @@ inline void StorableWords(const PixelWord *from, std::size_t count, PixelWord *o
   }
 #endif
   for (; k < count; ++k)
-    out[k] = SwapRedBlue(word_blocks::IsControl(from[k]) ? from[k] & RgbMask : from[k]);
+    out[k] = SwapRedBlue(IsRunControl(from[k]) ? from[k] & RgbMask : from[k]);
 }
 
 // The number of leading words of `words[0 .. count)` that differ from the
