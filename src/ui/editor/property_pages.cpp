@@ -70,13 +70,6 @@ QString SizeLabelText(const QString &name, int pixels, int layer) {
       .arg(SizeInMillimetres(pixels, layer));
 }
 
-template <typename T> bool Assign(T &field, int value) {
-  if (field == T(value))
-    return false;
-  field = T(value);
-  return true;
-}
-
 // A row of the Size page: its up-down, its label and the label's text.
 struct SizeRow {
   QSpinBox *upDown;
@@ -346,16 +339,16 @@ bool PropertyPages::ApplySizes() {
   TVehicle &v = editor_.Vehicle();
   const int layer = editor_.Layer();
   bool changed = false;
-  if (layer == LayerNormal && Assign(v.Length, ud0->value())) {
+  if (layer == LayerNormal && AssignSize(v.Length, ud0->value())) {
     changed = true;
     // Zoom files hold the length too; a file whose length differs is not read.
     for (int zoom = 0; zoom < ZoomLayerCount; ++zoom)
       if (v.ZoomPresent[zoom])
         v.ZoomModified[zoom] = true;
   }
-  changed |= Assign(v.SideHeight[layer], ud1->value());
-  changed |= Assign(v.Width[layer], ud2->value());
-  changed |= Assign(v.FrontHeight[layer], ud3->value());
+  changed |= AssignSize(v.SideHeight[layer], ud1->value());
+  changed |= AssignSize(v.Width[layer], ud2->value());
+  changed |= AssignSize(v.FrontHeight[layer], ud3->value());
   for (const SizeRow &row : SizeRows(*this))
     row.label->setText(SizeLabelText(text_(row.text, false), row.upDown->value(), layer));
   editor_.ArrangeViews();

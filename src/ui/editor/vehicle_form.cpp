@@ -15,6 +15,7 @@
 #include "ui/resources/arrow_picture.h"
 #include "ui/resources/tool_cursors.h"
 #include "ui/shell/main_form.h"
+#include "ui/shell/menu_item.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -269,20 +270,14 @@ void TVehicleForm::BuildMenus() {
 
   mEdit = new QMenu(this);
   mEdit->setObjectName("mEdit");
-  iUndo = mEdit->addAction(QString());
-  iUndo->setObjectName("iUndo");
-  iRedo = mEdit->addAction(QString());
-  iRedo->setObjectName("iRedo");
+  iUndo = AddMenuItem(mEdit, "iUndo", this, &TVehicleForm::iUndoClick);
+  iRedo = AddMenuItem(mEdit, "iRedo", this, &TVehicleForm::iRedoClick);
   mEdit->addSeparator();
-  iCopy = mEdit->addAction(QString());
-  iCopy->setObjectName("iCopy");
-  iPaste = mEdit->addAction(QString());
-  iPaste->setObjectName("iPaste");
+  iCopy = AddMenuItem(mEdit, "iCopy", this, &TVehicleForm::CopySelection);
+  iPaste = AddMenuItem(mEdit, "iPaste", this, &TVehicleForm::PasteSelection);
   mEdit->addSeparator();
-  iSteam = mEdit->addAction(QString());
-  iSteam->setObjectName("iSteam");
-  iShift = mEdit->addAction(QString());
-  iShift->setObjectName("iShift");
+  iSteam = AddMenuItem(mEdit, "iSteam", this, &TVehicleForm::iSteamClick);
+  iShift = AddMenuItem(mEdit, "iShift", this, &TVehicleForm::iShiftClick);
   // The menu shows the keys; the editor's own short-cuts act on them, so that
   // only the editor with the focus answers and the enabling is fresh.
   iUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
@@ -290,12 +285,6 @@ void TVehicleForm::BuildMenus() {
   iUndo->setShortcutContext(Qt::WidgetShortcut);
   iRedo->setShortcutContext(Qt::WidgetShortcut);
   connect(mEdit, &QMenu::aboutToShow, this, &TVehicleForm::UpdateEditMenu);
-  connect(iUndo, &QAction::triggered, this, &TVehicleForm::iUndoClick);
-  connect(iRedo, &QAction::triggered, this, &TVehicleForm::iRedoClick);
-  connect(iCopy, &QAction::triggered, this, &TVehicleForm::CopySelection);
-  connect(iPaste, &QAction::triggered, this, &TVehicleForm::PasteSelection);
-  connect(iSteam, &QAction::triggered, this, &TVehicleForm::iSteamClick);
-  connect(iShift, &QAction::triggered, this, &TVehicleForm::iShiftClick);
 }
 
 void TVehicleForm::BuildShortcuts() {
@@ -320,14 +309,10 @@ void TVehicleForm::BuildShortcuts() {
   });
   // The tools' keys, shown in the panel's hints. An edit box that has the
   // focus takes its typing keys first, so they never switch tools there.
-  const std::array<std::pair<Qt::Key, Tool>, ToolCount> tools = {{{Qt::Key_B, Tool::Pen},
-                                                                  {Qt::Key_L, Tool::Line},
-                                                                  {Qt::Key_R, Tool::Rect},
-                                                                  {Qt::Key_F, Tool::Fill},
-                                                                  {Qt::Key_S, Tool::Select},
-                                                                  {Qt::Key_K, Tool::ColorPick}}};
-  for (const auto &[key, tool] : tools)
-    shortcut(QKeySequence(key), [this, tool = tool] { panel_.PressTool(tool); });
+  for (int i = 0; i < ToolCount; ++i) {
+    const Tool tool = Tool(i);
+    shortcut(ToolPanel::ToolKey(tool), [this, tool] { panel_.PressTool(tool); });
+  }
 }
 
 TFileForm *TVehicleForm::OwnerFileForm() { return host_.HostFileForm(); }

@@ -329,6 +329,10 @@ Tool ToolPanel::CurrentTool() const {
   return id < 0 ? Tool::Pen : Tool(id);
 }
 
+QKeySequence ToolPanel::ToolKey(Tool tool) {
+  return QKeySequence(QString(QChar(ToolButtons[std::size_t(tool)].key)));
+}
+
 int ToolPanel::CurrentCursor() const { return ToolButtons[int(CurrentTool())].cursor; }
 
 kwy::NightMode ToolPanel::NightMode() const {

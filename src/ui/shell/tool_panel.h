@@ -5,6 +5,7 @@
 #include "render/display_color.h"
 #include "ui/shell/lang_lookup.h"
 
+#include <QKeySequence>
 #include <QList>
 #include <QPointer>
 #include <QWidget>
@@ -92,6 +93,8 @@ public:
   void SetSaveEnabled(bool enabled);
   // Presses a tool button as a click would.
   void PressTool(Tool tool);
+  // The key that chooses `tool` while an editor has the focus, as its hint shows.
+  static QKeySequence ToolKey(Tool tool);
 
   // What the panel shows of the active editor, brought up to date when the
   // active window changes: display radios, selection size, zoom buttons.
