@@ -1,5 +1,6 @@
 #include "core/model/document_file.h"
 #include "core/model/zoom_file.h"
+#include "support/game_fixture.h"
 #include "support/model_samples.h"
 
 #include <gtest/gtest.h>
@@ -393,7 +394,7 @@ TEST_F(DocumentFileTest, SaveAndLoad) {
 TEST_F(DocumentFileTest, LoadRefusesWithThePath) {
   const QString missing = path(QStringLiteral("missing.kwy"));
   const QString damaged = path(QStringLiteral("damaged.kwy"));
-  ASSERT_TRUE(WriteWholeFile(damaged, QByteArray("text\x1A\x46\x5A\xC7", 8)));
+  ASSERT_TRUE(fixture::WriteFile(damaged, QByteArray("text\x1A\x46\x5A\xC7", 8)));
   for (const QString &p : {missing, damaged, dir.path()}) {
     TDocument doc;
     doc.FileName = p;
@@ -417,7 +418,7 @@ TEST(TemporaryPath, TildeBeforeTheNameAndTmpForTheExtension) {
 TEST_F(DocumentFileTest, SuccessfulSaveLeavesNoTemporaryFileAndReplacesTheOldOne) {
   TDocument doc;
   doc.FileName = path(QStringLiteral("a.kwy"));
-  ASSERT_TRUE(WriteWholeFile(doc.FileName, "old"));
+  ASSERT_TRUE(fixture::WriteFile(doc.FileName, "old"));
   doc.InfoText = QStringLiteral("new");
   ASSERT_TRUE(SaveDocument(doc).ok);
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"a.kwy"});
@@ -429,7 +430,7 @@ TEST_F(DocumentFileTest, FailedTemporaryFileChangesNothing) {
   FillSampleDocument(doc);
   doc.FileName = path(QStringLiteral("a.kwy"));
   doc.Modified = true;
-  ASSERT_TRUE(WriteWholeFile(doc.FileName, "old"));
+  ASSERT_TRUE(fixture::WriteFile(doc.FileName, "old"));
   ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("~a.tmp"))); // stands where the file must go
   const FileOutcome outcome = SaveDocument(doc);
   EXPECT_FALSE(outcome.ok);

@@ -1,6 +1,7 @@
 #include "core/model/document_file.h"
 #include "core/model/run_codec.h"
 #include "core/model/zoom_file.h"
+#include "support/game_fixture.h"
 #include "support/model_samples.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +53,7 @@ protected:
   void saveAndMark(TDocument &doc) {
     ASSERT_TRUE(SaveDocument(doc).ok);
     for (const QString &name : QDir(dir.path()).entryList({"*.fz?"}, QDir::Files))
-      ASSERT_TRUE(WriteWholeFile(path(name), "untouched"));
+      ASSERT_TRUE(fixture::WriteFile(path(name), "untouched"));
   }
   bool written(const QString &name) const {
     return QFileInfo::exists(path(name)) && ReadWholeFile(path(name)) != "untouched";
@@ -245,10 +246,10 @@ TEST_F(ZoomFilesTest, ReadZoomFileResultCodes) {
 TEST_F(ZoomFilesTest, FindZoomFilePrefersTheCurrentExtension) {
   const QString base = path("d-00-00");
   EXPECT_EQ(FindZoomFile(base, LayerZoom2), QString());
-  ASSERT_TRUE(WriteWholeFile(base + ".fzz", "x"));
+  ASSERT_TRUE(fixture::WriteFile(base + ".fzz", "x"));
   EXPECT_EQ(FindZoomFile(base, LayerZoom2), base + ".fzz");
   EXPECT_EQ(FindZoomFile(base, LayerZoom4), QString());
-  ASSERT_TRUE(WriteWholeFile(base + ".fz2", "x"));
+  ASSERT_TRUE(fixture::WriteFile(base + ".fz2", "x"));
   EXPECT_EQ(FindZoomFile(base, LayerZoom2), base + ".fz2");
   EXPECT_EQ(FindZoomFile(QString(), LayerZoom2), QString());
 }
@@ -290,7 +291,7 @@ TEST_F(ZoomFilesTest, LoadingReadsEveryZoomFileAndTheFirstSaveKeepsThem) {
   // The stored numbers match the positions: the first save writes nothing.
   const QStringList zoomFiles = QDir(dir.path()).entryList({"*.fz?"}, QDir::Files);
   for (const QString &name : zoomFiles) {
-    ASSERT_TRUE(WriteWholeFile(path(name), ReadWholeFile(path(name)) + "+"));
+    ASSERT_TRUE(fixture::WriteFile(path(name), ReadWholeFile(path(name)) + "+"));
   }
   ASSERT_TRUE(SaveDocument(*back).ok);
   for (const QString &name : zoomFiles) {
@@ -360,7 +361,7 @@ TEST_F(ZoomFilesTest, StoredNumbersOtherThanThePositionKeepEveryLayer) {
   ASSERT_EQ(bytes[record1], 1);
   bytes[record0] = 1;
   bytes[record1] = 0;
-  ASSERT_TRUE(WriteWholeFile(doc.FileName, bytes));
+  ASSERT_TRUE(fixture::WriteFile(doc.FileName, bytes));
 
   const auto loaded = load("set1.kwy");
   ExpectSameLayerPixels(*doc.Fleets[0]->Vehicles[1], *loaded->Fleets[0]->Vehicles[0], LayerZoom2);
@@ -379,9 +380,9 @@ TEST_F(ZoomFilesTest, FilesThatCouldNotBeReadStayOnDisk) {
   doc.Fleets.push_back(std::make_unique<TFleet>());
   doc.Fleets[0]->Vehicles.push_back(SampleVehicle(1));
   ASSERT_TRUE(SaveDocument(doc).ok);
-  ASSERT_TRUE(WriteWholeFile(path("set1-00-00.fz4"), "not a zoom file"));
-  ASSERT_TRUE(WriteWholeFile(path("set1-00-00.fz2"), "Zoom2\x1A"
-                                                     "FZG2\x03\x85")); // cut short
+  ASSERT_TRUE(fixture::WriteFile(path("set1-00-00.fz4"), "not a zoom file"));
+  ASSERT_TRUE(fixture::WriteFile(path("set1-00-00.fz2"), "Zoom2\x1A"
+                                                         "FZG2\x03\x85")); // cut short
   const auto back = load("set1.kwy");
   EXPECT_FALSE(back->Fleets[0]->Vehicles[0]->ZoomPresent[LayerZoom4]);
   EXPECT_FALSE(back->Fleets[0]->Vehicles[0]->ZoomPresent[LayerZoom2]);
@@ -403,8 +404,8 @@ TEST_F(ZoomFilesTest, OnlyThisDocumentsOwnFilesAreDeleted) {
     ASSERT_TRUE(SaveDocument(doc).ok);
   }
   QDir(dir.path()).mkdir("other");
-  ASSERT_TRUE(WriteWholeFile(path("other/Set1-00-01.fz2"), "foreign"));
-  ASSERT_TRUE(WriteWholeFile(path("set2-00-01.fz2"), "foreign"));
+  ASSERT_TRUE(fixture::WriteFile(path("other/Set1-00-01.fz2"), "foreign"));
+  ASSERT_TRUE(fixture::WriteFile(path("set2-00-01.fz2"), "foreign"));
 
   const auto doc = load("Set1.kwy");
   EXPECT_EQ(doc->ZoomFileLists[LayerZoom2], QStringList{path("Set1-00-00.fz2")});

@@ -142,9 +142,4 @@ inline QByteArray ReadWholeFile(const QString &path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-inline bool WriteWholeFile(const QString &path, const QByteArray &data) {
-  QFile file(path);
-  return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(data) == data.size();
-}
-
 } // namespace kwy::test

@@ -1,4 +1,5 @@
 #include "core/model/document_file.h"
+#include "support/game_fixture.h"
 #include "support/model_samples.h"
 #include "support/tool_run.h"
 
@@ -146,7 +147,7 @@ TEST_F(DocumentCommandsTest, ConvertWritesTheDocumentAndItsZoomFilesBesideTheTar
 TEST_F(DocumentCommandsTest, ResaveTouchesOnlyTheZoomFilesTheRulesSay) {
   const QByteArray document = ReadWholeFile(path("example.kwy"));
   const QByteArray zoom = ReadWholeFile(path("example-00-01.fz2"));
-  ASSERT_TRUE(WriteWholeFile(path("example-00-01.fz2"), zoom + "kept"));
+  ASSERT_TRUE(fixture::WriteFile(path("example-00-01.fz2"), zoom + "kept"));
   ASSERT_EQ(KwyTool({"resave", path("example.kwy")}).exitCode, 0);
   EXPECT_EQ(ReadWholeFile(path("example.kwy")), document);
   EXPECT_EQ(ReadWholeFile(path("example-00-01.fz2")), zoom + "kept");
@@ -163,7 +164,7 @@ TEST_F(DocumentCommandsTest, FailuresAndBadArguments) {
   const QByteArray bytes = ReadWholeFile(path("example.kwy"));
   for (qsizetype cut :
        {qsizetype(0), qsizetype(60), qsizetype(80), bytes.size() / 2, bytes.size() - 1}) {
-    ASSERT_TRUE(WriteWholeFile(path("cut.kwy"), bytes.first(cut)));
+    ASSERT_TRUE(fixture::WriteFile(path("cut.kwy"), bytes.first(cut)));
     for (const char *command : {"info", "dump", "resave"}) {
       const ToolRun run = KwyTool({command, path("cut.kwy")});
       EXPECT_EQ(run.exitCode, 1) << command << " " << cut;
