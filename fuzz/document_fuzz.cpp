@@ -10,8 +10,8 @@
 #include "fuzz_parts.h"
 #include "model_checks.h"
 
-#include "core/model/document_file.h"
-#include "core/model/zoom_file.h"
+#include "core/formats/document_file.h"
+#include "core/formats/zoom_file.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,11 +6,11 @@
 #include "codec_input.h"
 #include "fuzz_parts.h"
 
-#include "core/edit/image_block.h"
-#include "core/model/document_file.h"
-#include "core/model/legacy_codec.h"
-#include "core/model/run_codec.h"
-#include "core/model/zoom_file.h"
+#include "core/formats/document_file.h"
+#include "core/formats/image_block.h"
+#include "core/formats/legacy_codec.h"
+#include "core/formats/run_codec.h"
+#include "core/formats/zoom_file.h"
 #include "support/game_fixture.h"
 #include "support/ufg_writer.h"
 

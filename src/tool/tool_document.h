@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/formats/document_file.h"
 #include "core/model/document.h"
-#include "core/model/document_file.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #include "app_fixture.h"
 
+#include "core/formats/clipboard_records.h"
 #include "core/io/byte_writer.h"
 #include "core/lang/lang_format.h"
-#include "core/model/clipboard_records.h"
 #include "ui/editor/vehicle_form.h"
 #include "ui/shell/clipboard_blocks.h"
 

@@ -1,6 +1,6 @@
 #include "editor_fixture.h"
 
-#include "core/edit/image_block.h"
+#include "core/formats/image_block.h"
 #include "render/display_color.h"
 #include "render/paint_view.h"
 #include "ui/dialogs/steam_form.h"
@@ -129,8 +129,7 @@ TEST_F(EditorDrawingTest, PenMovesCopyOnlyTheirCellsAndTheScreenShowsTheWholePic
   // What reached the screen is the whole new picture.
   QImage expected;
   ViewPaintSettings settings;
-  ScriptedPrompter quiet;
-  ASSERT_TRUE(PaintView(expected, *vehicle, BoxLeft, settings, ViewOverlay{}, quiet));
+  ASSERT_EQ(PaintView(expected, *vehicle, BoxLeft, settings, ViewOverlay{}), PaintOutcome::Painted);
   const QPoint origin = Box()->mapTo(Box()->window(), QPoint(0, 0));
   const QImage screen = Box()
                             ->window()

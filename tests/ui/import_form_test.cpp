@@ -1,8 +1,8 @@
 #include "app_fixture.h"
 
+#include "core/formats/zoom_file.h"
 #include "core/import/game_paths.h"
 #include "core/lang/lang_format.h"
-#include "core/model/zoom_file.h"
 #include "ui/import/import_form.h"
 #include "ui/import/import_widgets.h"
 

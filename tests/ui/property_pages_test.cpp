@@ -1,5 +1,5 @@
+#include "core/formats/zoom_file.h"
 #include "core/lang/lang_format.h"
-#include "core/model/zoom_file.h"
 #include "ui/editor/property_pages.h"
 
 #include "fake_editor.h"

@@ -211,8 +211,7 @@ TEST_F(VehicleFormTest, BoxesShowTheRenderersImageWithoutSmoothing) {
   TVehicleForm *form = Open(vehicle);
   ViewPaintSettings settings; // normal layer, ScreenZoom 4, daylight
   QImage expected;
-  ScriptedPrompter quiet;
-  ASSERT_TRUE(PaintView(expected, vehicle, BoxLeft, settings, ViewOverlay{}, quiet));
+  ASSERT_EQ(PaintView(expected, vehicle, BoxLeft, settings, ViewOverlay{}), PaintOutcome::Painted);
   ViewBox *box = form->Box(BoxLeft);
   EXPECT_EQ(box->image(), expected);
   EXPECT_EQ(box->size(), expected.size());

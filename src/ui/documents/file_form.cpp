@@ -1,11 +1,11 @@
 #include "ui/documents/file_form.h"
 
+#include "core/formats/clipboard_records.h"
+#include "core/formats/document_file.h"
 #include "core/io/byte_reader.h"
 #include "core/io/byte_writer.h"
 #include "core/lang/lang_format.h"
 #include "core/lang/text_catalog.h"
-#include "core/model/clipboard_records.h"
-#include "core/model/document_file.h"
 #include "ui/documents/document_list_box.h"
 #include "ui/documents/edit_menu.h"
 #include "ui/documents/fleet_form.h"

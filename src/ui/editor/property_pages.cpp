@@ -3,9 +3,9 @@
 #include "core/edit/size_limits.h"
 #include "core/edit/steam_points.h"
 #include "core/edit/vehicle_flags.h"
+#include "core/formats/zoom_file.h"
 #include "core/lang/lang_format.h"
 #include "core/lang/text_catalog.h"
-#include "core/model/zoom_file.h"
 #include "core/prompt/prompter.h"
 
 #include <QCheckBox>

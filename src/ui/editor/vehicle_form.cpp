@@ -1,8 +1,8 @@
 #include "ui/editor/vehicle_form.h"
 
 #include "core/edit/pixel_ops.h"
+#include "core/formats/zoom_file.h"
 #include "core/lang/text_catalog.h"
-#include "core/model/zoom_file.h"
 #include "core/platform/code_page.h"
 #include "core/prompt/prompter.h"
 #include "render/paint_view.h"
@@ -503,8 +503,13 @@ void TVehicleForm::PaintView(int tag, const QRect &changed) {
   overlay.drag.color = drag.color;
   overlay.selection = tools_.Selection();
   overlay.steamPlacing = tools_.SteamPlacing();
-  if (kwy::PaintView(images_[tag], vehicle_, tag, settings, overlay, panel_.Prompts()))
-    ViewBoxes[tag]->showImage(images_[tag], changed);
+  switch (kwy::PaintView(images_[tag], vehicle_, tag, settings, overlay)) {
+  case PaintOutcome::Painted: ViewBoxes[tag]->showImage(images_[tag], changed); break;
+  case PaintOutcome::NoView:
+    panel_.Prompts().inform(QString(), QStringLiteral("Wrong view index (%1)").arg(tag));
+    break;
+  case PaintOutcome::LayerAbsent: break;
+  }
 }
 
 void TVehicleForm::PaintAllViews() {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/edit/box_tags.h"
-#include "core/edit/drawing_tools.h"
-#include "core/edit/selection.h"
+#include "core/drawing/box_tags.h"
+#include "core/drawing/drawing_tools.h"
+#include "core/drawing/selection.h"
 #include "core/model/vehicle.h"
 #include "core/undo/undo_history.h"
 #include "ui/dialogs/dialog_editors.h"

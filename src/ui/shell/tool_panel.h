@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/edit/tool.h"
+#include "core/drawing/tool.h"
 #include "core/model/pixel_word.h"
 #include "render/display_color.h"
 #include "ui/shell/lang_lookup.h"

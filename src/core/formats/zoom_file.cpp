@@ -1,8 +1,8 @@
-#include "core/model/zoom_file.h"
+#include "core/formats/zoom_file.h"
 
-#include "core/model/legacy_codec.h"
+#include "core/formats/legacy_codec.h"
+#include "core/formats/run_codec.h"
 #include "core/model/program_info.h"
-#include "core/model/run_codec.h"
 #include "core/platform/file_replace.h"
 #include "core/platform/memory.h"
 #include "core/platform/path_compare.h"

@@ -1,6 +1,6 @@
-#include "core/model/legacy_codec.h"
+#include "core/formats/legacy_codec.h"
 
-#include "core/model/view_scan.h"
+#include "core/formats/view_scan.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "core/platform/game_registry.h"
+#include "core/import/game_registry.h"
 
 #include "core/import/game_paths.h"
 

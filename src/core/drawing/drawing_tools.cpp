@@ -1,9 +1,9 @@
-#include "core/edit/drawing_tools.h"
+#include "core/drawing/drawing_tools.h"
 
 #include "core/edit/pixel_ops.h"
 #include "core/edit/steam_points.h"
+#include "core/formats/view_scan.h"
 #include "core/lang/text_catalog.h"
-#include "core/model/view_scan.h"
 #include "core/prompt/prompter.h"
 #include "core/undo/undo_history.h"
 

@@ -1,8 +1,8 @@
-#include "core/model/document_file.h"
+#include "core/formats/document_file.h"
 
-#include "core/model/legacy_codec.h"
-#include "core/model/run_codec.h"
-#include "core/model/zoom_file.h"
+#include "core/formats/legacy_codec.h"
+#include "core/formats/run_codec.h"
+#include "core/formats/zoom_file.h"
 #include "core/platform/file_replace.h"
 #include "core/platform/memory.h"
 

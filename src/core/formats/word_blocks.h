@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/formats/run_codec.h"
 #include "core/model/pixel_word.h"
-#include "core/model/run_codec.h"
 
 #include <bit>
 #include <cstddef>

@@ -1,5 +1,5 @@
+#include "core/formats/legacy_codec.h"
 #include "core/import/catalogue.h"
-#include "core/model/legacy_codec.h"
 
 #include "support/game_fixture.h"
 

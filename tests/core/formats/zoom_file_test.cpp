@@ -1,6 +1,6 @@
-#include "core/model/document_file.h"
-#include "core/model/run_codec.h"
-#include "core/model/zoom_file.h"
+#include "core/formats/document_file.h"
+#include "core/formats/run_codec.h"
+#include "core/formats/zoom_file.h"
 #include "support/game_fixture.h"
 #include "support/model_samples.h"
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/edit/box_tags.h"
-#include "core/edit/drawing_host.h"
-#include "core/edit/image_block.h"
+#include "core/drawing/box_tags.h"
+#include "core/drawing/drawing_host.h"
+#include "core/drawing/selection.h"
+#include "core/drawing/view_mouse_event.h"
 #include "core/edit/pixel_ops.h"
 #include "core/edit/rect.h"
-#include "core/edit/selection.h"
-#include "core/edit/view_mouse_event.h"
+#include "core/formats/image_block.h"
 
 #include <QPoint>
 

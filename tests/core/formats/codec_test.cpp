@@ -1,5 +1,5 @@
-#include "core/model/legacy_codec.h"
-#include "core/model/run_codec.h"
+#include "core/formats/legacy_codec.h"
+#include "core/formats/run_codec.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/edit/tool.h"
+#include "core/drawing/tool.h"
 #include "core/model/vehicle.h"
 
 #include <QRect>

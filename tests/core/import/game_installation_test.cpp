@@ -1,6 +1,6 @@
 #include "core/import/game_installation.h"
 #include "core/import/game_paths.h"
-#include "core/platform/game_registry.h"
+#include "core/import/game_registry.h"
 
 #include "support/game_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "core/model/clipboard_records.h"
+#include "core/formats/clipboard_records.h"
 #include "support/model_samples.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // that was there before or the whole new version, never a mix or a part; the
 // user is told the path that failed; the document keeps its unsaved mark and
 // the next save, once the fault is gone, writes everything.
-#include "core/model/document_file.h"
-#include "core/model/zoom_file.h"
+#include "core/formats/document_file.h"
+#include "core/formats/zoom_file.h"
 
 #include "support/file_size_limit.h"
 

@@ -1,10 +1,10 @@
 // The limits of what the readers take: a document holding more than the
 // editing commands allow opens and saves whole, and counts that would need
 // more memory than the machine has are refused before anything is made.
+#include "core/formats/document_file.h"
+#include "core/formats/zoom_file.h"
 #include "core/import/catalogue.h"
 #include "core/import/ufg_file.h"
-#include "core/model/document_file.h"
-#include "core/model/zoom_file.h"
 #include "core/platform/memory.h"
 #include "support/game_fixture.h"
 #include "support/model_samples.h"

@@ -1,7 +1,7 @@
-#include "core/model/run_codec.h"
+#include "core/formats/run_codec.h"
 
-#include "core/model/view_scan.h"
-#include "core/model/word_blocks.h"
+#include "core/formats/view_scan.h"
+#include "core/formats/word_blocks.h"
 
 #include <QtEndian>
 

@@ -1,4 +1,4 @@
-#include "core/edit/drawing_tools.h"
+#include "core/drawing/drawing_tools.h"
 #include "core/prompt/scripted_prompter.h"
 #include "core/undo/undo_history.h"
 

@@ -1,4 +1,4 @@
-#include "core/edit/image_block.h"
+#include "core/formats/image_block.h"
 
 #include "core/io/byte_reader.h"
 #include "core/io/byte_writer.h"

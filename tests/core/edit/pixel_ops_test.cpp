@@ -1,6 +1,6 @@
-#include "core/edit/image_block.h"
+#include "core/drawing/selection.h"
 #include "core/edit/pixel_ops.h"
-#include "core/edit/selection.h"
+#include "core/formats/image_block.h"
 
 #include <gtest/gtest.h>
 

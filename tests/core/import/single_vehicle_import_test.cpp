@@ -1,7 +1,7 @@
+#include "core/formats/legacy_codec.h"
 #include "core/import/single_vehicle_import.h"
 #include "core/import/ufg_file.h"
 #include "core/import/uzz_file.h"
-#include "core/model/legacy_codec.h"
 #include "support/ufg_writer.h"
 
 #include <gtest/gtest.h>
