@@ -23,8 +23,6 @@ struct ImageBlock {
   PixelWord at(int i, int j) const { return words[std::size_t(i + j * width)]; }
 };
 
-inline constexpr const char *ImageFormatName = "KWY_Image";
-
 // The block of the rectangle of a view buffer (clipped to the buffer).
 QByteArray WriteImageBlock(ConstViewPixels buffer, const PixelRect &rect);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/formats/clipboard_formats.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
@@ -7,14 +9,6 @@
 #include <optional>
 
 namespace kwy {
-
-// Clipboard formats of the program. The data goes under these plain names:
-// Qt registers a plain name with the Windows clipboard unchanged and offers it
-// on X11 as a target of that name, so the records exchange with any program
-// that registered the same names.
-inline constexpr char VehicleFormat[] = "KWY_Vehicle";
-inline constexpr char FleetFormat[] = "KWY_Fleet";
-inline constexpr char ImageFormat[] = "KWY_Image";
 
 // Empties the clipboard and puts `block` on it under `format`, and beside it
 // `image`, when there is one, in the platform's image format for other
