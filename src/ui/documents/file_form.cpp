@@ -6,12 +6,12 @@
 #include "core/io/byte_writer.h"
 #include "core/lang/lang_format.h"
 #include "core/lang/text_catalog.h"
+#include "ui/common/clipboard_blocks.h"
+#include "ui/common/menu_item.h"
 #include "ui/documents/document_list_box.h"
 #include "ui/documents/edit_menu.h"
 #include "ui/documents/fleet_form.h"
-#include "ui/shell/clipboard_blocks.h"
 #include "ui/shell/main_form.h"
-#include "ui/shell/menu_item.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/model/document.h"
-#include "ui/shell/mdi_child.h"
+#include "ui/common/mdi_child.h"
 
 #include <QList>
 

@@ -2,10 +2,10 @@
 
 #include "render/view_boxes.h"
 #include "ui/dialogs/steam_form.h"
+#include "ui/editor/tool_panel.h"
 #include "ui/editor/vehicle_form.h"
-#include "ui/resources/tool_cursors.h"
+#include "ui/pictures/tool_cursors.h"
 #include "ui/shell/main_form.h"
-#include "ui/shell/tool_panel.h"
 
 namespace kwy {
 

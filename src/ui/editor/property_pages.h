@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/model/vehicle.h"
-#include "ui/editor/edited_vehicle.h"
-#include "ui/shell/lang_lookup.h"
+#include "ui/common/lang_lookup.h"
+#include "ui/dialogs/edited_vehicle.h"
 
 #include <QObject>
 

@@ -7,15 +7,15 @@
 #include "core/prompt/prompter.h"
 #include "render/paint_view.h"
 #include "render/view_boxes.h"
+#include "ui/common/menu_item.h"
 #include "ui/dialogs/move_form.h"
 #include "ui/dialogs/steam_form.h"
 #include "ui/editor/editor_host.h"
 #include "ui/editor/image_clipboard.h"
 #include "ui/editor/info_panel.h"
-#include "ui/resources/arrow_picture.h"
-#include "ui/resources/tool_cursors.h"
+#include "ui/pictures/arrow_picture.h"
+#include "ui/pictures/tool_cursors.h"
 #include "ui/shell/main_form.h"
-#include "ui/shell/menu_item.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -5,12 +5,12 @@
 #include "core/drawing/selection.h"
 #include "core/model/vehicle.h"
 #include "core/undo/undo_history.h"
+#include "ui/common/mdi_child.h"
 #include "ui/dialogs/dialog_editors.h"
 #include "ui/editor/editor_tools_host.h"
 #include "ui/editor/property_pages.h"
+#include "ui/editor/tool_panel.h"
 #include "ui/editor/view_box.h"
-#include "ui/shell/mdi_child.h"
-#include "ui/shell/tool_panel.h"
 
 #include <QImage>
 #include <QPoint>

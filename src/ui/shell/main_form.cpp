@@ -6,14 +6,14 @@
 #include "core/model/program_info.h"
 #include "core/platform/settings_store.h"
 #include "core/settings/app_settings.h"
+#include "ui/common/mdi_child.h"
+#include "ui/common/menu_item.h"
 #include "ui/dialogs/move_form.h"
 #include "ui/dialogs/steam_form.h"
 #include "ui/documents/file_form.h"
 #include "ui/documents/fleet_form.h"
+#include "ui/editor/tool_panel.h"
 #include "ui/editor/vehicle_form.h"
-#include "ui/shell/mdi_child.h"
-#include "ui/shell/menu_item.h"
-#include "ui/shell/tool_panel.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

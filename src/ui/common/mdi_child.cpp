@@ -1,4 +1,4 @@
-#include "ui/shell/mdi_child.h"
+#include "ui/common/mdi_child.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
