@@ -5,7 +5,7 @@
 
 namespace kwy {
 
-TMdiChild::TMdiChild(TMainForm &main, int tag) : Main(main), tag_(tag) {}
+TMdiChild::TMdiChild(const WindowContext &context, int tag) : context_(context), tag_(tag) {}
 
 QMdiSubWindow *TMdiChild::SubWindow() const {
   return qobject_cast<QMdiSubWindow *>(parentWidget());

@@ -25,7 +25,7 @@ class TFileForm : public TMdiChild {
   Q_OBJECT
 
 public:
-  TFileForm(TMainForm &main, int tag);
+  TFileForm(const WindowContext &context, int tag);
   ~TFileForm() override;
 
   TDocument &Document() { return doc_; }
