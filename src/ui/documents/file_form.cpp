@@ -170,7 +170,19 @@ bool TFileForm::Load() {
 
 bool TFileForm::Save() {
   doc_.InfoText = InfoText();
-  const FileOutcome outcome = SaveDocument(doc_);
+  return ShowSaveOutcome(SaveDocument(doc_));
+}
+
+bool TFileForm::SaveAs(const QString &path) {
+  doc_.InfoText = InfoText();
+  const FileOutcome outcome = SaveDocumentAs(doc_, path);
+  // The document has its new name whether or not it was written.
+  for (TFleetForm *form : fleetForms_)
+    form->UpdateCaption();
+  return ShowSaveOutcome(outcome);
+}
+
+bool TFileForm::ShowSaveOutcome(const FileOutcome &outcome) {
   Shell().ReportFileErrors(outcome.failedPaths);
   // A successful save has cleared the modified state.
   UpdateCaption();

@@ -364,13 +364,8 @@ bool TMainForm::SaveFileFormAs(TFileForm &form) {
   if (!chosen)
     return false;
   const QString path = QDir::toNativeSeparators(*chosen);
-  form.SetFileName(path);
   AddToHistory(path);
-  // Forgetting the zoom files writes every one anew under the new name and
-  // deletes none under the old.
-  for (QStringList &list : form.Document().ZoomFileLists)
-    list.clear();
-  return form.Save();
+  return form.SaveAs(path);
 }
 
 void TMainForm::FileNewExecute() { NewFileWindow(QString()); }
