@@ -4,19 +4,24 @@
 #include <QFontMetrics>
 #include <QStringList>
 
+#include <cstddef>
+
 namespace kwy {
 
 namespace {
 
-// Narrow and wide characters: a face draws all of them alike only when it is
-// fixed-pitch, and a proportional face draws the first narrower than the third.
+// Narrow and wide characters: a face draws runs of them all alike only when it
+// is fixed-pitch, and a proportional face draws the first narrower than the
+// third. Runs, as a list shows them: rounded advances of single characters
+// can agree where the runs do not.
 constexpr char16_t Narrow = u'i';
 constexpr char16_t Wide = u'W';
 constexpr char16_t ProbeCharacters[] = {Narrow, u'l', Wide, u'M', u'0', u' '};
+constexpr int ProbeRun = 10;
 
-// Where a face resolves by way of a fallback, the candidates after it are the
-// families that common Windows and Linux desktops ship; the generic names
-// last, which fontconfig maps to the desktop's own choice.
+// After the designed family and the system's font, the families that common
+// Windows and Linux desktops ship, and last the generic name that fontconfig
+// maps to the desktop's own choice.
 constexpr const char *DesignedFixedFamily = "Courier New";
 constexpr const char *FixedFamilies[] = {"DejaVu Sans Mono", "Noto Sans Mono", "Liberation Mono",
                                          "Nimbus Mono PS",   "Cousine",        "Consolas",
@@ -53,11 +58,14 @@ bool DrawsAs(const QFont &font, Pitch pitch) {
   for (char16_t c : ProbeCharacters)
     if (!metrics.inFont(QChar(c)))
       return false;
-  const int narrow = metrics.horizontalAdvance(QChar(Narrow));
+  const auto run = [&metrics](char16_t c) {
+    return metrics.horizontalAdvance(QString(ProbeRun, QChar(c)));
+  };
+  const int narrow = run(Narrow);
   if (pitch == Pitch::Proportional)
-    return narrow < metrics.horizontalAdvance(QChar(Wide));
+    return narrow < run(Wide);
   for (char16_t c : ProbeCharacters)
-    if (metrics.horizontalAdvance(QChar(c)) != narrow)
+    if (run(c) != narrow)
       return false;
   return true;
 }
