@@ -9,6 +9,7 @@
 #include "core/model/program_info.h"
 #include "core/prompt/prompter.h"
 #include "ui/common/clipboard_blocks.h"
+#include "ui/common/designed_fonts.h"
 #include "ui/common/document_shell.h"
 #include "ui/common/menu_item.h"
 #include "ui/documents/document_list_box.h"
@@ -32,14 +33,6 @@ constexpr int InfoMemoHeight = 78;
 // The fleet names are drawn in a fixed-pitch bold font this many pixels high.
 constexpr int FleetFontPixels = 13;
 
-QFont FleetFont() {
-  QFont font(QStringLiteral("Courier New"));
-  font.setStyleHint(QFont::TypeWriter);
-  font.setPixelSize(FleetFontPixels);
-  font.setBold(true);
-  return font;
-}
-
 } // namespace
 
 TFileForm::TFileForm(const WindowContext &context, int tag) : TMdiChild(context, tag) {
@@ -47,7 +40,7 @@ TFileForm::TFileForm(const WindowContext &context, int tag) : TMdiChild(context,
 
   FleetBox = new DocumentListBox(this);
   FleetBox->setObjectName("FleetBox");
-  FleetBox->setFont(FleetFont());
+  FleetBox->setFont(FixedPitchFont(FleetFontPixels, QFont::Bold));
   auto *bottom = new QWidget(this);
   bottom->setObjectName("BottomPanel");
   bottom->setFixedHeight(BottomPanelHeight);
