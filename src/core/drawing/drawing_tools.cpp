@@ -3,15 +3,13 @@
 #include "core/edit/pixel_ops.h"
 #include "core/edit/steam_points.h"
 #include "core/formats/view_scan.h"
-#include "core/lang/text_catalog.h"
+#include "core/lang/texts/message.h"
 #include "core/prompt/prompter.h"
 #include "core/undo/undo_history.h"
 
 namespace kwy {
 
 namespace {
-
-inline constexpr int TextSteamPlacementRetry = 559;
 
 bool IsDrawingButton(Qt::MouseButton button) {
   return button == Qt::LeftButton || button == Qt::RightButton;
@@ -286,9 +284,9 @@ void DrawingTools::PlaceSteamPoint(const ViewMouseEvent &event) {
     EndSteamPlacement(kwy::PlaceSteamPoint(vehicle, host_.SteamSelectedRow(), x, y) >= 0);
     return;
   }
-  const PromptAnswer again =
-      host_.Prompts().message(PromptIcon::Error, PromptButtons::YesNo, host_.Text(TextErrorCaption),
-                              host_.Text(TextSteamPlacementRetry));
+  const PromptAnswer again = host_.Prompts().message(
+      PromptIcon::Error, PromptButtons::YesNo, host_.Text(texts::message::ErrorCaption),
+      host_.Text(texts::message::SteamPlacementRetry));
   if (again != PromptAnswer::Yes)
     EndSteamPlacement(false);
 }

@@ -3,7 +3,9 @@
 #include "core/lang/lang_file.h"
 #include "core/lang/lang_format.h"
 #include "core/lang/language_folder.h"
-#include "core/lang/text_catalog.h"
+#include "core/lang/texts/dialog.h"
+#include "core/lang/texts/menu.h"
+#include "core/lang/texts/message.h"
 #include "core/prompt/prompter.h"
 
 #include <QDir>
@@ -41,7 +43,7 @@ void Language::LoadLanguage(bool isDefault) {
   LangFile file = ReadLangFile(path);
   if (file.ok()) {
     table_.assign(std::move(file.entries));
-    missingTextFormat_ = GetLangText(TextMissingFormat, true);
+    missingTextFormat_ = GetLangText(texts::menu::MissingText, true);
     languageLoaded_ = true;
     emit loaded();
     return;
@@ -53,8 +55,8 @@ void Language::LoadLanguage(bool isDefault) {
     return;
   }
   if (languageLoaded_) {
-    prompter_.error(GetLangText(TextErrorCaption),
-                    FormatLangText(GetLangText(TextCannotLoadLanguage), langFile_));
+    prompter_.error(GetLangText(texts::message::ErrorCaption),
+                    FormatLangText(GetLangText(texts::message::CannotLoadLanguage), langFile_));
     return;
   }
   langFile_ = QString::fromLatin1(DefaultLangFile);
@@ -63,16 +65,16 @@ void Language::LoadLanguage(bool isDefault) {
 
 bool Language::ChooseLanguage() {
   FileDialogRequest request;
-  request.title = GetLangText(TextLanguageDialogTitle);
-  request.filter = GetLangText(TextLanguageFilter) + LangFilePattern;
+  request.title = GetLangText(texts::dialog::LanguageTitle);
+  request.filter = GetLangText(texts::message::LanguageFilter) + LangFilePattern;
   request.folder = folder_;
   const std::optional<QString> chosen = prompter_.openFile(request);
   if (!chosen)
     return false;
   if (!LiesInFolder(*chosen, folder_)) {
-    prompter_.error(
-        GetLangText(TextErrorCaption),
-        FormatLangText(GetLangText(TextLanguageFolderOnly), QDir::toNativeSeparators(folder_)));
+    prompter_.error(GetLangText(texts::message::ErrorCaption),
+                    FormatLangText(GetLangText(texts::message::LanguageFolderOnly),
+                                   QDir::toNativeSeparators(folder_)));
     return false;
   }
   // The name is kept even if the load fails; the next start then falls back

@@ -11,7 +11,7 @@ namespace kwy {
 class Prompter;
 
 // The format of the missing-text message until a language file supplies its
-// own (text 1).
+// own (texts::menu::MissingText).
 inline constexpr QStringView DefaultMissingTextFormat = u"LNG: Can't find text #%i";
 
 // The program's language: the table of numbered texts, the language file it

@@ -2,7 +2,8 @@
 
 #include "core/edit/move_views.h"
 #include "core/lang/lang_format.h"
-#include "core/lang/text_catalog.h"
+#include "core/lang/texts/message.h"
+#include "core/lang/texts/move.h"
 #include "core/prompt/prompter.h"
 
 #include <QFrame>
@@ -17,15 +18,6 @@
 namespace kwy {
 
 namespace {
-
-constexpr int TextCaption = 800;
-constexpr int TextMoveBy = 801;
-constexpr int TextPixels = 802;
-constexpr int TextRoofPart = 803;
-constexpr int TextUp = 804;
-constexpr int TextDown = 805;
-constexpr int TextMove = 806;
-constexpr int TextRoofPartRange = 807; // format, one integer: the roof's used rows
 
 constexpr QSize ClientSize(249, 139);
 
@@ -55,11 +47,11 @@ TMoveForm::TMoveForm(const LangLookup &text, Prompter &prompter, QWidget *parent
     : EditorDialog(ClientSize, parent), text_(text), prompter_(prompter) {
   setObjectName("MoveForm");
 
-  setWindowTitle(text_(TextCaption, true));
-  Label1 = PlaceLabel(this, "Label1", text_(TextMoveBy, true), {8, 4});
+  setWindowTitle(text_(texts::move::Caption, true));
+  Label1 = PlaceLabel(this, "Label1", text_(texts::move::MoveBy, true), {8, 4});
   MoveEdit = MakeEdit(this, "MoveEdit", "1", {8, 20, 49, 21});
-  Label2 = PlaceLabel(this, "Label2", text_(TextPixels, true), {64, 24});
-  Label3 = PlaceLabel(this, "Label3", text_(TextRoofPart, true), {8, 52});
+  Label2 = PlaceLabel(this, "Label2", text_(texts::move::Pixels, true), {64, 24});
+  Label3 = PlaceLabel(this, "Label3", text_(texts::move::RoofPart, true), {8, 52});
   RoofEdit = MakeEdit(this, "RoofEdit", "0", {8, 68, 49, 21});
   Label4 = PlaceLabel(this, "Label4", Label2->text(), {64, 72});
 
@@ -67,10 +59,10 @@ TMoveForm::TMoveForm(const LangLookup &text, Prompter &prompter, QWidget *parent
   DirectionFrame->setObjectName("DirectionFrame");
   DirectionFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
   DirectionFrame->setGeometry(144, 5, 97, 49);
-  UpCheck = new QRadioButton(text_(TextUp, true), this);
+  UpCheck = new QRadioButton(text_(texts::move::Up, true), this);
   UpCheck->setObjectName("UpCheck");
   UpCheck->setGeometry(153, 14, 81, 17);
-  DownCheck = new QRadioButton(text_(TextDown, true), this);
+  DownCheck = new QRadioButton(text_(texts::move::Down, true), this);
   DownCheck->setObjectName("DownCheck");
   DownCheck->setGeometry(153, 30, 81, 17);
   DownCheck->setChecked(true);
@@ -80,10 +72,10 @@ TMoveForm::TMoveForm(const LangLookup &text, Prompter &prompter, QWidget *parent
   Bevel1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
   Bevel1->setGeometry(8, 97, 234, 2);
 
-  MoveBtn = PlaceButton(this, "MoveBtn", text_(TextMove, true), {7, 107, 126, 25});
+  MoveBtn = PlaceButton(this, "MoveBtn", text_(texts::move::Move, true), {7, 107, 126, 25});
   MoveBtn->setDefault(true);
   // The steam dialog, made next, takes this text for good.
-  CloseBtn = PlaceButton(this, "CloseBtn", text_(TextClose, false), {160, 107, 81, 25});
+  CloseBtn = PlaceButton(this, "CloseBtn", text_(texts::message::Close, false), {160, 107, 81, 25});
 
   connect(MoveEdit, &QLineEdit::textChanged, this, &TMoveForm::MoveEditChange);
   connect(UpCheck, &QRadioButton::clicked, this, &TMoveForm::MoveEditChange);
@@ -120,8 +112,9 @@ void TMoveForm::MoveBtnClick() {
   // reach before the start of the roof buffer.
   const std::optional<int> p = WholeNumber(RoofEdit->text());
   if (!p || !RoofPartAllowed(vehicle, layer, n, *p)) {
-    prompter_.error(text_(TextErrorCaption, false),
-                    FormatLangText(text_(TextRoofPartRange, false), RoofRows(vehicle, layer)));
+    prompter_.error(
+        text_(texts::message::ErrorCaption, false),
+        FormatLangText(text_(texts::move::RoofPartRange, false), RoofRows(vehicle, layer)));
     return;
   }
   editor_->SetFrontHeight(MoveFrontRearViews(vehicle, layer, n, *p, up));

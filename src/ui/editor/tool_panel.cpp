@@ -1,5 +1,6 @@
 #include "ui/editor/tool_panel.h"
 
+#include "core/lang/texts/panel.h"
 #include "core/prompt/prompter.h"
 #include "ui/editor/color_shape.h"
 #include "ui/editor/vehicle_form.h"
@@ -43,23 +44,6 @@ const std::array<ToolButtonDesign, ToolCount> ToolButtons = {{
 
 // Eight buttons and a separator fit the panel's width.
 constexpr int ToolButtonSize = 22;
-
-// Language texts of the panel.
-constexpr int TextSingleSel = 100;
-constexpr int TextSelectionPrefix = 101;
-constexpr int TextSave = 110;
-constexpr int TextCopy = 111;
-constexpr int TextPaste = 112;
-constexpr int TextMirrorHor = 113;
-constexpr int TextMirrorVer = 114;
-constexpr int TextRotate = 115;
-constexpr int TextFirstToolHint = 120; // then the other tools, zoom in, zoom out
-constexpr int TextColorGroup = 130;
-constexpr int TextFirstColorType = 131;
-constexpr int TextDaylightGroup = 150;
-constexpr int TextFirstNightRadio = 151;
-constexpr int TextDisplayGroup = 155;
-constexpr int TextFirstDisplayRadio = 156;
 
 // Group boxes with a frame show their caption with a blank on either side.
 QString Framed(const QString &caption) { return ' ' + caption + ' '; }
@@ -296,32 +280,35 @@ QList<TVehicleForm *> ToolPanel::Editors() const {
 
 void ToolPanel::ApplyLanguage() {
   const auto take = [this](int number) { return text_(number, true); };
-  bSave->setText(take(TextSave));
-  bCopy->setText(take(TextCopy));
-  bPaste->setText(take(TextPaste));
-  bMirrorHor->setToolTip(take(TextMirrorHor));
-  bMirrorVer->setToolTip(take(TextMirrorVer));
-  bRotate->setText(take(TextRotate));
+  bSave->setText(take(texts::panel::Save));
+  bCopy->setText(take(texts::panel::Copy));
+  bPaste->setText(take(texts::panel::Paste));
+  bMirrorHor->setToolTip(take(texts::panel::MirrorHor));
+  bMirrorVer->setToolTip(take(texts::panel::MirrorVer));
+  bRotate->setText(take(texts::panel::Rotate));
+  static_assert(texts::panel::PenHint + ToolCount == texts::panel::ZoomInHint);
   for (int i = 0; i < ToolCount; ++i)
-    toolButtons_[i]->setToolTip(
-        QStringLiteral("%1 (%2)").arg(take(TextFirstToolHint + i)).arg(QChar(ToolButtons[i].key)));
-  tbZoomIn->setToolTip(take(TextFirstToolHint + ToolCount));
-  tbZoomOut->setToolTip(take(TextFirstToolHint + ToolCount + 1));
-  ColorGroup->setTitle(Framed(take(TextColorGroup)));
+    toolButtons_[i]->setToolTip(QStringLiteral("%1 (%2)")
+                                    .arg(take(texts::panel::PenHint + i))
+                                    .arg(QChar(ToolButtons[i].key)));
+  tbZoomIn->setToolTip(take(texts::panel::ZoomInHint));
+  tbZoomOut->setToolTip(take(texts::panel::ZoomOutHint));
+  ColorGroup->setTitle(Framed(take(texts::panel::ColorGroup)));
+  static_assert(texts::panel::TypeNormal + ColorTypeCount - 1 == texts::panel::TypeWindow2Neon);
   for (int k = 0; k < ColorTypeCount; ++k) {
-    const QString item = take(TextFirstColorType + k);
+    const QString item = take(texts::panel::TypeNormal + k);
     for (ColorSlot &s : slots_)
       s.types->setItemText(k, item);
   }
   SetMouseColor(0, MouseColors[0], true);
   SetMouseColor(1, MouseColors[1], true);
-  DaylightGroup->setTitle(Framed(take(TextDaylightGroup)));
+  DaylightGroup->setTitle(Framed(take(texts::panel::DaylightGroup)));
   for (int i = 0; i < 4; ++i)
-    nightRadios_[i]->setText(take(TextFirstNightRadio + i));
-  DisplayGroup->setTitle(Framed(take(TextDisplayGroup)));
+    nightRadios_[i]->setText(take(texts::panel::Daylight + i));
+  DisplayGroup->setTitle(Framed(take(texts::panel::DisplayGroup)));
   for (int i = 0; i < 4; ++i)
-    displayRadios_[i]->setText(take(TextFirstDisplayRadio + i));
-  cbSingleSel->setText(take(TextSingleSel));
+    displayRadios_[i]->setText(take(texts::panel::Normal + i));
+  cbSingleSel->setText(take(texts::panel::SingleSel));
 }
 
 Tool ToolPanel::CurrentTool() const {
@@ -467,7 +454,7 @@ void ToolPanel::UpdateSelectionInfo() {
     const SelectionCorners &s = editor->Selection();
     if (s.SelBox1 == s.SelBox2)
       info = QStringLiteral("%1 %2 x %3")
-                 .arg(Text(TextSelectionPrefix))
+                 .arg(Text(texts::panel::SelectionSize))
                  .arg(std::abs(s.x2 - s.x1) + 1)
                  .arg(std::abs(s.y2 - s.y1) + 1);
   }

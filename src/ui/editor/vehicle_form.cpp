@@ -2,7 +2,9 @@
 
 #include "core/edit/pixel_ops.h"
 #include "core/formats/zoom_file.h"
-#include "core/lang/text_catalog.h"
+#include "core/lang/texts/editor.h"
+#include "core/lang/texts/menu.h"
+#include "core/lang/texts/message.h"
 #include "core/platform/code_page.h"
 #include "core/prompt/prompter.h"
 #include "render/paint_view.h"
@@ -38,25 +40,6 @@
 namespace kwy {
 namespace {
 
-// Language texts of the editor window.
-constexpr int TextUndo = 70;
-constexpr int TextRedo = 71;
-constexpr int TextCopy = 72;
-constexpr int TextPaste = 73;
-constexpr int TextSteam = 74;
-constexpr int TextShift = 75;
-constexpr int TextNormalTab = 200;
-constexpr int TextZoom2Tab = 201;
-constexpr int TextZoom4Tab = 202;
-constexpr int TextShow = 203;
-constexpr int TextSizeSheet = 204;
-constexpr int TextGenPropsSheet = 205;
-constexpr int TextDispPropsSheet = 206;
-constexpr int TextInfoLabel = 207;
-constexpr int TextLayout1 = 208;
-constexpr int TextLayout2 = 209;
-constexpr int TextNoSelection = 556;
-
 const QSize DesignSize(704, 564);
 constexpr int PageControlWidth = 276;
 constexpr int PropsPanelBorder = 3;
@@ -87,7 +70,9 @@ QFrame *Frame(QWidget *parent, const QString &name, QFrame::Shadow shadow, const
 
 // The caption of the tab of `layer`.
 int TabText(int layer) {
-  return layer == LayerZoom4 ? TextZoom4Tab : layer == LayerZoom2 ? TextZoom2Tab : TextNormalTab;
+  return layer == LayerZoom4   ? texts::editor::Zoom4Tab
+         : layer == LayerZoom2 ? texts::editor::Zoom2Tab
+                               : texts::editor::NormalTab;
 }
 
 ArrowPicture *Arrow(ArrowDirection direction, QWidget *parent, const char *name) {
@@ -318,20 +303,20 @@ TFileForm *TVehicleForm::OwnerFileForm() { return host_.HostFileForm(); }
 
 void TVehicleForm::ApplyLanguage(bool) {
   const auto text = [this](int number) { return panel_.Text(number); };
-  mEdit->setTitle(text(TextEditMenu));
-  iUndo->setText(text(TextUndo));
-  iRedo->setText(text(TextRedo));
-  iCopy->setText(text(TextCopy));
-  iPaste->setText(text(TextPaste));
-  iSteam->setText(text(TextSteam));
-  iShift->setText(text(TextShift));
-  bShow->setText(text(TextShow));
-  PageControl->setTabText(0, text(TextSizeSheet));
-  PageControl->setTabText(1, text(TextGenPropsSheet));
-  PageControl->setTabText(2, text(TextDispPropsSheet));
-  infoPanel_->Label1->setText(text(TextInfoLabel));
-  iLayout1->setText(text(TextLayout1));
-  iLayout2->setText(text(TextLayout2));
+  mEdit->setTitle(text(texts::menu::Edit));
+  iUndo->setText(text(texts::editor::Undo));
+  iRedo->setText(text(texts::editor::Redo));
+  iCopy->setText(text(texts::editor::Copy));
+  iPaste->setText(text(texts::editor::Paste));
+  iSteam->setText(text(texts::editor::Steam));
+  iShift->setText(text(texts::editor::Shift));
+  bShow->setText(text(texts::editor::Show));
+  PageControl->setTabText(0, text(texts::editor::SizeSheet));
+  PageControl->setTabText(1, text(texts::editor::GenPropsSheet));
+  PageControl->setTabText(2, text(texts::editor::DispPropsSheet));
+  infoPanel_->Label1->setText(text(texts::editor::InfoLabel));
+  iLayout1->setText(text(texts::editor::Layout1));
+  iLayout2->setText(text(texts::editor::Layout2));
   props_->ApplyLanguage();
   UpdateCaption();
   LoadProperties();
@@ -342,7 +327,7 @@ void TVehicleForm::ApplyLanguage(bool) {
       Tabs->removeTab(Tabs->count() - 1);
     if (Tabs->count() == 0)
       Tabs->addTab(QString());
-    Tabs->setTabText(0, text(TextNormalTab));
+    Tabs->setTabText(0, text(texts::editor::NormalTab));
   }
   UpdateLayerTabs();
 }
@@ -383,9 +368,9 @@ void TVehicleForm::UpdateLayerTabs() {
 
 void TVehicleForm::TabsChange() {
   const QString caption = Tabs->tabText(Tabs->currentIndex());
-  if (caption == panel_.Text(TextZoom4Tab))
+  if (caption == panel_.Text(texts::editor::Zoom4Tab))
     Layer_ = LayerZoom4;
-  else if (caption == panel_.Text(TextZoom2Tab))
+  else if (caption == panel_.Text(texts::editor::Zoom2Tab))
     Layer_ = LayerZoom2;
   else
     Layer_ = LayerNormal;
@@ -599,7 +584,8 @@ void TVehicleForm::CopySelection() {
   const auto area = tools_.SelectedPixels();
   if (!area) {
     panel_.Prompts().message(PromptIcon::Information, PromptButtons::Ok,
-                             panel_.Text(TextInformationCaption), panel_.Text(TextNoSelection));
+                             panel_.Text(texts::message::InformationCaption),
+                             panel_.Text(texts::message::NoSelection));
     return;
   }
   CopyImageToClipboard(area->buffer, area->rect);

@@ -2,7 +2,10 @@
 
 #include "core/import/single_vehicle_import.h"
 #include "core/lang/lang_format.h"
-#include "core/lang/text_catalog.h"
+#include "core/lang/texts/dialog.h"
+#include "core/lang/texts/menu.h"
+#include "core/lang/texts/message.h"
+#include "core/lang/texts/panel.h"
 #include "core/model/program_info.h"
 #include "core/platform/settings_store.h"
 #include "core/settings/app_settings.h"
@@ -46,10 +49,6 @@ constexpr QSize DesignedSize(1024, 740);
 constexpr int MaxTileStrips = 3;
 
 QString ProgramFolder() { return QDir::toNativeSeparators(QCoreApplication::applicationDirPath()); }
-
-// Texts of the single-vehicle import's open dialog.
-constexpr int TextImportTitle = 700;
-constexpr int TextImportFilter = 512; // the description of ".ufg" files
 
 QString FolderOf(const QString &path) {
   return QDir::toNativeSeparators(QFileInfo(path).absolutePath());
@@ -217,13 +216,17 @@ void TMainForm::LanguageLoaded() {
   const auto set = [this](auto *target, int number) {
     target->setTitle(GetLangText(number, true));
   };
-  set(mFile, 5);
-  set(mOptions, 7);
-  set(mWindow, 8);
-  set(mHelp, 9);
+  set(mFile, texts::menu::File);
+  set(mOptions, texts::menu::Options);
+  set(mWindow, texts::menu::Window);
+  set(mHelp, texts::menu::Help);
   const std::pair<QAction *, int> items[] = {
-      {iNew, 15},      {iOpen, 16}, {iSave, 17},    {iSaveAs, 18},   {iImport, 19},  {iExit, 20},
-      {iLanguage, 30}, {iTile, 40}, {iCascade, 41}, {iMinimize, 42}, {iArrange, 43}, {iAbout, 45}};
+      {iNew, texts::menu::New},           {iOpen, texts::menu::Open},
+      {iSave, texts::menu::Save},         {iSaveAs, texts::menu::SaveAs},
+      {iImport, texts::menu::Import},     {iExit, texts::menu::Exit},
+      {iLanguage, texts::menu::Language}, {iTile, texts::menu::Tile},
+      {iCascade, texts::menu::Cascade},   {iMinimize, texts::menu::Minimize},
+      {iArrange, texts::menu::Arrange},   {iAbout, texts::menu::About}};
   for (const auto &[action, number] : items)
     action->setText(GetLangText(number, true));
   panel_->ApplyLanguage();
@@ -290,7 +293,8 @@ void TMainForm::RemoveFileForm(TFileForm *form) {
 
 void TMainForm::UpdateStatus() {
   const auto count = fileForms_.size();
-  statusText_->setText(GetLangText(102) + QLatin1Char(' ') + QString::number(count));
+  statusText_->setText(GetLangText(texts::panel::DocumentCount) + QLatin1Char(' ') +
+                       QString::number(count));
   iSave->setEnabled(count > 0);
   iSaveAs->setEnabled(count > 0);
   panel_->SetSaveEnabled(count > 0);
@@ -323,8 +327,8 @@ void TMainForm::AddToHistory(const QString &path) {
 
 void TMainForm::ReportFileErrors(const QStringList &paths) {
   for (const QString &path : paths)
-    prompter_.error(GetLangText(TextErrorCaption),
-                    FormatLangText(GetLangText(TextFileError), path));
+    prompter_.error(GetLangText(texts::message::ErrorCaption),
+                    FormatLangText(GetLangText(texts::message::FileError), path));
 }
 
 void TMainForm::ShowImportDialog() {
@@ -343,7 +347,8 @@ void TMainForm::InsertImportedVehicle(std::unique_ptr<TVehicle> vehicle) {
 }
 
 QString TMainForm::DocumentFilter() {
-  return GetLangText(510) + "|*.kwy|" + GetLangText(511) + "|*.*";
+  return GetLangText(texts::message::DocumentFilter) + "|*.kwy|" +
+         GetLangText(texts::message::AnyFileFilter) + "|*.*";
 }
 
 bool TMainForm::SaveFileForm(TFileForm &form) {
@@ -354,7 +359,7 @@ bool TMainForm::SaveFileForm(TFileForm &form) {
 
 bool TMainForm::SaveFileFormAs(TFileForm &form) {
   FileDialogRequest request;
-  request.title = GetLangText(703);
+  request.title = GetLangText(texts::dialog::SaveTitle);
   request.filter = DocumentFilter();
   request.folder = documentFolder_;
   request.fileName = QFileInfo(form.FileName()).fileName();
@@ -372,7 +377,7 @@ void TMainForm::FileNewExecute() { NewFileWindow(QString()); }
 
 void TMainForm::FileOpenExecute() {
   FileDialogRequest request;
-  request.title = GetLangText(702);
+  request.title = GetLangText(texts::dialog::OpenTitle);
   request.filter = DocumentFilter();
   request.folder = documentFolder_;
   if (const auto path = prompter_.openFile(request))
@@ -393,8 +398,9 @@ void TMainForm::FileExitExecute() { close(); }
 
 void TMainForm::iImportClick() {
   FileDialogRequest request;
-  request.title = GetLangText(TextImportTitle);
-  request.filter = GetLangText(TextImportFilter) + "|*.ufg|" + GetLangText(511) + "|*.*";
+  request.title = GetLangText(texts::dialog::UfgImportTitle);
+  request.filter = GetLangText(texts::message::UfgFilter) + "|*.ufg|" +
+                   GetLangText(texts::message::AnyFileFilter) + "|*.*";
   request.folder = importDir_;
   const auto chosen = prompter_.openFile(request);
   if (!chosen)
@@ -411,14 +417,15 @@ void TMainForm::iImportClick() {
   for (const ImportWarning warning : result.warnings)
     if (const int text = ImportWarningText(warning))
       prompter_.message(PromptIcon::Warning, PromptButtons::Ok,
-                        GetLangText(ImportWarningCaptionText), GetLangText(text));
+                        GetLangText(texts::message::WarningCaption), GetLangText(text));
 }
 
 void TMainForm::iLanguageClick() { language_.ChooseLanguage(); }
 
 void TMainForm::iAboutClick() {
-  prompter_.message(PromptIcon::Information, PromptButtons::Ok, GetLangText(740),
-                    Title() + "\n\n" + FormatLangText(GetLangText(741), Author, BuildDate));
+  prompter_.message(
+      PromptIcon::Information, PromptButtons::Ok, GetLangText(texts::dialog::AboutCaption),
+      Title() + "\n\n" + FormatLangText(GetLangText(texts::dialog::About), Author, BuildDate));
 }
 
 void TMainForm::mFileClick() {

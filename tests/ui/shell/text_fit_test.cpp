@@ -1,7 +1,7 @@
 #include "editor_fixture.h"
 #include "fixed_pitch_check.h"
 
-#include "core/lang/text_catalog.h"
+#include "core/lang/texts/message.h"
 #include "ui/dialogs/input_text_dialog.h"
 #include "ui/dialogs/move_form.h"
 #include "ui/dialogs/steam_form.h"
@@ -95,8 +95,9 @@ TEST_F(TextFitTest, DialogsShowTheirTextsWholeInEachLanguage) {
     importForm.RegistrySource = [&noGame] { return noGame; };
     TMoveForm moveForm(text, prompter, &Form());
     TSteamForm steamForm(text, prompter, &Form());
-    TInputTextDialog input(Text(546), Text(547), Text(500), MaxFleetNameLength,
-                           Text(TextInputCancel));
+    TInputTextDialog input(Text(texts::message::NewFleetCaption),
+                           Text(texts::message::FleetNamePrompt), Text(texts::message::NewName),
+                           MaxFleetNameLength, Text(texts::message::InputCancel));
     const std::array<QDialog *, 4> dialogs{&importForm, &moveForm, &steamForm, &input};
     for (QDialog *dialog : dialogs) {
       dialog->show();
