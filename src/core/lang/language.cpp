@@ -27,8 +27,8 @@ Language::Language(Prompter &prompter, QObject *parent)
       langFile_(QString::fromLatin1(DefaultLangFile)),
       missingTextFormat_(DefaultMissingTextFormat.toString()) {}
 
-QString Language::GetLangText(int number, bool consume) {
-  if (std::optional<QString> text = table_.find(number, consume))
+QString Language::GetLangText(int number, LangEntry entry) {
+  if (std::optional<QString> text = table_.find(number, entry))
     return *text;
   if (!missingTextReported_) {
     // Set first: the box must not lead to a second one.
@@ -38,17 +38,17 @@ QString Language::GetLangText(int number, bool consume) {
   return u'#' + QString::number(number);
 }
 
-void Language::LoadLanguage(bool isDefault) {
+void Language::LoadLanguage(LangSource source) {
   const QString path = QDir(folder_).filePath(langFile_);
   LangFile file = ReadLangFile(path);
   if (file.ok()) {
     table_.assign(std::move(file.entries));
-    missingTextFormat_ = GetLangText(texts::menu::MissingText, true);
+    missingTextFormat_ = GetLangText(texts::menu::MissingText, LangEntry::Consume);
     languageLoaded_ = true;
     emit loaded();
     return;
   }
-  if (isDefault) {
+  if (source == LangSource::Default) {
     prompter_.error(NoDefaultCaption,
                     NoDefaultText + QDir::toNativeSeparators(path) + NoDefaultTail);
     terminationRequested_ = true;
@@ -60,7 +60,7 @@ void Language::LoadLanguage(bool isDefault) {
     return;
   }
   langFile_ = QString::fromLatin1(DefaultLangFile);
-  LoadLanguage(true);
+  LoadLanguage(LangSource::Default);
 }
 
 bool Language::ChooseLanguage() {
@@ -80,7 +80,7 @@ bool Language::ChooseLanguage() {
   // The name is kept even if the load fails; the next start then falls back
   // to the default file.
   langFile_ = QFileInfo(*chosen).fileName();
-  LoadLanguage(false);
+  LoadLanguage(LangSource::Chosen);
   return true;
 }
 

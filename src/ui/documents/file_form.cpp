@@ -86,7 +86,7 @@ TFileForm::TFileForm(const WindowContext &context, int tag) : TMdiChild(context,
   connect(FleetBox, &QListWidget::itemDoubleClicked, this, &TFileForm::FleetBoxDblClick);
   connect(InfoMemo, &QPlainTextEdit::textChanged, this, [this] { SetModified(true); });
 
-  ApplyLanguage(true);
+  ApplyLanguage(LanguageApply::Create);
   resize(DesignedSize);
 }
 
@@ -94,7 +94,7 @@ TFileForm::~TFileForm() = default;
 
 QSize TFileForm::sizeHint() const { return DesignedSize; }
 
-void TFileForm::ApplyLanguage(bool first) {
+void TFileForm::ApplyLanguage(LanguageApply when) {
   mEdit->setTitle(Text(texts::menu::Edit));
   const std::pair<QAction *, int> items[] = {
       {pEdit, texts::file::Edit},    {pNew, texts::file::New},   {pRename, texts::file::Rename},
@@ -103,7 +103,7 @@ void TFileForm::ApplyLanguage(bool first) {
   for (const auto &[action, number] : items)
     action->setText(Text(number));
   Label1->setText(Text(texts::file::InfoLabel));
-  BuildEditMenu(FilePopupMenu, mEdit, first);
+  BuildEditMenu(FilePopupMenu, mEdit, when);
 }
 
 QString TFileForm::FileNameOnly() const { return QFileInfo(doc_.FileName).fileName(); }

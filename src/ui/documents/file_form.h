@@ -70,7 +70,7 @@ public:
   void FillFleetBox();
   int SelectedFleet() const;
 
-  void ApplyLanguage(bool first) override;
+  void ApplyLanguage(LanguageApply when) override;
   TFileForm *OwnerFileForm() override { return this; }
   // Called by a closing fleet window.
   void RemoveFleetForm(TFleetForm *form);

@@ -58,7 +58,7 @@ TFleetForm::TFleetForm(TFileForm &owner, TFleet &fleet)
   connect(mEdit, &QMenu::aboutToShow, this, &TFleetForm::FleetPopupMenuPopup);
   connect(VehicleBox, &QListWidget::itemDoubleClicked, this, &TFleetForm::VehicleBoxDblClick);
 
-  ApplyLanguage(true);
+  ApplyLanguage(LanguageApply::Create);
   UpdateCaption();
   FillVehicleBox();
   resize(DesignedSize);
@@ -68,7 +68,7 @@ TFleetForm::~TFleetForm() = default;
 
 QSize TFleetForm::sizeHint() const { return DesignedSize; }
 
-void TFleetForm::ApplyLanguage(bool first) {
+void TFleetForm::ApplyLanguage(LanguageApply when) {
   mEdit->setTitle(Text(texts::menu::Edit));
   const std::pair<QAction *, int> items[] = {
       {pEdit, texts::fleet::Edit},    {pNew, texts::fleet::New},
@@ -77,7 +77,7 @@ void TFleetForm::ApplyLanguage(bool first) {
       {pImport, texts::fleet::Import}};
   for (const auto &[action, number] : items)
     action->setText(Text(number));
-  BuildEditMenu(FleetPopupMenu, mEdit, first);
+  BuildEditMenu(FleetPopupMenu, mEdit, when);
 }
 
 void TFleetForm::UpdateCaption() {

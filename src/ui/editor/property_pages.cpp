@@ -155,13 +155,13 @@ void PropertyPages::ApplyLanguage() {
        {cbDoorsRight, texts::editor::DoorsRight},
        {cbDoorsLeft, texts::editor::DoorsLeft}}};
   for (const auto &[box, number] : captions)
-    box->setText(text_(number, false));
+    box->setText(text_(number, LangEntry::Keep));
   // Each size label is as wide as its text at the largest size of any layer,
   // so no value is cut off and the pages keep their width while sizes change.
   for (const SizeRow &row : SizeRows(*this)) {
     const int largest = SizeRangeOf(row.kind, LayerZoom4).maximum;
     row.label->setMinimumWidth(row.label->fontMetrics().horizontalAdvance(
-        SizeLabelText(text_(row.text, false), largest, LayerZoom4)));
+        SizeLabelText(text_(row.text, LangEntry::Keep), largest, LayerZoom4)));
   }
 }
 
@@ -286,13 +286,14 @@ bool PropertyPages::SteamAllowsLength(int length) {
     case SteamFit::Fits: break;
     case SteamFit::Beyond:
       prompter_.message(PromptIcon::Warning, PromptButtons::Ok,
-                        text_(texts::message::WarningCaption, false),
-                        text_(texts::message::SteamBeyondLength, false));
+                        text_(texts::message::WarningCaption, LangEntry::Keep),
+                        text_(texts::message::SteamBeyondLength, LangEntry::Keep));
       return false;
     case SteamFit::Overlaps:
       if (prompter_.message(PromptIcon::Question, PromptButtons::YesNo,
-                            text_(texts::message::QuestionCaption, false),
-                            text_(texts::message::ShortenSteam, false)) != PromptAnswer::Yes)
+                            text_(texts::message::QuestionCaption, LangEntry::Keep),
+                            text_(texts::message::ShortenSteam, LangEntry::Keep)) !=
+          PromptAnswer::Yes)
         return false;
       area = std::int16_t(length - x);
       break;
@@ -333,7 +334,7 @@ bool PropertyPages::ApplySizes() {
   changed |= AssignSize(v.Width[layer], ud2->value());
   changed |= AssignSize(v.FrontHeight[layer], ud3->value());
   for (const SizeRow &row : SizeRows(*this))
-    row.label->setText(SizeLabelText(text_(row.text, false), row.upDown->value(), layer));
+    row.label->setText(SizeLabelText(text_(row.text, LangEntry::Keep), row.upDown->value(), layer));
   editor_.ArrangeViews();
   return changed;
 }
@@ -359,8 +360,8 @@ void PropertyPages::cbZoomClick(int layer) {
     editor_.MarkModified();
     break;
   case ZoomSwitch::ReadFailed:
-    prompter_.error(text_(texts::message::ErrorCaption, false),
-                    FormatLangText(text_(texts::message::FileError, false),
+    prompter_.error(text_(texts::message::ErrorCaption, LangEntry::Keep),
+                    FormatLangText(text_(texts::message::FileError, LangEntry::Keep),
                                    QDir::toNativeSeparators(outcome.path)));
     break;
   case ZoomSwitch::Read: editor_.UpdateLayerTabs(); break;
@@ -379,12 +380,13 @@ void PropertyPages::cbZoomClick(int layer) {
 bool PropertyPages::Confirm(ZoomQuestion question, int layer) {
   if (question == ZoomQuestion::Remove)
     return prompter_.message(PromptIcon::Warning, PromptButtons::YesNo,
-                             text_(texts::message::WarningCaption, false),
-                             text_(texts::message::RemoveZoom, false)) == PromptAnswer::Yes;
+                             text_(texts::message::WarningCaption, LangEntry::Keep),
+                             text_(texts::message::RemoveZoom, LangEntry::Keep)) ==
+           PromptAnswer::Yes;
   const int text = layer == LayerZoom2 ? texts::message::CreateZoom2 : texts::message::CreateZoom4;
   return prompter_.message(PromptIcon::Question, PromptButtons::YesNo,
-                           text_(texts::message::QuestionCaption, false),
-                           text_(text, false)) == PromptAnswer::Yes;
+                           text_(texts::message::QuestionCaption, LangEntry::Keep),
+                           text_(text, LangEntry::Keep)) == PromptAnswer::Yes;
 }
 
 void PropertyPages::InfoChange() {

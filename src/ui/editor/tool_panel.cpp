@@ -279,7 +279,7 @@ QList<TVehicleForm *> ToolPanel::Editors() const {
 }
 
 void ToolPanel::ApplyLanguage() {
-  const auto take = [this](int number) { return text_(number, true); };
+  const auto take = [this](int number) { return text_(number, LangEntry::Consume); };
   bSave->setText(take(texts::panel::Save));
   bCopy->setText(take(texts::panel::Copy));
   bPaste->setText(take(texts::panel::Paste));
@@ -300,8 +300,8 @@ void ToolPanel::ApplyLanguage() {
     for (ColorSlot &s : slots_)
       s.types->setItemText(k, item);
   }
-  SetMouseColor(0, MouseColors[0], true);
-  SetMouseColor(1, MouseColors[1], true);
+  SetMouseColor(0, MouseColors[0], TypeList::Update);
+  SetMouseColor(1, MouseColors[1], TypeList::Update);
   DaylightGroup->setTitle(Framed(take(texts::panel::DaylightGroup)));
   for (int i = 0; i < 4; ++i)
     nightRadios_[i]->setText(take(texts::panel::Daylight + i));
@@ -335,9 +335,9 @@ kwy::NightMode ToolPanel::NightMode() const {
 bool ToolPanel::SingleSelection() const { return cbSingleSel->isChecked(); }
 void ToolPanel::SetSingleSelection(bool on) { cbSingleSel->setChecked(on); }
 
-void ToolPanel::SetMouseColor(int slot, PixelWord word, bool updateType) {
+void ToolPanel::SetMouseColor(int slot, PixelWord word, TypeList list) {
   ColorSlot &s = slots_[slot];
-  if (updateType)
+  if (list == TypeList::Update)
     s.types->setCurrentIndex(ColorTypeOf(word));
   MouseColors[slot] = word;
   const QRgb shown = DisplayColor(word, kwy::NightMode::Daylight);
@@ -346,8 +346,8 @@ void ToolPanel::SetMouseColor(int slot, PixelWord word, bool updateType) {
 }
 
 void ToolPanel::SetStartColors() {
-  SetMouseColor(0, MakePixelWord(ColorNormal, 0xFFFFFF), true);
-  SetMouseColor(1, Transparent, true);
+  SetMouseColor(0, MakePixelWord(ColorNormal, 0xFFFFFF), TypeList::Update);
+  SetMouseColor(1, Transparent, TypeList::Update);
   SavedColors = MouseColors;
 }
 
@@ -382,7 +382,8 @@ void ToolPanel::ChooseColor(int slot) {
   // The slot keeps its type, except that a colour is never Transparent or
   // Halftransparent: choosing one while the slot is makes it Normal.
   const int type = slots_[slot].types->currentIndex();
-  SetMouseColor(slot, MakePixelWord(IsTransparentType(type) ? ColorNormal : type, *chosen), true);
+  SetMouseColor(slot, MakePixelWord(IsTransparentType(type) ? ColorNormal : type, *chosen),
+                TypeList::Update);
 }
 
 void ToolPanel::ColorTypeChange(int slot, int type) {
@@ -391,13 +392,13 @@ void ToolPanel::ColorTypeChange(int slot, int type) {
   if (IsTransparentType(type)) {
     if (!transparentNow)
       SavedColors[slot] = word;
-    SetMouseColor(slot, type == ColorTransparent ? Transparent : HalfTransparent, false);
+    SetMouseColor(slot, type == ColorTransparent ? Transparent : HalfTransparent, TypeList::Keep);
     return;
   }
   // Leaving Transparent or Halftransparent brings back the colour the slot
   // had before; its RGB part then takes the type chosen.
   const PixelWord base = transparentNow ? SavedColors[slot] : word;
-  SetMouseColor(slot, MakePixelWord(type, base), false);
+  SetMouseColor(slot, MakePixelWord(type, base), TypeList::Keep);
 }
 
 void ToolPanel::DaylightClick() {

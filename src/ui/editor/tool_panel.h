@@ -66,7 +66,7 @@ public:
   QList<TVehicleForm *> Editors() const;
 
   Prompter &Prompts() const { return prompter_; }
-  QString Text(int number) const { return text_(number, false); }
+  QString Text(int number) const { return text_(number, LangEntry::Keep); }
 
   // The main window's texts of the panel, read with consuming lookups.
   void ApplyLanguage();
@@ -83,9 +83,9 @@ public:
   void SetSingleSelection(bool on);
 
   // Sets slot 0 (left button) or 1 (right button): the word, the swatch and
-  // the RGB label in the word's daylight colour, and with `updateType` the
-  // type list.
-  void SetMouseColor(int slot, PixelWord word, bool updateType);
+  // the RGB label in the word's daylight colour, and the type list as `list`
+  // says.
+  void SetMouseColor(int slot, PixelWord word, TypeList list);
   // Both slots at the start values: white and Transparent.
   void SetStartColors();
   void SetLayout(int layout);

@@ -111,7 +111,7 @@ TVehicleForm::TVehicleForm(const WindowContext &context, TVehicle &vehicle, Edit
 
   SetViewCursor(panel_.CurrentCursor());
   Undo.ClearUndo();
-  ApplyLanguage(true);
+  ApplyLanguage(LanguageApply::Create);
   UpdateLayerTabs();
 }
 
@@ -139,8 +139,8 @@ void TVehicleForm::BuildViews() {
   ScrollBox->horizontalScrollBar()->setTracking(true);
   ScrollBox->verticalScrollBar()->setTracking(true);
 
-  pLeft = MakeSidePanel("pLeft", BoxLeft, "imgLeft", true);
-  pRight = MakeSidePanel("pRight", BoxRight, "imgRight", false);
+  pLeft = MakeSidePanel("pLeft", BoxLeft, "imgLeft", ArrowDirection::Left);
+  pRight = MakeSidePanel("pRight", BoxRight, "imgRight", ArrowDirection::Right);
   pS = MakeEndPanel("pS", BoxRoofS, BoxFrontS, Box2FrontN, "spS0", "imgS", "img2N");
   pN = MakeEndPanel("pN", BoxRoofN, BoxRearN, Box2RearS, "spN0", "imgN", "img2S");
   pLeft.outer->move(FirstPanelPos);
@@ -153,10 +153,10 @@ void TVehicleForm::BuildViews() {
 }
 
 TVehicleForm::SidePanel TVehicleForm::MakeSidePanel(const char *name, int tag,
-                                                    const char *arrowName, bool arrowLeft) {
+                                                    const char *arrowName, ArrowDirection arrow) {
   SidePanel p;
   p.outer = Frame(scrollContent_, name, QFrame::Raised, QColor(166, 202, 240));
-  p.arrow = Arrow(arrowLeft ? ArrowDirection::Left : ArrowDirection::Right, p.outer, arrowName);
+  p.arrow = Arrow(arrow, p.outer, arrowName);
   p.inner = Frame(p.outer, QString(name) + "View", QFrame::Sunken, ViewFrameColor);
   ViewBoxes[tag] = new ViewBox(tag, BoxNames[tag], p.inner);
   return p;
@@ -209,7 +209,7 @@ void TVehicleForm::BuildBottomPanel() {
   row->addWidget(infoPanel_, 1);
   props_ = new PropertyPages(
       SizeSheet, GenPropsSheet, DispPropsSheet, infoPanel_->Info, *this,
-      [this](int number, bool) { return panel_.Text(number); }, panel_.Prompts(), this);
+      [this](int number, LangEntry) { return panel_.Text(number); }, panel_.Prompts(), this);
   connect(infoPanel_->bHide, &QToolButton::clicked, this, &TVehicleForm::bHideClick);
   connect(infoPanel_->bMenu, &QToolButton::clicked, this, &TVehicleForm::bMenuClick);
 
@@ -289,7 +289,7 @@ void TVehicleForm::BuildShortcuts() {
   });
   shortcut(QKeySequence(Qt::Key_Escape), [this] {
     if (tools_.SteamPlacing())
-      EndSteamPlacement(false);
+      EndSteamPlacement(SteamPlacementEnd::NothingPlaced);
   });
   // The tools' keys, shown in the panel's hints. An edit box that has the
   // focus takes its typing keys first, so they never switch tools there.
@@ -301,7 +301,7 @@ void TVehicleForm::BuildShortcuts() {
 
 TFileForm *TVehicleForm::OwnerFileForm() { return host_.HostFileForm(); }
 
-void TVehicleForm::ApplyLanguage(bool) {
+void TVehicleForm::ApplyLanguage(LanguageApply) {
   const auto text = [this](int number) { return panel_.Text(number); };
   mEdit->setTitle(text(texts::menu::Edit));
   iUndo->setText(text(texts::editor::Undo));
@@ -648,7 +648,7 @@ void TVehicleForm::iShiftClick() {
 }
 
 void TVehicleForm::StartSteamPlacement() { tools_.StartSteamPlacement(); }
-void TVehicleForm::EndSteamPlacement(bool changed) { tools_.EndSteamPlacement(changed); }
+void TVehicleForm::EndSteamPlacement(SteamPlacementEnd end) { tools_.EndSteamPlacement(end); }
 
 void TVehicleForm::bMenuClick() {
   QToolButton *button = infoPanel_->bMenu;

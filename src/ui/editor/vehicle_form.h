@@ -29,6 +29,7 @@ class QTabWidget;
 namespace kwy {
 
 class ArrowPicture;
+enum class ArrowDirection;
 class EditorHost;
 class InfoPanel;
 
@@ -84,7 +85,7 @@ public:
   void SetSelection(const SelectionCorners &selection);
   void SetViewCursor(int cursorNumber);
   // Sets every text of the window, as at creation and after a language load.
-  void ApplyLanguage(bool first) override;
+  void ApplyLanguage(LanguageApply when) override;
   TFileForm *OwnerFileForm() override;
 
   // Clipboard and transforms of the selection.
@@ -105,7 +106,7 @@ public:
   // Steam placement: the steam dialog starts it, the click into the left
   // side box, the answer No or Escape ends it.
   void StartSteamPlacement() override;
-  void EndSteamPlacement(bool changed);
+  void EndSteamPlacement(SteamPlacementEnd end);
   // The Edit menu's Steam points and Move front/rear views: the dialogs,
   // modal for this editor.
   void iSteamClick();
@@ -156,7 +157,7 @@ private:
   void BuildBottomPanel();
   void BuildMenus();
   void BuildShortcuts();
-  SidePanel MakeSidePanel(const char *name, int tag, const char *arrowName, bool arrowLeft);
+  SidePanel MakeSidePanel(const char *name, int tag, const char *arrowName, ArrowDirection arrow);
   EndPanel MakeEndPanel(const char *name, int roof, int end, int extra, const char *separator,
                         const char *arrow, const char *arrow2);
   void PlaceSidePanel(const SidePanel &panel, int tag, QPoint pos);

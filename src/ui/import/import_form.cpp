@@ -13,6 +13,7 @@
 #include "ui/common/designed_fonts.h"
 #include "ui/common/import_destination.h"
 #include "ui/import/import_widgets.h"
+#include "ui/pictures/arrow_picture.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -36,15 +37,15 @@ const QColor DarkBlue(0, 0, 0xA8);
 const QColor DarkGreen(0, 0x70, 0);
 const QColor UnfocusedFrame(0xAA, 0xAA, 0xAA);
 
-// A 7 x 6 arrow in dark blue on a transparent ground.
-QPixmap Arrow(bool right) {
+// A 7 x 6 arrow in dark blue on a transparent ground, pointing left or right.
+QPixmap Arrow(ArrowDirection direction) {
   QPixmap pixmap(7, 6);
   pixmap.fill(Qt::transparent);
   QPainter painter(&pixmap);
   painter.setPen(Qt::NoPen);
   painter.setBrush(DarkBlue);
-  const QPolygon shape =
-      right ? QPolygon({{0, 0}, {6, 3}, {0, 6}}) : QPolygon({{6, 0}, {0, 3}, {6, 6}});
+  const QPolygon shape = direction == ArrowDirection::Right ? QPolygon({{0, 0}, {6, 3}, {0, 6}})
+                                                            : QPolygon({{6, 0}, {0, 3}, {6, 6}});
   painter.drawPolygon(shape);
   return pixmap;
 }
@@ -140,10 +141,10 @@ void TImportForm::CreateControls() {
   MotLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   ImageBD = Place(new QLabel(this), "ImageBD", {592, 514, 7, 6});
   ImageBD->setAccessibleName(QStringLiteral("ImageBD"));
-  ImageBD->setPixmap(Arrow(false));
+  ImageBD->setPixmap(Arrow(ArrowDirection::Left));
   ImageSD = Place(new QLabel(this), "ImageSD", {602, 514, 7, 6});
   ImageSD->setAccessibleName(QStringLiteral("ImageSD"));
-  ImageSD->setPixmap(Arrow(true));
+  ImageSD->setPixmap(Arrow(ArrowDirection::Right));
 
   Bevel1 = Place(new QFrame(this), "Bevel1", {8, 596, 601, 2});
   Bevel1->setFrameShape(QFrame::HLine);
@@ -175,8 +176,8 @@ void TImportForm::CreateControls() {
 }
 
 void TImportForm::ApplyImportTexts() {
-  const auto text = [this](int number, bool consume = true) {
-    return context_.text(number, consume);
+  const auto text = [this](int number, LangEntry entry = LangEntry::Consume) {
+    return context_.text(number, entry);
   };
   setWindowTitle(text(texts::import::Caption));
   Label1->setText(text(texts::import::Installation));
@@ -189,9 +190,9 @@ void TImportForm::ApplyImportTexts() {
   Label4->setText(text(texts::import::SetNumber));
   Label5->setText(text(texts::import::Vehicles));
   InsertBtn->setText(text(texts::import::Insert));
-  CloseBtn->setText(text(texts::message::Close, false));
-  rbStandard2->setText(text(texts::import::Standard2, false));
-  rbAlter2->setText(text(texts::import::Alter2, false));
+  CloseBtn->setText(text(texts::message::Close, LangEntry::Keep));
+  rbStandard2->setText(text(texts::import::Standard2, LangEntry::Keep));
+  rbAlter2->setText(text(texts::import::Alter2, LangEntry::Keep));
   rbStandard4->setText(text(texts::import::Standard4));
   rbAlter4->setText(text(texts::import::Alter4));
 }
@@ -251,7 +252,7 @@ bool TImportForm::BrowseInstallation() {
       context_.prompter.chooseFolder(context_.Text(texts::import::FolderPrompt), initial);
   if (!chosen)
     return false;
-  const QString folder = BrowsedInstallationFolder(*chosen, BrowseUpperCasesFolders());
+  const QString folder = BrowsedInstallationFolder(*chosen, BrowsedFolderCase());
   if (!IsInstallationFolder(folder)) {
     context_.prompter.error(
         context_.Text(texts::message::ErrorCaption),

@@ -89,7 +89,9 @@ TMainForm::TMainForm(Prompter &prompter, QWidget *parent)
   mdiArea_ = new QMdiArea(central);
   mdiArea_->setObjectName("MdiArea");
   layout->addWidget(mdiArea_, 1);
-  const LangLookup text = [this](int number, bool consume) { return GetLangText(number, consume); };
+  const LangLookup text = [this](int number, LangEntry entry) {
+    return GetLangText(number, entry);
+  };
   panel_ = new kwy::ToolPanel(prompter_, text, central);
   context_.emplace(WindowContext{text, prompter_, *this, *panel_, editorDialogs_, *this, *this});
   panel_->SetMdiArea(mdiArea_);
@@ -185,7 +187,7 @@ void TMainForm::ReadSettings() {
   // Without a usable file the language has told the user and asked for the
   // program to end; what follows still runs, as the settings are written at
   // the end either way.
-  language_.LoadLanguage(false);
+  language_.LoadLanguage(LangSource::Chosen);
 
   if (const auto &pos = settings.WindowPos) {
     const QRect rect(QPoint(pos->left, pos->top), QPoint(pos->right - 1, pos->bottom - 1));
@@ -214,7 +216,7 @@ void TMainForm::WriteSettings() {
 
 void TMainForm::LanguageLoaded() {
   const auto set = [this](auto *target, int number) {
-    target->setTitle(GetLangText(number, true));
+    target->setTitle(GetLangText(number, LangEntry::Consume));
   };
   set(mFile, texts::menu::File);
   set(mOptions, texts::menu::Options);
@@ -228,17 +230,17 @@ void TMainForm::LanguageLoaded() {
       {iCascade, texts::menu::Cascade},   {iMinimize, texts::menu::Minimize},
       {iArrange, texts::menu::Arrange},   {iAbout, texts::menu::About}};
   for (const auto &[action, number] : items)
-    action->setText(GetLangText(number, true));
+    action->setText(GetLangText(number, LangEntry::Consume));
   panel_->ApplyLanguage();
 
   // Every open window follows at once: each document's file window, then its
   // fleet windows, then their editors.
   for (TFileForm *file : fileForms_) {
-    file->ApplyLanguage(false);
+    file->ApplyLanguage(LanguageApply::Change);
     for (TFleetForm *fleet : file->FleetForms()) {
-      fleet->ApplyLanguage(false);
+      fleet->ApplyLanguage(LanguageApply::Change);
       for (TVehicleForm *editor : fleet->VehicleForms())
-        editor->ApplyLanguage(false);
+        editor->ApplyLanguage(LanguageApply::Change);
     }
   }
   panel_->UpdateDisplayRadios();

@@ -50,8 +50,8 @@ public:
 
   Prompter &Prompts() const { return prompter_; }
   Language &Lang() { return language_; }
-  QString GetLangText(int number, bool consume = false) {
-    return language_.GetLangText(number, consume);
+  QString GetLangText(int number, LangEntry entry = LangEntry::Keep) {
+    return language_.GetLangText(number, entry);
   }
   bool TerminationRequested() const { return language_.terminationRequested(); }
   static QString Title();

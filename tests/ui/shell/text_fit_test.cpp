@@ -60,7 +60,7 @@ protected:
 TEST_F(TextFitTest, PanelAndPropertyPagesShowTheirTextsWholeInEachLanguage) {
   // The largest sizes of the zoom 4 layer write the widest size labels.
   TVehicle &vehicle = NewVehicle();
-  vehicle.CreateLayer(LayerZoom4, true);
+  vehicle.CreateLayer(LayerZoom4, LayerFill::ScaledUp);
   vehicle.Length = MaxLength;
   vehicle.SideHeight[LayerZoom4] = 4 * MaxHeight;
   vehicle.FrontHeight[LayerZoom4] = 4 * MaxHeight;
@@ -82,8 +82,8 @@ TEST_F(TextFitTest, PanelAndPropertyPagesShowTheirTextsWholeInEachLanguage) {
 }
 
 TEST_F(TextFitTest, DialogsShowTheirTextsWholeInEachLanguage) {
-  const LangLookup text = [this](int number, bool consume) {
-    return Form().GetLangText(number, consume);
+  const LangLookup text = [this](int number, LangEntry entry) {
+    return Form().GetLangText(number, entry);
   };
   const std::vector<RegistryValue> noGame;
   for (const char *file : {"kwy31b0.lng", "kwy31b0_de.lng"}) {
