@@ -13,11 +13,21 @@ namespace {
 
 // Names of the views in the frames, by number.
 constexpr const char *ViewNames[ViewCount] = {
-    "right side",         "left side",           "roof S",
-    "front S",            "roof N",              "rear N",
-    "front N (extra)",    "rear S (extra)",      "left side (extra)",
-    "right side (extra)", "roof N (extra)",      "roof S (extra)",
-    "right side, doors",  "right side, doors (extra)", "left side, doors",
+    "right side",
+    "left side",
+    "roof S",
+    "front S",
+    "roof N",
+    "rear N",
+    "front N (extra)",
+    "rear S (extra)",
+    "left side (extra)",
+    "right side (extra)",
+    "roof N (extra)",
+    "roof S (extra)",
+    "right side, doors",
+    "right side, doors (extra)",
+    "left side, doors",
     "left side, doors (extra)",
 };
 
@@ -84,7 +94,8 @@ std::optional<std::vector<SheetWord>> ReadWords(const QJsonArray &list) {
     const auto y = Number(o["y"], 0xFFFF);
     const QString text = o["word"].toString();
     bool ok = false;
-    const std::uint32_t word = text.startsWith(QLatin1String("0x")) ? text.mid(2).toUInt(&ok, 16) : 0;
+    const std::uint32_t word =
+        text.startsWith(QLatin1String("0x")) ? text.mid(2).toUInt(&ok, 16) : 0;
     if (!x || !y || !ok)
       return std::nullopt;
     words.push_back({int(*x), int(*y), word});

@@ -28,8 +28,8 @@ struct SheetIssue {
   int height = 0;
   int sheetWidth = 0;
   int sheetHeight = 0;
-  int version = 0;     // DescriptionVersion: the version found
-  SheetSizes found;    // DescriptionSizes: the description's sizes, and the layer's
+  int version = 0;  // DescriptionVersion: the version found
+  SheetSizes found; // DescriptionSizes: the description's sizes, and the layer's
   SheetSizes expected;
 
   bool ok() const { return kind == SheetIssueKind::None; }

@@ -17,10 +17,10 @@ struct SheetColumn {
 };
 
 constexpr SheetColumn Columns[] = {
-    {1, 0, 2, 3, 6, 4, 5, 7},          // normal
-    {8, 9, 11, -1, -1, 10, -1, -1},    // extra side views
-    {14, 12, -1, -1, -1, -1, -1, -1},  // open doors
-    {15, 13, -1, -1, -1, -1, -1, -1},  // extra side views with open doors
+    {1, 0, 2, 3, 6, 4, 5, 7},         // normal
+    {8, 9, 11, -1, -1, 10, -1, -1},   // extra side views
+    {14, 12, -1, -1, -1, -1, -1, -1}, // open doors
+    {15, 13, -1, -1, -1, -1, -1, -1}, // extra side views with open doors
 };
 
 } // namespace

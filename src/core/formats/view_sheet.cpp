@@ -138,15 +138,15 @@ SheetWords ReadSheet(const TVehicle &vehicle, int layer, const SheetInput &input
     int type = ColorNormal;
     if (input.types) {
       const std::uint32_t typeColor = input.types->at(x, y);
-      const auto painted = (typeColor >> 24) == Opaque
-                               ? TypeOfPaletteColor(typeColor & ~AlphaMask)
-                               : std::nullopt;
+      const auto painted =
+          (typeColor >> 24) == Opaque ? TypeOfPaletteColor(typeColor & ~AlphaMask) : std::nullopt;
       if (!painted)
         return refuse(SheetIssueKind::TypeOutsidePalette, input.typesPath, x, y);
       type = *painted;
     }
     PixelWord word = alpha == 0 ? Transparent : MakePixelWord(type, RgbOf(color));
-    if (const auto found = kept.find(Key(x, y)); found != kept.end() && Canonical(found->second) == word)
+    if (const auto found = kept.find(Key(x, y));
+        found != kept.end() && Canonical(found->second) == word)
       word = found->second;
     result.views[std::size_t(view)].push_back(word);
     return true;
