@@ -18,6 +18,28 @@ std::unique_ptr<TDocument> OpenDocumentOrReport(const QString &path) {
   return doc;
 }
 
+TVehicle *VehicleLayerOrReport(TDocument &doc, const QString &path, int fleet, int vehicle,
+                               int layer) {
+  if (std::size_t(fleet) >= doc.Fleets.size()) {
+    Fail(QStringLiteral("%1 has no fleet %2").arg(path).arg(fleet));
+    return nullptr;
+  }
+  TFleet &f = *doc.Fleets[std::size_t(fleet)];
+  if (std::size_t(vehicle) >= f.Vehicles.size()) {
+    Fail(QStringLiteral("fleet %1 has no vehicle %2").arg(fleet).arg(vehicle));
+    return nullptr;
+  }
+  TVehicle &v = *f.Vehicles[std::size_t(vehicle)];
+  if (!v.LayerPresent(layer)) {
+    Fail(QStringLiteral("vehicle %1 of fleet %2 has no layer %3")
+             .arg(vehicle)
+             .arg(fleet)
+             .arg(layer));
+    return nullptr;
+  }
+  return &v;
+}
+
 int SaveExitCode(const FileOutcome &outcome) {
   if (outcome.ok)
     return ExitOk;

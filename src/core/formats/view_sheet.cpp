@@ -127,7 +127,7 @@ SheetWords ReadSheet(const TVehicle &vehicle, int layer, const SheetInput &input
       words.clear();
     return false;
   };
-  ForEachSheetPixel(vehicle, layer, layout, [&](int view, int x, int y, PixelWord) {
+  ForEachSheetPixel(vehicle, layer, layout, [&](int view, int x, int y, PixelWord now) {
     const std::uint32_t color = input.colors.at(x, y);
     std::uint32_t alpha = color >> 24;
     if (alpha != 0 && alpha != Opaque) {
@@ -143,6 +143,13 @@ SheetWords ReadSheet(const TVehicle &vehicle, int layer, const SheetInput &input
       if (!painted)
         return refuse(SheetIssueKind::TypeOutsidePalette, input.typesPath, x, y);
       type = *painted;
+      // A whole-word type carries no colour: where the type picture still
+      // says what the layer has but the colour was painted over, the painter
+      // drew on the colour picture alone and meant that colour.
+      const bool wholeWord = type == ColorTransparent || type == ColorHalfTransparent;
+      const std::uint32_t shown = alpha << 24 | (color & ~AlphaMask);
+      if (wholeWord && type == ColorTypeOf(now) && shown != ColorOf(now))
+        type = ColorNormal;
     }
     PixelWord word = alpha == 0 ? Transparent : MakePixelWord(type, RgbOf(color));
     if (const auto found = kept.find(Key(x, y));

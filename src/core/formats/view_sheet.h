@@ -59,13 +59,16 @@ struct SheetWords {
 };
 
 // Reads the sheet against `layer` of `vehicle`, which it leaves alone. Each
-// pixel of a view becomes Transparent where the colour picture is transparent
-// or the type picture says Transparent; otherwise the word of its type (from
-// the type picture, Normal without one) and its colour. A pixel of the
-// description's words keeps that word while colour and type are still those
-// it was exported with. Refused: pictures of another size than the layer's
-// sheet, a description of another format version, layer or sizes, a type
-// pixel outside the palette and, under AlphaRule::Refuse, a partly
+// pixel of a view becomes Transparent where the colour picture is
+// transparent; otherwise the word of its type (from the type picture, Normal
+// without one) and its colour. Transparent and Halftransparent carry no
+// colour, so a pixel whose type in the picture is still the layer's but
+// whose colour was painted over takes that colour as a Normal pixel: a
+// drawing made on the colour picture alone comes in as it looks. A pixel of
+// the description's words keeps that word while colour and type are still
+// those it was exported with. Refused: pictures of another size than the
+// layer's sheet, a description of another format version, layer or sizes, a
+// type pixel outside the palette and, under AlphaRule::Refuse, a partly
 // transparent colour pixel; the first such pixel in view order is named.
 SheetWords ReadSheet(const TVehicle &vehicle, int layer, const SheetInput &input, AlphaRule rule);
 

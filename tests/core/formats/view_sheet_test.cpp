@@ -37,11 +37,17 @@ std::unique_ptr<TVehicle> Imported(const TVehicle &source, int layer, const Shee
   return copy;
 }
 
-// The first pixel of view 1, an extent of the normal layer.
+// The sample's normal layer exported; `at` is the first pixel of view 1,
+// which holds `first`, a Normal word, unless a test puts another there.
 class SheetImportTest : public ::testing::Test {
 protected:
   void SetUp() override {
     vehicle = SheetSampleVehicle();
+    setFirst(0x00445566);
+  }
+  void setFirst(PixelWord word) {
+    vehicle->ViewBuffer(1, LayerNormal)
+        .pixels[ViewScan(*vehicle, 1, LayerNormal).offset(0, false)] = word;
     sheet = ExportSheet(*vehicle, LayerNormal);
     input = InputOf(sheet);
     at = SheetPixel(sheet, 1);
@@ -137,6 +143,18 @@ TEST_F(SheetImportTest, TransparentInEitherPictureGivesTransparent) {
   EXPECT_EQ(importedWord(), Transparent);
   Pixel(*input.types, at) = 0xFF000000u | TypePalette[ColorHalfTransparent];
   EXPECT_EQ(importedWord(), HalfTransparent);
+}
+
+TEST_F(SheetImportTest, ColourPaintedOverATransparentOrHalftransparentPixelIsNormal) {
+  for (const PixelWord whole : {Transparent, HalfTransparent}) {
+    setFirst(whole);
+    EXPECT_EQ(importedWord(), whole) << "untouched";
+    Pixel(input.colors, at) = 0xFF112233;
+    EXPECT_EQ(importedWord(), PixelWord(0x00332211)) << std::hex << whole;
+    // With the type picture painted too, its type holds.
+    Pixel(*input.types, at) = 0xFF000000u | TypePalette[ColorLight];
+    EXPECT_EQ(importedWord(), PixelWord(0x40332211)) << std::hex << whole;
+  }
 }
 
 TEST_F(SheetImportTest, WithoutATypePictureOpaquePixelsAreNormal) {
