@@ -15,14 +15,12 @@ int Run(const QStringList &args) {
   const auto r = ParseSheetArgs(args, SheetDirection::Export);
   if (!r)
     return UsageError(ExportPngCommand);
-  const auto doc = OpenDocumentOrReport(r->document);
-  if (!doc)
+  auto opened = OpenVehicleOrReport(r->document, r->fleet, r->vehicle, r->layer);
+  if (!opened)
     return ExitFailure;
-  const TVehicle *vehicle = VehicleLayerOrReport(*doc, r->document, r->fleet, r->vehicle, r->layer);
-  if (!vehicle)
-    return ExitFailure;
+  const TVehicle &vehicle = *opened->vehicle;
   const SheetWriteOutcome outcome =
-      WriteViewSheet(*vehicle, r->layer, SheetPathsFor(QFileInfo(r->output).absoluteFilePath()));
+      WriteViewSheet(vehicle, r->layer, SheetPathsFor(QFileInfo(r->output).absoluteFilePath()));
   if (!outcome.ok)
     return Fail(QStringLiteral("cannot write %1").arg(outcome.failedPath));
   return ExitOk;

@@ -16,19 +16,18 @@ int Run(const QStringList &args) {
   const auto r = ParseSheetArgs(args, SheetDirection::Import);
   if (!r)
     return UsageError(ImportPngCommand);
-  const auto doc = OpenDocumentOrReport(r->document);
-  if (!doc)
+  auto opened = OpenVehicleOrReport(r->document, r->fleet, r->vehicle, r->layer);
+  if (!opened)
     return ExitFailure;
-  TVehicle *vehicle = VehicleLayerOrReport(*doc, r->document, r->fleet, r->vehicle, r->layer);
-  if (!vehicle)
-    return ExitFailure;
+  TDocument &doc = *opened->doc;
+  TVehicle &vehicle = *opened->vehicle;
   const QString output = QFileInfo(r->output).absoluteFilePath();
-  const bool inPlace = SamePath(output, doc->FileName);
+  const bool inPlace = SamePath(output, doc.FileName);
   if (inPlace && !r->force)
     return Fail(QStringLiteral("%1 is the document read; --force writes over it").arg(r->output));
 
   const SheetWords words =
-      ReadViewSheet(*vehicle, r->layer, SheetPathsFor(QFileInfo(r->sheet).absoluteFilePath()),
+      ReadViewSheet(vehicle, r->layer, SheetPathsFor(QFileInfo(r->sheet).absoluteFilePath()),
                     r->threshold ? AlphaRule::Threshold : AlphaRule::Refuse);
   if (!words.issue.ok()) {
     QString message = SheetIssueText(words.issue);
@@ -37,11 +36,11 @@ int Run(const QStringList &args) {
                                 "and the others as transparent");
     return Fail(message);
   }
-  PlaceSheet(*vehicle, r->layer, words);
+  PlaceSheet(vehicle, r->layer, words);
   if (r->layer != LayerNormal)
-    vehicle->ZoomModified[std::size_t(r->layer)] = true;
-  doc->Modified = true;
-  return SaveExitCode(inPlace ? SaveDocument(*doc) : SaveDocumentAs(*doc, output));
+    vehicle.ZoomModified[std::size_t(r->layer)] = true;
+  doc.Modified = true;
+  return SaveExitCode(inPlace ? SaveDocument(doc) : SaveDocumentAs(doc, output));
 }
 
 } // namespace

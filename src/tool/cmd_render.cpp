@@ -78,13 +78,11 @@ int Run(const QStringList &args) {
   const auto r = ParseArgs(args);
   if (!r)
     return UsageError(RenderCommand);
-  const auto doc = OpenDocumentOrReport(r->document);
-  if (!doc)
+  auto opened = OpenVehicleOrReport(r->document, r->fleet, r->vehicle, r->layer);
+  if (!opened)
     return ExitFailure;
-  const TVehicle *vehicle = VehicleLayerOrReport(*doc, r->document, r->fleet, r->vehicle, r->layer);
-  if (!vehicle)
-    return ExitFailure;
-  const QImage image = PaintViewCells(*vehicle, r->view, r->layer, r->zoom, NightMode(r->night));
+  const TVehicle &vehicle = *opened->vehicle;
+  const QImage image = PaintViewCells(vehicle, r->view, r->layer, r->zoom, NightMode(r->night));
   if (image.isNull())
     return Fail(QStringLiteral("view %1 of layer %2 is empty").arg(r->view).arg(r->layer));
   QImageWriter writer(r->output, "png");

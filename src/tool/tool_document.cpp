@@ -18,26 +18,30 @@ std::unique_ptr<TDocument> OpenDocumentOrReport(const QString &path) {
   return doc;
 }
 
-TVehicle *VehicleLayerOrReport(TDocument &doc, const QString &path, int fleet, int vehicle,
-                               int layer) {
-  if (std::size_t(fleet) >= doc.Fleets.size()) {
+std::optional<OpenedVehicle> OpenVehicleOrReport(const QString &path, int fleet, int vehicle,
+                                                 int layer) {
+  OpenedVehicle opened{OpenDocumentOrReport(path)};
+  if (!opened.doc)
+    return std::nullopt;
+  const auto &fleets = opened.doc->Fleets;
+  if (std::size_t(fleet) >= fleets.size()) {
     Fail(QStringLiteral("%1 has no fleet %2").arg(path).arg(fleet));
-    return nullptr;
+    return std::nullopt;
   }
-  TFleet &f = *doc.Fleets[std::size_t(fleet)];
-  if (std::size_t(vehicle) >= f.Vehicles.size()) {
+  const auto &vehicles = fleets[std::size_t(fleet)]->Vehicles;
+  if (std::size_t(vehicle) >= vehicles.size()) {
     Fail(QStringLiteral("fleet %1 has no vehicle %2").arg(fleet).arg(vehicle));
-    return nullptr;
+    return std::nullopt;
   }
-  TVehicle &v = *f.Vehicles[std::size_t(vehicle)];
-  if (!v.LayerPresent(layer)) {
+  opened.vehicle = vehicles[std::size_t(vehicle)].get();
+  if (!opened.vehicle->LayerPresent(layer)) {
     Fail(QStringLiteral("vehicle %1 of fleet %2 has no layer %3")
              .arg(vehicle)
              .arg(fleet)
              .arg(layer));
-    return nullptr;
+    return std::nullopt;
   }
-  return &v;
+  return opened;
 }
 
 int SaveExitCode(const FileOutcome &outcome) {

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace kwy::tool {
 
@@ -13,11 +14,18 @@ namespace kwy::tool {
 // Null, with the failure reported on stderr, when it is refused.
 std::unique_ptr<TDocument> OpenDocumentOrReport(const QString &path);
 
-// Vehicle `vehicle` of fleet `fleet` of `doc` (opened from `path`), if it
-// has `layer`. Null, with the failure reported on stderr, when the document
-// has no such fleet, vehicle or layer.
-TVehicle *VehicleLayerOrReport(TDocument &doc, const QString &path, int fleet, int vehicle,
-                               int layer);
+// A document opened for one layer of one of its vehicles.
+struct OpenedVehicle {
+  std::unique_ptr<TDocument> doc;
+  TVehicle *vehicle = nullptr;
+};
+
+// Opens `path` as OpenDocumentOrReport does and finds vehicle `vehicle` of
+// fleet `fleet` with its layer `layer`. Nothing, with the failure reported on
+// stderr, when the document is refused or has no such fleet, vehicle or
+// layer.
+std::optional<OpenedVehicle> OpenVehicleOrReport(const QString &path, int fleet, int vehicle,
+                                                 int layer);
 
 // The exit code of a save, reporting its failed paths on stderr in one line.
 int SaveExitCode(const FileOutcome &outcome);
