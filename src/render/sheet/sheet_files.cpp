@@ -55,7 +55,7 @@ QImage TypeImage(const std::vector<std::uint8_t> &types, int width, int height) 
 
 // The name a sheet file is written under before it replaces the old one:
 // D:/art/coach.types.png -> D:/art/~coach.types.png.tmp, one for each file.
-QString TemporaryPath(const QString &path) {
+QString SheetTemporaryPath(const QString &path) {
   const QFileInfo info(path);
   return info.dir().filePath(u'~' + info.fileName() + QStringLiteral(".tmp"));
 }
@@ -140,15 +140,15 @@ SheetWriteOutcome WriteViewSheet(const TVehicle &vehicle, int layer, const Sheet
   };
   const auto removeTemporaries = [&] {
     for (const auto &file : files)
-      QFile::remove(TemporaryPath(file.path));
+      QFile::remove(SheetTemporaryPath(file.path));
   };
   for (const auto &file : files)
-    if (file.bytes.isEmpty() || !WriteFileDurably(TemporaryPath(file.path), file.bytes)) {
+    if (file.bytes.isEmpty() || !WriteFileDurably(SheetTemporaryPath(file.path), file.bytes)) {
       removeTemporaries();
       return {false, file.path};
     }
   for (const auto &file : files)
-    if (!ReplaceFile(TemporaryPath(file.path), file.path)) {
+    if (!ReplaceFile(SheetTemporaryPath(file.path), file.path)) {
       removeTemporaries();
       return {false, file.path};
     }
