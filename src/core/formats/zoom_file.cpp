@@ -65,6 +65,33 @@ bool BelongsToDocument(const QString &path, const QString &documentPath, int lay
   return false;
 }
 
+// Whether loading the document again would read the zoom file at `path`
+// into the absent layer of `vehicle`: the reader looks at nothing of the
+// vehicle but its length, so a vehicle of that length tries it.
+bool WouldBeRead(const TVehicle &vehicle, const QString &path, int layer) {
+  TVehicle trial;
+  trial.Length = vehicle.Length;
+  return ReadZoomFile(trial, path, layer) == ZoomReadResult::Read;
+}
+
+// Settles the name of a position whose vehicle has no layer `layer`: a file
+// there that loading would read into the vehicle (left by a vehicle stored
+// under another number, or by another program) is deleted, and then the file
+// of the older extension it hid is judged the same way. A file the vehicle
+// cannot read changes nothing and stays. A file that must go but cannot be
+// deleted is added to `failed`.
+void ClearPosition(const QString &base, const TVehicle &vehicle, int layer, QStringList &known,
+                   QStringList &failed) {
+  for (QString path = FindZoomFile(base, layer);
+       !path.isEmpty() && WouldBeRead(vehicle, path, layer); path = FindZoomFile(base, layer)) {
+    if (!QFile::remove(path)) {
+      failed << path;
+      return;
+    }
+    RemovePath(known, path);
+  }
+}
+
 } // namespace
 
 QString ZoomBaseName(const QString &documentPath, int fleet, int vehicle) {
@@ -242,6 +269,11 @@ QStringList WriteZoomFiles(TDocument &doc, int layer) {
       }
     }
   }
+  // Nothing is deleted before every file of the layer is written: a layer
+  // that moved may have no other copy on disk than its old file. The next
+  // save, which writes the failed files again, deletes what is left.
+  if (!failed.isEmpty())
+    return failed;
   // Files of deleted or moved vehicles, of layers switched off and of the
   // older extension. Only this document's own files are ever deleted.
   for (const QString &path : unused) {
@@ -251,6 +283,16 @@ QStringList WriteZoomFiles(TDocument &doc, int layer) {
     }
     if (QFile::remove(path) || !QFileInfo::exists(path))
       RemovePath(known, path);
+  }
+  // Loading finds a vehicle's files under its position, the number the
+  // document file now stores: no position without the layer may keep a file
+  // that loading would give it.
+  for (std::size_t f = 0; f < doc.Fleets.size(); ++f) {
+    const auto &vehicles = doc.Fleets[f]->Vehicles;
+    for (std::size_t v = 0; v < vehicles.size(); ++v)
+      if (!vehicles[v]->ZoomPresent[layer])
+        ClearPosition(ZoomBaseName(doc.FileName, int(f), int(v)), *vehicles[v], layer, known,
+                      failed);
   }
   return failed;
 }

@@ -80,9 +80,12 @@ ZoomFilesToLoad FindZoomFilesToLoad(const TDocument &doc);
 // that file's name (ZoomFilePos = fleet index, Number).
 void LoadZoomFiles(TDocument &doc, const ZoomFilesToLoad &found, int layer);
 // After the document file was written: writes the zoom files of `layer` that
-// changed, are new, are missing or belong to a vehicle that moved; deletes
-// this document's recorded files that no vehicle uses any more. Returns the
-// paths that could not be written.
+// changed, are new, are missing or belong to a vehicle that moved. Once all of
+// them are written, deletes this document's recorded files that no vehicle
+// uses any more and, at every position whose vehicle has no such layer, the
+// files under the position's name that loading would read into it, so that
+// the saved document loads back with the same layers. Returns the paths that
+// could not be written or, of those that had to go, deleted.
 QStringList WriteZoomFiles(TDocument &doc, int layer);
 
 } // namespace kwy
