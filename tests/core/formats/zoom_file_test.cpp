@@ -1,3 +1,4 @@
+#include "core/formats/clipboard_records.h"
 #include "core/formats/document_file.h"
 #include "core/formats/run_codec.h"
 #include "core/formats/zoom_file.h"
@@ -478,6 +479,31 @@ TEST_F(ZoomFilesTest, LayerThatMovesKeepsItsOldFileUntilTheNewOneIsWritten) {
   const auto back = load("set1.kwy");
   ExpectSameDocument(doc, *back);
   ExpectSameVehicle(*a, *back->Fleets[0]->Vehicles[1]);
+}
+
+TEST_F(ZoomFilesTest, PastedVehicleIsWrittenWhereItsRecordSaysItWasWritten) {
+  // X is cut; its record remembers position 1. The save moves W, of the same
+  // length, there; then X is pasted back at 1: the file under that name
+  // holds W's layer.
+  TDocument doc;
+  doc.FileName = path("set1.kwy");
+  doc.Fleets.push_back(std::make_unique<TFleet>());
+  auto &vehicles = doc.Fleets[0]->Vehicles;
+  for (const int seed : {1, 21, 41})
+    vehicles.push_back(SampleVehicle(seed, true));
+  ASSERT_TRUE(SaveDocument(doc).ok);
+  ByteWriter record;
+  WriteVehicleRecord(record, *vehicles[1]);
+  vehicles.erase(vehicles.begin() + 1);
+  ASSERT_TRUE(SaveDocument(doc).ok);
+
+  ByteReader in(record.data());
+  auto pasted = ReadVehicleRecord(in);
+  ASSERT_TRUE(pasted);
+  EXPECT_EQ(pasted->ZoomModified, (std::array<bool, 2>{false, true})) << "only its layers";
+  vehicles.insert(vehicles.begin() + 1, std::move(pasted));
+  ASSERT_TRUE(SaveDocument(doc).ok);
+  ExpectSameDocument(doc, *load("set1.kwy"));
 }
 
 TEST_F(ZoomFilesTest, FilesThatCouldNotBeReadStayOnDisk) {
