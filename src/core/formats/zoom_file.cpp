@@ -65,6 +65,14 @@ bool BelongsToDocument(const QString &path, const QString &documentPath, int lay
   return false;
 }
 
+// The number a vehicle's zoom files are found under when the document is
+// loaded: the number its record stores. That takes 8 bits, and the writer
+// stores the position in them; from position 256 on the upper bits come from
+// the position, so that every vehicle finds the files it was saved with.
+int FileNumber(std::size_t position, int storedNumber) {
+  return int(position & ~std::size_t(0xFF)) | (storedNumber & 0xFF);
+}
+
 // Whether loading the document again would read the zoom file at `path`
 // into the absent layer of `vehicle`: the reader looks at nothing of the
 // vehicle but its length, so a vehicle of that length tries it.
@@ -212,8 +220,9 @@ bool WriteZoomFile(TVehicle &vehicle, const QString &path, int layer) {
 ZoomFilesToLoad FindZoomFilesToLoad(const TDocument &doc) {
   ZoomFilesToLoad found;
   for (std::size_t f = 0; f < doc.Fleets.size(); ++f) {
-    for (const auto &vehicle : doc.Fleets[f]->Vehicles) {
-      const QString base = ZoomBaseName(doc.FileName, int(f), vehicle->Number);
+    const auto &vehicles = doc.Fleets[f]->Vehicles;
+    for (std::size_t i = 0; i < vehicles.size(); ++i) {
+      const QString base = ZoomBaseName(doc.FileName, int(f), FileNumber(i, vehicles[i]->Number));
       for (const int layer : {LayerZoom2, LayerZoom4}) {
         QString path = FindZoomFile(base, layer);
         if (!path.isEmpty())
@@ -230,11 +239,13 @@ void LoadZoomFiles(TDocument &doc, const ZoomFilesToLoad &found, int layer) {
   known.clear();
   std::size_t k = 0;
   for (std::size_t f = 0; f < doc.Fleets.size(); ++f) {
-    for (const auto &vehicle : doc.Fleets[f]->Vehicles) {
+    const auto &vehicles = doc.Fleets[f]->Vehicles;
+    for (std::size_t i = 0; i < vehicles.size(); ++i) {
+      TVehicle &vehicle = *vehicles[i];
       const QString &path = found.paths[layer][k++];
-      if (path.isEmpty() || ReadZoomFile(*vehicle, path, layer) != ZoomReadResult::Read)
+      if (path.isEmpty() || ReadZoomFile(vehicle, path, layer) != ZoomReadResult::Read)
         continue;
-      vehicle->ZoomFilePos[layer] = {std::int8_t(f), std::int8_t(vehicle->Number)};
+      vehicle.ZoomFilePos[layer] = {std::int8_t(f), std::int8_t(FileNumber(i, vehicle.Number))};
       if (!ContainsPath(known, path))
         known << path;
     }

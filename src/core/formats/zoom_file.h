@@ -68,7 +68,8 @@ bool WriteZoomFile(TVehicle &vehicle, const QString &path, int layer);
 // The zoom files a document just read has, looked up once for the memory
 // check and the reading: per layer, one path for each vehicle in reading
 // order, empty where the vehicle has none. A vehicle's files are found under
-// its stored Number.
+// its stored Number; from position 256 on, which 8 bits cannot store, under
+// the position's upper bits with the stored number as the lower 8.
 struct ZoomFilesToLoad {
   std::array<std::vector<QString>, ZoomLayerCount> paths;
   // The memory the layers of all found files would take.
@@ -77,7 +78,8 @@ struct ZoomFilesToLoad {
 ZoomFilesToLoad FindZoomFilesToLoad(const TDocument &doc);
 // Reads the found zoom files of `layer` and records those that were read in
 // doc.ZoomFileLists[layer]. A layer read from a file counts as written under
-// that file's name (ZoomFilePos = fleet index, Number).
+// that file's name (ZoomFilePos = fleet index and the number it was found
+// under).
 void LoadZoomFiles(TDocument &doc, const ZoomFilesToLoad &found, int layer);
 // After the document file was written: writes the zoom files of `layer` that
 // changed, are new, are missing or belong to a vehicle that moved. Once all of

@@ -506,6 +506,38 @@ TEST_F(ZoomFilesTest, PastedVehicleIsWrittenWhereItsRecordSaysItWasWritten) {
   ExpectSameDocument(doc, *load("set1.kwy"));
 }
 
+TEST_F(ZoomFilesTest, PositionsFrom256OnKeepTheirOwnFiles) {
+  // The document file stores a vehicle's number in 8 bits: position 256 is
+  // stored as 0, 257 as 1. Vehicles 0, 1 and 256 have zoom 2 layers of their
+  // own, 257 none; all have the same length.
+  TDocument doc;
+  doc.FileName = path("set1.kwy");
+  doc.Fleets.push_back(std::make_unique<TFleet>());
+  auto &vehicles = doc.Fleets[0]->Vehicles;
+  for (int i = 0; i < 258; ++i) {
+    auto v = std::make_unique<TVehicle>();
+    v->Steam.fill(1); // what a reader sets for unused entries
+    if (i == 0 || i == 1 || i == 256) {
+      v->CreateLayer(LayerZoom2);
+      PaintLayer(*v, LayerZoom2, i);
+    }
+    vehicles.push_back(std::move(v));
+  }
+  ASSERT_TRUE(SaveDocument(doc).ok);
+  const auto back = load("set1.kwy");
+  ExpectSameDocument(doc, *back);
+  EXPECT_EQ(back->Fleets[0]->Vehicles[256]->ZoomFilePos[LayerZoom2],
+            (std::array<std::int8_t, 2>{0, 0})); // 256 in 8 bits
+
+  // Loaded so, the next save leaves every file as it is.
+  for (const QString &name : QDir(dir.path()).entryList({"*.fz2"}, QDir::Files))
+    ASSERT_TRUE(fixture::WriteFile(path(name), ReadWholeFile(path(name)) + "+"));
+  ASSERT_TRUE(SaveDocument(*back).ok);
+  EXPECT_EQ(QDir(dir.path()).entryList({"*.fz2"}, QDir::Files),
+            (QStringList{"set1-00-00.fz2", "set1-00-01.fz2", "set1-00-256.fz2"}));
+  EXPECT_TRUE(ReadWholeFile(path("set1-00-256.fz2")).endsWith("+"));
+}
+
 TEST_F(ZoomFilesTest, FilesThatCouldNotBeReadStayOnDisk) {
   TDocument doc;
   doc.FileName = path("set1.kwy");
