@@ -366,7 +366,7 @@ QByteArray OldFormZoomRecord(const TVehicle &v, int layer, bool legacy) {
 }
 
 // Zoom files the document target writes beside the document.
-enum ZoomFiles : char { Fz2 = 1, Fz4 = 2, Fzz = 4 };
+enum ZoomFiles : char { Fz2 = 1, Fz4 = 2, Fzz = 4, SecondVehicleToo = 8 };
 
 void DocumentSeeds() {
   TDocument empty;
@@ -420,6 +420,13 @@ void DocumentSeeds() {
        Fz2 + fuzz::JoinParts({renumberedBytes, foreignZoom2}));
   Seed("document_fuzz", "renumbered-vehicle-beside-foreign-fzz",
        Fzz + fuzz::JoinParts({renumberedBytes, foreignZoom2}));
+  // Two vehicles stored under each other's numbers, each beside a zoom file.
+  renumbered.Fleets[0]->Vehicles.push_back(SampleVehicle(0));
+  renumbered.Fleets[0]->Vehicles[0]->Number = 1;
+  renumbered.Fleets[0]->Vehicles[1]->Number = 0;
+  Seed("document_fuzz", "swapped-numbers-beside-fz2-files",
+       char(Fz2 | SecondVehicleToo) +
+           fuzz::JoinParts({OlderDocument(renumbered, 83, 0, 0, RunGraphics), foreignZoom2}));
 
   for (const int layer : {LayerZoom2, LayerZoom4}) {
     const QString name = QString("zoom%1").arg(LayerScale(layer));
