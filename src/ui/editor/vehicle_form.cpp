@@ -22,6 +22,7 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -262,6 +263,9 @@ void TVehicleForm::BuildMenus() {
   mEdit->addSeparator();
   iSteam = AddMenuItem(mEdit, "iSteam", this, &TVehicleForm::iSteamClick);
   iShift = AddMenuItem(mEdit, "iShift", this, &TVehicleForm::iShiftClick);
+  mEdit->addSeparator();
+  iExportViews = AddMenuItem(mEdit, "iExportViews", this, &TVehicleForm::iExportViewsClick);
+  iImportViews = AddMenuItem(mEdit, "iImportViews", this, &TVehicleForm::iImportViewsClick);
   // The menu shows the keys; the editor's own short-cuts act on them, so that
   // only the editor with the focus answers and the enabling is fresh.
   iUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
@@ -310,6 +314,8 @@ void TVehicleForm::ApplyLanguage(LanguageApply) {
   iPaste->setText(text(texts::editor::Paste));
   iSteam->setText(text(texts::editor::Steam));
   iShift->setText(text(texts::editor::Shift));
+  iExportViews->setText(text(texts::editor::ExportViews));
+  iImportViews->setText(text(texts::editor::ImportViews));
   bShow->setText(text(texts::editor::Show));
   PageControl->setTabText(0, text(texts::editor::SizeSheet));
   PageControl->setTabText(1, text(texts::editor::GenPropsSheet));
@@ -645,6 +651,27 @@ void TVehicleForm::iSteamClick() {
 void TVehicleForm::iShiftClick() {
   if (TMoveForm *move = Context().dialogs.move)
     move->ShowFor(*this);
+}
+
+ViewSheetCommands TVehicleForm::SheetCommands() const {
+  return {panel_.Prompts(), [this](int number, LangEntry) { return panel_.Text(number); }};
+}
+
+void TVehicleForm::iExportViewsClick() {
+  // Beside the document, named as the vehicle's zoom files are.
+  QString proposed = ZoomFileBase();
+  if (!proposed.isEmpty() && Layer_ != LayerNormal)
+    proposed += QStringLiteral("-zoom%1").arg(LayerScale(Layer_));
+  SheetCommands().Export(vehicle_, Layer_, proposed);
+}
+
+void TVehicleForm::iImportViewsClick() {
+  const QString document = host_.DocumentPath();
+  const QString folder = QDir::isRelativePath(document) ? QString() : QFileInfo(document).path();
+  if (!SheetCommands().Import(vehicle_, Layer_, Undo, folder))
+    return;
+  PaintAllViews();
+  MarkModified();
 }
 
 void TVehicleForm::StartSteamPlacement() { tools_.StartSteamPlacement(); }

@@ -8,6 +8,8 @@
   T(LanguageTitle, 701, "")                                                                        \
   T(OpenTitle, 702, "")                                                                            \
   T(SaveTitle, 703, "")                                                                            \
+  T(ExportViewsTitle, 704, "")                                                                     \
+  T(ImportViewsTitle, 705, "")                                                                     \
   T(AboutCaption, 740, "")                                                                         \
   T(About, 741, "ss") /* the author, then the build date */
 

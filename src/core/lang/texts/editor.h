@@ -11,6 +11,8 @@
   T(Paste, 73, "")                                                                                 \
   T(Steam, 74, "")                                                                                 \
   T(Shift, 75, "")                                                                                 \
+  T(ExportViews, 76, "")                                                                           \
+  T(ImportViews, 77, "")                                                                           \
   T(NormalTab, 200, "")                                                                            \
   T(Zoom2Tab, 201, "")                                                                             \
   T(Zoom4Tab, 202, "")                                                                             \

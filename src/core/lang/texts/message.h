@@ -45,7 +45,14 @@
   T(RemoveZoom, 569, "")                                                                           \
   T(CreateZoom4, 570, "")                                                                          \
   T(NormalLayerOnly, 573, "")                                                                      \
-  T(LanguageFolderOnly, 574, "s") /* the folder */
+  T(LanguageFolderOnly, 574, "s")   /* the folder */                                               \
+  T(SheetFilter, 575, "")           /* the view sheets of the editor's Export and Import */        \
+  T(SheetPictureSize, 576, "siiii") /* path, width, height, the sheet's width, height */           \
+  T(SheetDescriptionSizes, 577, "siiiiiiiiii") /* path, five sizes found, five expected */         \
+  T(SheetVersion, 578, "si")                   /* path, version */                                 \
+  T(SheetNoDescription, 579, "s")              /* path */                                          \
+  T(SheetTypeOutside, 580, "sii")              /* path, x, y */                                    \
+  T(SheetPartialAlpha, 581, "sii")             /* path, x, y; a Yes/No question */
 
 namespace kwy::texts::message {
 KWY_TEXTS(KWY_TEXT_NAME)
