@@ -300,8 +300,8 @@ void ToolPanel::ApplyLanguage() {
     for (ColorSlot &s : slots_)
       s.types->setItemText(k, item);
   }
-  SetMouseColor(0, MouseColors[0], TypeList::Update);
-  SetMouseColor(1, MouseColors[1], TypeList::Update);
+  SetMouseColor(0, mouseColors_[0], TypeList::Update);
+  SetMouseColor(1, mouseColors_[1], TypeList::Update);
   DaylightGroup->setTitle(Framed(take(texts::panel::DaylightGroup)));
   for (int i = 0; i < 4; ++i)
     nightRadios_[i]->setText(take(texts::panel::Daylight + i));
@@ -339,7 +339,7 @@ void ToolPanel::SetMouseColor(int slot, PixelWord word, TypeList list) {
   ColorSlot &s = slots_[slot];
   if (list == TypeList::Update)
     s.types->setCurrentIndex(ColorTypeOf(word));
-  MouseColors[slot] = word;
+  mouseColors_[slot] = word;
   const QRgb shown = DisplayColor(word, kwy::NightMode::Daylight);
   s.shape->setColor(QColor::fromRgb(shown));
   s.label->setText(RgbText(shown));
@@ -348,13 +348,13 @@ void ToolPanel::SetMouseColor(int slot, PixelWord word, TypeList list) {
 void ToolPanel::SetStartColors() {
   SetMouseColor(0, MakePixelWord(ColorNormal, 0xFFFFFF), TypeList::Update);
   SetMouseColor(1, Transparent, TypeList::Update);
-  SavedColors = MouseColors;
+  savedColors_ = mouseColors_;
 }
 
 void ToolPanel::SetLayout(int layout) {
-  if (layout == LayoutIndex)
+  if (layout == layout_)
     return;
-  LayoutIndex = layout;
+  layout_ = layout;
   for (TVehicleForm *editor : Editors())
     editor->ArrangeViews();
 }
@@ -374,7 +374,7 @@ void ToolPanel::ToolChange() {
 
 void ToolPanel::ChooseColor(int slot) {
   ColorDialogRequest request;
-  request.color = MouseColors[slot] & RgbMask;
+  request.color = mouseColors_[slot] & RgbMask;
   request.fullOpen = true;
   const std::optional<std::uint32_t> chosen = prompter_.chooseColor(request);
   if (!chosen)
@@ -387,17 +387,17 @@ void ToolPanel::ChooseColor(int slot) {
 }
 
 void ToolPanel::ColorTypeChange(int slot, int type) {
-  const PixelWord word = MouseColors[slot];
+  const PixelWord word = mouseColors_[slot];
   const bool transparentNow = (word & 0x80000000u) != 0;
   if (IsTransparentType(type)) {
     if (!transparentNow)
-      SavedColors[slot] = word;
+      savedColors_[slot] = word;
     SetMouseColor(slot, type == ColorTransparent ? Transparent : HalfTransparent, TypeList::Keep);
     return;
   }
   // Leaving Transparent or Halftransparent brings back the colour the slot
   // had before; its RGB part then takes the type chosen.
-  const PixelWord base = transparentNow ? SavedColors[slot] : word;
+  const PixelWord base = transparentNow ? savedColors_[slot] : word;
   SetMouseColor(slot, MakePixelWord(type, base), TypeList::Keep);
 }
 

@@ -72,9 +72,9 @@ public:
   void ApplyLanguage();
 
   // State read by the editors.
-  PixelWord MouseColor(int slot) const { return MouseColors[slot]; }
-  PixelWord SavedColor(int slot) const { return SavedColors[slot]; }
-  int Layout() const { return LayoutIndex; }
+  PixelWord MouseColor(int slot) const { return mouseColors_[slot]; }
+  PixelWord SavedColor(int slot) const { return savedColors_[slot]; }
+  int Layout() const { return layout_; }
   Tool CurrentTool() const;
   // Cursor number (of the application's cursor table) of the pressed tool.
   int CurrentCursor() const;
@@ -143,9 +143,9 @@ private:
   LangLookup text_;
   QPointer<QMdiArea> mdiArea_;
 
-  std::array<PixelWord, 2> MouseColors{0x00FFFFFFu, Transparent};
-  std::array<PixelWord, 2> SavedColors{0x00FFFFFFu, Transparent};
-  int LayoutIndex = 0;
+  std::array<PixelWord, 2> mouseColors_{0x00FFFFFFu, Transparent};
+  std::array<PixelWord, 2> savedColors_{0x00FFFFFFu, Transparent};
+  int layout_ = 0;
 
   QGroupBox *ColorGroup = nullptr;
   std::array<ColorSlot, 2> slots_;

@@ -111,7 +111,7 @@ TVehicleForm::TVehicleForm(const WindowContext &context, TVehicle &vehicle, Edit
   connect(Tabs, &QTabBar::currentChanged, this, [this] { TabsChange(); });
 
   SetViewCursor(panel_.CurrentCursor());
-  Undo.ClearUndo();
+  undo_.ClearUndo();
   ApplyLanguage(LanguageApply::Create);
   UpdateLayerTabs();
 }
@@ -122,7 +122,7 @@ TVehicleForm::~TVehicleForm() {
     steam->DetachEditor(*this);
   if (TMoveForm *move = Context().dialogs.move)
     move->DetachEditor(*this);
-  Undo.ClearUndo();
+  undo_.ClearUndo();
 }
 
 QSize TVehicleForm::sizeHint() const { return DesignSize; }
@@ -364,10 +364,10 @@ void TVehicleForm::UpdateLayerTabs() {
     }
   }
   // The selected tab shows the layer shown.
-  const int current = TabOf(Layer_);
+  const int current = TabOf(layer_);
   Tabs->setCurrentIndex(std::max(current, 0));
-  if (current < 0 && Layer_ != LayerNormal) {
-    Layer_ = LayerNormal;
+  if (current < 0 && layer_ != LayerNormal) {
+    layer_ = LayerNormal;
     LoadProperties();
   }
 }
@@ -375,11 +375,11 @@ void TVehicleForm::UpdateLayerTabs() {
 void TVehicleForm::TabsChange() {
   const QString caption = Tabs->tabText(Tabs->currentIndex());
   if (caption == panel_.Text(texts::editor::Zoom4Tab))
-    Layer_ = LayerZoom4;
+    layer_ = LayerZoom4;
   else if (caption == panel_.Text(texts::editor::Zoom2Tab))
-    Layer_ = LayerZoom2;
+    layer_ = LayerZoom2;
   else
-    Layer_ = LayerNormal;
+    layer_ = LayerNormal;
   LoadProperties();
 }
 
@@ -413,7 +413,7 @@ void TVehicleForm::SetFrontHeight(int height) {
 
 void TVehicleForm::PlaceSidePanel(const SidePanel &p, int tag, QPoint pos) {
   const int b = BorderWidth;
-  const QSize view = BoxImageSize(vehicle_, Layer_, tag, ScreenZoom_[Layer_]);
+  const QSize view = BoxImageSize(vehicle_, layer_, tag, screenZoom_[layer_]);
   ViewBoxes[tag]->setGeometry(b, b, view.width(), view.height());
   p.inner->setGeometry(b + ArrowStrip, b, view.width() + 2 * b, view.height() + 2 * b);
   p.arrow->setGeometry(b, b, ArrowStrip, view.height() + 2 * b);
@@ -422,11 +422,11 @@ void TVehicleForm::PlaceSidePanel(const SidePanel &p, int tag, QPoint pos) {
 
 void TVehicleForm::PlaceEndPanel(const EndPanel &p, int roof, int end, int extra, QPoint pos) {
   const int b = BorderWidth;
-  const int z = ScreenZoom_[Layer_];
-  const QSize roofSize = BoxImageSize(vehicle_, Layer_, roof, z);
-  const QSize endSize = BoxImageSize(vehicle_, Layer_, end, z);
-  const QSize extraSize = BoxImageSize(vehicle_, Layer_, extra, z);
-  const int width = z * vehicle_.Width[Layer_];
+  const int z = screenZoom_[layer_];
+  const QSize roofSize = BoxImageSize(vehicle_, layer_, roof, z);
+  const QSize endSize = BoxImageSize(vehicle_, layer_, end, z);
+  const QSize extraSize = BoxImageSize(vehicle_, layer_, extra, z);
+  const int width = z * vehicle_.Width[layer_];
   // The line between roof and end view only shows while cells are larger
   // than a pixel.
   const int separator = z > 1 ? 1 : 0;
@@ -478,9 +478,9 @@ void TVehicleForm::ArrangeViews() {
 
 void TVehicleForm::PaintView(int tag, const QRect &changed) {
   ViewPaintSettings settings;
-  settings.layer = Layer_;
-  settings.displayMode = DisplayMode_;
-  settings.screenZoom = ScreenZoom_[Layer_];
+  settings.layer = layer_;
+  settings.displayMode = displayMode_;
+  settings.screenZoom = screenZoom_[layer_];
   settings.night = panel_.NightMode();
   ViewOverlay overlay;
   const DrawingTools::Drag drag = tools_.CurrentDrag();
@@ -509,22 +509,22 @@ void TVehicleForm::PaintAllViews() {
 
 void TVehicleForm::ZoomStep(int step) {
   const int zoom =
-      std::clamp(ScreenZoom_[Layer_] + step, ToolPanel::MinScreenZoom, ToolPanel::MaxScreenZoom);
-  if (zoom == ScreenZoom_[Layer_])
+      std::clamp(screenZoom_[layer_] + step, ToolPanel::MinScreenZoom, ToolPanel::MaxScreenZoom);
+  if (zoom == screenZoom_[layer_])
     return;
-  ScreenZoom_[Layer_] = zoom;
+  screenZoom_[layer_] = zoom;
   ArrangeViews();
 }
 
 void TVehicleForm::ZoomAround(int tag, QPoint pos, int steps) {
   ViewBox *box = ViewBoxes[tag];
-  const int zoom = ScreenZoom_[Layer_];
+  const int zoom = screenZoom_[layer_];
   // The vehicle pixel under the mouse, and where the mouse is in the scroll
   // box; after zooming that pixel is brought back under the mouse.
   const QPointF pixel = QPointF(pos) / zoom;
   const QPoint inViewport = box->mapTo(ScrollBox->viewport(), pos);
   ZoomStep(steps);
-  const int newZoom = ScreenZoom_[Layer_];
+  const int newZoom = screenZoom_[layer_];
   if (newZoom == zoom)
     return;
   const QPointF inContent = QPointF(box->mapTo(scrollContent_, QPoint(0, 0))) + pixel * newZoom;
@@ -535,28 +535,28 @@ void TVehicleForm::ZoomAround(int tag, QPoint pos, int steps) {
 DisplayChoices TVehicleForm::AvailableDisplayChoices() const {
   DisplayChoices choices;
   choices.extraSide = vehicle_.Flags[LayerNormal] & FlagExtraSide;
-  choices.doors = vehicle_.Flags[Layer_] & (FlagDoorsRight | FlagDoorsLeft);
+  choices.doors = vehicle_.Flags[layer_] & (FlagDoorsRight | FlagDoorsLeft);
   choices.both = choices.extraSide && choices.doors;
   return choices;
 }
 
 void TVehicleForm::UpdateDisplayChoices() {
   const DisplayChoices choices = AvailableDisplayChoices();
-  const bool allowed = DisplayMode_ == DisplayNormal ||
-                       (DisplayMode_ == DisplayExtraSide && choices.extraSide) ||
-                       (DisplayMode_ == DisplayDoors && choices.doors) ||
-                       (DisplayMode_ == DisplayBoth && choices.both);
+  const bool allowed = displayMode_ == DisplayNormal ||
+                       (displayMode_ == DisplayExtraSide && choices.extraSide) ||
+                       (displayMode_ == DisplayDoors && choices.doors) ||
+                       (displayMode_ == DisplayBoth && choices.both);
   if (!allowed) {
-    DisplayMode_ = DisplayNormal;
+    displayMode_ = DisplayNormal;
     ApplyDisplayMode();
   }
   // Only the active editor's choices show on the panel.
   if (panel_.ActiveEditor() == this)
-    panel_.ShowDisplayChoices(choices, DisplayMode_);
+    panel_.ShowDisplayChoices(choices, displayMode_);
 }
 
 void TVehicleForm::SetDisplayMode(int mode) {
-  DisplayMode_ = mode;
+  displayMode_ = mode;
   ApplyDisplayMode();
 }
 
@@ -567,7 +567,7 @@ void TVehicleForm::ApplyDisplayMode() {
 }
 
 void TVehicleForm::FillViewPanels() {
-  const PanelColors colors = DisplayPanelColors(DisplayMode_, vehicle_.Flags[Layer_]);
+  const PanelColors colors = DisplayPanelColors(displayMode_, vehicle_.Flags[layer_]);
   Fill(pLeft.outer, QColor::fromRgb(colors.left));
   Fill(pRight.outer, QColor::fromRgb(colors.right));
   Fill(pS.outer, QColor::fromRgb(colors.ends));
@@ -610,8 +610,8 @@ void TVehicleForm::Transform(int kind) {
 }
 
 void TVehicleForm::MarkModified() {
-  if (Layer_ != LayerNormal)
-    vehicle_.ZoomModified[Layer_] = true;
+  if (layer_ != LayerNormal)
+    vehicle_.ZoomModified[layer_] = true;
   host_.EditorChangedDocument();
 }
 
@@ -621,16 +621,16 @@ void TVehicleForm::UpdateCaption() {
 }
 
 void TVehicleForm::UpdateEditMenu() {
-  iUndo->setEnabled(Undo.CanUndo());
-  iRedo->setEnabled(Undo.CanRedo());
+  iUndo->setEnabled(undo_.CanUndo());
+  iRedo->setEnabled(undo_.CanRedo());
   const SelectionCorners &selection = tools_.Selection();
   const bool selected = selection.SelBox1 == selection.SelBox2;
   iCopy->setEnabled(selected);
   iPaste->setEnabled(selected);
 }
 
-void TVehicleForm::iUndoClick() { StepHistory(Undo.CanUndo(), &UndoHistory::Undo); }
-void TVehicleForm::iRedoClick() { StepHistory(Undo.CanRedo(), &UndoHistory::Redo); }
+void TVehicleForm::iUndoClick() { StepHistory(undo_.CanUndo(), &UndoHistory::Undo); }
+void TVehicleForm::iRedoClick() { StepHistory(undo_.CanRedo(), &UndoHistory::Redo); }
 
 // Undo and redo put back the pixels of the state stepped to and repaint every
 // box. Only an empty slot there fails to restore, which the enabling of the
@@ -638,7 +638,7 @@ void TVehicleForm::iRedoClick() { StepHistory(Undo.CanRedo(), &UndoHistory::Redo
 void TVehicleForm::StepHistory(bool available, bool (UndoHistory::*step)(TVehicle &)) {
   if (!available)
     return;
-  if (!(Undo.*step)(vehicle_))
+  if (!(undo_.*step)(vehicle_))
     panel_.Prompts().inform(QString(), QStringLiteral("Wrong Undo Index"));
   PaintAllViews();
 }
@@ -660,15 +660,15 @@ ViewSheetCommands TVehicleForm::SheetCommands() const {
 void TVehicleForm::iExportViewsClick() {
   // Beside the document, named as the vehicle's zoom files are.
   QString proposed = ZoomFileBase();
-  if (!proposed.isEmpty() && Layer_ != LayerNormal)
-    proposed += QStringLiteral("-zoom%1").arg(LayerScale(Layer_));
-  SheetCommands().Export(vehicle_, Layer_, proposed);
+  if (!proposed.isEmpty() && layer_ != LayerNormal)
+    proposed += QStringLiteral("-zoom%1").arg(LayerScale(layer_));
+  SheetCommands().Export(vehicle_, layer_, proposed);
 }
 
 void TVehicleForm::iImportViewsClick() {
   const QString document = host_.DocumentPath();
   const QString folder = QDir::isRelativePath(document) ? QString() : QFileInfo(document).path();
-  if (!SheetCommands().Import(vehicle_, Layer_, Undo, folder))
+  if (!SheetCommands().Import(vehicle_, layer_, undo_, folder))
     return;
   PaintAllViews();
   MarkModified();

@@ -62,14 +62,14 @@ public:
   // The designed size of a new window, 704 x 564.
   QSize sizeHint() const override;
 
-  int Layer() const override { return Layer_; }
-  int ScreenZoom(int layer) const { return ScreenZoom_[layer]; }
-  int CurrentScreenZoom() const { return ScreenZoom_[Layer_]; }
-  int DisplayMode() const { return DisplayMode_; }
+  int Layer() const override { return layer_; }
+  int ScreenZoom(int layer) const { return screenZoom_[layer]; }
+  int CurrentScreenZoom() const { return screenZoom_[layer_]; }
+  int DisplayMode() const { return displayMode_; }
   const SelectionCorners &Selection() const { return tools_.Selection(); }
   // The mouse handling of the boxes, with the selection and the drag.
   DrawingTools &Tools() { return tools_; }
-  const UndoHistory &History() const { return Undo; }
+  const UndoHistory &History() const { return undo_; }
   ViewBox *Box(int tag) const { return ViewBoxes[tag]; }
 
   // Operations the panel and the main window call.
@@ -120,7 +120,7 @@ public:
   // What the property pages and the dialogs ask of their editor.
   void ShowLayer(int layer) override;
   void ShowNormalLayer() override { ShowLayer(LayerNormal); }
-  void ClearUndo() override { Undo.ClearUndo(); }
+  void ClearUndo() override { undo_.ClearUndo(); }
   void VehicleRenamed() override;
   QString ZoomFileBase() const override;
   void SetFrontHeight(int height) override;
@@ -181,13 +181,13 @@ private:
   EditorHost &host_;
   ToolPanel &panel_;
 
-  int Layer_ = LayerNormal;
-  std::array<int, LayerCount> ScreenZoom_{1, 2, 4};
-  int DisplayMode_ = 0;
-  UndoHistory Undo;
+  int layer_ = LayerNormal;
+  std::array<int, LayerCount> screenZoom_{1, 2, 4};
+  int displayMode_ = 0;
+  UndoHistory undo_;
   EditorToolsHost toolsHost_{*this, panel_};
   // The selection, the drag, the box a press began in and steam placement.
-  DrawingTools tools_{toolsHost_, Undo};
+  DrawingTools tools_{toolsHost_, undo_};
 
   std::array<ViewBox *, BoxCount> ViewBoxes{};
   std::array<QImage, BoxCount> images_;
