@@ -53,7 +53,7 @@ protected:
 
   // Opens an editor for `vehicle` as the active window.
   TVehicleForm *Open(TVehicle &vehicle) {
-    auto *form = new TVehicleForm(Form(), vehicle, host);
+    auto *form = new TVehicleForm(Form().Context(), vehicle, host);
     Form().AddChild(form);
     Flush(); // lays the window out
     return form;

@@ -275,7 +275,7 @@ TEST_F(VehicleFormTest, MouseEventsOfTheBoxesCarryTagButtonsAndPosition) {
     void ViewMouseMove(const ViewMouseEvent &e) override { events.emplace_back('m', e); }
     void ViewMouseUp(const ViewMouseEvent &e) override { events.emplace_back('u', e); }
   };
-  auto *form = new Recorder(Form(), vehicle, host);
+  auto *form = new Recorder(Form().Context(), vehicle, host);
   Form().AddChild(form);
   ViewBox *roof = form->Box(BoxRoofN);
   QTest::mousePress(roof, Qt::RightButton, Qt::ShiftModifier, QPoint(5, 6));

@@ -76,7 +76,7 @@ protected:
     if (!import_) {
       for (int n = 750; n <= 787; ++n)
         texts_[n] = Text(n);
-      import_ = new TImportForm(Form());
+      import_ = new TImportForm(Form().Context());
       import_->RegistrySource = [registry] { return registry; };
     }
     return *import_;

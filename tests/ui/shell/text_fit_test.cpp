@@ -91,7 +91,7 @@ TEST_F(TextFitTest, DialogsShowTheirTextsWholeInEachLanguage) {
     // The dialogs take their texts once, when they are made after a load,
     // in the program's order: the steam dialog consumes a text the others
     // read.
-    TImportForm importForm(Form());
+    TImportForm importForm(Form().Context());
     importForm.RegistrySource = [&noGame] { return noGame; };
     TMoveForm moveForm(text, prompter, &Form());
     TSteamForm steamForm(text, prompter, &Form());
@@ -124,7 +124,7 @@ TEST_F(TextFitTest, DocumentWindowsShowTheirTextsWholeInEachLanguage) {
 }
 
 TEST_F(TextFitTest, FixedPitchListsLineTheirCharactersUp) {
-  TImportForm importForm(Form());
+  TImportForm importForm(Form().Context());
   TFileForm *document = AppTest::Open(MakeDocument("fixed.kwy", {{"Fleet", {"Vehicle"}}}));
   ASSERT_NE(document, nullptr);
   const struct {
