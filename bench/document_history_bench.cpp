@@ -56,7 +56,8 @@ QByteArray Cut(TDocument &doc, DocumentHistory &history, int index) {
 
 void Paste(TDocument &doc, DocumentHistory &history, int index, const QByteArray &record) {
   ByteReader in(record);
-  Record(history, InsertFleet(doc, index, ReadFleetRecord(in)));
+  std::unique_ptr<TFleet> fleet = ReadFleetRecord(in);
+  Record(history, InsertFleet(doc, index, fleet));
 }
 
 // Twenty steps: each fleet cut and pasted back at the end.

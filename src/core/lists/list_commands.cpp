@@ -36,13 +36,16 @@ bool FitsFleet(const TFleet &fleet) {
 
 } // namespace
 
-ListEdit InsertFleet(TDocument &doc, int index, std::unique_ptr<TFleet> fleet) {
+ListEdit InsertFleet(TDocument &doc, int index, std::unique_ptr<TFleet> &fleet) {
   std::vector<std::unique_ptr<TFleet>> fleets;
   fleets.push_back(std::move(fleet));
-  return InsertFleets(doc, index, std::move(fleets));
+  ListEdit edit = InsertFleets(doc, index, fleets);
+  if (!edit.Done())
+    fleet = std::move(fleets.front());
+  return edit;
 }
 
-ListEdit InsertFleets(TDocument &doc, int index, std::vector<std::unique_ptr<TFleet>> fleets) {
+ListEdit InsertFleets(TDocument &doc, int index, std::vector<std::unique_ptr<TFleet>> &fleets) {
   if (fleets.empty())
     return Refused(ListOutcome::Unchanged);
   if (FleetCount(doc) + int(fleets.size()) > MaxFleets)
@@ -54,6 +57,7 @@ ListEdit InsertFleets(TDocument &doc, int index, std::vector<std::unique_ptr<TFl
   ListEdit edit;
   for (auto &fleet : fleets)
     edit.step.Make(doc, ListChange::Insert({index++, -1}, std::move(fleet)));
+  fleets.clear();
   edit.place = edit.step.Place();
   return edit;
 }
@@ -83,7 +87,7 @@ ListEdit MoveFleet(TDocument &doc, int from, int to) {
   return Made(doc, ListChange::Move({from, -1}, {to, -1}));
 }
 
-ListEdit InsertVehicle(TDocument &doc, ListPlace place, std::unique_ptr<TVehicle> vehicle) {
+ListEdit InsertVehicle(TDocument &doc, ListPlace place, std::unique_ptr<TVehicle> &vehicle) {
   if (!HasFleet(doc, place.fleet))
     return Refused(ListOutcome::NoSuchPlace);
   const int count = VehicleCount(doc, place.fleet);

@@ -23,8 +23,8 @@ enum class ListOutcome {
 
 // A command's result. Done: the document changed, `step` takes the change
 // back (for the document's history) and `place` is where the fleet or
-// vehicle now stands, or the place it left. Otherwise nothing changed; a
-// fleet or vehicle handed to the command is gone.
+// vehicle now stands, or the place it left. Otherwise nothing changed, and a
+// fleet or vehicle handed to the command stays with the caller.
 struct ListEdit {
   ListOutcome outcome = ListOutcome::Done;
   ListStep step;
@@ -39,16 +39,16 @@ struct ListEdit {
 // work on it, insertions are refused. An insertion at index -1, or beyond the
 // end, appends.
 
-ListEdit InsertFleet(TDocument &doc, int index, std::unique_ptr<TFleet> fleet);
+ListEdit InsertFleet(TDocument &doc, int index, std::unique_ptr<TFleet> &fleet);
 // The fleets one after another from `index` on, as one step: all or none.
-ListEdit InsertFleets(TDocument &doc, int index, std::vector<std::unique_ptr<TFleet>> fleets);
+ListEdit InsertFleets(TDocument &doc, int index, std::vector<std::unique_ptr<TFleet>> &fleets);
 ListEdit RemoveFleet(TDocument &doc, int index);
 // The name is cut to MaxFleetNameLength characters.
 ListEdit RenameFleet(TDocument &doc, int index, const QString &name);
 // `to` is the fleet's line after the move, 0 to the last line.
 ListEdit MoveFleet(TDocument &doc, int from, int to);
 
-ListEdit InsertVehicle(TDocument &doc, ListPlace place, std::unique_ptr<TVehicle> vehicle);
+ListEdit InsertVehicle(TDocument &doc, ListPlace place, std::unique_ptr<TVehicle> &vehicle);
 ListEdit RemoveVehicle(TDocument &doc, ListPlace place);
 // The name, Info[0], is cut to MaxInfoLength characters.
 ListEdit RenameVehicle(TDocument &doc, ListPlace place, const QString &name);

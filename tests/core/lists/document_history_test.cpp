@@ -1,5 +1,6 @@
 #include "core/lists/document_history.h"
 #include "core/lists/list_commands.h"
+#include "lists/list_insert.h"
 #include "support/document_image.h"
 #include "support/model_samples.h"
 
@@ -34,13 +35,13 @@ TEST_F(DocumentHistoryTest, StepsGoBackAndForthInOrder) {
   auto fleet = std::make_unique<TFleet>();
   fleet->Name = "Pasted";
   fleet->Vehicles.push_back(SampleVehicle(9, true, true));
-  Record(InsertFleet(doc_, 1, std::move(fleet)));
+  Record(Insert(doc_, 1, std::move(fleet)));
   Record(MoveVehicle(doc_, {2, 1}, {1, 0}));
   Record(RenameFleet(doc_, 0, "Renamed"));
   Record(RemoveVehicle(doc_, {0, 0}));
   Record(MoveFleet(doc_, 2, 0));
   Record(RemoveFleet(doc_, 1));
-  Record(InsertVehicle(doc_, {0, -1}, SampleVehicle(10, true)));
+  Record(Insert(doc_, {0, -1}, SampleVehicle(10, true)));
 
   EXPECT_FALSE(history_.CanRedo());
   for (std::size_t n = images_.size() - 1; n > 0; --n) {

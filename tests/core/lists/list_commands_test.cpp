@@ -1,4 +1,5 @@
 #include "core/lists/list_commands.h"
+#include "lists/list_insert.h"
 #include "support/document_image.h"
 #include "support/model_samples.h"
 
@@ -75,12 +76,12 @@ struct CommandCase {
 TEST(ListCommands, EachIsTakenBackAndMadeAgainByteForByte) {
   const CommandCase cases[] = {
       {"insert a fleet first",
-       [](TDocument &d) { return InsertFleet(d, 0, FleetOf("New", 2)); },
+       [](TDocument &d) { return Insert(d, 0, FleetOf("New", 2)); },
        {0, -1},
        {"New: Lok 20 Zürich Lok 21 Zürich", "Güterzug: Lok 1 Zürich Lok 2 Zürich",
         "S: Lok 3 Zürich Lok 4 Zürich Lok 5 Zürich", "Third: Lok 6 Zürich"}},
       {"append a fleet",
-       [](TDocument &d) { return InsertFleet(d, -1, FleetOf("New", 0)); },
+       [](TDocument &d) { return Insert(d, -1, FleetOf("New", 0)); },
        {3, -1},
        {"Güterzug: Lok 1 Zürich Lok 2 Zürich", "S: Lok 3 Zürich Lok 4 Zürich Lok 5 Zürich",
         "Third: Lok 6 Zürich", "New:"}},
@@ -89,7 +90,7 @@ TEST(ListCommands, EachIsTakenBackAndMadeAgainByteForByte) {
          std::vector<std::unique_ptr<TFleet>> fleets;
          fleets.push_back(FleetOf("A", 1));
          fleets.push_back(FleetOf("B", 1, 30));
-         return InsertFleets(d, 1, std::move(fleets));
+         return InsertFleets(d, 1, fleets);
        },
        {2, -1},
        {"Güterzug: Lok 1 Zürich Lok 2 Zürich", "A: Lok 20 Zürich", "B: Lok 30 Zürich",
@@ -120,14 +121,14 @@ TEST(ListCommands, EachIsTakenBackAndMadeAgainByteForByte) {
         "S: Lok 3 Zürich Lok 4 Zürich Lok 5 Zürich"}},
       {"insert a vehicle before the first",
        [](TDocument &d) {
-         return InsertVehicle(d, {1, 0}, SampleVehicle(40, true, true));
+         return Insert(d, {1, 0}, SampleVehicle(40, true, true));
        },
        {1, 0},
        {"Güterzug: Lok 1 Zürich Lok 2 Zürich",
         "S: Lok 40 Zürich Lok 3 Zürich Lok 4 Zürich Lok 5 Zürich", "Third: Lok 6 Zürich"}},
       {"append a vehicle",
        [](TDocument &d) {
-         return InsertVehicle(d, {2, -1}, SampleVehicle(41));
+         return Insert(d, {2, -1}, SampleVehicle(41));
        },
        {2, 1},
        {"Güterzug: Lok 1 Zürich Lok 2 Zürich", "S: Lok 3 Zürich Lok 4 Zürich Lok 5 Zürich",
@@ -209,9 +210,13 @@ TEST(ListCommands, RefusalsChangeNothing) {
   };
   const Case cases[] = {
       {"a fleet beyond the vehicle limit",
-       [](TDocument &d) { return InsertFleet(d, 0, FleetOf("Long", MaxVehiclesPerFleet + 1)); },
+       [](TDocument &d) { return Insert(d, 0, FleetOf("Long", MaxVehiclesPerFleet + 1)); },
        ListOutcome::VehiclesFull},
-      {"no fleets at all", [](TDocument &d) { return InsertFleets(d, 0, {}); },
+      {"no fleets at all",
+       [](TDocument &d) {
+         std::vector<std::unique_ptr<TFleet>> none;
+         return InsertFleets(d, 0, none);
+       },
        ListOutcome::Unchanged},
       {"remove before the first fleet", [](TDocument &d) { return RemoveFleet(d, -1); },
        ListOutcome::NoSuchPlace},
@@ -231,7 +236,7 @@ TEST(ListCommands, RefusalsChangeNothing) {
        ListOutcome::NoSuchPlace},
       {"a vehicle into a missing fleet",
        [](TDocument &d) {
-         return InsertVehicle(d, {3, 0}, SampleVehicle(1));
+         return Insert(d, {3, 0}, SampleVehicle(1));
        },
        ListOutcome::NoSuchPlace},
       {"remove a missing vehicle",
@@ -291,8 +296,15 @@ TEST(ListCommands, LimitsRefuseInsertionsAndLetMovesThrough) {
     doc.Fleets.push_back(FleetOf(QString::number(f), 1, 40 + f));
   const QByteArray before = DocumentImage(doc);
 
-  EXPECT_EQ(InsertFleet(doc, 0, FleetOf("Eleventh", 0)).outcome, ListOutcome::FleetsFull);
-  EXPECT_EQ(InsertVehicle(doc, {0, 0}, SampleVehicle(1)).outcome, ListOutcome::VehiclesFull);
+  // A refused record stays with the caller.
+  std::unique_ptr<TFleet> eleventh = FleetOf("Eleventh", 0);
+  const TFleet *fleet = eleventh.get();
+  EXPECT_EQ(InsertFleet(doc, 0, eleventh).outcome, ListOutcome::FleetsFull);
+  EXPECT_EQ(eleventh.get(), fleet);
+  std::unique_ptr<TVehicle> seventeenth = SampleVehicle(1);
+  const TVehicle *vehicle = seventeenth.get();
+  EXPECT_EQ(InsertVehicle(doc, {0, 0}, seventeenth).outcome, ListOutcome::VehiclesFull);
+  EXPECT_EQ(seventeenth.get(), vehicle);
   EXPECT_EQ(MoveVehicle(doc, {1, 0}, {0, 0}).outcome, ListOutcome::VehiclesFull);
   EXPECT_EQ(DocumentImage(doc), before);
 
@@ -301,9 +313,10 @@ TEST(ListCommands, LimitsRefuseInsertionsAndLetMovesThrough) {
   std::vector<std::unique_ptr<TFleet>> two;
   two.push_back(FleetOf("A", 0));
   two.push_back(FleetOf("B", 0));
-  EXPECT_EQ(InsertFleets(doc, 0, std::move(two)).outcome, ListOutcome::FleetsFull);
+  EXPECT_EQ(InsertFleets(doc, 0, two).outcome, ListOutcome::FleetsFull);
+  EXPECT_TRUE(two.size() == 2 && two[0] && two[1]);
   EXPECT_EQ(doc.Fleets.size(), std::size_t(MaxFleets - 1));
-  EXPECT_TRUE(InsertFleet(doc, -1, FleetOf("Tenth", 0)).Done());
+  EXPECT_TRUE(Insert(doc, -1, FleetOf("Tenth", 0)).Done());
 
   // A full fleet reorders, and gives a vehicle to a fleet with room.
   EXPECT_TRUE(MoveVehicle(doc, {0, 0}, {0, MaxVehiclesPerFleet - 1}).Done());
@@ -319,7 +332,7 @@ TEST(ListCommands, ADocumentBeyondTheLimitsStillReordersAndShrinks) {
   for (int f = 0; f < MaxFleets + 2; ++f)
     doc.Fleets.push_back(FleetOf(QString::number(f), f == 0 ? MaxVehiclesPerFleet + 3 : 0));
   const QByteArray before = DocumentImage(doc);
-  EXPECT_EQ(InsertFleet(doc, 0, FleetOf("More", 0)).outcome, ListOutcome::FleetsFull);
+  EXPECT_EQ(Insert(doc, 0, FleetOf("More", 0)).outcome, ListOutcome::FleetsFull);
   ListEdit moved = MoveVehicle(doc, {0, 0}, {1, 0});
   ASSERT_TRUE(moved.Done());
   ListEdit removed = RemoveFleet(doc, 0);

@@ -1,5 +1,6 @@
 #include "core/formats/document_file.h"
 #include "core/lists/list_commands.h"
+#include "lists/list_insert.h"
 #include "support/model_samples.h"
 
 #include <gtest/gtest.h>
@@ -75,7 +76,7 @@ TEST(MovedVehicleFiles, MovedVehiclesKeepTheirZoomLayersThroughSaveAndReload) {
        }}},
       {"behind a removed fleet", {[](TDocument &d) { return RemoveFleet(d, 0); }}},
       {"after a vehicle inserted before them", {[](TDocument &d) {
-         return InsertVehicle(d, {0, 0}, SampleVehicle(9));
+         return Insert(d, {0, 0}, SampleVehicle(9));
        }}},
   };
   for (const Case &c : cases) {
