@@ -1,14 +1,29 @@
 #include "ui/documents/document_list_box.h"
 
+#include "ui/documents/list_line_drag.h"
+
+#include <QDrag>
+#include <QDragEnterEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace kwy {
+
+namespace {
+
+constexpr int RecordRole = Qt::UserRole;
+// The drop indicator: a line this many pixels thick between two lines.
+constexpr int IndicatorPixels = 2;
+
+} // namespace
 
 DocumentListBox::DocumentListBox(QWidget *parent) : QListWidget(parent) {
   setSelectionMode(QAbstractItemView::SingleSelection);
   setContextMenuPolicy(Qt::CustomContextMenu);
   setUniformItemSizes(true);
+  setDragEnabled(true);
+  setDragDropMode(QAbstractItemView::DragDrop);
 }
 
 int DocumentListBox::SelectedIndex() const {
@@ -20,18 +35,129 @@ void DocumentListBox::SelectIndex(int index) {
   setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
 }
 
+void DocumentListBox::SelectNone() {
+  clearSelection();
+  setCurrentRow(-1);
+}
+
+void DocumentListBox::SetLines(const QList<Line> &lines) {
+  const int selected = SelectedIndex();
+  const QVariant record = selected >= 0 ? item(selected)->data(RecordRole) : QVariant();
+  clear();
+  for (const Line &line : lines) {
+    auto *item = new QListWidgetItem(line.text, this);
+    item->setData(RecordRole, QVariant::fromValue(quintptr(line.record)));
+  }
+  for (int i = 0; record.isValid() && i < count(); ++i)
+    if (item(i)->data(RecordRole) == record) {
+      SelectIndex(i);
+      return;
+    }
+  SelectNone();
+}
+
 void DocumentListBox::SetPopupMenu(QMenu *menu) {
   connect(this, &QWidget::customContextMenuRequested, menu,
           [this, menu](const QPoint &pos) { menu->popup(viewport()->mapToGlobal(pos)); });
 }
 
+void DocumentListBox::AcceptLinesFrom(std::function<bool(const DocumentListBox &)> check) {
+  acceptsFrom_ = std::move(check);
+}
+
 void DocumentListBox::mousePressEvent(QMouseEvent *event) {
   if (event->button() == Qt::LeftButton && !itemAt(event->position().toPoint())) {
-    clearSelection();
-    setCurrentRow(-1);
+    SelectNone();
     return;
   }
   QListWidget::mousePressEvent(event);
+}
+
+int DocumentListBox::DropBefore(QPoint pos) const {
+  QListWidgetItem *under = itemAt(pos);
+  if (!under)
+    return count();
+  const QRect line = visualItemRect(under);
+  return row(under) + (pos.y() >= line.center().y() ? 1 : 0);
+}
+
+void DocumentListBox::startDrag(Qt::DropActions) {
+  const int line = SelectedIndex();
+  if (line < 0)
+    return;
+  auto *drag = new QDrag(this);
+  drag->setMimeData(new ListLineDrag(this, line));
+  drag->exec(Qt::MoveAction);
+}
+
+DocumentListBox *DocumentListBox::AcceptedSource(const QMimeData *data) const {
+  const auto *drag = qobject_cast<const ListLineDrag *>(data);
+  DocumentListBox *source = drag ? drag->Source() : nullptr;
+  if (!source)
+    return nullptr;
+  if (source == this || (acceptsFrom_ && acceptsFrom_(*source)))
+    return source;
+  return nullptr;
+}
+
+void DocumentListBox::ShowDropIndicator(int before) {
+  if (dropBefore_ == before)
+    return;
+  dropBefore_ = before;
+  viewport()->update();
+}
+
+void DocumentListBox::dragEnterEvent(QDragEnterEvent *event) {
+  if (!AcceptedSource(event->mimeData())) {
+    event->ignore();
+    return;
+  }
+  event->setDropAction(Qt::MoveAction);
+  event->accept();
+  ShowDropIndicator(DropBefore(event->position().toPoint()));
+}
+
+void DocumentListBox::dragMoveEvent(QDragMoveEvent *event) {
+  if (!AcceptedSource(event->mimeData())) {
+    event->ignore();
+    ShowDropIndicator(-1);
+    return;
+  }
+  event->setDropAction(Qt::MoveAction);
+  event->accept();
+  ShowDropIndicator(DropBefore(event->position().toPoint()));
+}
+
+void DocumentListBox::dragLeaveEvent(QDragLeaveEvent *event) {
+  ShowDropIndicator(-1);
+  event->accept();
+}
+
+void DocumentListBox::dropEvent(QDropEvent *event) {
+  ShowDropIndicator(-1);
+  DocumentListBox *source = AcceptedSource(event->mimeData());
+  if (!source) {
+    event->ignore();
+    return;
+  }
+  const int line = static_cast<const ListLineDrag *>(event->mimeData())->Line();
+  event->setDropAction(Qt::MoveAction);
+  event->accept();
+  emit LineDropped(source, line, DropBefore(event->position().toPoint()));
+}
+
+void DocumentListBox::paintEvent(QPaintEvent *event) {
+  QListWidget::paintEvent(event);
+  if (dropBefore_ < 0)
+    return;
+  int y = 0;
+  if (dropBefore_ < count())
+    y = visualItemRect(item(dropBefore_)).top();
+  else if (count() > 0)
+    y = visualItemRect(item(count() - 1)).bottom() + 1;
+  QPainter painter(viewport());
+  painter.fillRect(QRect(0, y - IndicatorPixels / 2, viewport()->width(), IndicatorPixels),
+                   palette().color(QPalette::Highlight));
 }
 
 } // namespace kwy

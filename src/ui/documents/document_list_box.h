@@ -2,27 +2,72 @@
 
 #include <QListWidget>
 
+#include <functional>
+
 class QMenu;
 
 namespace kwy {
 
 // The list of a file or fleet window: one line per fleet or vehicle, at most
 // one selected. A left click below the last line clears the selection, so
-// that New and Paste then append at the end.
+// that New and Paste then append at the end. A line dragged and dropped
+// within the list, or into another list that lets it in, is reported
+// (LineDropped); the list itself moves nothing, its window's command does.
 class DocumentListBox : public QListWidget {
   Q_OBJECT
 
 public:
+  // One line: its text and the record it shows, by which the selection is
+  // kept when the lines are set again.
+  struct Line {
+    QString text;
+    const void *record = nullptr;
+  };
+
   explicit DocumentListBox(QWidget *parent = nullptr);
 
   // The selected line, or -1.
   int SelectedIndex() const;
   void SelectIndex(int index);
+  // No line selected, none current: New and Paste append at the end.
+  void SelectNone();
+  // Sets every line; the line of the record that was selected stays
+  // selected, and without it none is.
+  void SetLines(const QList<Line> &lines);
   // Shows `menu` where the list is right-clicked.
   void SetPopupMenu(QMenu *menu);
+  // Whether a line dragged from another list may drop here; without a check
+  // only this list's own lines do.
+  void AcceptLinesFrom(std::function<bool(const DocumentListBox &source)> check);
+
+  // The line a drop at `pos` (viewport coordinates) goes before: the line
+  // under it, or the next one for the lower half of a line; below the last
+  // line, the end.
+  int DropBefore(QPoint pos) const;
+  // The line a drop would go before while a line is dragged over the list, or -1.
+  int DropIndicator() const { return dropBefore_; }
+
+signals:
+  // Line `line` of `source` was dropped before line `before` of this list
+  // (its count: at the end).
+  void LineDropped(DocumentListBox *source, int line, int before);
 
 protected:
   void mousePressEvent(QMouseEvent *event) override;
+  void startDrag(Qt::DropActions supportedActions) override;
+  void dragEnterEvent(QDragEnterEvent *event) override;
+  void dragMoveEvent(QDragMoveEvent *event) override;
+  void dragLeaveEvent(QDragLeaveEvent *event) override;
+  void dropEvent(QDropEvent *event) override;
+  void paintEvent(QPaintEvent *event) override;
+
+private:
+  // The list a drag comes from when its line may drop here, else null.
+  DocumentListBox *AcceptedSource(const QMimeData *data) const;
+  void ShowDropIndicator(int before);
+
+  std::function<bool(const DocumentListBox &)> acceptsFrom_;
+  int dropBefore_ = -1;
 };
 
 } // namespace kwy

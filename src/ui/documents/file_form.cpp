@@ -76,10 +76,19 @@ TFileForm::TFileForm(const WindowContext &context, int tag) : TMdiChild(context,
   pPaste = AddMenuItem(FilePopupMenu, "pPaste", this, &TFileForm::pPasteClick);
   FilePopupMenu->addSeparator();
   pDelete = AddMenuItem(FilePopupMenu, "pDelete", this, &TFileForm::pDeleteClick);
+  FilePopupMenu->addSeparator();
+  pMoveUp = AddMenuItem(FilePopupMenu, "pMoveUp", this, &TFileForm::pMoveUpClick);
+  pMoveDown = AddMenuItem(FilePopupMenu, "pMoveDown", this, &TFileForm::pMoveDownClick);
   FleetBox->SetPopupMenu(FilePopupMenu);
+  connect(FleetBox, &DocumentListBox::LineDropped, this, &TFileForm::FleetBoxLineDropped);
 
+  // The Edit menu starts with the history of the document's lists; the
+  // copies of the popup items follow.
   mEdit = new QMenu(this);
   mEdit->setObjectName("mEdit");
+  iUndo = AddMenuItem(mEdit, "iUndo", this, &TFileForm::iUndoClick);
+  iRedo = AddMenuItem(mEdit, "iRedo", this, &TFileForm::iRedoClick);
+  mEdit->addSeparator();
 
   connect(FilePopupMenu, &QMenu::aboutToShow, this, &TFileForm::FilePopupMenuPopup);
   connect(mEdit, &QMenu::aboutToShow, this, &TFileForm::FilePopupMenuPopup);
@@ -97,9 +106,12 @@ QSize TFileForm::sizeHint() const { return DesignedSize; }
 void TFileForm::ApplyLanguage(LanguageApply when) {
   mEdit->setTitle(Text(texts::menu::Edit));
   const std::pair<QAction *, int> items[] = {
-      {pEdit, texts::file::Edit},    {pNew, texts::file::New},   {pRename, texts::file::Rename},
-      {pCut, texts::file::Cut},      {pCopy, texts::file::Copy}, {pPaste, texts::file::Paste},
-      {pDelete, texts::file::Delete}};
+      {pEdit, texts::file::Edit},         {pNew, texts::file::New},
+      {pRename, texts::file::Rename},     {pCut, texts::file::Cut},
+      {pCopy, texts::file::Copy},         {pPaste, texts::file::Paste},
+      {pDelete, texts::file::Delete},     {pMoveUp, texts::file::MoveUp},
+      {pMoveDown, texts::file::MoveDown}, {iUndo, texts::file::Undo},
+      {iRedo, texts::file::Redo}};
   for (const auto &[action, number] : items)
     action->setText(Text(number));
   Label1->setText(Text(texts::file::InfoLabel));
@@ -148,9 +160,9 @@ QString TFileForm::InfoText() const {
 
 void TFileForm::TakeContents(TDocument &source) {
   SetInfoText(source.InfoText);
-  doc_.Fleets = std::move(source.Fleets);
+  ListEdit edit = InsertFleets(doc_, -1, source.Fleets);
+  Record(edit);
   SetModified(true);
-  FillFleetBox();
 }
 
 bool TFileForm::Load() {
@@ -231,12 +243,45 @@ TFleetForm *TFileForm::FleetFormOf(const TFleet *fleet) const {
   return nullptr;
 }
 
+TFleetForm *TFileForm::FleetFormHolding(const TVehicle *vehicle) const {
+  for (const auto &fleet : doc_.Fleets)
+    for (const auto &held : fleet->Vehicles)
+      if (held.get() == vehicle)
+        return FleetFormOf(fleet.get());
+  return nullptr;
+}
+
 int TFileForm::SelectedFleet() const { return FleetBox->SelectedIndex(); }
 
 void TFileForm::FillFleetBox() {
-  FleetBox->clear();
+  QList<DocumentListBox::Line> lines;
   for (const auto &fleet : doc_.Fleets)
-    FleetBox->addItem(fleet->Name);
+    lines.append({fleet->Name, fleet.get()});
+  FleetBox->SetLines(lines);
+}
+
+bool TFileForm::Record(ListEdit &edit) {
+  if (!edit.Done())
+    return false;
+  history_.Add(std::move(edit.step));
+  FollowLists();
+  SetModified(true);
+  return true;
+}
+
+void TFileForm::FollowLists() {
+  FillFleetBox();
+  for (TFleetForm *form : QList<TFleetForm *>(fleetForms_)) {
+    const auto &fleets = doc_.Fleets;
+    const bool held = std::any_of(fleets.begin(), fleets.end(), [form](const auto &fleet) {
+      return fleet.get() == &form->Fleet();
+    });
+    // Closing it closes its editors, whose vehicles left with the fleet.
+    if (!held)
+      form->CloseWindow();
+  }
+  for (TFleetForm *form : fleetForms_)
+    form->FollowFleet();
 }
 
 int TFileForm::InsertFleet(int index, const QString &name) {
@@ -246,27 +291,18 @@ int TFileForm::InsertFleet(int index, const QString &name) {
 }
 
 int TFileForm::InsertFleet(int index, std::unique_ptr<TFleet> &fleet) {
-  const int count = int(doc_.Fleets.size());
-  if (count >= MaxFleets)
-    return -1;
-  if (index < 0 || index > count)
-    index = count;
-  FleetBox->insertItem(index, fleet->Name);
-  doc_.Fleets.insert(doc_.Fleets.begin() + index, std::move(fleet));
-  return index;
+  ListEdit edit = kwy::InsertFleet(doc_, index, fleet);
+  return Record(edit) ? edit.place.fleet : -1;
 }
 
 void TFileForm::DeleteFleet(int index) {
-  if (index < 0 || index >= int(doc_.Fleets.size()))
-    return;
-  if (TFleetForm *form = FleetFormOf(doc_.Fleets[std::size_t(index)].get()))
-    form->CloseWindow();
-  doc_.Fleets.erase(doc_.Fleets.begin() + index);
-  delete FleetBox->takeItem(index);
+  ListEdit edit = RemoveFleet(doc_, index);
+  Record(edit);
 }
 
 void TFileForm::FilePopupMenuPopup() {
-  const bool selected = SelectedFleet() >= 0;
+  const int index = SelectedFleet();
+  const bool selected = index >= 0;
   const bool room = doc_.Fleets.size() < std::size_t(MaxFleets);
   pEdit->setEnabled(selected);
   pNew->setEnabled(room);
@@ -275,7 +311,11 @@ void TFileForm::FilePopupMenuPopup() {
   pCopy->setEnabled(selected);
   pPaste->setEnabled(room && ClipboardHolds(FleetFormat));
   pDelete->setEnabled(selected);
+  pMoveUp->setEnabled(index > 0);
+  pMoveDown->setEnabled(selected && index + 1 < int(doc_.Fleets.size()));
   CopyEnabledStates(FilePopupMenu, mEdit);
+  iUndo->setEnabled(history_.CanUndo());
+  iRedo->setEnabled(history_.CanRedo());
 }
 
 void TFileForm::FleetBoxDblClick() {
@@ -323,13 +363,12 @@ void TFileForm::pRenameClick() {
     return;
   TFleet &fleet = *doc_.Fleets[std::size_t(index)];
   const auto name = AskFleetName(texts::message::RenameFleetCaption, fleet.Name);
-  if (!name || name->isEmpty() || *name == fleet.Name)
+  if (!name)
     return;
-  fleet.Name = name->left(MaxFleetNameLength);
-  FleetBox->item(index)->setText(fleet.Name);
-  if (TFleetForm *form = FleetFormOf(&fleet))
-    form->UpdateCaption();
-  SetModified(true);
+  // An empty or unchanged name is refused without a word.
+  ListEdit edit = RenameFleet(doc_, index, *name);
+  if (Record(edit))
+    FleetBox->SelectIndex(index);
 }
 
 void TFileForm::pCopyClick() {
@@ -349,7 +388,6 @@ void TFileForm::pCutClick() {
     return;
   pCopyClick();
   DeleteFleet(index);
-  SetModified(true);
 }
 
 void TFileForm::pPasteClick() {
@@ -365,7 +403,6 @@ void TFileForm::pPasteClick() {
   if (index < 0)
     return;
   FleetBox->SelectIndex(index);
-  SetModified(true);
 }
 
 void TFileForm::pDeleteClick() {
@@ -377,7 +414,56 @@ void TFileForm::pDeleteClick() {
                         Text(texts::message::DeleteFleet)) != PromptAnswer::Yes)
     return;
   DeleteFleet(index);
-  SetModified(true);
+}
+
+void TFileForm::MoveSelectedFleet(int lines) {
+  const int index = SelectedFleet();
+  if (index < 0)
+    return;
+  ListEdit edit = MoveFleet(doc_, index, index + lines);
+  if (Record(edit))
+    FleetBox->SelectIndex(edit.place.fleet);
+}
+
+void TFileForm::pMoveUpClick() { MoveSelectedFleet(-1); }
+void TFileForm::pMoveDownClick() { MoveSelectedFleet(1); }
+
+void TFileForm::FleetBoxLineDropped(DocumentListBox *source, int line, int before) {
+  if (source != FleetBox)
+    return;
+  // Before its own line or the next, a fleet stays where it is.
+  ListEdit edit = MoveFleet(doc_, line, before > line ? before - 1 : before);
+  if (Record(edit))
+    FleetBox->SelectIndex(edit.place.fleet);
+}
+
+void TFileForm::iUndoClick() {
+  if (const ListStep *step = history_.Undo(doc_)) {
+    FollowLists();
+    SetModified(true);
+    ShowStepPlace(*step);
+  }
+}
+
+void TFileForm::iRedoClick() {
+  if (const ListStep *step = history_.Redo(doc_)) {
+    FollowLists();
+    SetModified(true);
+    ShowStepPlace(*step);
+  }
+}
+
+void TFileForm::ShowStepPlace(const ListStep &step) {
+  const ListPlace place = step.Place();
+  if (place.IsFleet()) {
+    if (step.LeftDocument())
+      FleetBox->SelectNone();
+    else
+      FleetBox->SelectIndex(place.fleet);
+    return;
+  }
+  if (TFleetForm *form = FleetFormOf(doc_.Fleets[std::size_t(place.fleet)].get()))
+    form->ShowLine(step.LeftDocument() ? -1 : place.vehicle);
 }
 
 } // namespace kwy

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/lists/document_history.h"
+#include "core/lists/list_commands.h"
 #include "core/model/document.h"
 #include "ui/common/mdi_child.h"
 
@@ -20,8 +22,9 @@ class TFleetForm;
 
 // The window of one open document: its fleets as a list, its information
 // text, the fleet commands, and the document's modified state in the
-// caption. It owns the document; closing it asks to save a modified one and
-// closes the document's fleet windows (and their editors) first.
+// caption. It owns the document and the history of its lists, which its
+// fleet windows share; closing it asks to save a modified one and closes the
+// document's fleet windows (and their editors) first.
 class TFileForm : public TMdiChild {
   Q_OBJECT
 
@@ -48,7 +51,8 @@ public:
   bool QuerySave();
 
   // Takes the information text and the fleets of a document made elsewhere
-  // (an import) into this window's document, which becomes modified.
+  // (an import) into this window's document, which becomes modified; the
+  // fleets come in as one step of the history.
   void TakeContents(TDocument &source);
   // Reads the document named by FileName. A failed read is reported and
   // closes the window; the result says whether the document loaded.
@@ -70,6 +74,22 @@ public:
   void FillFleetBox();
   int SelectedFleet() const;
 
+  // Every change of the document's lists, here and in its fleet windows: a
+  // command that was done becomes one step of the history, the windows
+  // follow the lists and the document is modified. The result says whether
+  // it was done.
+  bool Record(ListEdit &edit);
+  const DocumentHistory &History() const { return history_; }
+  // The fleet list, the fleet windows and their editors follow the lists: a
+  // window whose fleet left the document closes, an editor whose vehicle
+  // left closes or, when the vehicle went to another fleet with an open
+  // window, moves to that window.
+  void FollowLists();
+  // The open window of a fleet of the document, or null.
+  TFleetForm *FleetFormOf(const TFleet *fleet) const;
+  // The open window of the fleet that holds `vehicle`, or null.
+  TFleetForm *FleetFormHolding(const TVehicle *vehicle) const;
+
   void ApplyLanguage(LanguageApply when) override;
   TFileForm *OwnerFileForm() override { return this; }
   // Called by a closing fleet window.
@@ -84,6 +104,12 @@ public:
   void pCopyClick();
   void pPasteClick();
   void pDeleteClick();
+  void pMoveUpClick();
+  void pMoveDownClick();
+  // Undo and Redo of the document's lists, also in its fleet windows.
+  void iUndoClick();
+  void iRedoClick();
+  void FleetBoxLineDropped(DocumentListBox *source, int line, int before);
 
   DocumentListBox *FleetBox = nullptr;
   QLabel *Label1 = nullptr;
@@ -96,6 +122,10 @@ public:
   QAction *pCopy = nullptr;
   QAction *pPaste = nullptr;
   QAction *pDelete = nullptr;
+  QAction *pMoveUp = nullptr;
+  QAction *pMoveDown = nullptr;
+  QAction *iUndo = nullptr;
+  QAction *iRedo = nullptr;
 
   QSize sizeHint() const override;
 
@@ -103,7 +133,11 @@ protected:
   void closeEvent(QCloseEvent *event) override;
 
 private:
-  TFleetForm *FleetFormOf(const TFleet *fleet) const;
+  // Moves the selected fleet one line up (-1) or down (1).
+  void MoveSelectedFleet(int lines);
+  // Shows where a step taken back or made again acted: its fleet selected,
+  // or its vehicle in the fleet's open window.
+  void ShowStepPlace(const ListStep &step);
   // The name dialog of New and Rename, captioned with text `caption`.
   std::optional<QString> AskFleetName(int caption, const QString &name);
   // Reports the failed paths of a save and shows the modified state.
@@ -113,6 +147,7 @@ private:
   QString FileNameOnly() const;
 
   TDocument doc_;
+  DocumentHistory history_;
   bool loading_ = false;
   bool questionAsked_ = false;
   QList<TFleetForm *> fleetForms_;

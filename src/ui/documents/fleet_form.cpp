@@ -49,10 +49,24 @@ TFleetForm::TFleetForm(TFileForm &owner, TFleet &fleet)
   pDelete = AddMenuItem(FleetPopupMenu, "pDelete", this, &TFleetForm::pDeleteClick);
   FleetPopupMenu->addSeparator();
   pImport = AddMenuItem(FleetPopupMenu, "pImport", this, &TFleetForm::pImportClick);
+  FleetPopupMenu->addSeparator();
+  pMoveUp = AddMenuItem(FleetPopupMenu, "pMoveUp", this, &TFleetForm::pMoveUpClick);
+  pMoveDown = AddMenuItem(FleetPopupMenu, "pMoveDown", this, &TFleetForm::pMoveDownClick);
   VehicleBox->SetPopupMenu(FleetPopupMenu);
+  // Vehicles come by drag from the document's other fleet windows while
+  // this fleet has room.
+  VehicleBox->AcceptLinesFrom([this](const DocumentListBox &source) {
+    return FleetFormOfList(&source) && fleet_.Vehicles.size() < std::size_t(MaxVehiclesPerFleet);
+  });
+  connect(VehicleBox, &DocumentListBox::LineDropped, this, &TFleetForm::VehicleBoxLineDropped);
 
+  // The Edit menu starts with the history of the document's lists; the
+  // copies of the popup items follow.
   mEdit = new QMenu(this);
   mEdit->setObjectName("mEdit");
+  iUndo = AddMenuItem(mEdit, "iUndo", this, &TFleetForm::iUndoClick);
+  iRedo = AddMenuItem(mEdit, "iRedo", this, &TFleetForm::iRedoClick);
+  mEdit->addSeparator();
 
   connect(FleetPopupMenu, &QMenu::aboutToShow, this, &TFleetForm::FleetPopupMenuPopup);
   connect(mEdit, &QMenu::aboutToShow, this, &TFleetForm::FleetPopupMenuPopup);
@@ -71,10 +85,12 @@ QSize TFleetForm::sizeHint() const { return DesignedSize; }
 void TFleetForm::ApplyLanguage(LanguageApply when) {
   mEdit->setTitle(Text(texts::menu::Edit));
   const std::pair<QAction *, int> items[] = {
-      {pEdit, texts::fleet::Edit},    {pNew, texts::fleet::New},
-      {pCut, texts::fleet::Cut},      {pCopy, texts::fleet::Copy},
-      {pPaste, texts::fleet::Paste},  {pDelete, texts::fleet::Delete},
-      {pImport, texts::fleet::Import}};
+      {pEdit, texts::fleet::Edit},         {pNew, texts::fleet::New},
+      {pCut, texts::fleet::Cut},           {pCopy, texts::fleet::Copy},
+      {pPaste, texts::fleet::Paste},       {pDelete, texts::fleet::Delete},
+      {pImport, texts::fleet::Import},     {pMoveUp, texts::fleet::MoveUp},
+      {pMoveDown, texts::fleet::MoveDown}, {iUndo, texts::fleet::Undo},
+      {iRedo, texts::fleet::Redo}};
   for (const auto &[action, number] : items)
     action->setText(Text(number));
   BuildEditMenu(FleetPopupMenu, mEdit, when);
@@ -85,9 +101,36 @@ void TFleetForm::UpdateCaption() {
 }
 
 void TFleetForm::FillVehicleBox() {
-  VehicleBox->clear();
+  QList<DocumentListBox::Line> lines;
   for (const auto &vehicle : fleet_.Vehicles)
-    VehicleBox->addItem(vehicle->Info[0]);
+    lines.append({vehicle->Info[0], vehicle.get()});
+  VehicleBox->SetLines(lines);
+}
+
+void TFleetForm::FollowFleet() {
+  UpdateCaption();
+  FillVehicleBox();
+  for (TVehicleForm *editor : QList<TVehicleForm *>(vehicleForms_)) {
+    if (VehiclePosition(editor->Vehicle()) >= 0)
+      continue;
+    vehicleForms_.removeOne(editor);
+    if (TFleetForm *form = owner_.FleetFormHolding(&editor->Vehicle()))
+      form->AdoptEditor(*editor);
+    else
+      editor->CloseWindow();
+  }
+}
+
+void TFleetForm::AdoptEditor(TVehicleForm &editor) {
+  editor.SetHost(*this);
+  vehicleForms_.append(&editor);
+}
+
+void TFleetForm::ShowLine(int line) {
+  if (line < 0)
+    VehicleBox->SelectNone();
+  else
+    VehicleBox->SelectIndex(line);
 }
 
 void TFleetForm::UpdateVehicleLine(const TVehicle &vehicle) {
@@ -140,27 +183,19 @@ int TFleetForm::NewVehicle(int index, const QString &name) {
 }
 
 int TFleetForm::InsertVehicle(int index, std::unique_ptr<TVehicle> &vehicle) {
-  const int count = int(fleet_.Vehicles.size());
-  if (count >= MaxVehiclesPerFleet)
-    return -1;
-  if (index < 0 || index > count)
-    index = count;
-  VehicleBox->insertItem(index, vehicle->Info[0]);
-  fleet_.Vehicles.insert(fleet_.Vehicles.begin() + index, std::move(vehicle));
-  return index;
+  ListEdit edit = kwy::InsertVehicle(owner_.Document(), {FleetPosition(), index}, vehicle);
+  return owner_.Record(edit) ? edit.place.vehicle : -1;
 }
 
 void TFleetForm::DeleteVehicle(int index) {
-  if (index < 0 || index >= int(fleet_.Vehicles.size()))
-    return;
-  if (TVehicleForm *form = VehicleFormOf(fleet_.Vehicles[std::size_t(index)].get()))
-    form->CloseWindow();
-  fleet_.Vehicles.erase(fleet_.Vehicles.begin() + index);
-  delete VehicleBox->takeItem(index);
+  // The editor of the vehicle closes as the windows follow the lists.
+  ListEdit edit = RemoveVehicle(owner_.Document(), {FleetPosition(), index});
+  owner_.Record(edit);
 }
 
 void TFleetForm::FleetPopupMenuPopup() {
-  const bool selected = SelectedVehicle() >= 0;
+  const int index = SelectedVehicle();
+  const bool selected = index >= 0;
   const bool room = fleet_.Vehicles.size() < std::size_t(MaxVehiclesPerFleet);
   pEdit->setEnabled(selected);
   pNew->setEnabled(room);
@@ -169,7 +204,11 @@ void TFleetForm::FleetPopupMenuPopup() {
   pPaste->setEnabled(room && ClipboardHolds(VehicleFormat));
   pDelete->setEnabled(selected);
   pImport->setEnabled(room);
+  pMoveUp->setEnabled(index > 0);
+  pMoveDown->setEnabled(selected && index + 1 < int(fleet_.Vehicles.size()));
   CopyEnabledStates(FleetPopupMenu, mEdit);
+  iUndo->setEnabled(owner_.History().CanUndo());
+  iRedo->setEnabled(owner_.History().CanRedo());
 }
 
 void TFleetForm::VehicleBoxDblClick() {
@@ -204,7 +243,6 @@ void TFleetForm::pNewClick() {
   if (index < 0)
     return;
   VehicleBox->SelectIndex(index);
-  MarkModified();
 }
 
 void TFleetForm::pCopyClick() {
@@ -224,7 +262,6 @@ void TFleetForm::pCutClick() {
     return;
   pCopyClick();
   DeleteVehicle(index);
-  MarkModified();
 }
 
 void TFleetForm::pPasteClick() {
@@ -236,9 +273,7 @@ void TFleetForm::pPasteClick() {
   std::unique_ptr<TVehicle> vehicle = ReadVehicleRecord(in);
   if (!vehicle)
     return;
-  if (InsertVehicle(SelectedVehicle(), vehicle) < 0)
-    return;
-  MarkModified();
+  InsertVehicle(SelectedVehicle(), vehicle);
 }
 
 void TFleetForm::pDeleteClick() {
@@ -250,9 +285,46 @@ void TFleetForm::pDeleteClick() {
                         Text(texts::message::DeleteVehicle)) != PromptAnswer::Yes)
     return;
   DeleteVehicle(index);
-  MarkModified();
 }
 
 void TFleetForm::pImportClick() { Shell().ShowImportDialog(); }
+
+void TFleetForm::MoveSelectedVehicle(int lines) {
+  const int index = SelectedVehicle();
+  if (index < 0)
+    return;
+  const int fleet = FleetPosition();
+  ListEdit edit = MoveVehicle(owner_.Document(), {fleet, index}, {fleet, index + lines});
+  if (owner_.Record(edit))
+    VehicleBox->SelectIndex(edit.place.vehicle);
+}
+
+void TFleetForm::pMoveUpClick() { MoveSelectedVehicle(-1); }
+void TFleetForm::pMoveDownClick() { MoveSelectedVehicle(1); }
+void TFleetForm::iUndoClick() { owner_.iUndoClick(); }
+void TFleetForm::iRedoClick() { owner_.iRedoClick(); }
+
+TFleetForm *TFleetForm::FleetFormOfList(const DocumentListBox *box) const {
+  for (TFleetForm *form : owner_.FleetForms())
+    if (form->VehicleBox == box)
+      return form;
+  return nullptr;
+}
+
+void TFleetForm::VehicleBoxLineDropped(DocumentListBox *source, int line, int before) {
+  if (const TFleetForm *from = FleetFormOfList(source))
+    MoveVehicleHere(*from, line, before);
+}
+
+void TFleetForm::MoveVehicleHere(const TFleetForm &from, int line, int before) {
+  const int fleet = FleetPosition();
+  ListPlace to{fleet, before};
+  // Within the fleet, before its own line or the next it stays where it is.
+  if (&from == this && before > line)
+    to.vehicle = before - 1;
+  ListEdit edit = MoveVehicle(owner_.Document(), {from.FleetPosition(), line}, to);
+  if (owner_.Record(edit))
+    VehicleBox->SelectIndex(edit.place.vehicle);
+}
 
 } // namespace kwy

@@ -18,8 +18,9 @@ class TVehicleForm;
 
 // The window of one fleet of a document: its vehicles as a list, named by
 // their first information string, and the vehicle commands. It belongs to
-// the document's file window; every change marks that document modified.
-// Closing it closes the editor windows of its vehicles first.
+// the document's file window, whose history its changes of the lists join;
+// every change marks that document modified. Closing it closes the editor
+// windows of its vehicles first.
 class TFleetForm : public TMdiChild, public EditorHost {
   Q_OBJECT
 
@@ -37,6 +38,14 @@ public:
   // "[document] - fleet".
   void UpdateCaption();
   void FillVehicleBox();
+  // After a change of the document's lists: the caption, the lines and the
+  // editors follow the fleet. An editor whose vehicle left it goes to the
+  // open window of the vehicle's new fleet, or closes.
+  void FollowFleet();
+  // Takes an editor whose vehicle came into this fleet.
+  void AdoptEditor(TVehicleForm &editor);
+  // Selects a line, or none for -1.
+  void ShowLine(int line);
   // Shows a vehicle's changed first information string in its line.
   void UpdateVehicleLine(const TVehicle &vehicle);
   // Marks the document modified; every change to the fleet and its vehicles
@@ -47,7 +56,7 @@ public:
   // result is its line, or -1 when the fleet already holds sixteen vehicles.
   int NewVehicle(int index, const QString &name);
   // The same for an existing vehicle, which the fleet then owns; on -1
-  // `vehicle` stays with the caller.
+  // `vehicle` stays with the caller. Each is one step of the history.
   int InsertVehicle(int index, std::unique_ptr<TVehicle> &vehicle);
   void DeleteVehicle(int index);
   int SelectedVehicle() const;
@@ -73,6 +82,13 @@ public:
   void pPasteClick();
   void pDeleteClick();
   void pImportClick();
+  void pMoveUpClick();
+  void pMoveDownClick();
+  void iUndoClick();
+  void iRedoClick();
+  // A line dropped from this list or from another fleet window of the
+  // document moves its vehicle here.
+  void VehicleBoxLineDropped(DocumentListBox *source, int line, int before);
 
   DocumentListBox *VehicleBox = nullptr;
   QMenu *FleetPopupMenu = nullptr;
@@ -83,6 +99,10 @@ public:
   QAction *pPaste = nullptr;
   QAction *pDelete = nullptr;
   QAction *pImport = nullptr;
+  QAction *pMoveUp = nullptr;
+  QAction *pMoveDown = nullptr;
+  QAction *iUndo = nullptr;
+  QAction *iRedo = nullptr;
 
   QSize sizeHint() const override;
 
@@ -91,6 +111,11 @@ protected:
 
 private:
   TVehicleForm *VehicleFormOf(const TVehicle *vehicle) const;
+  // The fleet window of the document whose list `box` is, or null.
+  TFleetForm *FleetFormOfList(const DocumentListBox *box) const;
+  void MoveSelectedVehicle(int lines);
+  // Moves line `line` of `from`'s fleet before line `before` of this one.
+  void MoveVehicleHere(const TFleetForm &from, int line, int before);
 
   TFileForm &owner_;
   TFleet &fleet_;

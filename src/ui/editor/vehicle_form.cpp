@@ -90,7 +90,7 @@ constexpr std::array<const char *, BoxCount> BoxNames = {"vRight", "vLeft",  "vR
 } // namespace
 
 TVehicleForm::TVehicleForm(const WindowContext &context, TVehicle &vehicle, EditorHost &host)
-    : TMdiChild(context, VehicleFormTag), vehicle_(vehicle), host_(host), panel_(context.panel) {
+    : TMdiChild(context, VehicleFormTag), vehicle_(vehicle), host_(&host), panel_(context.panel) {
   setObjectName("VehicleForm");
   resize(DesignSize);
   auto *column = new QVBoxLayout(this);
@@ -303,7 +303,7 @@ void TVehicleForm::BuildShortcuts() {
   }
 }
 
-TFileForm *TVehicleForm::OwnerFileForm() { return host_.HostFileForm(); }
+TFileForm *TVehicleForm::OwnerFileForm() { return host_->HostFileForm(); }
 
 void TVehicleForm::ApplyLanguage(LanguageApply) {
   const auto text = [this](int number) { return panel_.Text(number); };
@@ -396,14 +396,14 @@ void TVehicleForm::ShowLayer(int layer) {
   TabsChange();
 }
 
-void TVehicleForm::VehicleRenamed() { host_.VehicleRenamed(vehicle_); }
+void TVehicleForm::VehicleRenamed() { host_->VehicleRenamed(vehicle_); }
 
 QString TVehicleForm::ZoomFileBase() const {
   // An untitled document has a name but no folder yet, and no zoom files.
-  const QString path = host_.DocumentPath();
+  const QString path = host_->DocumentPath();
   if (path.isEmpty() || QDir::isRelativePath(path))
     return {};
-  return ZoomBaseName(path, host_.FleetPosition(), host_.VehiclePosition(vehicle_));
+  return ZoomBaseName(path, host_->FleetPosition(), host_->VehiclePosition(vehicle_));
 }
 
 void TVehicleForm::SetFrontHeight(int height) {
@@ -612,7 +612,7 @@ void TVehicleForm::Transform(int kind) {
 void TVehicleForm::MarkModified() {
   if (layer_ != LayerNormal)
     vehicle_.ZoomModified[layer_] = true;
-  host_.EditorChangedDocument();
+  host_->EditorChangedDocument();
 }
 
 void TVehicleForm::UpdateCaption() {
@@ -666,7 +666,7 @@ void TVehicleForm::iExportViewsClick() {
 }
 
 void TVehicleForm::iImportViewsClick() {
-  const QString document = host_.DocumentPath();
+  const QString document = host_->DocumentPath();
   const QString folder = QDir::isRelativePath(document) ? QString() : QFileInfo(document).path();
   if (!SheetCommands().Import(vehicle_, layer_, undo_, folder))
     return;
@@ -695,7 +695,7 @@ void TVehicleForm::bShowClick() {
 void TVehicleForm::closeEvent(QCloseEvent *event) {
   // Every change is already in the vehicle, which the document owns; there
   // is nothing to ask.
-  host_.EditorClosed(*this);
+  host_->EditorClosed(*this);
   event->accept();
 }
 

@@ -58,7 +58,10 @@ public:
   ~TVehicleForm() override;
 
   TVehicle &Vehicle() const override { return vehicle_; }
-  EditorHost &Host() const { return host_; }
+  EditorHost &Host() const { return *host_; }
+  // The window that shows the vehicle's fleet, once the vehicle moved to
+  // another fleet of its document.
+  void SetHost(EditorHost &host) { host_ = &host; }
   // The designed size of a new window, 704 x 564.
   QSize sizeHint() const override;
 
@@ -178,7 +181,7 @@ private:
   void FillViewPanels();
 
   TVehicle &vehicle_;
-  EditorHost &host_;
+  EditorHost *host_;
   ToolPanel &panel_;
 
   int layer_ = LayerNormal;

@@ -344,6 +344,8 @@ void TMainForm::InsertImportedVehicle(std::unique_ptr<TVehicle> vehicle) {
   if (!child || child->Tag() != FleetFormTag)
     return; // the copy goes
   auto *fleet = static_cast<TFleetForm *>(child);
+  // One step of the document's history; the document counts as modified
+  // whether or not the fleet took the vehicle.
   fleet->InsertVehicle(fleet->SelectedVehicle(), vehicle);
   fleet->FileForm().SetModified(true);
 }

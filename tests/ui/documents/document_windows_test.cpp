@@ -25,18 +25,21 @@ protected:
     return lines;
   }
   // Enabled states of a popup's items, separators left out, and a check that
-  // the Edit menu shows the same.
+  // the Edit menu's copy of each ("iCut" for "pCut") shows the same.
   QList<bool> Enabled(QMenu *popup, QMenu *editMenu) {
     emit popup->aboutToShow();
     QList<bool> states;
-    const QList<QAction *> source = popup->actions();
-    const QList<QAction *> copies = editMenu->actions();
-    EXPECT_EQ(source.size(), copies.size());
-    for (qsizetype i = 0; i < source.size() && i < copies.size(); ++i) {
-      EXPECT_EQ(copies[i]->isEnabled(), source[i]->isEnabled()) << i;
-      EXPECT_EQ(copies[i]->text(), source[i]->text()) << i;
-      if (!source[i]->isSeparator())
-        states << source[i]->isEnabled();
+    for (const QAction *item : popup->actions()) {
+      if (item->isSeparator())
+        continue;
+      const QString name = "i" + item->objectName().mid(1);
+      const auto *copy = editMenu->findChild<QAction *>(name, Qt::FindDirectChildrenOnly);
+      EXPECT_TRUE(copy) << name.toStdString();
+      if (copy) {
+        EXPECT_EQ(copy->isEnabled(), item->isEnabled()) << name.toStdString();
+        EXPECT_EQ(copy->text(), item->text()) << name.toStdString();
+      }
+      states << item->isEnabled();
     }
     return states;
   }
@@ -118,19 +121,20 @@ TEST_F(DocumentWindowsTest, FleetCommandsAskTheirQuestions) {
 
 TEST_F(DocumentWindowsTest, TenFleetsDisableNewAndPasteAndRefuseAnEleventh) {
   TFileForm *file = Open(MakeDocument("a.kwy", {{"F", {}}}));
-  // pEdit, pNew, pRename, pCut, pCopy, pPaste, pDelete
+  // pEdit, pNew, pRename, pCut, pCopy, pPaste, pDelete, pMoveUp, pMoveDown
   EXPECT_EQ(Enabled(file->FilePopupMenu, file->EditMenu()),
-            QList<bool>({false, true, false, false, false, false, false}));
+            QList<bool>({false, true, false, false, false, false, false, false, false}));
   file->FleetBox->SelectIndex(0);
   file->pCopyClick();
   EXPECT_EQ(Enabled(file->FilePopupMenu, file->EditMenu()),
-            QList<bool>({true, true, true, true, true, true, true}));
+            QList<bool>({true, true, true, true, true, true, true, false, false}));
   for (int i = 1; i < MaxFleets; ++i)
     EXPECT_EQ(file->InsertFleet(-1, QString::number(i)), i);
   EXPECT_EQ(file->InsertFleet(0, "eleventh"), -1);
   EXPECT_EQ(file->FleetBox->count(), MaxFleets);
+  file->FleetBox->SelectIndex(0);
   EXPECT_EQ(Enabled(file->FilePopupMenu, file->EditMenu()),
-            QList<bool>({true, false, true, true, true, false, true}));
+            QList<bool>({true, false, true, true, true, false, true, false, true}));
   file->pPasteClick();
   EXPECT_EQ(file->Document().Fleets.size(), std::size_t(MaxFleets));
 }
@@ -215,9 +219,9 @@ TEST_F(DocumentWindowsTest, VehiclesMoveBetweenFleetsAndDocuments) {
   coach.Steam[8] = -7; // entries beyond the count go along
   const QByteArray record = VehicleBytes(coach);
 
-  // pEdit, pNew, pCut, pCopy, pPaste, pDelete, pImport
+  // pEdit, pNew, pCut, pCopy, pPaste, pDelete, pImport, pMoveUp, pMoveDown
   EXPECT_EQ(Enabled(to->FleetPopupMenu, to->EditMenu()),
-            QList<bool>({false, true, false, false, false, false, true}));
+            QList<bool>({false, true, false, false, false, false, true, false, false}));
   from->VehicleBox->SelectIndex(1);
   from->pCopyClick();
   EXPECT_EQ(QGuiApplication::clipboard()->mimeData()->data(VehicleFormat), record);
@@ -245,7 +249,7 @@ TEST_F(DocumentWindowsTest, VehiclesMoveBetweenFleetsAndDocuments) {
   }
   EXPECT_EQ(b->Document().Fleets[0]->Vehicles.size(), std::size_t(MaxVehiclesPerFleet));
   EXPECT_EQ(Enabled(to->FleetPopupMenu, to->EditMenu()),
-            QList<bool>({true, false, true, true, false, true, false}));
+            QList<bool>({true, false, true, true, false, true, false, true, true}));
   auto spare = std::make_unique<TVehicle>();
   EXPECT_EQ(to->InsertVehicle(0, spare), -1);
   EXPECT_TRUE(spare);

@@ -341,9 +341,11 @@ TEST_F(MainFormTest, ALanguageChangeRefreshesTheOpenWindowsAtOnce) {
   EXPECT_EQ(Form().Lang().langFile(), "kwy31b0_de.lng");
   EXPECT_NE(file->pNew->text(), before);
   EXPECT_EQ(file->pNew->text(), Text(51));
-  EXPECT_EQ(file->EditMenu()->actions()[2]->text(), Text(51));
+  EXPECT_EQ(file->EditMenu()->findChild<QAction *>("iNew")->text(), Text(51));
+  EXPECT_EQ(file->iUndo->text(), Text(180));
   EXPECT_EQ(fleet->pNew->text(), Text(61));
-  EXPECT_EQ(fleet->EditMenu()->actions()[2]->text(), Text(61));
+  EXPECT_EQ(fleet->EditMenu()->findChild<QAction *>("iNew")->text(), Text(61));
+  EXPECT_EQ(fleet->iRedo->text(), Text(186));
   EXPECT_NE(Form().findChild<QMenu *>("mFile")->title(), fileMenu);
   EXPECT_EQ(Form().findChild<QLabel *>("StatusPanel")->text(), Text(102) + " 1");
   DestroyForm();

@@ -3,7 +3,8 @@
 #include "core/lang/texts/required_text.h"
 
 // The file window: the items of its popup menu, in their order (its Edit menu
-// copies them), and the label above the information text.
+// copies them), the label above the information text, and the Edit menu's
+// own items.
 #define KWY_TEXTS(T)                                                                               \
   T(Edit, 50, "")                                                                                  \
   T(New, 51, "")                                                                                   \
@@ -12,7 +13,11 @@
   T(Copy, 54, "")                                                                                  \
   T(Paste, 55, "")                                                                                 \
   T(Delete, 56, "")                                                                                \
-  T(InfoLabel, 170, "")
+  T(MoveUp, 57, "")                                                                                \
+  T(MoveDown, 58, "")                                                                              \
+  T(InfoLabel, 170, "")                                                                            \
+  T(Undo, 180, "")                                                                                 \
+  T(Redo, 181, "")
 
 namespace kwy::texts::file {
 KWY_TEXTS(KWY_TEXT_NAME)

@@ -3,7 +3,7 @@
 #include "core/lang/texts/required_text.h"
 
 // The fleet window: the items of its popup menu, in their order (its Edit menu
-// copies them).
+// copies them), and the Edit menu's own items.
 #define KWY_TEXTS(T)                                                                               \
   T(Edit, 60, "")                                                                                  \
   T(New, 61, "")                                                                                   \
@@ -11,7 +11,11 @@
   T(Copy, 63, "")                                                                                  \
   T(Paste, 64, "")                                                                                 \
   T(Delete, 65, "")                                                                                \
-  T(Import, 66, "")
+  T(Import, 66, "")                                                                                \
+  T(MoveUp, 67, "")                                                                                \
+  T(MoveDown, 68, "")                                                                              \
+  T(Undo, 185, "")                                                                                 \
+  T(Redo, 186, "")
 
 namespace kwy::texts::fleet {
 KWY_TEXTS(KWY_TEXT_NAME)
