@@ -45,14 +45,17 @@ ListEdit InsertFleet(TDocument &doc, int index, std::unique_ptr<TFleet> &fleet) 
   return edit;
 }
 
-ListEdit InsertFleets(TDocument &doc, int index, std::vector<std::unique_ptr<TFleet>> &fleets) {
+ListEdit InsertFleets(TDocument &doc, int index, std::vector<std::unique_ptr<TFleet>> &fleets,
+                      ListLimits limits) {
   if (fleets.empty())
     return Refused(ListOutcome::Unchanged);
-  if (FleetCount(doc) + int(fleets.size()) > MaxFleets)
-    return Refused(ListOutcome::FleetsFull);
-  for (const auto &fleet : fleets)
-    if (!FitsFleet(*fleet))
-      return Refused(ListOutcome::VehiclesFull);
+  if (limits == ListLimits::Editing) {
+    if (FleetCount(doc) + int(fleets.size()) > MaxFleets)
+      return Refused(ListOutcome::FleetsFull);
+    for (const auto &fleet : fleets)
+      if (!FitsFleet(*fleet))
+        return Refused(ListOutcome::VehiclesFull);
+  }
   index = InsertionIndex(index, FleetCount(doc));
   ListEdit edit;
   for (auto &fleet : fleets)

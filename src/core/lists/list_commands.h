@@ -39,9 +39,14 @@ struct ListEdit {
 // work on it, insertions are refused. An insertion at index -1, or beyond the
 // end, appends.
 
+// Whether an insertion keeps the editing limits, or takes fleets as a file
+// may hold them (those an import converted).
+enum class ListLimits { Editing, None };
+
 ListEdit InsertFleet(TDocument &doc, int index, std::unique_ptr<TFleet> &fleet);
 // The fleets one after another from `index` on, as one step: all or none.
-ListEdit InsertFleets(TDocument &doc, int index, std::vector<std::unique_ptr<TFleet>> &fleets);
+ListEdit InsertFleets(TDocument &doc, int index, std::vector<std::unique_ptr<TFleet>> &fleets,
+                      ListLimits limits = ListLimits::Editing);
 ListEdit RemoveFleet(TDocument &doc, int index);
 // The name is cut to MaxFleetNameLength characters.
 ListEdit RenameFleet(TDocument &doc, int index, const QString &name);

@@ -160,7 +160,8 @@ QString TFileForm::InfoText() const {
 
 void TFileForm::TakeContents(TDocument &source) {
   SetInfoText(source.InfoText);
-  ListEdit edit = InsertFleets(doc_, -1, source.Fleets);
+  // A converted file may hold more than the editing limits allow.
+  ListEdit edit = InsertFleets(doc_, -1, source.Fleets, ListLimits::None);
   Record(edit);
   SetModified(true);
 }

@@ -315,6 +315,18 @@ TEST(ListCommands, LimitsRefuseInsertionsAndLetMovesThrough) {
   two.push_back(FleetOf("B", 0));
   EXPECT_EQ(InsertFleets(doc, 0, two).outcome, ListOutcome::FleetsFull);
   EXPECT_TRUE(two.size() == 2 && two[0] && two[1]);
+  // What an import converted comes in whole.
+  {
+    TDocument imported;
+    std::vector<std::unique_ptr<TFleet>> many;
+    for (int f = 0; f < MaxFleets + 1; ++f)
+      many.push_back(FleetOf("Big", f == 0 ? MaxVehiclesPerFleet + 1 : 0));
+    ListEdit edit = InsertFleets(imported, -1, many, ListLimits::None);
+    ASSERT_TRUE(edit.Done());
+    EXPECT_EQ(imported.Fleets.size(), std::size_t(MaxFleets + 1));
+    edit.step.TakeBack(imported);
+    EXPECT_TRUE(imported.Fleets.empty());
+  }
   EXPECT_EQ(doc.Fleets.size(), std::size_t(MaxFleets - 1));
   EXPECT_TRUE(Insert(doc, -1, FleetOf("Tenth", 0)).Done());
 

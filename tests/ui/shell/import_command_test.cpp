@@ -140,3 +140,25 @@ TEST_F(ImportCommandTest, FilesThatCannotBeReadAreReportedByTheirPattern) {
   EXPECT_EQ(FleetLines(*Form().FileForms()[0]), QStringList{"???"});
   EXPECT_TRUE(Form().FileForms()[0]->Modified());
 }
+
+TEST_F(ImportCommandTest, TheImportIsOneStepOfTheNewDocument) {
+  Write("set.ufg", Graphics(MaxFleets + 2));
+  Write("set.uzz", Companion({"A", "B"}));
+  Import(Path("set.ufg"));
+  ASSERT_EQ(Form().FileForms().size(), 1);
+  TFileForm &form = *Form().FileForms()[0];
+  // A converted file may hold more fleets than the commands make.
+  ASSERT_EQ(form.Document().Fleets.size(), std::size_t(MaxFleets + 2));
+  ASSERT_TRUE(OpenFleet(form, 0));
+
+  form.iUndoClick();
+  Flush();
+  EXPECT_TRUE(form.Document().Fleets.empty());
+  EXPECT_EQ(form.FleetBox->count(), 0);
+  EXPECT_TRUE(form.FleetForms().isEmpty());
+  EXPECT_TRUE(form.Modified());
+  EXPECT_EQ(form.InfoMemo->toPlainText(), "Old set\nfrom 1996") << "only the lists go back";
+  form.iRedoClick();
+  EXPECT_EQ(FleetLines(form).mid(0, 3), (QStringList{"A", "B", "???"}));
+  EXPECT_FALSE(form.History().CanRedo());
+}
