@@ -6,8 +6,8 @@
 
 #include "bench_vehicles.h"
 
+#include "core/formats/document_file.h"
 #include "core/model/document.h"
-#include "core/model/document_file.h"
 
 #include <benchmark/benchmark.h>
 

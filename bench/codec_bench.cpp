@@ -8,7 +8,7 @@
 #include "bench_figures.h"
 #include "bench_vehicles.h"
 
-#include "core/model/run_codec.h"
+#include "core/formats/run_codec.h"
 
 #include <cstring>
 #include <vector>

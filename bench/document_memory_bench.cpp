@@ -7,7 +7,7 @@
 #include "bench_figures.h"
 #include "bench_files.h"
 
-#include "core/model/document_file.h"
+#include "core/formats/document_file.h"
 #include "support/model_samples.h"
 
 #include <QCoreApplication>

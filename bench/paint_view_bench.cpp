@@ -9,7 +9,6 @@
 #include "bench_figures.h"
 #include "bench_vehicles.h"
 
-#include "core/prompt/scripted_prompter.h"
 #include "render/paint_view.h"
 
 #include <QGuiApplication>
@@ -22,7 +21,6 @@ namespace {
 
 struct Fixture {
   TVehicle vehicle;
-  ScriptedPrompter prompter;
   ViewOverlay overlay;
 
   Fixture() {
@@ -46,7 +44,7 @@ void Paint(benchmark::State &state, int layer, int zoom) {
   QImage image;
   const ViewPaintSettings settings{layer, DisplayNormal, zoom, NightMode(state.range(0))};
   for (auto _ : state) {
-    PaintView(image, f.vehicle, BoxLeft, settings, f.overlay, f.prompter);
+    PaintView(image, f.vehicle, BoxLeft, settings, f.overlay);
     benchmark::DoNotOptimize(image.constBits());
     benchmark::ClobberMemory();
   }
@@ -76,7 +74,7 @@ void PaintEditor(benchmark::State &state) {
                                    NightMode(state.range(0))};
   for (auto _ : state) {
     for (int tag = 0; tag < BoxCount; ++tag)
-      PaintView(images[std::size_t(tag)], f.vehicle, tag, settings, f.overlay, f.prompter);
+      PaintView(images[std::size_t(tag)], f.vehicle, tag, settings, f.overlay);
     benchmark::DoNotOptimize(images[0].constBits());
     benchmark::ClobberMemory();
   }

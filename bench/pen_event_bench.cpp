@@ -88,7 +88,7 @@ void PaintBox(benchmark::State &state) {
   const ViewPaintSettings settings{LayerNormal, DisplayNormal, f.editor->CurrentScreenZoom(),
                                    NightMode::Daylight};
   for (auto _ : state) {
-    PaintView(image, f.vehicle, BoxLeft, settings, overlay, f.prompter);
+    PaintView(image, f.vehicle, BoxLeft, settings, overlay);
     benchmark::DoNotOptimize(image.constBits());
     benchmark::ClobberMemory();
   }

@@ -7,7 +7,7 @@
 #include "bench_files.h"
 #include "bench_memory.h"
 
-#include "core/model/document_file.h"
+#include "core/formats/document_file.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

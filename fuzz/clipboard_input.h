@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/formats/clipboard_records.h"
 #include "core/io/byte_reader.h"
 #include "core/io/byte_writer.h"
-#include "core/model/clipboard_records.h"
 
 namespace kwy::fuzz {
 

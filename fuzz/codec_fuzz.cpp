@@ -6,8 +6,8 @@
 #include "extent_compare.h"
 #include "kept_vehicles.h"
 
-#include "core/model/legacy_codec.h"
-#include "core/model/run_codec.h"
+#include "core/formats/legacy_codec.h"
+#include "core/formats/run_codec.h"
 
 #include <cstdlib>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/model/view_scan.h"
+#include "core/formats/view_scan.h"
 
 namespace kwy::fuzz {
 

@@ -33,10 +33,11 @@ KWY_FUZZ_PACKAGES=(
 )
 
 # What the rest of scripts/test needs: the MinGW-w64 compiler for the
-# Windows check, and the fonts the tests run under.
+# Windows check, and the fonts the widget tests run under.
 KWY_TEST_PACKAGES=(
   g++-mingw-w64-x86-64-posix
   fonts-dejavu-core
+  fonts-noto-core fonts-noto-mono
 )
 
 # kwy_install_dependencies PACKAGE...: installs those of the packages that are

@@ -3,7 +3,7 @@
 #include "core/edit/line.h"
 #include "core/edit/rect.h"
 #include "core/edit/steam_points.h"
-#include "core/model/view_scan.h"
+#include "core/formats/view_scan.h"
 #include "render/cell_drawing.h"
 #include "render/view_boxes.h"
 
@@ -102,22 +102,20 @@ QSize BoxImageSize(const TVehicle &vehicle, int layer, int tag, int screenZoom) 
   return CellImageSize(ViewScan(vehicle, tag, layer), std::max(screenZoom, 1));
 }
 
-bool PaintView(QImage &image, const TVehicle &vehicle, int tag, const ViewPaintSettings &settings,
-               const ViewOverlay &overlay, Prompter &prompter) {
+PaintOutcome PaintView(QImage &image, const TVehicle &vehicle, int tag,
+                       const ViewPaintSettings &settings, const ViewOverlay &overlay) {
   const int layer = settings.layer;
   if (!vehicle.LayerPresent(layer))
-    return false;
+    return PaintOutcome::LayerAbsent;
   const auto view = ViewOfBox(tag, settings.displayMode, vehicle.Flags[layer]);
-  if (!view) {
-    prompter.inform(QString(), QStringLiteral("Wrong view index (%1)").arg(tag));
-    return false;
-  }
+  if (!view)
+    return PaintOutcome::NoView;
   const int zoom = std::max(settings.screenZoom, 1);
   BoxPaint box{image, vehicle.ViewBuffer(*view, layer), ViewScan(vehicle, *view, layer), zoom,
                settings.night};
   PrepareImage(image, CellImageSize(box.scan, zoom));
   if (image.isNull())
-    return true;
+    return PaintOutcome::Painted;
 
   DrawBufferCells(image, box.buffer, box.shift(), {box.scan.width(), box.scan.height()},
                   settings.night, zoom);
@@ -129,7 +127,7 @@ bool PaintView(QImage &image, const TVehicle &vehicle, int tag, const ViewPaintS
     DrawPlacementZone(box, vehicle);
   if (overlay.selection.SelBox1 == tag)
     DrawSelectionFrame(box, overlay.selection);
-  return true;
+  return PaintOutcome::Painted;
 }
 
 QImage PaintViewCells(const TVehicle &vehicle, int view, int layer, int zoom, NightMode mode) {

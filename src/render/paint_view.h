@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/model/vehicle.h"
-#include "core/prompt/prompter.h"
 #include "render/display_color.h"
 #include "render/view_boxes.h"
 #include "render/view_overlay.h"
@@ -28,10 +27,12 @@ QSize BoxImageSize(const TVehicle &vehicle, int layer, int tag, int screenZoom);
 // placement zone (left box) and the selection frame, each over the one
 // before. `image` becomes a Format_RGB32 image of BoxImageSize, reused when it
 // already is one, so repainting after every mouse move allocates nothing.
-// A tag without a view is reported ("Wrong view index (tag)") and leaves
-// `image` as it was; the result is then false. The layer must be present.
-bool PaintView(QImage &image, const TVehicle &vehicle, int tag, const ViewPaintSettings &settings,
-               const ViewOverlay &overlay, Prompter &prompter);
+// A box whose tag shows no view in the display variant, and a layer that is
+// not present, leave `image` as it was; the outcome says which. The caller
+// decides what to tell the user.
+enum class PaintOutcome { Painted, LayerAbsent, NoView };
+PaintOutcome PaintView(QImage &image, const TVehicle &vehicle, int tag,
+                       const ViewPaintSettings &settings, const ViewOverlay &overlay);
 
 // View `view` of `layer` alone, as a box paints it without overlays: every
 // pixel of the extent a zoom x zoom cell in its colour for `mode`, with the

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/edit/box_tags.h"
+#include "core/drawing/box_tags.h"
 
 #include <QRgb>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/edit/selection.h"
+#include "core/drawing/selection.h"
 #include "core/model/pixel_word.h"
 
 #include <QPoint>

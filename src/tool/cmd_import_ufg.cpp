@@ -1,5 +1,5 @@
+#include "core/formats/document_file.h"
 #include "core/import/single_vehicle_import.h"
-#include "core/model/document_file.h"
 #include "tool/tool_command.h"
 #include "tool/tool_document.h"
 

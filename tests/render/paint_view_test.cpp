@@ -1,4 +1,3 @@
-#include "core/prompt/scripted_prompter.h"
 #include "render/cell_drawing.h"
 #include "render/paint_view.h"
 #include "render_test_support.h"
@@ -15,13 +14,13 @@ constexpr QRgb White = 0xFFFFFFFFu;
 
 struct PaintViewTest : testing::Test {
   TVehicle vehicle; // 32 x 14, every pixel transparent
-  ScriptedPrompter prompter;
   ViewOverlay overlay;
 
   QImage paint(int tag, int layer = LayerNormal, int zoom = 1, int displayMode = DisplayNormal) {
     QImage image;
-    EXPECT_TRUE(PaintView(image, vehicle, tag, {layer, displayMode, zoom, NightMode::Daylight},
-                          overlay, prompter));
+    EXPECT_EQ(
+        PaintView(image, vehicle, tag, {layer, displayMode, zoom, NightMode::Daylight}, overlay),
+        PaintOutcome::Painted);
     return image;
   }
 };
@@ -43,15 +42,15 @@ TEST_F(PaintViewTest, SideBoxesShowTheBottomRowsOfTheirBuffers) {
 TEST_F(PaintViewTest, BoxWithoutAViewIsReportedAndLeftAsItWas) {
   QImage image = BlankImage(3, 3);
   const QImage before = image;
-  EXPECT_FALSE(PaintView(image, vehicle, BoxRoofN, {LayerNormal, 7, 4, NightMode::Daylight},
-                         overlay, prompter));
+  EXPECT_EQ(PaintView(image, vehicle, BoxRoofN, {LayerNormal, 7, 4, NightMode::Daylight}, overlay),
+            PaintOutcome::NoView);
   EXPECT_EQ(image, before);
-  ASSERT_EQ(prompter.records().size(), 1u);
-  EXPECT_EQ(prompter.records()[0].text, "Wrong view index (4)");
+  EXPECT_EQ(PaintView(image, vehicle, BoxLeft, {LayerZoom2, 0, 4, NightMode::Daylight}, overlay),
+            PaintOutcome::LayerAbsent);
+  EXPECT_EQ(image, before);
   // The end views do not depend on the variant.
-  EXPECT_TRUE(PaintView(image, vehicle, BoxFrontS, {LayerNormal, 7, 4, NightMode::Daylight},
-                        overlay, prompter));
-  EXPECT_EQ(prompter.records().size(), 1u);
+  EXPECT_EQ(PaintView(image, vehicle, BoxFrontS, {LayerNormal, 7, 4, NightMode::Daylight}, overlay),
+            PaintOutcome::Painted);
 }
 
 TEST_F(PaintViewTest, SteamFramesAreMirroredInTheRightBoxAndScaleWithTheLayer) {
@@ -145,8 +144,8 @@ TEST_F(PaintViewTest, LaterOverlaysCoverEarlierOnes) {
 TEST_F(PaintViewTest, ReusesAnImageOfTheRightSize) {
   QImage image(QSize(128, 56), QImage::Format_RGB32);
   const uchar *bits = image.constBits();
-  ASSERT_TRUE(PaintView(image, vehicle, BoxLeft, {LayerNormal, 0, 4, NightMode::Daylight}, overlay,
-                        prompter));
+  ASSERT_EQ(PaintView(image, vehicle, BoxLeft, {LayerNormal, 0, 4, NightMode::Daylight}, overlay),
+            PaintOutcome::Painted);
   EXPECT_EQ(image.constBits(), bits);
   EXPECT_EQ(BoxImageSize(vehicle, LayerNormal, BoxLeft, 4), QSize(128, 56));
 }

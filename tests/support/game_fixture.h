@@ -5,11 +5,11 @@
 // Everything is made with the project's own writers; no file of the game is
 // used. Header only.
 
+#include "core/formats/run_codec.h"
+#include "core/formats/zoom_file.h"
 #include "core/import/catalogue.h"
 #include "core/io/byte_writer.h"
-#include "core/model/run_codec.h"
 #include "core/model/vehicle.h"
-#include "core/model/zoom_file.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/model/document_file.h"
+#include "core/formats/document_file.h"
 #include "core/platform/settings_store.h"
 #include "core/prompt/scripted_prompter.h"
 #include "ui/documents/document_list_box.h"

@@ -1,8 +1,8 @@
 #include "core/import/catalogue.h"
 
-#include "core/model/document_file.h"
-#include "core/model/legacy_codec.h"
-#include "core/model/run_codec.h"
+#include "core/formats/document_file.h"
+#include "core/formats/legacy_codec.h"
+#include "core/formats/run_codec.h"
 #include "core/platform/memory.h"
 
 #include <QCollator>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/import/catalogue.h"
+#include "core/import/game_registry.h"
 #include "core/import/game_texts.h"
-#include "core/platform/game_registry.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "core/import/game_paths.h"
 
+#include "core/formats/zoom_file.h"
 #include "core/model/vehicle.h"
-#include "core/model/zoom_file.h"
 
 #include <QDir>
 #include <QFileInfo>

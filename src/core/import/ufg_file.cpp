@@ -1,8 +1,8 @@
 #include "core/import/ufg_file.h"
 
+#include "core/formats/legacy_codec.h"
 #include "core/import/fleet_index.h"
 #include "core/io/byte_reader.h"
-#include "core/model/legacy_codec.h"
 #include "core/platform/code_page.h"
 #include "core/platform/memory.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/edit/drawing_host.h"
+#include "core/drawing/drawing_host.h"
 
 namespace kwy {
 

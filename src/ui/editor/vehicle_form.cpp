@@ -1,26 +1,26 @@
 #include "ui/editor/vehicle_form.h"
 
 #include "core/edit/pixel_ops.h"
+#include "core/formats/zoom_file.h"
 #include "core/lang/text_catalog.h"
-#include "core/model/zoom_file.h"
 #include "core/platform/code_page.h"
 #include "core/prompt/prompter.h"
 #include "render/paint_view.h"
 #include "render/view_boxes.h"
+#include "ui/common/menu_item.h"
 #include "ui/dialogs/move_form.h"
 #include "ui/dialogs/steam_form.h"
 #include "ui/editor/editor_host.h"
 #include "ui/editor/image_clipboard.h"
 #include "ui/editor/info_panel.h"
-#include "ui/resources/arrow_picture.h"
-#include "ui/resources/tool_cursors.h"
-#include "ui/shell/main_form.h"
-#include "ui/shell/menu_item.h"
+#include "ui/pictures/arrow_picture.h"
+#include "ui/pictures/tool_cursors.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -104,8 +104,8 @@ constexpr std::array<const char *, BoxCount> BoxNames = {"vRight", "vLeft",  "vR
 
 } // namespace
 
-TVehicleForm::TVehicleForm(TMainForm &main, TVehicle &vehicle, EditorHost &host)
-    : TMdiChild(main, VehicleFormTag), vehicle_(vehicle), host_(host), panel_(main.Panel()) {
+TVehicleForm::TVehicleForm(const WindowContext &context, TVehicle &vehicle, EditorHost &host)
+    : TMdiChild(context, VehicleFormTag), vehicle_(vehicle), host_(host), panel_(context.panel) {
   setObjectName("VehicleForm");
   resize(DesignSize);
   auto *column = new QVBoxLayout(this);
@@ -133,9 +133,9 @@ TVehicleForm::TVehicleForm(TMainForm &main, TVehicle &vehicle, EditorHost &host)
 
 TVehicleForm::~TVehicleForm() {
   // The dialogs outlive every editor; they must not keep this one.
-  if (TSteamForm *steam = Main.SteamForm())
+  if (TSteamForm *steam = Context().dialogs.steam)
     steam->DetachEditor(*this);
-  if (TMoveForm *move = Main.MoveForm())
+  if (TMoveForm *move = Context().dialogs.move)
     move->DetachEditor(*this);
   Undo.ClearUndo();
 }
@@ -278,6 +278,9 @@ void TVehicleForm::BuildMenus() {
   mEdit->addSeparator();
   iSteam = AddMenuItem(mEdit, "iSteam", this, &TVehicleForm::iSteamClick);
   iShift = AddMenuItem(mEdit, "iShift", this, &TVehicleForm::iShiftClick);
+  mEdit->addSeparator();
+  iExportViews = AddMenuItem(mEdit, "iExportViews", this, &TVehicleForm::iExportViewsClick);
+  iImportViews = AddMenuItem(mEdit, "iImportViews", this, &TVehicleForm::iImportViewsClick);
   // The menu shows the keys; the editor's own short-cuts act on them, so that
   // only the editor with the focus answers and the enabling is fresh.
   iUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
@@ -326,6 +329,8 @@ void TVehicleForm::ApplyLanguage(bool) {
   iPaste->setText(text(TextPaste));
   iSteam->setText(text(TextSteam));
   iShift->setText(text(TextShift));
+  iExportViews->setText(text(TextExportViews));
+  iImportViews->setText(text(TextImportViews));
   bShow->setText(text(TextShow));
   PageControl->setTabText(0, text(TextSizeSheet));
   PageControl->setTabText(1, text(TextGenPropsSheet));
@@ -503,8 +508,13 @@ void TVehicleForm::PaintView(int tag, const QRect &changed) {
   overlay.drag.color = drag.color;
   overlay.selection = tools_.Selection();
   overlay.steamPlacing = tools_.SteamPlacing();
-  if (kwy::PaintView(images_[tag], vehicle_, tag, settings, overlay, panel_.Prompts()))
-    ViewBoxes[tag]->showImage(images_[tag], changed);
+  switch (kwy::PaintView(images_[tag], vehicle_, tag, settings, overlay)) {
+  case PaintOutcome::Painted: ViewBoxes[tag]->showImage(images_[tag], changed); break;
+  case PaintOutcome::NoView:
+    panel_.Prompts().inform(QString(), QStringLiteral("Wrong view index (%1)").arg(tag));
+    break;
+  case PaintOutcome::LayerAbsent: break;
+  }
 }
 
 void TVehicleForm::PaintAllViews() {
@@ -648,13 +658,34 @@ void TVehicleForm::StepHistory(bool available, bool (UndoHistory::*step)(TVehicl
 }
 
 void TVehicleForm::iSteamClick() {
-  if (TSteamForm *steam = Main.SteamForm())
+  if (TSteamForm *steam = Context().dialogs.steam)
     steam->ShowFor(*this);
 }
 
 void TVehicleForm::iShiftClick() {
-  if (TMoveForm *move = Main.MoveForm())
+  if (TMoveForm *move = Context().dialogs.move)
     move->ShowFor(*this);
+}
+
+ViewSheetCommands TVehicleForm::SheetCommands() const {
+  return {panel_.Prompts(), [this](int number, bool) { return panel_.Text(number); }};
+}
+
+void TVehicleForm::iExportViewsClick() {
+  // Beside the document, named as the vehicle's zoom files are.
+  QString proposed = ZoomFileBase();
+  if (!proposed.isEmpty() && Layer_ != LayerNormal)
+    proposed += QStringLiteral("-zoom%1").arg(LayerScale(Layer_));
+  SheetCommands().Export(vehicle_, Layer_, proposed);
+}
+
+void TVehicleForm::iImportViewsClick() {
+  const QString document = host_.DocumentPath();
+  const QString folder = QDir::isRelativePath(document) ? QString() : QFileInfo(document).path();
+  if (!SheetCommands().Import(vehicle_, Layer_, Undo, folder))
+    return;
+  PaintAllViews();
+  MarkModified();
 }
 
 void TVehicleForm::StartSteamPlacement() { tools_.StartSteamPlacement(); }

@@ -1,16 +1,17 @@
 #pragma once
 
-#include "core/edit/box_tags.h"
-#include "core/edit/drawing_tools.h"
-#include "core/edit/selection.h"
+#include "core/drawing/box_tags.h"
+#include "core/drawing/drawing_tools.h"
+#include "core/drawing/selection.h"
 #include "core/model/vehicle.h"
 #include "core/undo/undo_history.h"
+#include "ui/common/mdi_child.h"
 #include "ui/dialogs/dialog_editors.h"
 #include "ui/editor/editor_tools_host.h"
 #include "ui/editor/property_pages.h"
+#include "ui/editor/tool_panel.h"
 #include "ui/editor/view_box.h"
-#include "ui/shell/mdi_child.h"
-#include "ui/shell/tool_panel.h"
+#include "ui/editor/view_sheet_commands.h"
 
 #include <QImage>
 #include <QPoint>
@@ -50,9 +51,9 @@ public:
   static constexpr int ArrowStrip = 11; // the strip an arrow picture is centred in
   static constexpr int Spacer = 3;
 
-  // An editor of `vehicle` for the main window `main`, reporting to `host`;
-  // it shares the main window's tool panel.
-  TVehicleForm(TMainForm &main, TVehicle &vehicle, EditorHost &host);
+  // An editor of `vehicle` reporting to `host`; it shares the context's tool
+  // panel and dialogs.
+  TVehicleForm(const WindowContext &context, TVehicle &vehicle, EditorHost &host);
   ~TVehicleForm() override;
 
   TVehicle &Vehicle() const override { return vehicle_; }
@@ -110,6 +111,10 @@ public:
   // modal for this editor.
   void iSteamClick();
   void iShiftClick();
+  // The Edit menu's Export Views… and Import Views…: the layer shown to a
+  // view sheet and back; an import is one step of undo.
+  void iExportViewsClick();
+  void iImportViewsClick();
 
   // What the property pages and the dialogs ask of their editor.
   void ShowLayer(int layer) override;
@@ -165,6 +170,7 @@ private:
   // The tab that shows `layer`, or -1 while it has none.
   int TabOf(int layer) const;
   void StepHistory(bool available, bool (UndoHistory::*step)(TVehicle &));
+  ViewSheetCommands SheetCommands() const;
   // The display variants the vehicle's flags allow in the layer shown.
   DisplayChoices AvailableDisplayChoices() const;
   // The view panels in the colours of the display variant shown.
@@ -209,6 +215,8 @@ private:
   QAction *iPaste = nullptr;
   QAction *iSteam = nullptr;
   QAction *iShift = nullptr;
+  QAction *iExportViews = nullptr;
+  QAction *iImportViews = nullptr;
 };
 
 } // namespace kwy

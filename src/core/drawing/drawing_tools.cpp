@@ -1,0 +1,296 @@
+#include "core/drawing/drawing_tools.h"
+
+#include "core/edit/pixel_ops.h"
+#include "core/edit/steam_points.h"
+#include "core/formats/view_scan.h"
+#include "core/lang/text_catalog.h"
+#include "core/prompt/prompter.h"
+#include "core/undo/undo_history.h"
+
+namespace kwy {
+
+namespace {
+
+inline constexpr int TextSteamPlacementRetry = 559;
+
+bool IsDrawingButton(Qt::MouseButton button) {
+  return button == Qt::LeftButton || button == Qt::RightButton;
+}
+
+// With both buttons held the left colour wins.
+int SlotOf(const ViewMouseEvent &event) { return event.buttons & Qt::LeftButton ? 0 : 1; }
+
+} // namespace
+
+DrawingTools::DrawingTools(DrawingHost &host, UndoHistory &history)
+    : host_(host), history_(history) {}
+
+std::optional<DrawingTools::Target> DrawingTools::TargetOf(int tag) const {
+  const auto view = host_.ViewOfBox(tag);
+  const int layer = host_.Layer();
+  TVehicle &vehicle = host_.Vehicle();
+  if (!view || !vehicle.LayerPresent(layer))
+    return std::nullopt;
+  const ViewScan scan(vehicle, *view, layer);
+  // Only the side boxes show bottom-aligned views; their extent is the
+  // buffer's bottom rows.
+  return Target{vehicle.ViewBuffer(*view, layer),
+                {0, scan.top(), scan.width() - 1, scan.top() + scan.height() - 1}};
+}
+
+int DrawingTools::BoxZoom() const { return std::max(host_.ScreenZoom(host_.Layer()), 1); }
+
+std::optional<QPoint> DrawingTools::PixelAt(const Target &target, QPoint pos) const {
+  if (pos.x() < 0 || pos.y() < 0)
+    return std::nullopt;
+  const int zoom = BoxZoom();
+  const QPoint p(pos.x() / zoom, pos.y() / zoom + target.extent.yMin);
+  if (!target.extent.contains(p.x(), p.y()))
+    return std::nullopt;
+  return p;
+}
+
+std::optional<QPoint> DrawingTools::PixelAt(int tag, QPoint pos) const {
+  const auto target = TargetOf(tag);
+  return target ? PixelAt(*target, pos) : std::nullopt;
+}
+
+QRect DrawingTools::BoxArea(const Target &target, const PixelRect &pixels) const {
+  if (pixels.isEmpty())
+    return {};
+  const int zoom = BoxZoom();
+  return QRect(pixels.xMin * zoom, (pixels.yMin - target.extent.yMin) * zoom, pixels.width() * zoom,
+               pixels.height() * zoom);
+}
+
+QRect DrawingTools::BoxArea(int tag, const PixelRect &pixels) const {
+  const auto target = TargetOf(tag);
+  return target ? BoxArea(*target, pixels) : QRect();
+}
+
+std::optional<PixelRect> DrawingTools::GetSelection() const {
+  const auto area = SelectedPixels();
+  return area ? std::optional(area->rect) : std::nullopt;
+}
+
+std::optional<DrawingTools::SelectedArea> DrawingTools::SelectedPixels() const {
+  const auto target = TargetOf(selection_.SelBox1);
+  if (!target)
+    return std::nullopt;
+  const auto rect = selection_.rect(target->buffer.width, target->buffer.height);
+  if (!rect)
+    return std::nullopt;
+  return SelectedArea{selection_.SelBox1, target->buffer, *rect};
+}
+
+void DrawingTools::PasteAtSelection(const ImageBlock &image) {
+  const auto area = SelectedPixels();
+  if (!area)
+    return;
+  history_.TakeSnapshot(host_.Vehicle(), false, true);
+  PasteImage(area->buffer, area->rect.xMin, area->rect.yMin, image);
+  host_.PaintView(area->box);
+  history_.TakeSnapshot(host_.Vehicle(), false, false);
+  host_.MarkModified();
+}
+
+void DrawingTools::TransformSelection(TransformKind kind) {
+  const auto area = SelectedPixels();
+  if (!area)
+    return;
+  Transform(area->buffer, area->rect, kind);
+  host_.PaintView(area->box);
+  host_.MarkModified();
+}
+
+DrawingTools::Drag DrawingTools::CurrentDrag() const {
+  return {host_.CurrentTool(), captureBox_, dragStart_, dragEnd_, dragColor_};
+}
+
+void DrawingTools::MouseDown(const ViewMouseEvent &event) {
+  if (!IsDrawingButton(event.button))
+    return;
+  if (steamPlacing_) {
+    PlaceSteamPoint(event);
+    return;
+  }
+  captureBox_ = event.tag;
+  // Every press begins a stroke afresh: its first pixel stands alone.
+  penTrail_.reset();
+  MouseMove(event);
+}
+
+void DrawingTools::MouseMove(const ViewMouseEvent &event) {
+  bool penDrew = false;
+  if ((event.buttons & (Qt::LeftButton | Qt::RightButton)) && event.tag == captureBox_) {
+    const auto target = TargetOf(event.tag);
+    const auto p = target ? PixelAt(*target, event.pos) : std::nullopt;
+    if (p) {
+      // A pen stroke joins the last pixel to this one; nothing else in the
+      // box changes, so only their cells need showing anew.
+      const QPoint from = penTrail_.value_or(*p);
+      penDrew = Apply(event, *target, *p);
+      if (penDrew)
+        host_.PaintViewArea(
+            event.tag, BoxArea(*target, PixelRect::Spanning(from.x(), from.y(), p->x(), p->y())));
+      else
+        host_.PaintView(event.tag);
+    }
+  }
+  if (!penDrew)
+    penTrail_.reset();
+}
+
+bool DrawingTools::Apply(const ViewMouseEvent &event, const Target &target, QPoint p) {
+  const int slot = SlotOf(event);
+  const Tool tool = host_.CurrentTool();
+  if (event.modifiers & Qt::ControlModifier || tool == Tool::ColorPick) {
+    host_.SetMouseColor(slot, target.buffer.at(p.x(), p.y()), true);
+    return false;
+  }
+  if (event.modifiers & Qt::AltModifier || tool == Tool::Fill) {
+    FillOrReplace(event, target, p, slot);
+    return false;
+  }
+  if (event.modifiers & Qt::ShiftModifier || tool == Tool::Select) {
+    SetCorner(event.tag, p, slot == 0);
+    return false;
+  }
+  history_.TakeSnapshot(host_.Vehicle(), drawing_, true);
+  dragColor_ = host_.MouseColor(slot);
+  bool penDrew = false;
+  if (tool == Tool::Pen) {
+    PenStroke(target, p);
+    penDrew = true;
+  } else if (drawing_) {
+    dragEnd_ = p;
+  } else {
+    dragStart_ = p;
+  }
+  host_.MarkModified();
+  drawing_ = true;
+  return penDrew;
+}
+
+void DrawingTools::FillOrReplace(const ViewMouseEvent &event, const Target &target, QPoint p,
+                                 int slot) {
+  history_.TakeSnapshot(host_.Vehicle(), drawing_, true);
+  const PixelWord from = target.buffer.at(p.x(), p.y());
+  const PixelWord to = host_.MouseColor(slot);
+  PixelRect bounds = target.extent;
+  if (selection_.SelBox1 == event.tag)
+    if (const auto selected = GetSelection())
+      bounds = *selected;
+  if (host_.CurrentTool() == Tool::Fill)
+    FloodFill(target.buffer, bounds, p.x(), p.y(), to);
+  else
+    ReplaceWord(target.buffer, bounds, from, to);
+  host_.MarkModified();
+  drawing_ = true;
+}
+
+void DrawingTools::SetCorner(int tag, QPoint p, bool first) {
+  int &box = first ? selection_.SelBox1 : selection_.SelBox2;
+  if (first) {
+    selection_.x1 = p.x();
+    selection_.y1 = p.y();
+  } else {
+    selection_.x2 = p.x();
+    selection_.y2 = p.y();
+  }
+  if (box != tag) {
+    const int previous = box;
+    box = tag;
+    // Its selection frame goes away.
+    if (previous >= 0)
+      host_.PaintView(previous);
+  }
+  host_.UpdateSelectionInfo();
+  if (host_.SingleSelection())
+    host_.CopySelectionToAll();
+}
+
+// Mouse events come only so often: a fast stroke would leave gaps between
+// the pixels under them, so each pixel is joined to the previous one of the
+// stroke by the line tool's cells.
+void DrawingTools::PenStroke(const Target &target, QPoint p) {
+  DrawLine(target.buffer, penTrail_.value_or(p), p, dragColor_);
+  penTrail_ = p;
+}
+
+void DrawingTools::MouseUp(const ViewMouseEvent &event) {
+  if (!IsDrawingButton(event.button) || !drawing_)
+    return;
+  drawing_ = false;
+  penTrail_.reset();
+  const Tool tool = host_.CurrentTool();
+  if ((tool == Tool::Line || tool == Tool::Rect) && dragEnd_.x() != -1 && dragEnd_.y() != -1) {
+    if (const auto target = TargetOf(captureBox_))
+      FinishDrag(*target);
+    dragEnd_ = QPoint(-1, -1);
+    const int box = captureBox_;
+    captureBox_ = -1;
+    host_.PaintView(box);
+  }
+  // A line or rectangle released without a move draws nothing; its start
+  // point is forgotten all the same.
+  dragStart_ = QPoint(-1, -1);
+  history_.TakeSnapshot(host_.Vehicle(), false, false);
+}
+
+void DrawingTools::FinishDrag(const Target &target) {
+  if (host_.CurrentTool() == Tool::Line) {
+    DrawLine(target.buffer, dragStart_, dragEnd_, dragColor_);
+  } else {
+    FillRect(target.buffer,
+             PixelRect::Spanning(dragStart_.x(), dragStart_.y(), dragEnd_.x(), dragEnd_.y()),
+             dragColor_);
+  }
+}
+
+void DrawingTools::StartSteamPlacement() {
+  steamPlacing_ = true;
+  // A stroke under way ends here: the next press belongs to the placement.
+  captureBox_ = -1;
+  host_.SetSteamCursor(true);
+  host_.PaintView(BoxLeft);
+}
+
+void DrawingTools::EndSteamPlacement(bool changed) {
+  steamPlacing_ = false;
+  host_.SetSteamCursor(false);
+  host_.PaintView(BoxLeft);
+  if (changed) {
+    host_.PaintView(BoxRight);
+    host_.MarkModified();
+  }
+  host_.ShowSteamDialog();
+}
+
+// Steam points are placed in normal pixels of the left side, y counted up
+// from the bottom row, whatever layer the box shows at the time.
+void DrawingTools::PlaceSteamPoint(const ViewMouseEvent &event) {
+  TVehicle &vehicle = host_.Vehicle();
+  const int zoom = std::max(host_.ScreenZoom(LayerNormal), 1);
+  const auto view = host_.ViewOfBox(event.tag);
+  const ViewScan box(vehicle, view.value_or(event.tag), host_.Layer());
+  const int boxZoom = std::max(host_.ScreenZoom(host_.Layer()), 1);
+  const QPoint pos = event.pos;
+  if (pos.x() < 0 || pos.y() < 0 || pos.x() > box.width() * boxZoom ||
+      pos.y() > box.height() * boxZoom)
+    return;
+  const int x = pos.x() / zoom;
+  const int y = vehicle.SideHeight[LayerNormal] - pos.y() / zoom - 1;
+  if (event.tag == BoxLeft && SteamPlacementAllowed(x, y, vehicle.Length)) {
+    // -1 when all three slots hold points and none is selected.
+    EndSteamPlacement(kwy::PlaceSteamPoint(vehicle, host_.SteamSelectedRow(), x, y) >= 0);
+    return;
+  }
+  const PromptAnswer again =
+      host_.Prompts().message(PromptIcon::Error, PromptButtons::YesNo, host_.Text(TextErrorCaption),
+                              host_.Text(TextSteamPlacementRetry));
+  if (again != PromptAnswer::Yes)
+    EndSteamPlacement(false);
+}
+
+} // namespace kwy

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "core/drawing/box_tags.h"
+#include "core/drawing/drawing_host.h"
+#include "core/drawing/selection.h"
+#include "core/drawing/view_mouse_event.h"
+#include "core/edit/pixel_ops.h"
+#include "core/edit/rect.h"
+#include "core/formats/image_block.h"
+
+#include <QPoint>
+
+#include <optional>
+
+namespace kwy {
+
+class UndoHistory;
+
+// The mouse handling of an editor's eight view boxes: pen, line, rectangle,
+// fill, colour replacement, colour pick, the selection and the placing of a
+// steam point. Every change goes straight into the pixel words of the view a
+// box shows in the layer shown. Ctrl reaches the colour pick, Alt the fill
+// (or, with another tool than fill, the replacement of one word) and Shift
+// the selection without a change of the pressed tool.
+class DrawingTools {
+public:
+  // A press takes a copy before the first operation of an empty history, a
+  // release one after every operation.
+  DrawingTools(DrawingHost &host, UndoHistory &history);
+
+  // ViewMouseDown, ViewMouseMove, ViewMouseUp of the boxes.
+  void MouseDown(const ViewMouseEvent &event);
+  void MouseMove(const ViewMouseEvent &event);
+  void MouseUp(const ViewMouseEvent &event);
+
+  // The pixel, in buffer coordinates of the view box `tag` shows, under a
+  // position in box pixels; nothing outside the view's extent. Side views lie
+  // in the bottom rows of their buffers, so their rows include that shift.
+  std::optional<QPoint> PixelAt(int tag, QPoint pos) const;
+  // The box pixels that show the buffer pixels of `pixels`: the inverse of
+  // PixelAt.
+  QRect BoxArea(int tag, const PixelRect &pixels) const;
+
+  // The selection (GetSelection): both corners in one box, clipped to the
+  // buffer of the view that box shows.
+  std::optional<PixelRect> GetSelection() const;
+  const SelectionCorners &Selection() const { return selection_; }
+  // Takes over another editor's selection; the caller repaints.
+  void SetSelection(const SelectionCorners &selection) { selection_ = selection; }
+
+  // The line or rectangle being dragged, with both points set only while the
+  // mouse has moved after the press; the renderer previews it.
+  struct Drag {
+    Tool tool = Tool::Pen;
+    int box = -1;
+    QPoint start{-1, -1};
+    QPoint end{-1, -1};
+    PixelWord color = Transparent;
+  };
+  Drag CurrentDrag() const;
+
+  // The pixels of the selection: the buffer of the view shown in its box
+  // and the rectangle inside it, or nothing without a selection.
+  struct SelectedArea {
+    int box;
+    ViewPixels buffer;
+    PixelRect rect;
+  };
+  std::optional<SelectedArea> SelectedPixels() const;
+  // Puts a picture into the view of the selection with its top left at the
+  // selection's top left, clipped to the buffer only: a picture larger than
+  // the selection covers the pixels right of and below it. One undo step.
+  // Without a selection nothing happens.
+  void PasteAtSelection(const ImageBlock &image);
+  // Mirrors or turns the pixels of the selection. It takes no undo copy: the
+  // change goes with the next operation's copy. Without a selection nothing
+  // happens.
+  void TransformSelection(TransformKind kind);
+
+  int CaptureBox() const { return captureBox_; }
+  bool SteamPlacing() const { return steamPlacing_; }
+
+  // Steam placement: the next press in the left side box places the steam
+  // dialog's selected point, or a new one.
+  void StartSteamPlacement();
+  void EndSteamPlacement(bool changed);
+
+private:
+  struct Target {
+    ViewPixels buffer;
+    PixelRect extent; // in buffer coordinates
+  };
+  std::optional<Target> TargetOf(int tag) const;
+  int BoxZoom() const;
+  std::optional<QPoint> PixelAt(const Target &target, QPoint pos) const;
+  QRect BoxArea(const Target &target, const PixelRect &pixels) const;
+  // The rule of a press or a move at a pixel; true when the pen set pixels.
+  bool Apply(const ViewMouseEvent &event, const Target &target, QPoint p);
+  void FillOrReplace(const ViewMouseEvent &event, const Target &target, QPoint p, int slot);
+  void SetCorner(int tag, QPoint p, bool first);
+  void PenStroke(const Target &target, QPoint p);
+  void PlaceSteamPoint(const ViewMouseEvent &event);
+  void FinishDrag(const Target &target);
+
+  DrawingHost &host_;
+  UndoHistory &history_;
+
+  // No selection at first: the corners lie in different boxes.
+  SelectionCorners selection_{BoxLeft, BoxRight};
+  QPoint dragStart_{-1, -1};
+  QPoint dragEnd_{-1, -1};
+  PixelWord dragColor_ = Transparent;
+  int captureBox_ = -1;
+  bool drawing_ = false;
+  bool steamPlacing_ = false;
+  // The pixel the pen set at the stroke's previous event, while that event
+  // fell on a pixel of the capture box: the next one is joined to it.
+  std::optional<QPoint> penTrail_;
+};
+
+} // namespace kwy

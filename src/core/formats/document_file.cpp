@@ -1,0 +1,296 @@
+#include "core/formats/document_file.h"
+
+#include "core/formats/legacy_codec.h"
+#include "core/formats/run_codec.h"
+#include "core/formats/zoom_file.h"
+#include "core/platform/file_replace.h"
+#include "core/platform/memory.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <new>
+#include <utility>
+#include <vector>
+
+namespace kwy {
+
+namespace {
+
+constexpr char EndOfText = 0x1A;
+constexpr char Signature[] = "\x46\x5A\xC7\x38";
+constexpr int SignatureSize = 4;
+constexpr std::uint8_t WrittenVersion = 83;
+constexpr std::uint8_t FirstUtf16Version = 80;
+constexpr std::uint8_t FirstExtensionVersion = 85;
+constexpr std::uint16_t FirstFleetTag = 4000;
+constexpr std::uint32_t CategoryBits = 0x8000;
+constexpr qsizetype MaxInfoTextBytes = 2047;
+
+// The extended run form needs A >= 901 and B >= 5; older files count as
+// A = 901, B = 3.
+constexpr std::uint16_t ExtendedMinA = 901;
+constexpr std::uint16_t ExtendedMinB = 5;
+constexpr std::uint16_t DefaultA = 901;
+constexpr std::uint16_t DefaultB = 3;
+
+// Steam entries a record leaves unused read as 1.
+constexpr std::int16_t UnusedSteam = 1;
+
+struct VersionRules {
+  bool utf16;
+  bool extensionWords;
+};
+
+QString ReadString(ByteReader &in, const VersionRules &rules, int keep) {
+  return rules.utf16 ? in.string16(keep) : in.string8(keep, CodePage::Ansi);
+}
+
+// Bytes the smallest vehicle takes in a block: five empty strings and a
+// record without steam values or graphics.
+std::uint64_t MinVehicleBytes(const VersionRules &rules) {
+  const std::uint64_t strings = InfoCount * (rules.utf16 ? 2 : 1);
+  const std::uint64_t record = 1 + 4 * 2 + 4 + (rules.extensionWords ? 4 : 0) + 1;
+  return strings + record;
+}
+
+// Reads one vehicle record; false when it ends early or its sizes do not fit.
+bool ReadVehicle(ByteReader &in, const VersionRules &rules, TVehicle &v) {
+  ReadVehicleHead(in, v);
+  std::uint16_t a = DefaultA;
+  std::uint16_t b = DefaultB;
+  if (rules.extensionWords) {
+    a = in.u16();
+    b = in.u16();
+  }
+  // A record may claim more than three points; all its values are read and
+  // the first three points kept.
+  const int count = in.u8();
+  v.SteamCount = std::uint8_t(std::min(count, MaxSteamPoints));
+  v.Steam.fill(UnusedSteam);
+  for (int k = 0; k < 3 * count; ++k) {
+    const std::int16_t value = in.i16();
+    if (k < int(v.Steam.size()))
+      v.Steam[std::size_t(k)] = value;
+  }
+  if (in.failed())
+    return false;
+  if (!(v.Flags[LayerNormal] & FlagRunCoded))
+    return ReadByteGraphics(in, v, LayerNormal);
+  const bool extended = a >= ExtendedMinA && b >= ExtendedMinB;
+  return ReadRunGraphics(in, v, LayerNormal, extended);
+}
+
+// Reads the block at the reader's position, whose tag has been read. `r`
+// counts the vehicles of the whole file.
+bool ReadFleetBlock(ByteReader &in, const VersionRules &rules, int &r, TFleet &fleet) {
+  const std::uint16_t n = in.u16();
+  in.skip(4); // category bits
+  in.skip(4); // string units
+  fleet.Name = ReadString(in, rules, MaxFleetNameLength);
+  if (in.failed() || !in.canHold(n, MinVehicleBytes(rules)) ||
+      !MemoryAvailable(n * LayerMemoryBytes(LayerNormal)))
+    return false;
+  std::vector<std::array<QString, InfoCount>> infos(n);
+  for (auto &info : infos)
+    for (QString &text : info)
+      text = ReadString(in, rules, MaxInfoLength);
+  if (in.failed())
+    return false;
+  fleet.Vehicles.reserve(n);
+  for (int i = 0; i < n; ++i) {
+    auto vehicle = std::make_unique<TVehicle>();
+    vehicle->Info = std::move(infos[std::size_t(i)]);
+    if (!ReadVehicle(in, rules, *vehicle))
+      return false;
+    vehicle->ZoomFilePos[0] = vehicle->ZoomFilePos[1] = {std::int8_t(r), std::int8_t(i)};
+    ++r;
+    fleet.Vehicles.push_back(std::move(vehicle));
+  }
+  return true;
+}
+
+bool ParseInto(ByteReader &in, TDocument &doc) {
+  const QByteArrayView text = in.takeUntil(EndOfText);
+  doc.InfoText = FromAnsi(text.first(std::min(text.size(), MaxInfoTextBytes)));
+  if (in.take(SignatureSize) != QByteArrayView(Signature, SignatureSize))
+    return false;
+  const std::uint8_t version = in.u8();
+  const VersionRules rules{version >= FirstUtf16Version, version >= FirstExtensionVersion};
+
+  // Byte ranges of the blocks read so far. Blocks of a well-formed file never
+  // share bytes; a table that lists one block many times would multiply a
+  // small file into a vast document, so overlapping blocks refuse the file.
+  std::vector<std::pair<qsizetype, qsizetype>> blocks;
+  int r = 0;
+  for (;;) {
+    const std::uint16_t tag = in.u16();
+    if (in.failed())
+      return false;
+    if (tag == 0)
+      return true;
+    const std::uint32_t offset = in.u32();
+    const qsizetype back = in.pos();
+    if (in.failed() || offset > std::uint64_t(in.remaining()))
+      return false;
+    const qsizetype start = back + qsizetype(offset);
+    in.seek(start);
+    if (in.u16() == tag) {
+      auto fleet = std::make_unique<TFleet>();
+      if (!ReadFleetBlock(in, rules, r, *fleet))
+        return false;
+      const qsizetype end = in.pos();
+      for (const auto &[s, e] : blocks)
+        if (start < e && s < end)
+          return false;
+      blocks.emplace_back(start, end);
+      doc.Fleets.push_back(std::move(fleet));
+    }
+    if (in.failed())
+      return false;
+    in.seek(back);
+  }
+}
+
+// What a refused read leaves: the document as empty as it was given.
+void Empty(TDocument &doc) {
+  doc.Fleets.clear();
+  doc.InfoText.clear();
+  for (QStringList &list : doc.ZoomFileLists)
+    list.clear();
+}
+
+void WriteFleetBlock(ByteWriter &out, const TFleet &fleet, std::uint16_t tag) {
+  out.u16(tag);
+  out.u16(std::uint16_t(fleet.Vehicles.size()));
+  out.u32(CategoryBits);
+  const qsizetype unitsField = out.pos();
+  out.u32(0);
+  out.string16(fleet.Name);
+  for (const auto &vehicle : fleet.Vehicles)
+    for (const QString &text : vehicle->Info)
+      out.string16(text);
+  out.patchU32(unitsField, std::uint32_t((out.pos() - unitsField - 4) / 2));
+
+  for (std::size_t i = 0; i < fleet.Vehicles.size(); ++i) {
+    const TVehicle &v = *fleet.Vehicles[i];
+    out.u8(std::uint8_t(i));
+    out.u16(v.Length);
+    out.u16(v.SideHeight[LayerNormal]);
+    out.u16(v.Width[LayerNormal]);
+    out.u16(v.FrontHeight[LayerNormal]);
+    out.u32(v.Flags[LayerNormal] | FlagRunCoded);
+    const int count = std::min<int>(v.SteamCount, MaxSteamPoints);
+    out.u8(std::uint8_t(count));
+    for (int k = 0; k < 3 * count; ++k)
+      out.i16(v.Steam[std::size_t(k)]);
+    WriteRunGraphics(out, v, LayerNormal);
+  }
+}
+
+} // namespace
+
+void ReadVehicleHead(ByteReader &in, TVehicle &v) {
+  v.Number = in.u8();
+  v.Length = in.u16();
+  v.SideHeight[LayerNormal] = in.u16();
+  v.Width[LayerNormal] = in.u16();
+  v.FrontHeight[LayerNormal] = in.u16();
+  v.Flags[LayerNormal] = in.u32();
+}
+
+bool ParseDocument(QByteArrayView data, TDocument &doc) {
+  ByteReader in(data);
+  if (ParseInto(in, doc))
+    return true;
+  Empty(doc);
+  return false;
+}
+
+QByteArray DocumentBytes(const TDocument &doc) {
+  ByteWriter out;
+  // A 0x1A inside the text would end it early for every reader.
+  QByteArray text = ToAnsi(doc.InfoText);
+  text.removeIf([](char c) { return c == EndOfText; });
+  out.bytes(text);
+  out.u8(EndOfText);
+  out.bytes(QByteArrayView(Signature, SignatureSize));
+  out.u8(WrittenVersion);
+
+  const qsizetype table = out.pos();
+  const std::size_t fleets = doc.Fleets.size();
+  for (std::size_t i = 0; i < fleets + 1; ++i)
+    out.bytes(QByteArray(i < fleets ? 6 : 2, '\0')); // entries, then the table end 0
+  for (std::size_t i = 0; i < fleets; ++i) {
+    const auto tag = std::uint16_t(FirstFleetTag + i);
+    const qsizetype entry = table + 6 * qsizetype(i);
+    out.patchU16(entry, tag);
+    out.patchU32(entry + 2, std::uint32_t(out.pos() - (entry + 6)));
+    WriteFleetBlock(out, *doc.Fleets[i], tag);
+  }
+  return out.take();
+}
+
+QString TemporaryPath(const QString &documentPath) {
+  const qsizetype nameStart =
+      std::max(documentPath.lastIndexOf(u'/'), documentPath.lastIndexOf(u'\\')) + 1;
+  QString name = documentPath.mid(nameStart);
+  const qsizetype dot = name.lastIndexOf(u'.');
+  if (dot >= 0)
+    name.truncate(dot);
+  return documentPath.left(nameStart) + u'~' + name + QStringLiteral(".tmp");
+}
+
+FileOutcome LoadDocument(TDocument &doc) {
+  const FileOutcome refused{false, {doc.FileName}};
+  // A document whose layers the machine cannot hold is refused like a
+  // damaged one: checked before the zoom layers are made, and should memory
+  // run out all the same, what was made is given back.
+  try {
+    QFile file(doc.FileName);
+    if (!file.open(QIODevice::ReadOnly))
+      return refused;
+    const QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError || !ParseDocument(data, doc))
+      return refused;
+    file.close();
+    const ZoomFilesToLoad zoomFiles = FindZoomFilesToLoad(doc);
+    if (!MemoryAvailable(zoomFiles.bytes)) {
+      Empty(doc);
+      return refused;
+    }
+    LoadZoomFiles(doc, zoomFiles, LayerZoom2);
+    LoadZoomFiles(doc, zoomFiles, LayerZoom4);
+  } catch (const std::bad_alloc &) {
+    Empty(doc);
+    return refused;
+  }
+  doc.Named = true;
+  return {};
+}
+
+FileOutcome SaveDocument(TDocument &doc) {
+  const QString temporary = TemporaryPath(doc.FileName);
+  switch (WriteReplacing(doc.FileName, temporary, DocumentBytes(doc))) {
+  case ReplaceOutcome::TemporaryFailed: return {false, {temporary}};
+  case ReplaceOutcome::ReplaceFailed: return {false, {doc.FileName}};
+  case ReplaceOutcome::Replaced: break;
+  }
+  doc.Named = true;
+  FileOutcome outcome;
+  outcome.failedPaths << WriteZoomFiles(doc, LayerZoom2) << WriteZoomFiles(doc, LayerZoom4);
+  outcome.ok = outcome.failedPaths.isEmpty();
+  if (outcome.ok)
+    doc.Modified = false;
+  return outcome;
+}
+
+FileOutcome SaveDocumentAs(TDocument &doc, const QString &path) {
+  doc.FileName = path;
+  doc.Named = true;
+  for (QStringList &list : doc.ZoomFileLists)
+    list.clear();
+  return SaveDocument(doc);
+}
+
+} // namespace kwy

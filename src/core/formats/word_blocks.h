@@ -1,0 +1,129 @@
+#pragma once
+
+#include "core/formats/run_codec.h"
+#include "core/model/pixel_word.h"
+
+#include <bit>
+#include <cstddef>
+
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define KWY_SSE2 1
+#endif
+
+namespace kwy {
+
+// The inner loops of the run codec over many words, written for vector
+// instructions where the processor has them (x86-64) and as plain loops
+// elsewhere. Each gives the same result either way. They sit in this header
+// so that they are inlined into the codec's loops.
+
+namespace word_blocks {
+
+#ifdef KWY_SSE2
+
+inline __m128i Load(const void *p) { return _mm_loadu_si128(static_cast<const __m128i *>(p)); }
+inline void Store(void *p, __m128i v) { _mm_storeu_si128(static_cast<__m128i *>(p), v); }
+
+// Lanes whose top byte is 0xC0 all ones.
+inline __m128i ControlLanes(__m128i w) {
+  return _mm_cmpeq_epi32(_mm_srli_epi32(w, 24), _mm_set1_epi32(0xC0));
+}
+
+// SwapRedBlue of four words.
+inline __m128i SwapLanes(__m128i w) {
+  const __m128i lowByte = _mm_set1_epi32(0xFF);
+  const __m128i swapped = _mm_or_si128(_mm_and_si128(w, _mm_set1_epi32(int(0xFF00FF00u))),
+                                       _mm_or_si128(_mm_slli_epi32(_mm_and_si128(w, lowByte), 16),
+                                                    _mm_and_si128(_mm_srli_epi32(w, 16), lowByte)));
+  const __m128i same = _mm_cmpeq_epi32(w, _mm_set1_epi32(int(Transparent)));
+  return _mm_or_si128(_mm_and_si128(same, w), _mm_andnot_si128(same, swapped));
+}
+
+#endif
+
+} // namespace word_blocks
+
+// Decodes the literals at `p` (little-endian stored words) into `out` in
+// memory order, four at a time: as many whole groups of four as come before
+// the first control word (top byte 0xC0) and fit `count` words. Returns the
+// words decoded, a multiple of four; 0 without vector instructions.
+inline std::size_t DecodeLiteralGroups(const unsigned char *p, std::size_t count, PixelWord *out) {
+  std::size_t done = 0;
+#ifdef KWY_SSE2
+  // x86 is little-endian, as the stored words are.
+  for (; done + 4 <= count; done += 4) {
+    const __m128i w = word_blocks::Load(p + 4 * done);
+    if (_mm_movemask_epi8(word_blocks::ControlLanes(w)))
+      break;
+    word_blocks::Store(out + done, word_blocks::SwapLanes(w));
+  }
+#else
+  (void)p, (void)count, (void)out;
+#endif
+  return done;
+}
+
+// `out[k]` = the stored form of `from[k]`: red and blue exchanged, a word
+// with the top byte 0xC0 (which would read back as a control word) reduced
+// to its Normal colour. `out` may be `from`.
+inline void StorableWords(const PixelWord *from, std::size_t count, PixelWord *out) {
+  std::size_t k = 0;
+#ifdef KWY_SSE2
+  for (; k + 4 <= count; k += 4) {
+    const __m128i w = word_blocks::Load(from + k);
+    const __m128i normal = _mm_and_si128(w, _mm_set1_epi32(int(RgbMask)));
+    const __m128i control = word_blocks::ControlLanes(w);
+    word_blocks::Store(out + k, word_blocks::SwapLanes(_mm_or_si128(_mm_and_si128(control, normal),
+                                                                    _mm_andnot_si128(control, w))));
+  }
+#endif
+  for (; k < count; ++k)
+    out[k] = SwapRedBlue(IsRunControl(from[k]) ? from[k] & RgbMask : from[k]);
+}
+
+// The number of leading words of `words[0 .. count)` that differ from the
+// word after them: the literals at the start of a sequence. The last word has
+// no successor and is not counted.
+inline std::size_t LiteralStretch(const PixelWord *words, std::size_t count) {
+  // Most stretches are short: the first words are looked at one by one.
+  std::size_t k = 0;
+  for (; k < 4; ++k)
+    if (k + 1 >= count || words[k] == words[k + 1])
+      return k;
+#ifdef KWY_SSE2
+  for (; k + 5 <= count; k += 4)
+    if (_mm_movemask_epi8(
+            _mm_cmpeq_epi32(word_blocks::Load(words + k), word_blocks::Load(words + k + 1))))
+      break;
+#endif
+  while (k + 1 < count && words[k] != words[k + 1])
+    ++k;
+  return k;
+}
+
+// The number of leading words of `words[0 .. count)` equal to words[0]
+// (at least 1 when count > 0).
+inline std::size_t RunLength(const PixelWord *words, std::size_t count) {
+  if (count == 0)
+    return 0;
+  // Most runs are short: the first words are looked at one by one.
+  std::size_t k = 1;
+  for (; k < 4; ++k)
+    if (k >= count || words[k] != words[0])
+      return k;
+#ifdef KWY_SSE2
+  const __m128i value = _mm_set1_epi32(int(words[0]));
+  for (; k + 4 <= count; k += 4) {
+    const auto equal =
+        unsigned(_mm_movemask_epi8(_mm_cmpeq_epi32(word_blocks::Load(words + k), value)));
+    if (equal != 0xFFFF)
+      return k + std::size_t(std::countr_one(equal)) / 4;
+  }
+#endif
+  while (k < count && words[k] == words[0])
+    ++k;
+  return k;
+}
+
+} // namespace kwy

@@ -1,0 +1,311 @@
+#include "core/formats/zoom_file.h"
+
+#include "core/formats/legacy_codec.h"
+#include "core/formats/run_codec.h"
+#include "core/model/program_info.h"
+#include "core/platform/file_replace.h"
+#include "core/platform/memory.h"
+#include "core/platform/path_compare.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace kwy {
+
+namespace {
+
+constexpr char EndOfText = 0x1A;
+constexpr std::uint8_t FormCurrent = 0x85;
+constexpr std::uint8_t FormOld = 0x83;
+constexpr std::uint16_t SizeMarker = 0xFFFE;
+constexpr char OldZoom2Extension[] = ".fzz";
+
+bool IsZoomLayer(int layer) { return layer == LayerZoom4 || layer == LayerZoom2; }
+
+char ScaleDigit(int layer) { return char('0' + LayerScale(layer)); }
+
+QByteArray Signature(int layer) { return QByteArray("FZG") + ScaleDigit(layer) + char(0x03); }
+
+bool ContainsPath(const QStringList &paths, const QString &path) {
+  for (const QString &p : paths)
+    if (SamePath(p, path))
+      return true;
+  return false;
+}
+
+void RemovePath(QStringList &paths, const QString &path) {
+  paths.removeIf([&](const QString &p) { return SamePath(p, path); });
+}
+
+// The document path up to its file name's extension.
+QString WithoutExtension(const QString &path) {
+  const qsizetype nameStart = qMax(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\')) + 1;
+  const qsizetype dot = path.lastIndexOf(u'.');
+  return dot >= nameStart ? path.left(dot) : path;
+}
+
+// Whether `path` is one of this document's zoom files of `layer`: the
+// document's name with "-ff-vv" and a zoom extension, in the document's folder.
+bool BelongsToDocument(const QString &path, const QString &documentPath, int layer) {
+  QStringList extensions{ZoomExtension(layer)};
+  if (layer == LayerZoom2)
+    extensions << QLatin1String(OldZoom2Extension);
+  for (const QString &extension : extensions) {
+    if (!path.endsWith(extension, FileNameCase()))
+      continue;
+    const QString stem = path.left(path.size() - extension.size());
+    static const QRegularExpression numbers(QStringLiteral("-[0-9]{2,}-[0-9]{2,}$"));
+    const QRegularExpressionMatch match = numbers.match(stem);
+    if (match.hasMatch() &&
+        SamePath(stem.left(match.capturedStart()), WithoutExtension(documentPath)))
+      return true;
+  }
+  return false;
+}
+
+// The number a vehicle's zoom files are found under when the document is
+// loaded: the number its record stores. That takes 8 bits, and the writer
+// stores the position in them; from position 256 on the upper bits come from
+// the position, so that every vehicle finds the files it was saved with.
+int FileNumber(std::size_t position, int storedNumber) {
+  return int(position & ~std::size_t(0xFF)) | (storedNumber & 0xFF);
+}
+
+// Whether loading the document again would read the zoom file at `path`
+// into the absent layer of `vehicle`: the reader looks at nothing of the
+// vehicle but its length, so a vehicle of that length tries it.
+bool WouldBeRead(const TVehicle &vehicle, const QString &path, int layer) {
+  TVehicle trial;
+  trial.Length = vehicle.Length;
+  return ReadZoomFile(trial, path, layer) == ZoomReadResult::Read;
+}
+
+// Settles the name of a position whose vehicle has no layer `layer`: a file
+// there that loading would read into the vehicle (left by a vehicle stored
+// under another number, or by another program) is deleted, and then the file
+// of the older extension it hid is judged the same way. A file the vehicle
+// cannot read changes nothing and stays. A file that must go but cannot be
+// deleted is added to `failed`.
+void ClearPosition(const QString &base, const TVehicle &vehicle, int layer, QStringList &known,
+                   QStringList &failed) {
+  for (QString path = FindZoomFile(base, layer);
+       !path.isEmpty() && WouldBeRead(vehicle, path, layer); path = FindZoomFile(base, layer)) {
+    if (!QFile::remove(path)) {
+      failed << path;
+      return;
+    }
+    RemovePath(known, path);
+  }
+}
+
+} // namespace
+
+QString ZoomBaseName(const QString &documentPath, int fleet, int vehicle) {
+  if (fleet == -1 || vehicle == -1)
+    return {};
+  return QStringLiteral("%1-%2-%3")
+      .arg(WithoutExtension(documentPath))
+      .arg(fleet, 2, 10, QChar(u'0'))
+      .arg(vehicle, 2, 10, QChar(u'0'));
+}
+
+QString ZoomExtension(int layer) { return QStringLiteral(".fz") + QChar(ScaleDigit(layer)); }
+
+QString FindZoomFile(const QString &base, int layer) {
+  if (base.isEmpty())
+    return {};
+  const QString path = base + ZoomExtension(layer);
+  if (QFileInfo(path).isFile())
+    return path;
+  const QString older = base + QLatin1String(OldZoom2Extension);
+  if (layer == LayerZoom2 && QFileInfo(older).isFile())
+    return older;
+  return {};
+}
+
+ZoomReadResult ReadZoomFile(TVehicle &vehicle, const QString &path, int layer) {
+  if (IsZoomLayer(layer) && vehicle.ZoomPresent[layer])
+    return ZoomReadResult::AlreadyPresent;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly))
+    return ZoomReadResult::CannotOpen;
+  const QByteArray data = file.readAll();
+  if (file.error() != QFileDevice::NoError)
+    return ZoomReadResult::CannotOpen;
+  ByteReader in(data);
+  return ReadZoomRecord(in, vehicle, layer);
+}
+
+ZoomReadResult ReadZoomRecord(ByteReader &in, TVehicle &vehicle, int layer) {
+  if (!IsZoomLayer(layer))
+    return ZoomReadResult::WrongSignature;
+  in.takeUntil(EndOfText);
+  const QByteArrayView signature = in.take(5);
+  if (in.failed() || signature != Signature(layer))
+    return ZoomReadResult::WrongSignature;
+
+  const std::uint8_t form = in.u8();
+  if (form == FormOld) {
+    in.skip(1);
+  } else {
+    in.skip(2);
+    const std::uint32_t flags = in.u32();
+    if (in.ok())
+      vehicle.Flags[layer] = flags;
+  }
+  const std::uint16_t length = in.u16();
+  if (in.failed())
+    return ZoomReadResult::WrongSignature;
+  if (length != vehicle.Length * LayerScale(layer))
+    return ZoomReadResult::WrongLength;
+  // Refused like a damaged record when the machine cannot hold the layer.
+  if (!vehicle.ZoomPresent[layer] && !MemoryAvailable(LayerMemoryBytes(layer)))
+    return ZoomReadResult::WrongSignature;
+
+  vehicle.CreateLayer(layer);
+  vehicle.SideHeight[layer] = in.u16();
+  vehicle.Width[layer] = in.u16();
+  vehicle.FrontHeight[layer] = in.u16();
+  if (form == FormOld) {
+    vehicle.Flags[layer] = in.u16();
+    vehicle.ZoomText[layer] = in.string8(MaxInfoLength, CodePage::Ansi);
+  } else {
+    in.skip(2);
+    vehicle.ZoomText[layer] = in.string16(MaxInfoLength);
+  }
+  const bool read =
+      in.ok() && (vehicle.Flags[layer] & FlagRunCoded ? ReadRunGraphics(in, vehicle, layer, false)
+                                                      : ReadByteGraphics(in, vehicle, layer));
+  if (!read) {
+    vehicle.FreeLayer(layer);
+    return ZoomReadResult::WrongSignature;
+  }
+  return ZoomReadResult::Read;
+}
+
+void WriteZoomRecord(ByteWriter &out, const TVehicle &vehicle, int layer) {
+  const QString header = QStringLiteral("Zoom") + QChar(ScaleDigit(layer)) +
+                         QStringLiteral(" Graphics file created with ZODUDIV") +
+                         QLatin1String(ProgramTitle);
+  out.bytes(EncodeCodePage(header, CodePage::Ansi));
+  out.u8(EndOfText);
+  out.bytes(Signature(layer));
+  out.u8(FormCurrent);
+  out.u16(0);
+  out.u32(vehicle.Flags[layer] | FlagRunCoded);
+  out.u16(std::uint16_t(vehicle.Length * LayerScale(layer)));
+  out.u16(vehicle.SideHeight[layer]);
+  out.u16(vehicle.Width[layer]);
+  out.u16(vehicle.FrontHeight[layer]);
+  out.u16(SizeMarker);
+  out.string16(vehicle.ZoomText[layer]);
+  WriteRunGraphics(out, vehicle, layer);
+}
+
+bool WriteZoomFile(TVehicle &vehicle, const QString &path, int layer) {
+  if (!IsZoomLayer(layer) || !vehicle.ZoomPresent[layer])
+    return false;
+  ByteWriter out;
+  WriteZoomRecord(out, vehicle, layer);
+  const QFileInfo info(path);
+  const QString temporary = info.dir().filePath(u'~' + info.fileName() + QStringLiteral(".tmp"));
+  if (WriteReplacing(path, temporary, out.data()) != ReplaceOutcome::Replaced)
+    return false;
+  vehicle.ZoomModified[layer] = false;
+  return true;
+}
+
+ZoomFilesToLoad FindZoomFilesToLoad(const TDocument &doc) {
+  ZoomFilesToLoad found;
+  for (std::size_t f = 0; f < doc.Fleets.size(); ++f) {
+    const auto &vehicles = doc.Fleets[f]->Vehicles;
+    for (std::size_t i = 0; i < vehicles.size(); ++i) {
+      const QString base = ZoomBaseName(doc.FileName, int(f), FileNumber(i, vehicles[i]->Number));
+      for (const int layer : {LayerZoom2, LayerZoom4}) {
+        QString path = FindZoomFile(base, layer);
+        if (!path.isEmpty())
+          found.bytes += LayerMemoryBytes(layer);
+        found.paths[layer].push_back(std::move(path));
+      }
+    }
+  }
+  return found;
+}
+
+void LoadZoomFiles(TDocument &doc, const ZoomFilesToLoad &found, int layer) {
+  QStringList &known = doc.ZoomFileLists[layer];
+  known.clear();
+  std::size_t k = 0;
+  for (std::size_t f = 0; f < doc.Fleets.size(); ++f) {
+    const auto &vehicles = doc.Fleets[f]->Vehicles;
+    for (std::size_t i = 0; i < vehicles.size(); ++i) {
+      TVehicle &vehicle = *vehicles[i];
+      const QString &path = found.paths[layer][k++];
+      if (path.isEmpty() || ReadZoomFile(vehicle, path, layer) != ZoomReadResult::Read)
+        continue;
+      vehicle.ZoomFilePos[layer] = {std::int8_t(f), std::int8_t(FileNumber(i, vehicle.Number))};
+      if (!ContainsPath(known, path))
+        known << path;
+    }
+  }
+}
+
+QStringList WriteZoomFiles(TDocument &doc, int layer) {
+  QStringList &known = doc.ZoomFileLists[layer];
+  QStringList unused = known;
+  QStringList failed;
+  for (std::size_t f = 0; f < doc.Fleets.size(); ++f) {
+    const auto &vehicles = doc.Fleets[f]->Vehicles;
+    for (std::size_t v = 0; v < vehicles.size(); ++v) {
+      TVehicle &vehicle = *vehicles[v];
+      if (!vehicle.ZoomPresent[layer])
+        continue;
+      const QString path = ZoomBaseName(doc.FileName, int(f), int(v)) + ZoomExtension(layer);
+      const bool isKnown = ContainsPath(known, path);
+      RemovePath(unused, path);
+      const std::array<std::int8_t, 2> here{std::int8_t(f), std::int8_t(v)};
+      if (vehicle.ZoomModified[layer] || !isKnown || !QFileInfo(path).isFile() ||
+          vehicle.ZoomFilePos[layer] != here) {
+        if (!WriteZoomFile(vehicle, path, layer)) {
+          // The file may still hold another vehicle's graphics: the next
+          // save must try again even though the position now matches.
+          vehicle.ZoomModified[layer] = true;
+          failed << path;
+        }
+        vehicle.ZoomFilePos[layer] = here;
+        if (!isKnown)
+          known << path;
+      }
+    }
+  }
+  // Nothing is deleted before every file of the layer is written: a layer
+  // that moved may have no other copy on disk than its old file. The next
+  // save, which writes the failed files again, deletes what is left.
+  if (!failed.isEmpty())
+    return failed;
+  // Files of deleted or moved vehicles, of layers switched off and of the
+  // older extension. Only this document's own files are ever deleted.
+  for (const QString &path : unused) {
+    if (!BelongsToDocument(path, doc.FileName, layer)) {
+      RemovePath(known, path);
+      continue;
+    }
+    if (QFile::remove(path) || !QFileInfo::exists(path))
+      RemovePath(known, path);
+  }
+  // Loading finds a vehicle's files under its position, the number the
+  // document file now stores: no position without the layer may keep a file
+  // that loading would give it.
+  for (std::size_t f = 0; f < doc.Fleets.size(); ++f) {
+    const auto &vehicles = doc.Fleets[f]->Vehicles;
+    for (std::size_t v = 0; v < vehicles.size(); ++v)
+      if (!vehicles[v]->ZoomPresent[layer])
+        ClearPosition(ZoomBaseName(doc.FileName, int(f), int(v)), *vehicles[v], layer, known,
+                      failed);
+  }
+  return failed;
+}
+
+} // namespace kwy

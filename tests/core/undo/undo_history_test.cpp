@@ -1,0 +1,143 @@
+#include "core/undo/undo_history.h"
+
+#include <gtest/gtest.h>
+
+using namespace kwy;
+
+namespace {
+
+// Drives the history as the drawing tools do: a copy before (only into an
+// empty history) and one after every operation.
+struct Editor {
+  TVehicle vehicle;
+  UndoHistory history;
+
+  PixelWord &pixel(int x = 0) { return vehicle.ViewBuffer(0, LayerNormal).at(x, 13); }
+  void stroke(PixelWord word, int x = 0) {
+    history.TakeSnapshot(vehicle, false, true);
+    pixel(x) = word;
+    history.TakeSnapshot(vehicle, false, false);
+  }
+};
+
+} // namespace
+
+TEST(UndoHistory, OneStrokeUndoRedo) {
+  Editor e;
+  EXPECT_FALSE(e.history.CanUndo());
+  e.stroke(0x111);
+  ASSERT_TRUE(e.history.Undo(e.vehicle));
+  EXPECT_EQ(e.pixel(), Transparent);
+  EXPECT_FALSE(e.history.CanUndo());
+  ASSERT_TRUE(e.history.Redo(e.vehicle));
+  EXPECT_EQ(e.pixel(), 0x111u);
+  EXPECT_TRUE(e.history.CanUndo());
+  EXPECT_FALSE(e.history.CanRedo());
+}
+
+TEST(UndoHistory, EightStrokesLeaveSevenSteps) {
+  Editor e;
+  for (PixelWord w = 1; w <= 8; ++w)
+    e.stroke(w);
+  int steps = 0;
+  while (e.history.Undo(e.vehicle))
+    ++steps;
+  EXPECT_EQ(steps, 7);
+  EXPECT_EQ(e.pixel(), 1u); // the state before the first stroke is gone
+}
+
+TEST(UndoHistory, DrawingAfterUndoDiscardsRedo) {
+  Editor e;
+  e.stroke(1);
+  e.stroke(2);
+  e.stroke(3);
+  e.history.Undo(e.vehicle);
+  e.history.Undo(e.vehicle);
+  EXPECT_EQ(e.pixel(), 1u);
+  e.stroke(9, 1);
+  EXPECT_FALSE(e.history.CanRedo());
+  ASSERT_TRUE(e.history.Undo(e.vehicle));
+  EXPECT_EQ(e.pixel(), 1u);
+  EXPECT_EQ(e.pixel(1), Transparent);
+  ASSERT_TRUE(e.history.Undo(e.vehicle));
+  EXPECT_EQ(e.pixel(), Transparent);
+  EXPECT_FALSE(e.history.CanUndo());
+}
+
+TEST(UndoHistory, UnrecordedChangesGoWithThePreviousStep) {
+  Editor e;
+  e.stroke(1);
+  e.pixel(5) = 0x555; // a transform: no copy of its own
+  e.history.Undo(e.vehicle);
+  EXPECT_EQ(e.pixel(5), Transparent);
+  e.history.Redo(e.vehicle);
+  EXPECT_EQ(e.pixel(), 1u);
+  EXPECT_EQ(e.pixel(5), Transparent); // redo does not bring it back
+}
+
+TEST(UndoHistory, OnlyPixelsComeBack) {
+  Editor e;
+  e.stroke(1);
+  e.vehicle.Length = 40;
+  e.vehicle.Flags[LayerNormal] |= FlagExtraSide;
+  e.stroke(2);
+  e.history.Undo(e.vehicle);
+  e.history.Undo(e.vehicle);
+  EXPECT_EQ(e.pixel(), Transparent);
+  EXPECT_EQ(e.vehicle.Length, 40);
+  EXPECT_TRUE(e.vehicle.Flags[LayerNormal] & FlagExtraSide);
+}
+
+TEST(UndoHistory, BusySkipsAndClearEmpties) {
+  Editor e;
+  e.history.TakeSnapshot(e.vehicle, true, false);
+  EXPECT_EQ(e.history.filledSlots(), 0);
+  e.stroke(1);
+  EXPECT_EQ(e.history.filledSlots(), 2);
+  e.history.ClearUndo();
+  EXPECT_FALSE(e.history.CanUndo());
+  EXPECT_FALSE(e.history.RestoreSnapshot(e.vehicle));
+}
+
+TEST(UndoHistory, RestoresEveryLayerAndSharesUnchangedViews) {
+  Editor e;
+  e.vehicle.CreateLayer(LayerZoom2, true);
+  e.vehicle.CreateLayer(LayerZoom4, true);
+  e.history.TakeSnapshot(e.vehicle, false, true);
+  const std::size_t one = e.history.memoryBytes();
+  for (PixelWord w = 1; w <= 7; ++w) {
+    e.vehicle.ViewBuffer(3, LayerZoom4).at(int(w), 2) = w;
+    e.history.TakeSnapshot(e.vehicle, false, false);
+  }
+  // Seven steps that each touched one view cost far less than seven copies.
+  EXPECT_LT(e.history.memoryBytes(), 2 * one);
+  while (e.history.Undo(e.vehicle)) {
+  }
+  for (int x = 1; x <= 7; ++x)
+    EXPECT_EQ(e.vehicle.ViewBuffer(3, LayerZoom4).at(x, 2), Transparent);
+}
+
+TEST(UndoHistory, StepsThatChangeAZoomLayerMarkItForTheNextSave) {
+  // A stroke in zoom 2, then a save, which wrote the zoom file and cleared
+  // the marks: undo and redo change the layer away from its file.
+  Editor e;
+  e.vehicle.CreateLayer(LayerZoom2);
+  e.vehicle.CreateLayer(LayerZoom4);
+  PixelWord &zoom2 = e.vehicle.ViewBuffer(5, LayerZoom2).at(7, 1);
+  e.history.TakeSnapshot(e.vehicle, false, true);
+  zoom2 = 0x222;
+  e.history.TakeSnapshot(e.vehicle, false, false);
+  e.stroke(0x111);
+  const auto saved = [&] { e.vehicle.ZoomModified = {false, false}; };
+
+  saved();
+  ASSERT_TRUE(e.history.Undo(e.vehicle)); // the normal layer's stroke only
+  EXPECT_EQ(e.vehicle.ZoomModified, (std::array<bool, 2>{false, false}));
+  ASSERT_TRUE(e.history.Undo(e.vehicle));
+  EXPECT_EQ(zoom2, Transparent);
+  EXPECT_EQ(e.vehicle.ZoomModified, (std::array<bool, 2>{false, true}));
+  saved();
+  ASSERT_TRUE(e.history.Redo(e.vehicle));
+  EXPECT_EQ(zoom2, 0x222u);
+  EXPECT_EQ(e.vehicle.ZoomModified, (std::array<bool, 2>{false, true}));
+}

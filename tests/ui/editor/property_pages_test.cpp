@@ -1,0 +1,394 @@
+#include "core/formats/zoom_file.h"
+#include "core/lang/lang_format.h"
+#include "ui/editor/property_pages.h"
+
+#include "fake_editor.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+using namespace kwy;
+using namespace kwy::test;
+
+namespace {
+
+// An editor as the property pages see it, recording what they asked of it.
+class FakePropertyEditor : public PropertyEditor {
+public:
+  TVehicle &Vehicle() const override { return *vehicle; }
+  int Layer() const override { return layer; }
+  void PaintAllViews() override {}
+  void MarkModified() override {
+    ++modified;
+    if (layer != LayerNormal)
+      vehicle->ZoomModified[layer] = true;
+  }
+  void ArrangeViews() override { ++arranged; }
+  void UpdateDisplayChoices() override { ++displayChoices; }
+  void UpdateCaption() override { caption = vehicle->Info[0]; }
+  void UpdateLayerTabs() override { ++tabUpdates; }
+  void ShowLayer(int shown) override {
+    layer = shown;
+    pages->LoadProperties();
+  }
+  void ClearUndo() override { ++undoCleared; }
+  void VehicleRenamed() override { renamed << vehicle->Info[0]; }
+  QString ZoomFileBase() const override { return base; }
+
+  std::unique_ptr<TVehicle> vehicle = std::make_unique<TVehicle>();
+  PropertyPages *pages = nullptr;
+  int layer = LayerNormal;
+  int modified = 0;
+  int arranged = 0;
+  int displayChoices = 0;
+  int tabUpdates = 0;
+  int undoCleared = 0;
+  QString caption;
+  QStringList renamed;
+  QString base;
+};
+
+class PropertyPagesTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    auto *column = new QVBoxLayout(&window_);
+    for (QWidget *&sheet : sheets_) {
+      sheet = new QWidget(&window_);
+      column->addWidget(sheet);
+    }
+    for (QLineEdit *&edit : info_) {
+      edit = new QLineEdit(&window_);
+      column->addWidget(edit);
+    }
+    pages_ = std::make_unique<PropertyPages>(sheets_[0], sheets_[1], sheets_[2], info_, editor_,
+                                             texts_.Lookup(), prompter_);
+    editor_.pages = pages_.get();
+    window_.show();
+  }
+
+  // Shows a layer as the editor's tab does; the counters start afresh.
+  void Show(int layer) {
+    editor_.layer = layer;
+    pages_->LoadProperties();
+    editor_.modified = 0;
+    editor_.arranged = 0;
+  }
+
+  // A click on an arrow of an up-down, press and release.
+  static void Step(QSpinBox *upDown, bool up) {
+    QStyleOptionSpinBox option;
+    option.initFrom(upDown);
+    option.rect = upDown->rect();
+    option.subControls = QStyle::SC_All;
+    option.frame = true;
+    option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+    const QRect arrow = upDown->style()->subControlRect(
+        QStyle::CC_SpinBox, &option, up ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown, upDown);
+    QTest::mousePress(upDown, Qt::LeftButton, {}, arrow.center());
+    QTest::mouseRelease(upDown, Qt::LeftButton, {}, arrow.center());
+  }
+
+  static void Click(QCheckBox *box) {
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+  }
+
+  TVehicle &V() { return *editor_.vehicle; }
+
+  ShippedTexts texts_;
+  ScriptedPrompter prompter_;
+  FakePropertyEditor editor_;
+  QWidget window_;
+  std::array<QWidget *, 3> sheets_{};
+  std::array<QLineEdit *, InfoCount> info_{};
+  std::unique_ptr<PropertyPages> pages_;
+};
+
+} // namespace
+
+TEST_F(PropertyPagesTest, ControlsCarryTheirNamesAndTexts) {
+  Show(LayerNormal);
+  const std::pair<QWidget *, const char *> names[] = {
+      {pages_->ud0, "ud0"},
+      {pages_->ud3, "ud3"},
+      {pages_->labLength, "labLength"},
+      {pages_->labHeightF, "labHeightF"},
+      {pages_->cbSE, "cbSE"},
+      {pages_->cbZoom4, "cbZoom4"},
+      {pages_->cbExtraBack, "cbExtraBack"},
+      {pages_->cbDoorsLeft, "cbDoorsLeft"},
+  };
+  for (const auto &[widget, name] : names)
+    EXPECT_EQ(widget->objectName(), name);
+  EXPECT_EQ(pages_->cbExtraBack->text(), texts_(221));
+  EXPECT_EQ(pages_->cbMotor->text(), texts_(216));
+  EXPECT_EQ(pages_->labLength->text(), texts_(210) + " = 32 (= 14944 mm)");
+  EXPECT_EQ(pages_->labWidth->text(), texts_(212) + " = 8 (= 3736 mm)");
+  EXPECT_EQ(info_[3]->maxLength(), MaxInfoLength);
+  // The first load sets controls without writing anything back.
+  EXPECT_EQ(editor_.modified, 0);
+  EXPECT_FALSE(pages_->Guard());
+}
+
+TEST_F(PropertyPagesTest, LimitsAndStepsFollowTheLayer) {
+  V().CreateLayer(LayerZoom4, true);
+  V().ZoomText[LayerZoom4] = "four";
+  V().Info = {"name", "one", "two", "three", "four"};
+  struct Case {
+    int layer;
+    std::array<std::array<int, 3>, 4> ranges; // minimum, maximum, step per up-down
+  } cases[] = {
+      {LayerNormal, {{{8, 256, 2}, {2, 14, 1}, {4, 16, 2}, {2, 14, 1}}}},
+      {LayerZoom4, {{{32, 1024, 2}, {8, 56, 1}, {16, 64, 2}, {8, 56, 1}}}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.layer);
+    Show(c.layer);
+    const auto upDowns = pages_->UpDowns();
+    for (int k = 0; k < 4; ++k) {
+      EXPECT_EQ(upDowns[k]->minimum(), c.ranges[k][0]) << k;
+      EXPECT_EQ(upDowns[k]->maximum(), c.ranges[k][1]) << k;
+      EXPECT_EQ(upDowns[k]->singleStep(), c.ranges[k][2]) << k;
+    }
+  }
+  // Zoom 4: the length shows 4 x 32, cannot change and reads the same millimetres.
+  EXPECT_EQ(pages_->ud0->value(), 128);
+  EXPECT_FALSE(pages_->ud0->isEnabled());
+  EXPECT_EQ(pages_->labLength->text(), texts_(210) + " = 128 (= 14944 mm)");
+  EXPECT_EQ(info_[0]->text(), "four");
+  for (int i = 1; i < InfoCount; ++i) {
+    EXPECT_FALSE(info_[i]->isEnabled());
+    EXPECT_TRUE(info_[i]->text().isEmpty());
+  }
+  EXPECT_EQ(V().Info[1], "one"); // emptying the edits changes no string
+  EXPECT_EQ(editor_.modified, 0);
+  Show(LayerNormal);
+  EXPECT_TRUE(info_[1]->isEnabled());
+  EXPECT_EQ(info_[1]->text(), "one");
+}
+
+TEST_F(PropertyPagesTest, SizesOutsideTheLimitsComeIntoRange) {
+  V().Length = 300;
+  V().SideHeight[LayerNormal] = 20;
+  editor_.layer = LayerNormal;
+  pages_->LoadProperties();
+  EXPECT_EQ(V().Length, 256);
+  EXPECT_EQ(V().SideHeight[LayerNormal], 14);
+  EXPECT_EQ(pages_->ud0->value(), 256);
+  EXPECT_EQ(editor_.modified, 1);
+}
+
+TEST_F(PropertyPagesTest, FlagBoxesExcludeEachOther) {
+  Show(LayerNormal);
+  Click(pages_->cbRev);
+  EXPECT_FALSE(pages_->cbExtraBack->isEnabled());
+  Click(pages_->cbRev);
+  Click(pages_->cbLwx);
+  EXPECT_FALSE(pages_->cbExtraBack->isEnabled());
+  Click(pages_->cbLwx);
+  ASSERT_TRUE(pages_->cbExtraBack->isEnabled());
+  const int arranged = editor_.arranged;
+  Click(pages_->cbExtraBack);
+  EXPECT_FALSE(pages_->cbRev->isEnabled());
+  EXPECT_FALSE(pages_->cbLwx->isEnabled());
+  EXPECT_GT(editor_.arranged, arranged); // the extra end views appear
+  for (int layer : {LayerZoom4, LayerZoom2, LayerNormal})
+    EXPECT_TRUE(V().Flags[layer] & FlagExtraFrontRear) << layer;
+  EXPECT_EQ(editor_.modified, 5);
+
+  V().CreateLayer(LayerZoom2, true);
+  Show(LayerZoom2);
+  for (QCheckBox *box : {pages_->cbRev, pages_->cbLwx, pages_->cbExtraBack, pages_->cbExtraSide})
+    EXPECT_FALSE(box->isEnabled()) << box->objectName().toStdString();
+  for (QCheckBox *box : {pages_->cbSE, pages_->cbMotor, pages_->cbDoorsLeft})
+    EXPECT_TRUE(box->isEnabled()) << box->objectName().toStdString();
+}
+
+TEST_F(PropertyPagesTest, FirstClickRebuildsAllFlagWords) {
+  V().Flags = {0x0002, 0x1002, 0x8003};
+  V().CreateLayer(LayerZoom2, true);
+  V().Flags[LayerZoom2] = 0x0202;
+  V().ZoomModified[LayerZoom2] = false;
+  Show(LayerNormal);
+  Click(pages_->cbSE); // single ended off
+  EXPECT_EQ(V().Flags, (std::array<std::uint32_t, 3>{0x0200, 0x0200, 0x8200}));
+  // The zoom layer's flags live in its zoom file: it is written again.
+  EXPECT_TRUE(V().ZoomModified[LayerZoom2]);
+  EXPECT_GE(editor_.displayChoices, 1);
+
+  // Doors on the left in the zoom 2 layer: only there.
+  Show(LayerZoom2);
+  Click(pages_->cbDoorsLeft);
+  EXPECT_EQ(V().Flags, (std::array<std::uint32_t, 3>{0x0200, 0x1200, 0x8200}));
+  Show(LayerNormal);
+  EXPECT_FALSE(pages_->cbDoorsLeft->isChecked());
+}
+
+TEST_F(PropertyPagesTest, ShorteningChecksTheSteamPoints) {
+  V().Length = 40;
+  V().SteamCount = 1;
+  V().Steam = {36, 5, 4, 1, 1, 1, 1, 1, 1};
+  V().CreateLayer(LayerZoom2, true);
+  V().ZoomModified[LayerZoom2] = false;
+  Show(LayerNormal);
+
+  prompter_.answer(PromptAnswer::No);
+  Step(pages_->ud0, false);
+  EXPECT_EQ(TakeMessages(prompter_), QStringList({texts_(542) + "|" + texts_(564)}));
+  EXPECT_EQ(pages_->ud0->value(), 40);
+  EXPECT_EQ(V().Length, 40);
+  EXPECT_EQ(V().Steam[2], 4);
+  EXPECT_EQ(editor_.modified, 0);
+  EXPECT_FALSE(V().ZoomModified[LayerZoom2]);
+
+  prompter_.answer(PromptAnswer::Yes);
+  Step(pages_->ud0, false);
+  EXPECT_EQ(V().Length, 38);
+  EXPECT_EQ(V().Steam[2], 2);
+  EXPECT_EQ(editor_.modified, 1);
+  // Zoom files hold the length: the zoom 2 file is written again.
+  EXPECT_TRUE(V().ZoomModified[LayerZoom2]);
+  EXPECT_EQ(pages_->labLength->text(), texts_(210) + " = 38 (= 17746 mm)");
+
+  // The point itself beyond the new end: refused with a warning.
+  V().Steam[0] = 37;
+  V().Steam[2] = 1;
+  Step(pages_->ud0, false);
+  EXPECT_EQ(TakeMessages(prompter_),
+            QStringList({texts_(542) + "|" + texts_(564), texts_(543) + "|" + texts_(563)}));
+  EXPECT_EQ(pages_->ud0->value(), 38);
+  EXPECT_EQ(V().Length, 38);
+  // Growing needs no question.
+  Step(pages_->ud0, true);
+  EXPECT_EQ(V().Length, 40);
+  EXPECT_TRUE(prompter_.records().empty());
+}
+
+TEST_F(PropertyPagesTest, SizeChangesKeepThePixels) {
+  Show(LayerNormal);
+  const ViewPixels left = V().ViewBuffer(1, LayerNormal);
+  // Side views keep their extent in the bottom rows: row 14 - 9 = 5 is the top one.
+  V().SideHeight[LayerNormal] = 9;
+  Show(LayerNormal);
+  left.at(3, 5) = 0x1234;
+  Step(pages_->ud1, false);
+  EXPECT_EQ(V().SideHeight[LayerNormal], 8);
+  EXPECT_EQ(V().ViewExtent(1, LayerNormal).height, 8);
+  EXPECT_EQ(editor_.modified, 1);
+  Step(pages_->ud1, true);
+  EXPECT_EQ(V().SideHeight[LayerNormal], 9);
+  EXPECT_EQ(left.at(3, 5), 0x1234u);
+  // Releases at a limit change nothing and mark nothing.
+  V().Width[LayerNormal] = 16;
+  Show(LayerNormal);
+  Step(pages_->ud2, true);
+  EXPECT_EQ(editor_.modified, 0);
+}
+
+TEST_F(PropertyPagesTest, ZoomLayersComeAndGo) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  editor_.base = dir.filePath("set-00-00");
+  Show(LayerNormal);
+
+  // No file: asked first; No leaves the box unchecked.
+  prompter_.answer(PromptAnswer::No);
+  Click(pages_->cbZoom2);
+  EXPECT_EQ(TakeMessages(prompter_), QStringList({texts_(542) + "|" + texts_(568)}));
+  EXPECT_FALSE(V().ZoomPresent[LayerZoom2]);
+  EXPECT_FALSE(pages_->cbZoom2->isChecked());
+  EXPECT_EQ(editor_.undoCleared, 0);
+
+  // Yes makes it from the normal layer and shows it.
+  prompter_.answer(PromptAnswer::Yes);
+  Click(pages_->cbZoom2);
+  EXPECT_EQ(TakeMessages(prompter_).size(), 1);
+  EXPECT_TRUE(V().ZoomPresent[LayerZoom2]);
+  EXPECT_TRUE(pages_->cbZoom2->isChecked());
+  EXPECT_EQ(editor_.layer, LayerZoom2);
+  EXPECT_EQ(V().SideHeight[LayerZoom2], 2 * V().SideHeight[LayerNormal]);
+  EXPECT_EQ(editor_.undoCleared, 1);
+  EXPECT_GE(editor_.tabUpdates, 1);
+  EXPECT_GE(editor_.modified, 1);
+
+  // Removing asks; No keeps the layer and the undo history.
+  prompter_.answer(PromptAnswer::No);
+  Click(pages_->cbZoom2);
+  EXPECT_TRUE(V().ZoomPresent[LayerZoom2]);
+  EXPECT_TRUE(pages_->cbZoom2->isChecked());
+  EXPECT_EQ(editor_.undoCleared, 1);
+  EXPECT_EQ(TakeMessages(prompter_), QStringList({texts_(543) + "|" + texts_(569)}));
+
+  // A zoom 4 file beside the document is read without a question.
+  TVehicle source;
+  source.CreateLayer(LayerZoom4, true);
+  source.ViewBuffer(3, LayerZoom4).at(0, 0) = 0x77;
+  ASSERT_TRUE(WriteZoomFile(source, editor_.base + ".fz4", LayerZoom4));
+  Click(pages_->cbZoom4);
+  EXPECT_TRUE(prompter_.records().empty());
+  EXPECT_TRUE(V().ZoomPresent[LayerZoom4]);
+  EXPECT_EQ(V().ViewBuffer(3, LayerZoom4).at(0, 0), 0x77u);
+  EXPECT_TRUE(pages_->cbZoom4->isChecked());
+  EXPECT_EQ(editor_.layer, LayerZoom2); // the layer shown stays
+
+  // Yes removes the layer shown and returns to the normal layer.
+  prompter_.answer(PromptAnswer::Yes);
+  Click(pages_->cbZoom2);
+  EXPECT_FALSE(V().ZoomPresent[LayerZoom2]);
+  EXPECT_EQ(editor_.layer, LayerNormal);
+  EXPECT_FALSE(pages_->cbZoom2->isChecked());
+  EXPECT_EQ(editor_.undoCleared, 3);
+  prompter_.clearRecords();
+
+  // A zoom file that cannot be read: said so, and the box stays unchecked.
+  QFile broken(editor_.base + ".fz2");
+  ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  broken.write("not a zoom file");
+  broken.close();
+  Click(pages_->cbZoom2);
+  EXPECT_EQ(
+      TakeMessages(prompter_),
+      QStringList({texts_(544) + "|" +
+                   FormatLangText(texts_(555), QDir::toNativeSeparators(editor_.base + ".fz2"))}));
+  EXPECT_FALSE(V().ZoomPresent[LayerZoom2]);
+  EXPECT_FALSE(pages_->cbZoom2->isChecked());
+}
+
+TEST_F(PropertyPagesTest, TypingFollowsAtEveryKeystroke) {
+  V().Info[0] = "Lok";
+  Show(LayerNormal);
+  info_[0]->setFocus();
+  info_[0]->end(false);
+  QTest::keyClicks(info_[0], "12");
+  EXPECT_EQ(V().Info[0], "Lok12");
+  EXPECT_EQ(editor_.renamed, QStringList({"Lok1", "Lok12"}));
+  EXPECT_EQ(editor_.caption, "Lok12");
+  EXPECT_EQ(editor_.modified, 2);
+  QTest::keyClicks(info_[2], "b");
+  EXPECT_EQ(V().Info[2], "b");
+  EXPECT_EQ(editor_.renamed.size(), 2);
+
+  // At most 80 characters.
+  QTest::keyClicks(info_[1], QString(90, u'x'));
+  EXPECT_EQ(V().Info[1].size(), MaxInfoLength);
+
+  // In a zoom layer Info0 edits the layer's own text.
+  V().CreateLayer(LayerZoom2, true);
+  V().ZoomModified[LayerZoom2] = false;
+  V().ZoomText[LayerZoom2].clear();
+  Show(LayerZoom2);
+  QTest::keyClicks(info_[0], "z");
+  EXPECT_EQ(V().ZoomText[LayerZoom2], "z");
+  EXPECT_EQ(V().Info[0], "Lok12");
+  EXPECT_TRUE(V().ZoomModified[LayerZoom2]);
+}

@@ -1,0 +1,91 @@
+#include "ui/pictures/arrow_picture.h"
+#include "ui/pictures/tool_cursors.h"
+#include "ui/pictures/tool_pictures.h"
+
+#include <QBitmap>
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace kwy {
+namespace {
+
+TEST(ToolArtTest, CursorsAreTwoColourPicturesWithTheirHotSpots) {
+  const std::pair<int, QPoint> cursors[] = {{CursorLine, {0, 0}},       {CursorRect, {0, 0}},
+                                            {CursorFill, {1, 31}},      {CursorSelect, {0, 0}},
+                                            {CursorColorPick, {0, 31}}, {CursorSteam, {3, 28}}};
+  for (const auto &[number, hot] : cursors) {
+    const std::optional<CursorArt> art = ToolCursorArt(number);
+    ASSERT_TRUE(art) << number;
+    EXPECT_EQ(art->hotSpot, hot) << number;
+    for (int y = 0; y < CursorArtSize; ++y) {
+      ASSERT_EQ(std::strlen(art->rows[y]), std::size_t(CursorArtSize)) << number << " row " << y;
+      for (int x = 0; x < CursorArtSize; ++x)
+        ASSERT_NE(std::strchr(".Xo*", art->rows[y][x]), nullptr) << number;
+    }
+    // The pixel a click means is drawn, never transparent.
+    EXPECT_NE(art->rows[hot.y()][hot.x()], '.') << number;
+    EXPECT_EQ(art->rows[31][31], '.') << "the background is transparent";
+
+    const QCursor cursor = ToolCursor(number);
+    EXPECT_EQ(cursor.shape(), Qt::BitmapCursor);
+    EXPECT_EQ(cursor.hotSpot(), hot);
+    EXPECT_EQ(cursor.bitmap().size(), QSize(32, 32));
+  }
+  EXPECT_FALSE(ToolCursorArt(CursorDefault));
+  EXPECT_EQ(ToolCursor(CursorDefault).shape(), Qt::ArrowCursor);
+  // Selection rectangle and steam cross-hair invert the screen.
+  EXPECT_EQ(ToolCursorArt(CursorSteam)->rows[28][3], '*');
+  EXPECT_EQ(ToolCursorArt(CursorSelect)->rows[18][12], '*');
+
+  // On a dense screen the same picture at twice the pixels, still sharp.
+  const QCursor dense = ToolCursor(CursorFill, 2.0);
+  EXPECT_EQ(dense.bitmap().size(), QSize(64, 64));
+  EXPECT_EQ(dense.bitmap().toImage().pixelIndex(2, 62), dense.bitmap().toImage().pixelIndex(3, 63));
+}
+
+TEST(ToolArtTest, ArrowsPointTheirWayInTheirSizes) {
+  struct Case {
+    ArrowDirection direction;
+    QSize size;
+    QPoint tip; // the single pixel at the point of the arrow
+  };
+  const Case cases[] = {{ArrowDirection::Left, {7, 6}, {0, 2}},
+                        {ArrowDirection::Right, {7, 6}, {6, 2}},
+                        {ArrowDirection::Up, {6, 7}, {2, 0}},
+                        {ArrowDirection::Down, {6, 7}, {2, 6}}};
+  for (const Case &c : cases) {
+    ArrowPicture arrow(c.direction);
+    EXPECT_EQ(arrow.arrowSize(), c.size);
+    EXPECT_TRUE(arrow.arrowPixel(c.tip.x(), c.tip.y()));
+    arrow.resize(11, 11);
+    QImage shown(11, 11, QImage::Format_ARGB32);
+    shown.fill(Qt::white);
+    arrow.render(&shown, QPoint(), QRegion(), QWidget::DrawChildren);
+    int black = 0;
+    for (int y = 0; y < 11; ++y)
+      for (int x = 0; x < 11; ++x)
+        black += shown.pixel(x, y) == qRgb(0, 0, 0);
+    EXPECT_EQ(black, 20) << "centred on a transparent background, all pixels whole";
+  }
+}
+
+TEST(ToolArtTest, PicturesDrawAtAnyPixelDensity) {
+  for (ToolPicture picture : {ToolPicture::Pen, ToolPicture::ZoomIn, ToolPicture::MirrorVertical}) {
+    const QIcon icon = ToolIcon(picture);
+    const QPixmap dense = icon.pixmap(QSize(16, 16), 2.0);
+    EXPECT_EQ(dense.size(), QSize(32, 32));
+    const QImage image = dense.toImage();
+    int drawn = 0;
+    for (int y = 0; y < 32; ++y)
+      for (int x = 0; x < 32; ++x)
+        drawn += qAlpha(image.pixel(x, y)) > 200;
+    EXPECT_GT(drawn, 40);
+  }
+}
+
+} // namespace
+} // namespace kwy
