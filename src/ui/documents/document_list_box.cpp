@@ -1,9 +1,11 @@
 #include "ui/documents/document_list_box.h"
 
+#include "ui/common/menu_item.h"
 #include "ui/documents/list_line_drag.h"
 
 #include <QDrag>
 #include <QDragEnterEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -15,6 +17,14 @@ namespace {
 constexpr int RecordRole = Qt::UserRole;
 // The drop indicator: a line this many pixels thick between two lines.
 constexpr int IndicatorPixels = 2;
+
+// The key pressed as the command keys name it: the main keyboard's Enter
+// (Return) and the keypad's are one key to the user.
+QKeySequence PressedKey(const QKeyEvent *event) {
+  const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+  const int key = event->key() == Qt::Key_Return ? Qt::Key_Enter : event->key();
+  return QKeySequence(QKeyCombination(modifiers, Qt::Key(key)));
+}
 
 } // namespace
 
@@ -59,6 +69,23 @@ void DocumentListBox::SetLines(const QList<Line> &lines) {
 void DocumentListBox::SetPopupMenu(QMenu *menu) {
   connect(this, &QWidget::customContextMenuRequested, menu,
           [this, menu](const QPoint &pos) { menu->popup(viewport()->mapToGlobal(pos)); });
+}
+
+void DocumentListBox::AddKeyCommand(QAction *item, const QList<QKeySequence> &keys,
+                                    std::function<void()> command) {
+  ShowItemKeys(item, keys);
+  commands_.append({keys, std::move(command)});
+}
+
+void DocumentListBox::keyPressEvent(QKeyEvent *event) {
+  const QKeySequence pressed = PressedKey(event);
+  for (const KeyCommand &binding : commands_)
+    if (binding.keys.contains(pressed)) {
+      binding.command();
+      event->accept();
+      return;
+    }
+  QListWidget::keyPressEvent(event);
 }
 
 void DocumentListBox::AcceptLinesFrom(std::function<bool(const DocumentListBox &)> check) {

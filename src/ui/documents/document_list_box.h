@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QKeySequence>
+#include <QList>
 #include <QListWidget>
 
 #include <functional>
 
+class QAction;
 class QMenu;
 
 namespace kwy {
@@ -36,6 +39,9 @@ public:
   void SetLines(const QList<Line> &lines);
   // Shows `menu` where the list is right-clicked.
   void SetPopupMenu(QMenu *menu);
+  // Runs `command` when one of `keys` is pressed in the list (Enter stands
+  // for both Enter keys); the menus show the keys beside `item`.
+  void AddKeyCommand(QAction *item, const QList<QKeySequence> &keys, std::function<void()> command);
   // Whether a line dragged from another list may drop here; without a check
   // only this list's own lines do.
   void AcceptLinesFrom(std::function<bool(const DocumentListBox &source)> check);
@@ -54,6 +60,7 @@ signals:
 
 protected:
   void mousePressEvent(QMouseEvent *event) override;
+  void keyPressEvent(QKeyEvent *event) override;
   void startDrag(Qt::DropActions supportedActions) override;
   void dragEnterEvent(QDragEnterEvent *event) override;
   void dragMoveEvent(QDragMoveEvent *event) override;
@@ -62,10 +69,16 @@ protected:
   void paintEvent(QPaintEvent *event) override;
 
 private:
+  struct KeyCommand {
+    QList<QKeySequence> keys;
+    std::function<void()> command;
+  };
+
   // The list a drag comes from when its line may drop here, else null.
   DocumentListBox *AcceptedSource(const QMimeData *data) const;
   void ShowDropIndicator(int before);
 
+  QList<KeyCommand> commands_;
   std::function<bool(const DocumentListBox &)> acceptsFrom_;
   int dropBefore_ = -1;
 };

@@ -17,6 +17,7 @@
 #include "ui/documents/document_list_box.h"
 #include "ui/documents/edit_menu.h"
 #include "ui/documents/fleet_form.h"
+#include "ui/documents/list_keys.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -89,6 +90,11 @@ TFileForm::TFileForm(const WindowContext &context, int tag) : TMdiChild(context,
   iUndo = AddMenuItem(mEdit, "iUndo", this, &TFileForm::iUndoClick);
   iRedo = AddMenuItem(mEdit, "iRedo", this, &TFileForm::iRedoClick);
   mEdit->addSeparator();
+  // In the list; the information text keeps its own Undo.
+  FleetBox->AddKeyCommand(pMoveUp, {MoveLineUpKey}, [this] { pMoveUpClick(); });
+  FleetBox->AddKeyCommand(pMoveDown, {MoveLineDownKey}, [this] { pMoveDownClick(); });
+  FleetBox->AddKeyCommand(iUndo, {UndoListKey}, [this] { iUndoClick(); });
+  FleetBox->AddKeyCommand(iRedo, RedoListKeys, [this] { iRedoClick(); });
 
   connect(FilePopupMenu, &QMenu::aboutToShow, this, &TFileForm::FilePopupMenuPopup);
   connect(mEdit, &QMenu::aboutToShow, this, &TFileForm::FilePopupMenuPopup);
@@ -113,7 +119,7 @@ void TFileForm::ApplyLanguage(LanguageApply when) {
       {pMoveDown, texts::file::MoveDown}, {iUndo, texts::file::Undo},
       {iRedo, texts::file::Redo}};
   for (const auto &[action, number] : items)
-    action->setText(Text(number));
+    SetItemCaption(action, Text(number));
   Label1->setText(Text(texts::file::InfoLabel));
   BuildEditMenu(FilePopupMenu, mEdit, when);
 }

@@ -13,6 +13,7 @@
 #include "ui/documents/document_list_box.h"
 #include "ui/documents/edit_menu.h"
 #include "ui/documents/file_form.h"
+#include "ui/documents/list_keys.h"
 #include "ui/editor/vehicle_form.h"
 
 #include <QCloseEvent>
@@ -67,6 +68,10 @@ TFleetForm::TFleetForm(TFileForm &owner, TFleet &fleet)
   iUndo = AddMenuItem(mEdit, "iUndo", this, &TFleetForm::iUndoClick);
   iRedo = AddMenuItem(mEdit, "iRedo", this, &TFleetForm::iRedoClick);
   mEdit->addSeparator();
+  VehicleBox->AddKeyCommand(pMoveUp, {MoveLineUpKey}, [this] { pMoveUpClick(); });
+  VehicleBox->AddKeyCommand(pMoveDown, {MoveLineDownKey}, [this] { pMoveDownClick(); });
+  VehicleBox->AddKeyCommand(iUndo, {UndoListKey}, [this] { iUndoClick(); });
+  VehicleBox->AddKeyCommand(iRedo, RedoListKeys, [this] { iRedoClick(); });
 
   connect(FleetPopupMenu, &QMenu::aboutToShow, this, &TFleetForm::FleetPopupMenuPopup);
   connect(mEdit, &QMenu::aboutToShow, this, &TFleetForm::FleetPopupMenuPopup);
@@ -92,7 +97,7 @@ void TFleetForm::ApplyLanguage(LanguageApply when) {
       {pMoveDown, texts::fleet::MoveDown}, {iUndo, texts::fleet::Undo},
       {iRedo, texts::fleet::Redo}};
   for (const auto &[action, number] : items)
-    action->setText(Text(number));
+    SetItemCaption(action, Text(number));
   BuildEditMenu(FleetPopupMenu, mEdit, when);
 }
 

@@ -8,6 +8,8 @@
 
 #include <QDragEnterEvent>
 #include <QMdiArea>
+#include <QPlainTextEdit>
+#include <QTest>
 
 #include <functional>
 
@@ -513,4 +515,67 @@ TEST_F(ListHistoryTest, NewGoesBeforeTheSelectedLineAndMoveDownPutsItInOrder) {
   EXPECT_EQ(Lines(*fleet->VehicleBox), QStringList({"1", "2", "3", "4"}));
   // Each New and each move was a step of its own.
   EXPECT_EQ(file->History().Size(), 7);
+}
+
+TEST_F(ListHistoryTest, KeysInTheListsMoveLinesAndStepThroughTheHistory) {
+  const Windows w = OpenRich("a.kwy");
+  DocumentListBox &fleets = *w.file->FleetBox;
+  const QStringList original = Lines(fleets);
+  const auto press = [](QWidget &widget, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(&widget, key, modifiers);
+    Flush();
+  };
+
+  fleets.setFocus();
+  fleets.SelectIndex(0);
+  press(fleets, Qt::Key_Down, Qt::ControlModifier);
+  EXPECT_EQ(Lines(fleets), QStringList({"Diesel", "Steam", "Empty"}));
+  EXPECT_EQ(w.file->SelectedFleet(), 1) << "the moved line stays selected";
+  press(fleets, Qt::Key_Down, Qt::ControlModifier);
+  press(fleets, Qt::Key_Down, Qt::ControlModifier); // already the last line
+  EXPECT_EQ(Lines(fleets), QStringList({"Diesel", "Empty", "Steam"}));
+  EXPECT_EQ(w.file->History().Size(), 2);
+  press(fleets, Qt::Key_Up, Qt::ControlModifier);
+  EXPECT_EQ(Lines(fleets), QStringList({"Diesel", "Steam", "Empty"}));
+
+  press(fleets, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Lines(fleets), QStringList({"Diesel", "Empty", "Steam"}));
+  press(fleets, Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(Lines(fleets), QStringList({"Diesel", "Steam", "Empty"}));
+  press(fleets, Qt::Key_Z, Qt::ControlModifier);
+  press(fleets, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(Lines(fleets), QStringList({"Diesel", "Steam", "Empty"}));
+
+  // The information text keeps its own Undo.
+  w.file->InfoMemo->setFocus();
+  QTest::keyClicks(w.file->InfoMemo, "x");
+  press(*w.file->InfoMemo, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(w.file->InfoMemo->toPlainText(), "Rich");
+  EXPECT_EQ(Lines(fleets), QStringList({"Diesel", "Steam", "Empty"}));
+
+  // The fleet window's list: a move, and the document's history from there.
+  DocumentListBox &vehicles = *w.steam->VehicleBox;
+  vehicles.setFocus();
+  vehicles.SelectIndex(2);
+  press(vehicles, Qt::Key_Up, Qt::ControlModifier);
+  EXPECT_EQ(Lines(vehicles), QStringList({"Lok 1 Zürich", "Lok 3 Zürich", "Lok 2 Zürich"}));
+  press(vehicles, Qt::Key_Z, Qt::ControlModifier);
+  press(vehicles, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Lines(vehicles), QStringList({"Lok 1 Zürich", "Lok 2 Zürich", "Lok 3 Zürich"}));
+  EXPECT_EQ(Lines(fleets), QStringList({"Diesel", "Empty", "Steam"}));
+
+  // The menus show the keys beside the items.
+  const auto keys = [](std::initializer_list<QKeySequence> list) {
+    QStringList texts;
+    for (const QKeySequence &k : list)
+      texts << k.toString(QKeySequence::NativeText);
+    return texts.join(", ");
+  };
+  EXPECT_TRUE(w.file->iUndo->text().endsWith("\t" + keys({QKeySequence(Qt::CTRL | Qt::Key_Z)})));
+  EXPECT_TRUE(w.steam->iRedo->text().endsWith(
+      "\t" +
+      keys({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)})));
+  const auto *copy = w.steam->EditMenu()->findChild<QAction *>("iMoveDown");
+  ASSERT_TRUE(copy);
+  EXPECT_TRUE(copy->text().endsWith("\t" + keys({QKeySequence(Qt::CTRL | Qt::Key_Down)})));
 }

@@ -1,6 +1,7 @@
 #include "app_fixture.h"
 
 #include "core/lang/lang_format.h"
+#include "ui/common/menu_item.h"
 #include "ui/shell/application.h"
 
 #include <QAction>
@@ -342,10 +343,10 @@ TEST_F(MainFormTest, ALanguageChangeRefreshesTheOpenWindowsAtOnce) {
   EXPECT_NE(file->pNew->text(), before);
   EXPECT_EQ(file->pNew->text(), Text(51));
   EXPECT_EQ(file->EditMenu()->findChild<QAction *>("iNew")->text(), Text(51));
-  EXPECT_EQ(file->iUndo->text(), Text(180));
+  EXPECT_EQ(ItemCaption(file->iUndo), Text(180));
   EXPECT_EQ(fleet->pNew->text(), Text(61));
   EXPECT_EQ(fleet->EditMenu()->findChild<QAction *>("iNew")->text(), Text(61));
-  EXPECT_EQ(fleet->iRedo->text(), Text(186));
+  EXPECT_EQ(ItemCaption(fleet->iRedo), Text(186));
   EXPECT_NE(Form().findChild<QMenu *>("mFile")->title(), fileMenu);
   EXPECT_EQ(Form().findChild<QLabel *>("StatusPanel")->text(), Text(102) + " 1");
   DestroyForm();
