@@ -3,6 +3,7 @@
 #include "core/formats/clipboard_records.h"
 #include "core/io/byte_writer.h"
 #include "core/lang/lang_format.h"
+#include "core/lang/text_catalog.h"
 #include "ui/editor/vehicle_form.h"
 #include "ui/shell/clipboard_blocks.h"
 
@@ -365,6 +366,8 @@ TEST_F(DocumentWindowsTest, AFailedLoadIsReportedAndClosesItsWindow) {
   Flush();
   EXPECT_TRUE(Form().FileForms().isEmpty());
   EXPECT_TRUE(Form().MdiArea()->subWindowList().isEmpty());
-  EXPECT_EQ(Messages(), QStringList({Text(544) + "|" + FormatLangText(Text(555), path)}));
+  // The designed text, then why: no signature follows the text.
+  EXPECT_EQ(Messages(), QStringList({Text(544) + "|" + FormatLangText(Text(555), path) + "\n" +
+                                     Text(TextWrongSignature)}));
   EXPECT_EQ(Form().History()[0], "");
 }

@@ -52,6 +52,10 @@ constexpr Range Ranges[] = {
     {568, 570, ""},
     {573, 573, ""},
     {574, 574, "s"},
+    // Reasons of file errors.
+    {580, 583, ""},
+    {584, 584, "i"},
+    {585, 586, ""},
     // Dialog titles, steam dialog, About.
     {700, 703, ""},
     {720, 726, ""},

@@ -17,7 +17,15 @@ inline constexpr int TextDeleteCaption = 541;
 inline constexpr int TextQuestionCaption = 542;
 inline constexpr int TextWarningCaption = 543;
 inline constexpr int TextErrorCaption = 544;
-inline constexpr int TextFileError = 555;          // format, one string: the path
+inline constexpr int TextFileError = 555; // format, one string: the path
+// The reasons shown after text 555, one per FileProblem.
+inline constexpr int TextNoSuchFile = 580;
+inline constexpr int TextPermissionDenied = 581;
+inline constexpr int TextIsFolder = 582;
+inline constexpr int TextWrongSignature = 583;
+inline constexpr int TextDamagedAt = 584; // format, one integer: the byte offset
+inline constexpr int TextOutOfMemory = 585;
+inline constexpr int TextSystemError = 586;
 inline constexpr int TextCannotLoadLanguage = 567; // format, one string: the file name
 inline constexpr int TextLanguageFolderOnly = 574; // format, one string: the folder
 inline constexpr int TextLanguageFilter = 513;

@@ -158,7 +158,7 @@ bool TFileForm::Load() {
   SetInfoText(doc_.InfoText);
   loading_ = false;
   FillFleetBox();
-  Main.ReportFileErrors(outcome.failedPaths);
+  Main.ReportFileErrors(outcome.failedPaths, outcome.status);
   if (!outcome.ok) {
     CloseWindow();
     return false;
@@ -169,7 +169,7 @@ bool TFileForm::Load() {
 bool TFileForm::Save() {
   doc_.InfoText = InfoText();
   const FileOutcome outcome = SaveDocument(doc_);
-  Main.ReportFileErrors(outcome.failedPaths);
+  Main.ReportFileErrors(outcome.failedPaths, outcome.status);
   // A successful save has cleared the modified state.
   UpdateCaption();
   return outcome.ok;

@@ -1,9 +1,11 @@
 #include "ui/shell/main_form.h"
 
 #include "core/import/single_vehicle_import.h"
+#include "core/lang/file_error_text.h"
 #include "core/lang/lang_format.h"
 #include "core/lang/text_catalog.h"
 #include "core/model/program_info.h"
+#include "core/platform/open_problem.h"
 #include "core/platform/settings_store.h"
 #include "core/settings/app_settings.h"
 #include "ui/dialogs/move_form.h"
@@ -321,10 +323,12 @@ void TMainForm::AddToHistory(const QString &path) {
   history_.Add(path);
 }
 
-void TMainForm::ReportFileErrors(const QStringList &paths) {
-  for (const QString &path : paths)
-    prompter_.error(GetLangText(TextErrorCaption),
-                    FormatLangText(GetLangText(TextFileError), path));
+void TMainForm::ReportFileErrors(const QStringList &paths, FileStatus first) {
+  const auto text = [this](int number) { return GetLangText(number); };
+  for (const QString &path : paths) {
+    prompter_.error(GetLangText(TextErrorCaption), FileErrorText(text, path, first));
+    first = {};
+  }
 }
 
 QString TMainForm::DocumentFilter() {
@@ -430,7 +434,7 @@ void TMainForm::HistoryClick(int index) {
     return;
   }
   history_.Remove(index);
-  ReportFileErrors({path});
+  ReportFileErrors({path}, {ReadOpenProblem(path)});
 }
 
 void TMainForm::mWindowClick() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/io/file_status.h"
 #include "core/lang/language.h"
 #include "core/prompt/prompter.h"
 #include "core/settings/recent_files.h"
@@ -85,8 +86,9 @@ public:
   // The number of the next untitled document of this run: 1, 2, ...
   int NextUntitledNumber() { return untitledCounter_++; }
 
-  // One error box (text 555 with the path, caption 544) per path.
-  void ReportFileErrors(const QStringList &paths);
+  // One error box (text 555 with the path, caption 544) per path; the first
+  // gives the reason `first` after it.
+  void ReportFileErrors(const QStringList &paths, FileStatus first = {});
   // Saves a file window's document, through Save As when it has no name yet.
   // True when it was written; false also when the user cancelled Save As.
   bool SaveFileForm(TFileForm &form);
