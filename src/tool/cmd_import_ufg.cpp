@@ -23,10 +23,8 @@ const char *WarningMessage(ImportWarning warning) {
   return "";
 }
 
-int Run(const QStringList &args) {
-  if (args.size() != 2)
-    return UsageError(ImportUfgCommand);
-  const QString &graphicsPath = args[0];
+int Run(const ToolArgs &args) {
+  const QString &graphicsPath = args.argument(0);
   SingleVehicleImport result = ImportSingleVehicleFiles(graphicsPath);
   switch (result.failure) {
   case ImportFailure::CompanionMissing:
@@ -43,14 +41,21 @@ int Run(const QStringList &args) {
     Warn(QString::fromLatin1(WarningMessage(warning)));
 
   TDocument &doc = *result.document;
-  doc.FileName = QFileInfo(args[1]).absoluteFilePath();
-  return SaveExitCode(SaveDocument(doc));
+  doc.FileName = QFileInfo(args.argument(1)).absoluteFilePath();
+  return SaveExitCode(SaveDocument(doc), doc, args.argument(1));
 }
+
+const ToolArgument Arguments[] = {
+    {"OLD.ufg", "the graphics file; its companion OLD.uzz lies beside it"},
+    {"OUT.kwy", "the document to write"}};
 
 } // namespace
 
 const ToolCommand ImportUfgCommand = {
-    "import-ufg", "OLD.ufg OUT.kwy",
-    "converts an older graphics file and its .uzz companion into a document", Run};
+    "import-ufg",
+    "Converts an older graphics file and its .uzz companion into a document.",
+    Arguments,
+    {},
+    Run};
 
 } // namespace kwy::tool

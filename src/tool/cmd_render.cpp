@@ -1,13 +1,13 @@
 #include "tool/tool_command.h"
 
 #include "render/paint_view.h"
-#include "tool/game_tool.h" // ParseNumber
+#include "tool/command_line.h"
 #include "tool/tool_document.h"
+#include "tool/tool_output.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QImageWriter>
-
-#include <optional>
 
 namespace kwy::tool {
 
@@ -15,99 +15,118 @@ extern const ToolCommand RenderCommand;
 
 namespace {
 
-struct RenderArgs {
-  QString document;
-  QString output;
-  int fleet = -1;
-  int vehicle = -1;
-  int layer = LayerNormal;
-  int view = 0;
-  int night = 0;
-  int zoom = 1;
-};
+constexpr char FleetOption[] = "fleet";
+constexpr char VehicleOption[] = "vehicle";
+constexpr char LayerOption[] = "layer";
+constexpr char ViewOption[] = "view";
+constexpr char NightOption[] = "night";
+constexpr char ZoomOption[] = "zoom";
+constexpr char OutputOption[] = "o";
 
-std::optional<RenderArgs> ParseArgs(const QStringList &args) {
-  RenderArgs r;
-  struct Option {
-    const char *name;
-    int *value;
-    int low, high;
-  };
-  const Option options[] = {
-      {"--fleet", &r.fleet, 0, 0xFFFF},
-      {"--vehicle", &r.vehicle, 0, 0xFFFF},
-      {"--layer", &r.layer, 0, LayerCount - 1},
-      {"--view", &r.view, 0, ViewCount - 1},
-      {"--night", &r.night, 0, NightModeCount - 1},
-      {"--zoom", &r.zoom, 1, 8},
-  };
-  for (int i = 0; i < args.size(); ++i) {
-    const QString &arg = args[i];
-    const bool hasValue = i + 1 < args.size();
-    if (arg == QLatin1String("-o")) {
-      if (!hasValue || !r.output.isEmpty())
-        return std::nullopt;
-      r.output = args[++i];
-      continue;
-    }
-    if (arg.startsWith(QLatin1Char('-'))) {
-      const Option *option = nullptr;
-      for (const Option &o : options)
-        if (arg == QLatin1String(o.name))
-          option = &o;
-      if (!option || !hasValue)
-        return std::nullopt;
-      const auto value = ParseNumber(args[++i], option->low, option->high);
-      if (!value)
-        return std::nullopt;
-      *option->value = *value;
-      continue;
-    }
-    if (!r.document.isEmpty())
-      return std::nullopt;
-    r.document = arg;
-  }
-  if (r.document.isEmpty() || r.output.isEmpty() || r.fleet < 0 || r.vehicle < 0)
-    return std::nullopt;
-  return r;
-}
+// The largest screen zoom of the editor's boxes.
+constexpr int MaxZoom = 8;
 
 // The view painted as an editor box paints it, without overlays, as an 8-bit
-// RGB image.
-int Run(const QStringList &args) {
-  const auto r = ParseArgs(args);
-  if (!r)
-    return UsageError(RenderCommand);
-  const auto doc = OpenDocumentOrReport(r->document);
+// RGB image in the format the output's extension names.
+int Run(const ToolArgs &args) {
+  const QString &document = args.argument(0);
+  const QString output = args.text(OutputOption);
+  const QByteArray format = ImageFormatFor(output);
+  if (format.isEmpty())
+    return UsageError(RenderCommand, QStringLiteral("-o %1 names no image format that Qt writes "
+                                                    "(it writes %2)")
+                                         .arg(output, WritableImageFormats()));
+  const int fleetIndex = args.number(FleetOption);
+  const int vehicleIndex = args.number(VehicleOption);
+  const int layer = args.number(LayerOption);
+  const int view = args.number(ViewOption);
+
+  const auto doc = OpenDocumentOrReport(document);
   if (!doc)
     return ExitFailure;
-  if (std::size_t(r->fleet) >= doc->Fleets.size())
-    return Fail(QStringLiteral("%1 has no fleet %2").arg(r->document).arg(r->fleet));
-  const TFleet &fleet = *doc->Fleets[std::size_t(r->fleet)];
-  if (std::size_t(r->vehicle) >= fleet.Vehicles.size())
-    return Fail(QStringLiteral("fleet %1 has no vehicle %2").arg(r->fleet).arg(r->vehicle));
-  const TVehicle &vehicle = *fleet.Vehicles[std::size_t(r->vehicle)];
-  if (!vehicle.LayerPresent(r->layer))
+  if (std::size_t(fleetIndex) >= doc->Fleets.size())
+    return Fail(QStringLiteral("%1 has no fleet %2").arg(document).arg(fleetIndex));
+  const TFleet &fleet = *doc->Fleets[std::size_t(fleetIndex)];
+  if (std::size_t(vehicleIndex) >= fleet.Vehicles.size())
+    return Fail(QStringLiteral("fleet %1 has no vehicle %2").arg(fleetIndex).arg(vehicleIndex));
+  const TVehicle &vehicle = *fleet.Vehicles[std::size_t(vehicleIndex)];
+  if (!vehicle.LayerPresent(layer))
     return Fail(QStringLiteral("vehicle %1 of fleet %2 has no layer %3")
-                    .arg(r->vehicle)
-                    .arg(r->fleet)
-                    .arg(r->layer));
-  const QImage image = PaintViewCells(vehicle, r->view, r->layer, r->zoom, NightMode(r->night));
+                    .arg(vehicleIndex)
+                    .arg(fleetIndex)
+                    .arg(layer));
+  const QImage image = PaintViewCells(vehicle, view, layer, args.number(ZoomOption),
+                                      NightMode(args.number(NightOption)));
   if (image.isNull())
-    return Fail(QStringLiteral("view %1 of layer %2 is empty").arg(r->view).arg(r->layer));
-  QImageWriter writer(r->output, "png");
+    return Fail(QStringLiteral("view %1 of layer %2 is empty").arg(view).arg(layer));
+
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, format);
   if (!writer.write(image.convertToFormat(QImage::Format_RGB888)))
-    return Fail(QStringLiteral("cannot write %1: %2").arg(r->output, writer.errorString()));
-  return ExitOk;
+    return Fail(QStringLiteral("cannot write %1: %2").arg(output, writer.errorString()));
+  return WriteOutput(output, bytes);
 }
+
+const ToolArgument Arguments[] = {{"DOC.kwy", "the document"}};
+
+const ToolOption Options[] = {
+    {.name = FleetOption,
+     .description = "the fleet, from 0",
+     .kind = OptionKind::Number,
+     .valueName = "F",
+     .use = OptionUse::Required,
+     .low = 0,
+     .high = 0xFFFF},
+    {.name = VehicleOption,
+     .description = "the vehicle in the fleet, from 0",
+     .kind = OptionKind::Number,
+     .valueName = "V",
+     .use = OptionUse::Required,
+     .low = 0,
+     .high = 0xFFFF},
+    {.name = LayerOption,
+     .description = "0 zoom 4, 1 zoom 2, 2 the normal scale",
+     .kind = OptionKind::Number,
+     .valueName = "L",
+     .low = 0,
+     .high = LayerCount - 1,
+     .fallback = LayerNormal},
+    {.name = ViewOption,
+     .description = "the view, 0 to 15",
+     .kind = OptionKind::Number,
+     .valueName = "N",
+     .low = 0,
+     .high = ViewCount - 1,
+     .fallback = 0},
+    {.name = NightOption,
+     .description = "0 daylight, 1 to 3 the night stages",
+     .kind = OptionKind::Number,
+     .valueName = "M",
+     .low = 0,
+     .high = NightModeCount - 1,
+     .fallback = 0},
+    {.name = ZoomOption,
+     .description = "screen pixels per pixel, 1 to 8",
+     .kind = OptionKind::Number,
+     .valueName = "Z",
+     .low = 1,
+     .high = MaxZoom,
+     .fallback = 1},
+    {.name = OutputOption,
+     .description = "the image to write, in the format its extension names (png, bmp, ...); "
+                    "- writes PNG to standard output",
+     .kind = OptionKind::Text,
+     .valueName = "OUT",
+     .use = OptionUse::Required,
+     .dash = Dash::StandardOutput},
+};
 
 } // namespace
 
 const ToolCommand RenderCommand = {
-    "render",
-    "DOC.kwy --fleet F --vehicle V [--layer L] [--view N] [--night M] [--zoom Z] -o OUT.png",
-    "paints a view as the editor shows it (layer 2, view 0, daylight, zoom 1 unless given) "
-    "into an RGB PNG; night 0 daylight, 1 to 3 the night stages, zoom 1 to 8",
-    Run};
+    "render", "Paints a view as the editor shows it, without overlays, into an RGB image.",
+    Arguments, Options, Run};
 
 } // namespace kwy::tool
