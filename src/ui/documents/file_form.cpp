@@ -10,6 +10,7 @@
 #include "ui/documents/edit_menu.h"
 #include "ui/documents/fleet_form.h"
 #include "ui/shell/clipboard_blocks.h"
+#include "ui/shell/designed_fonts.h"
 #include "ui/shell/main_form.h"
 #include "ui/shell/menu_item.h"
 
@@ -30,14 +31,6 @@ constexpr int InfoMemoHeight = 78;
 // The fleet names are drawn in a fixed-pitch bold font this many pixels high.
 constexpr int FleetFontPixels = 13;
 
-QFont FleetFont() {
-  QFont font(QStringLiteral("Courier New"));
-  font.setStyleHint(QFont::TypeWriter);
-  font.setPixelSize(FleetFontPixels);
-  font.setBold(true);
-  return font;
-}
-
 } // namespace
 
 TFileForm::TFileForm(TMainForm &main, int tag) : TMdiChild(main, tag) {
@@ -45,7 +38,7 @@ TFileForm::TFileForm(TMainForm &main, int tag) : TMdiChild(main, tag) {
 
   FleetBox = new DocumentListBox(this);
   FleetBox->setObjectName("FleetBox");
-  FleetBox->setFont(FleetFont());
+  FleetBox->setFont(FixedPitchFont(FleetFontPixels, QFont::Bold));
   auto *bottom = new QWidget(this);
   bottom->setObjectName("BottomPanel");
   bottom->setFixedHeight(BottomPanelHeight);

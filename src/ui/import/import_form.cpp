@@ -10,6 +10,7 @@
 #include "ui/documents/file_form.h"
 #include "ui/documents/fleet_form.h"
 #include "ui/import/import_widgets.h"
+#include "ui/shell/designed_fonts.h"
 #include "ui/shell/main_form.h"
 
 #include <QComboBox>
@@ -52,6 +53,8 @@ constexpr int TextNotAnInstallation = 565; // format, one string: the folder
 constexpr int TextNoLanguageEntry = 566;
 
 constexpr QSize ClientSize(617, 637);
+constexpr int PanelFontPixels = 11;
+constexpr int SetListFontPixels = 13;
 constexpr int VehicleRowHeight = 31;
 constexpr int AlternativeTopWithStandard = 14;
 const QColor DarkBlue(0, 0, 0xA8);
@@ -89,9 +92,7 @@ TImportForm::TImportForm(TMainForm &main)
   setObjectName(QStringLiteral("ImportForm"));
   setModal(true);
   setFixedSize(ClientSize);
-  QFont font(QStringLiteral("Tahoma"));
-  font.setPixelSize(11);
-  setFont(font);
+  setFont(PanelFont(PanelFontPixels));
   CreateControls();
   ApplyImportTexts();
   UpdateVehicleInfo();
@@ -118,9 +119,7 @@ void TImportForm::CreateControls() {
   SetList->setModel(setRows_);
   SetList->setUniformItemSizes(true);
   SetList->setSelectionMode(QAbstractItemView::SingleSelection);
-  QFont fixed(QStringLiteral("Courier New"));
-  fixed.setStyleHint(QFont::TypeWriter);
-  fixed.setPixelSize(13);
+  const QFont fixed = FixedPitchFont(SetListFontPixels);
   SetList->setFont(fixed);
   SetList->setItemDelegate(new ImportRowDelegate(
       [this](QPainter &p, const QStyleOptionViewItem &o, int row) {
