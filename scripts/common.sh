@@ -5,6 +5,7 @@ set -euo pipefail
 
 KWY_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 KWY_BUILD="${KWY_BUILD:-$KWY_ROOT/build/release}"
+KWY_PACKAGE_BUILD="${KWY_PACKAGE_BUILD:-$KWY_ROOT/build/package}"
 
 # The compiler cache keys on paths relative to the checkout, so another
 # checkout of the same sources reuses what this one compiled.
@@ -19,6 +20,11 @@ KWY_PACKAGES=(
   fonts-dejavu-core
   fonts-noto-core fonts-noto-mono
 )
+
+# What building the Debian package and checking it needs (scripts/package, the
+# package stage of scripts/test): dpkg-shlibdeps for its dependencies, and the
+# validators of the desktop entry and of the AppStream description.
+KWY_PACKAGING_PACKAGES=(dpkg-dev desktop-file-utils appstream)
 
 # kwy_install_dependencies [more packages...]: installs what is missing of the
 # build's packages and of the ones named.
