@@ -4,7 +4,7 @@
 #include "core/lang/lang_format.h"
 #include "core/lang/text_catalog.h"
 #include "core/prompt/prompter.h"
-#include "ui/shell/designed_fonts.h"
+#include "ui/common/designed_fonts.h"
 
 #include <QFrame>
 #include <QLabel>

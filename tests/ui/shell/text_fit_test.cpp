@@ -2,9 +2,9 @@
 #include "fixed_pitch_check.h"
 
 #include "core/lang/text_catalog.h"
+#include "ui/dialogs/input_text_dialog.h"
 #include "ui/dialogs/move_form.h"
 #include "ui/dialogs/steam_form.h"
-#include "ui/documents/input_text_dialog.h"
 #include "ui/import/import_form.h"
 
 #include <QAbstractButton>

@@ -4,8 +4,8 @@
 #include "core/io/byte_writer.h"
 #include "core/lang/lang_format.h"
 #include "core/lang/text_catalog.h"
+#include "ui/common/clipboard_blocks.h"
 #include "ui/editor/vehicle_form.h"
-#include "ui/shell/clipboard_blocks.h"
 
 #include <QFile>
 #include <QMdiArea>

@@ -1,4 +1,4 @@
-#include "ui/shell/designed_fonts.h"
+#include "ui/common/designed_fonts.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>
