@@ -19,6 +19,14 @@ file(WRITE ${PROJECT_BINARY_DIR}/copyright
      "License: Expat\n ${terms}\n")
 if(UNIX AND NOT APPLE)
   install(FILES ${PROJECT_BINARY_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  # The changes of each release (in the form of a Debian changelog), compressed
+  # as Debian ships them.
+  add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/changelog.gz
+                     COMMAND ${KWY_GZIP} -9 -n -c ${PROJECT_SOURCE_DIR}/CHANGELOG >
+                             ${PROJECT_BINARY_DIR}/changelog.gz
+                     DEPENDS ${PROJECT_SOURCE_DIR}/CHANGELOG)
+  add_custom_target(changelog ALL DEPENDS ${PROJECT_BINARY_DIR}/changelog.gz)
+  install(FILES ${PROJECT_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 else()
   install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
 endif()

@@ -97,7 +97,8 @@ TEST_F(PackageTest, HoldsTheProgramsAndWhatTheDesktopNeeds) {
                           "share/icons/hicolor/scalable/apps/kwyedit.svg",
                           "share/man/man1/kwyedit.1.gz",
                           "share/man/man1/kwytool.1.gz",
-                          "share/doc/kwyedit/copyright"};
+                          "share/doc/kwyedit/copyright",
+                          "share/doc/kwyedit/changelog.gz"};
   for (const QString &size : IconSizes)
     expected << QStringLiteral("share/icons/hicolor/%1x%1/apps/kwyedit.png").arg(size);
   for (const QString &path : expected)
