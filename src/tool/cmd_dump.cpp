@@ -108,12 +108,9 @@ const ToolArgument Arguments[] = {
      Dash::StandardInput}};
 
 const ToolOption Options[] = {
-    {.name = PixelsOption, .description = "add a SHA-256 digest of every view buffer"},
-    {.name = OutputOption,
-     .description = "the JSON file to write; - or none for standard output",
-     .kind = OptionKind::Text,
-     .valueName = "OUT.json",
-     .dash = Dash::StandardOutput},
+    FlagOption(PixelsOption, "add a SHA-256 digest of every view buffer"),
+    TextOption(OutputOption, "OUT.json", OptionUse::Optional,
+               "the JSON file to write; - or none for standard output", Dash::StandardOutput),
 };
 
 } // namespace

@@ -30,13 +30,8 @@ int Run(const ToolArgs &args) {
 
 const ToolArgument Arguments[] = {{"INSTALLDIR", "the folder of an installed game"}};
 
-const ToolOption Options[] = {{.name = CategoryOption,
-                               .description = "the category, 1 to 16",
-                               .kind = OptionKind::Number,
-                               .valueName = "K",
-                               .use = OptionUse::Required,
-                               .low = 1,
-                               .high = CategoryItemCount - 1}};
+const ToolOption Options[] = {
+    RequiredNumber(CategoryOption, "K", 1, CategoryItemCount - 1, "the category, 1 to 16")};
 
 } // namespace
 

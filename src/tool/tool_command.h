@@ -52,6 +52,40 @@ struct ToolOption {
   Dash dash = Dash::FileName;                 // Text: what "-" means
 };
 
+// The options of each kind, as the commands list them.
+constexpr ToolOption FlagOption(const char *name, const char *description) {
+  return {.name = name, .description = description};
+}
+constexpr ToolOption RequiredNumber(const char *name, const char *valueName, int low, int high,
+                                    const char *description) {
+  return {.name = name,
+          .description = description,
+          .kind = OptionKind::Number,
+          .valueName = valueName,
+          .use = OptionUse::Required,
+          .low = low,
+          .high = high};
+}
+constexpr ToolOption OptionalNumber(const char *name, const char *valueName, int low, int high,
+                                    int fallback, const char *description) {
+  return {.name = name,
+          .description = description,
+          .kind = OptionKind::Number,
+          .valueName = valueName,
+          .low = low,
+          .high = high,
+          .fallback = fallback};
+}
+constexpr ToolOption TextOption(const char *name, const char *valueName, OptionUse use,
+                                const char *description, Dash dash = Dash::FileName) {
+  return {.name = name,
+          .description = description,
+          .kind = OptionKind::Text,
+          .valueName = valueName,
+          .use = use,
+          .dash = dash};
+}
+
 // A command's arguments as the parser checked them: every argument present,
 // every Number in its range, no option twice.
 struct ToolArgs {
@@ -73,14 +107,13 @@ struct ToolArgs {
 //        const ToolArgument Arguments[] = {
 //            {"DOC.kwy", "the document", Dash::FileName}};
 //        const ToolOption Options[] = {
-//            {.name = "fleet", .description = "the fleet, from 0",
-//             .kind = OptionKind::Number, .valueName = "F",
-//             .use = OptionUse::Required, .low = 0, .high = 0xFFFF},
-//            {.name = "o", .description = "the output file; - for standard output",
-//             .kind = OptionKind::Text, .valueName = "OUT",
-//             .use = OptionUse::Required, .dash = Dash::StandardOutput}};
+//            RequiredNumber("fleet", "F", 0, 0xFFFF, "the fleet, from 0"),
+//            OptionalNumber("zoom", "Z", 1, 8, 1, "screen pixels per pixel"),
+//            FlagOption("pixels", "add the pixels"),
+//            TextOption("o", "OUT", OptionUse::Required,
+//                       "the output file; - for standard output", Dash::StandardOutput)};
 //        extern const ToolCommand ExampleCommand = {
-//            "example", "what it does, in one line", Arguments, Options, Run};
+//            "example", "What it does, in a sentence.", Arguments, Options, Run};
 //
 //   2. Declare it in commands.cpp and add it to the table there, in the
 //      place --help is to list it.
