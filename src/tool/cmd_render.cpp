@@ -4,6 +4,7 @@
 #include "tool/command_line.h"
 #include "tool/tool_document.h"
 #include "tool/tool_output.h"
+#include "tool/vehicle_options.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -15,9 +16,6 @@ extern const ToolCommand RenderCommand;
 
 namespace {
 
-constexpr char FleetOption[] = "fleet";
-constexpr char VehicleOption[] = "vehicle";
-constexpr char LayerOption[] = "layer";
 constexpr char ViewOption[] = "view";
 constexpr char NightOption[] = "night";
 constexpr char ZoomOption[] = "zoom";
@@ -36,26 +34,12 @@ int Run(const ToolArgs &args) {
     return UsageError(RenderCommand, QStringLiteral("-o %1 names no image format that Qt writes "
                                                     "(it writes %2)")
                                          .arg(output, WritableImageFormats()));
-  const int fleetIndex = args.number(FleetOption);
-  const int vehicleIndex = args.number(VehicleOption);
-  const int layer = args.number(LayerOption);
+  const int layer = args.number(LayerName);
   const int view = args.number(ViewOption);
-
-  const auto doc = OpenDocumentOrReport(document);
-  if (!doc)
+  const auto opened = OpenNamedVehicle(document, args);
+  if (!opened)
     return ExitFailure;
-  if (std::size_t(fleetIndex) >= doc->Fleets.size())
-    return Fail(QStringLiteral("%1 has no fleet %2").arg(document).arg(fleetIndex));
-  const TFleet &fleet = *doc->Fleets[std::size_t(fleetIndex)];
-  if (std::size_t(vehicleIndex) >= fleet.Vehicles.size())
-    return Fail(QStringLiteral("fleet %1 has no vehicle %2").arg(fleetIndex).arg(vehicleIndex));
-  const TVehicle &vehicle = *fleet.Vehicles[std::size_t(vehicleIndex)];
-  if (!vehicle.LayerPresent(layer))
-    return Fail(QStringLiteral("vehicle %1 of fleet %2 has no layer %3")
-                    .arg(vehicleIndex)
-                    .arg(fleetIndex)
-                    .arg(layer));
-  const QImage image = PaintViewCells(vehicle, view, layer, args.number(ZoomOption),
+  const QImage image = PaintViewCells(*opened->vehicle, view, layer, args.number(ZoomOption),
                                       NightMode(args.number(NightOption)));
   if (image.isNull())
     return Fail(QStringLiteral("view %1 of layer %2 is empty").arg(view).arg(layer));
@@ -72,10 +56,9 @@ int Run(const ToolArgs &args) {
 const ToolArgument Arguments[] = {{"DOC.kwy", "the document"}};
 
 const ToolOption Options[] = {
-    RequiredNumber(FleetOption, "F", 0, 0xFFFF, "the fleet, from 0"),
-    RequiredNumber(VehicleOption, "V", 0, 0xFFFF, "the vehicle in the fleet, from 0"),
-    OptionalNumber(LayerOption, "L", 0, LayerCount - 1, LayerNormal,
-                   "0 zoom 4, 1 zoom 2, 2 the normal scale"),
+    FleetOption,
+    VehicleOption,
+    LayerOption,
     OptionalNumber(ViewOption, "N", 0, ViewCount - 1, 0, "the view, 0 to 15"),
     OptionalNumber(NightOption, "M", 0, NightModeCount - 1, 0,
                    "0 daylight, 1 to 3 the night stages"),

@@ -15,6 +15,8 @@ extern const ToolCommand ResaveCommand;
 extern const ToolCommand GameSetsCommand;
 extern const ToolCommand ImportUfgCommand;
 extern const ToolCommand RenderCommand;
+extern const ToolCommand ExportPngCommand;
+extern const ToolCommand ImportPngCommand;
 extern const ToolCommand GameImportCommand;
 
 extern const std::span<const ToolCommand *const> Commands;
@@ -22,8 +24,9 @@ extern const std::span<const ToolCommand *const> Commands;
 namespace {
 
 const ToolCommand *const Table[] = {
-    &InfoCommand,     &DumpCommand,      &ConvertCommand,  &ResaveCommand,     &RenderCommand,
-    &CheckLngCommand, &ImportUfgCommand, &GameSetsCommand, &GameImportCommand,
+    &InfoCommand,      &DumpCommand,      &ConvertCommand,    &ResaveCommand,
+    &RenderCommand,    &ExportPngCommand, &ImportPngCommand,  &CheckLngCommand,
+    &ImportUfgCommand, &GameSetsCommand,  &GameImportCommand,
 };
 
 } // namespace

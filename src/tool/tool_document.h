@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace kwy::tool {
 
@@ -21,6 +22,19 @@ QString GivenName(const QString &given);
 // zoom files. Null, with "cannot read PATH: REASON" on stderr, when it is
 // refused.
 std::unique_ptr<TDocument> OpenDocumentOrReport(const QString &given);
+
+// A document opened for one layer of one of its vehicles.
+struct OpenedVehicle {
+  std::unique_ptr<TDocument> doc;
+  TVehicle *vehicle = nullptr;
+};
+
+// Opens `given` as OpenDocumentOrReport does and finds vehicle `vehicle` of
+// fleet `fleet` with its layer `layer`. Nothing, with the failure reported on
+// stderr, when the document is refused or has no such fleet, vehicle or
+// layer.
+std::optional<OpenedVehicle> OpenVehicleOrReport(const QString &given, int fleet, int vehicle,
+                                                 int layer);
 
 // The exit status of a save of `doc`, which the user named `given`; each
 // failed path is reported on a line of its own. The document's own failures,

@@ -17,19 +17,34 @@ inline constexpr int TextDeleteCaption = 541;
 inline constexpr int TextQuestionCaption = 542;
 inline constexpr int TextWarningCaption = 543;
 inline constexpr int TextErrorCaption = 544;
-inline constexpr int TextFileError = 555; // format, one string: the path
+inline constexpr int TextAllFilesFilter = 511;     // "All files (*.*)" of the file dialogs
+inline constexpr int TextFileError = 555;          // format, one string: the path
 // The reasons shown after text 555, one per FileProblem.
-inline constexpr int TextNoSuchFile = 580;
-inline constexpr int TextPermissionDenied = 581;
-inline constexpr int TextIsFolder = 582;
-inline constexpr int TextWrongSignature = 583;
-inline constexpr int TextDamagedAt = 584; // format, one integer: the byte offset
-inline constexpr int TextOutOfMemory = 585;
-inline constexpr int TextSystemError = 586;
+inline constexpr int TextNoSuchFile = 590;
+inline constexpr int TextPermissionDenied = 591;
+inline constexpr int TextIsFolder = 592;
+inline constexpr int TextWrongSignature = 593;
+inline constexpr int TextDamagedAt = 594; // format, one integer: the byte offset
+inline constexpr int TextOutOfMemory = 595;
+inline constexpr int TextSystemError = 596;
 inline constexpr int TextCannotLoadLanguage = 567; // format, one string: the file name
 inline constexpr int TextLanguageFolderOnly = 574; // format, one string: the folder
 inline constexpr int TextLanguageFilter = 513;
 inline constexpr int TextLanguageDialogTitle = 701;
+
+// The view sheet commands of the editor window: menu items, dialog titles,
+// the filter and the refusals of an import.
+inline constexpr int TextExportViews = 76;
+inline constexpr int TextImportViews = 77;
+inline constexpr int TextExportViewsTitle = 704;
+inline constexpr int TextImportViewsTitle = 705;
+inline constexpr int TextSheetFilter = 575;
+inline constexpr int TextSheetPictureSize = 576;      // format: path, width, height, sheet's w, h
+inline constexpr int TextSheetDescriptionSizes = 577; // format: path, 5 sizes found, 5 expected
+inline constexpr int TextSheetVersion = 578;          // format: path, version
+inline constexpr int TextSheetNoDescription = 579;    // format: path
+inline constexpr int TextSheetTypeOutside = 580;      // format: path, x, y
+inline constexpr int TextSheetPartialAlpha = 581;     // format: path, x, y; a Yes/No question
 
 // A text the program uses, with the arguments it is formatted with: one
 // letter per placeholder, in order, "s" for a string and "i" for an integer.
