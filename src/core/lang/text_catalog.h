@@ -19,6 +19,11 @@ inline constexpr int TextWarningCaption = 543;
 inline constexpr int TextErrorCaption = 544;
 inline constexpr int TextAllFilesFilter = 511;     // "All files (*.*)" of the file dialogs
 inline constexpr int TextFileError = 555;          // format, one string: the path
+inline constexpr int TextCannotLoadLanguage = 567; // format, one string: the file name
+inline constexpr int TextLanguageFolderOnly = 574; // format, one string: the folder
+inline constexpr int TextLanguageFilter = 513;
+inline constexpr int TextLanguageDialogTitle = 701;
+
 // The reasons shown after text 555, one per FileProblem.
 inline constexpr int TextNoSuchFile = 590;
 inline constexpr int TextPermissionDenied = 591;
@@ -27,10 +32,6 @@ inline constexpr int TextWrongSignature = 593;
 inline constexpr int TextDamagedAt = 594; // format, one integer: the byte offset
 inline constexpr int TextOutOfMemory = 595;
 inline constexpr int TextSystemError = 596;
-inline constexpr int TextCannotLoadLanguage = 567; // format, one string: the file name
-inline constexpr int TextLanguageFolderOnly = 574; // format, one string: the folder
-inline constexpr int TextLanguageFilter = 513;
-inline constexpr int TextLanguageDialogTitle = 701;
 
 // The view sheet commands of the editor window: menu items, dialog titles,
 // the filter and the refusals of an import.
