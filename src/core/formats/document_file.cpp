@@ -79,7 +79,7 @@ bool ReadVehicle(ByteReader &in, const VersionRules &rules, TVehicle &v) {
   if (!(v.Flags[LayerNormal] & FlagRunCoded))
     return ReadByteGraphics(in, v, LayerNormal);
   const bool extended = a >= ExtendedMinA && b >= ExtendedMinB;
-  return ReadRunGraphics(in, v, LayerNormal, extended);
+  return ReadRunGraphics(in, v, LayerNormal, extended ? RunReading::Extended : RunReading::Plain);
 }
 
 // The status of a refusal at the reader's failure, or at its position when

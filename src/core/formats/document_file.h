@@ -33,8 +33,8 @@ namespace kwy {
 void ReadVehicleHead(ByteReader &in, TVehicle &v);
 
 // What a load or save tells the window that asked for it. The windows show
-// one box (text 555 with the path, caption 544) per failed path, in order;
-// the first also gives the reason in `status`.
+// one box (the file error with the path) per failed path, in order; the first
+// also gives the reason in `status`.
 struct FileOutcome {
   bool ok = true;
   QStringList failedPaths;

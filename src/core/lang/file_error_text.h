@@ -8,8 +8,8 @@
 
 namespace kwy {
 
-// The language text that gives `problem` as a reason (TextDamagedAt is a
-// format with the byte offset); 0 for None.
+// The language text that gives `problem` as a reason (texts::message::DamagedAt
+// is a format with the byte offset); 0 for None.
 int FileProblemText(FileProblem problem);
 
 // The message of a file error box: text 555 with `path`, then, on a line of

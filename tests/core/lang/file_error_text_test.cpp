@@ -1,5 +1,6 @@
 #include "core/lang/file_error_text.h"
 #include "core/lang/text_catalog.h"
+#include "core/lang/texts/message.h"
 
 #include <QSet>
 
@@ -16,9 +17,9 @@ constexpr FileProblem Reasons[] = {
 };
 
 QString Lookup(int number) {
-  if (number == TextFileError)
+  if (number == texts::message::FileError)
     return QStringLiteral("Cannot use %s.");
-  if (number == TextDamagedAt)
+  if (number == texts::message::DamagedAt)
     return QStringLiteral("Damaged at %i.");
   return QStringLiteral("#%1").arg(number);
 }
@@ -29,7 +30,7 @@ TEST(FileErrorText, TheDesignedTextThenTheReasonOnALineOfItsOwn) {
   const QString path = QStringLiteral("/data/a.kwy");
   EXPECT_EQ(FileErrorText(Lookup, path, {}), QStringLiteral("Cannot use /data/a.kwy."));
   EXPECT_EQ(FileErrorText(Lookup, path, {FileProblem::IsFolder}),
-            QStringLiteral("Cannot use /data/a.kwy.\n#%1").arg(TextIsFolder));
+            QStringLiteral("Cannot use /data/a.kwy.\n#%1").arg(texts::message::IsFolder));
   EXPECT_EQ(FileErrorText(Lookup, path, {FileProblem::Damaged, 1234}),
             QStringLiteral("Cannot use /data/a.kwy.\nDamaged at 1234."));
 }

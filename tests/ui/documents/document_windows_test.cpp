@@ -3,7 +3,7 @@
 #include "core/formats/clipboard_records.h"
 #include "core/io/byte_writer.h"
 #include "core/lang/lang_format.h"
-#include "core/lang/text_catalog.h"
+#include "core/lang/texts/message.h"
 #include "ui/common/clipboard_blocks.h"
 #include "ui/editor/vehicle_form.h"
 
@@ -369,9 +369,9 @@ TEST_F(DocumentWindowsTest, FileMessagesGiveTheReasonAfterTheDesignedText) {
     QString path;
     QString reason;
   } cases[] = {
-      {Path("missing.kwy"), Text(TextNoSuchFile)},
-      {Path("folder.kwy"), Text(TextIsFolder)},
-      {cut, FormatLangText(Text(TextDamagedAt), 10)},
+      {Path("missing.kwy"), Text(texts::message::NoSuchFile)},
+      {Path("folder.kwy"), Text(texts::message::IsFolder)},
+      {cut, FormatLangText(Text(texts::message::DamagedAt), 10)},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.path.toStdString());
@@ -391,7 +391,7 @@ TEST_F(DocumentWindowsTest, FileMessagesGiveTheReasonAfterTheDesignedText) {
       Messages(),
       QStringList({Text(544) + "|" +
                    FormatLangText(Text(555), QDir::fromNativeSeparators(Path("gone/~a.tmp"))) +
-                   "\n" + Text(TextNoSuchFile)}));
+                   "\n" + Text(texts::message::NoSuchFile)}));
 }
 
 TEST_F(DocumentWindowsTest, AFailedLoadIsReportedAndClosesItsWindow) {
@@ -406,6 +406,6 @@ TEST_F(DocumentWindowsTest, AFailedLoadIsReportedAndClosesItsWindow) {
   EXPECT_TRUE(Form().MdiArea()->subWindowList().isEmpty());
   // The designed text, then why: no signature follows the text.
   EXPECT_EQ(Messages(), QStringList({Text(544) + "|" + FormatLangText(Text(555), path) + "\n" +
-                                     Text(TextWrongSignature)}));
+                                     Text(texts::message::WrongSignature)}));
   EXPECT_EQ(Form().History()[0], "");
 }
