@@ -1,5 +1,6 @@
 #include "core/formats/document_file.h"
 #include "core/import/single_vehicle_import.h"
+#include "core/platform/open_problem.h"
 #include "tool/tool_command.h"
 #include "tool/tool_document.h"
 
@@ -30,11 +31,14 @@ int Run(const ToolArgs &args) {
   case ImportFailure::CompanionMissing:
     return Fail(QStringLiteral("no companion file %1").arg(CompanionPath(graphicsPath)));
   case ImportFailure::GraphicsUnreadable:
-    return Fail(QStringLiteral("cannot read %1").arg(graphicsPath));
-  case ImportFailure::CompanionUnreadable:
-    Warn(QStringLiteral("cannot read %1; fleets and vehicles keep no names")
-             .arg(CompanionPath(graphicsPath)));
+    return Fail(QStringLiteral("cannot read %1: %2")
+                    .arg(graphicsPath, ReasonText({ReadOpenProblem(graphicsPath)})));
+  case ImportFailure::CompanionUnreadable: {
+    const QString companion = CompanionPath(graphicsPath);
+    Warn(QStringLiteral("cannot read %1: %2; fleets and vehicles keep no names")
+             .arg(companion, ReasonText({ReadOpenProblem(companion)})));
     break;
+  }
   case ImportFailure::None: break;
   }
   for (ImportWarning warning : result.warnings)
