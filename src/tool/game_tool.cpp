@@ -2,6 +2,7 @@
 
 #include "core/import/game_installation.h"
 #include "core/import/game_paths.h"
+#include "core/platform/open_problem.h"
 #include "tool/tool_command.h"
 
 namespace kwy::tool {
@@ -16,7 +17,8 @@ std::optional<GameInstallationArg> OpenGameInstallation(const QString &dir, int 
   }
   const GameTextChoice choice = ChooseGameTextFile(game.folder);
   if (!choice.iniOpened) {
-    exitCode = Fail(QStringLiteral("cannot read %1").arg(choice.iniPath));
+    exitCode = Fail(QStringLiteral("cannot read %1: %2")
+                        .arg(choice.iniPath, ReasonText({ReadOpenProblem(choice.iniPath)})));
     return std::nullopt;
   }
   if (!choice.entryFound)

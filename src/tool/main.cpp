@@ -45,15 +45,6 @@ int Help(const QStringList &args) {
 
 } // namespace
 
-int Fail(const QString &message) {
-  std::fprintf(stderr, "kwytool: %s\n", message.toLocal8Bit().constData());
-  return ExitFailure;
-}
-
-void Warn(const QString &message) {
-  std::fprintf(stderr, "kwytool: warning: %s\n", message.toLocal8Bit().constData());
-}
-
 } // namespace kwy::tool
 
 int main(int argc, char *argv[]) {

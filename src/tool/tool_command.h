@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tool/tool_messages.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -128,10 +130,5 @@ struct ToolCommand {
   std::span<const ToolOption> options;
   int (*run)(const ToolArgs &args);
 };
-
-// Prints "kwytool: <message>" on stderr and returns ExitFailure.
-int Fail(const QString &message);
-// Prints "kwytool: warning: <message>" on stderr; the command goes on.
-void Warn(const QString &message);
 
 } // namespace kwy::tool

@@ -11,8 +11,6 @@ namespace kwy::tool {
 
 namespace {
 
-const QString StandardInputName = QStringLiteral("standard input");
-
 // The document's bytes from standard input: ok, or why not.
 FileStatus ReadStandardInput(TDocument &doc) {
   QFile in;
@@ -25,22 +23,6 @@ FileStatus ReadStandardInput(TDocument &doc) {
 }
 
 } // namespace
-
-QString ReasonText(FileStatus status) {
-  switch (status.problem) {
-  case FileProblem::None: return QString();
-  case FileProblem::NoSuchFile: return QStringLiteral("no such file or folder");
-  case FileProblem::PermissionDenied: return QStringLiteral("permission denied");
-  case FileProblem::IsFolder: return QStringLiteral("is a folder");
-  case FileProblem::WrongSignature: return QStringLiteral("not a vehicle document (bad signature)");
-  case FileProblem::Damaged: return QStringLiteral("damaged at byte %1").arg(status.offset);
-  case FileProblem::OutOfMemory: return QStringLiteral("not enough memory");
-  case FileProblem::SystemError: return QStringLiteral("the system reported an error");
-  }
-  return QString();
-}
-
-QString GivenName(const QString &given) { return given == u'-' ? StandardInputName : given; }
 
 std::unique_ptr<TDocument> OpenDocumentOrReport(const QString &given) {
   auto doc = std::make_unique<TDocument>();

@@ -10,13 +10,6 @@
 
 namespace kwy::tool {
 
-// The reason of a file error in the tool's words: "damaged at byte 12".
-QString ReasonText(FileStatus status);
-
-// `given` as messages name it: the path as the user typed it, or "standard
-// input" for "-".
-QString GivenName(const QString &given);
-
 // Loads the document the user named as the editor's Open does (the document
 // and its zoom files); "-" reads the document from standard input, without
 // zoom files. Null, with "cannot read PATH: REASON" on stderr, when it is

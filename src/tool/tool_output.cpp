@@ -4,7 +4,6 @@
 #include "core/platform/file_replace.h"
 #include "core/platform/open_problem.h"
 #include "tool/tool_command.h"
-#include "tool/tool_document.h"
 
 #include <QFileInfo>
 #include <QImageWriter>
