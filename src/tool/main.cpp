@@ -2,6 +2,8 @@
 #include "tool/command_line.h"
 #include "tool/tool_command.h"
 
+#include "core/model/program_info.h"
+
 #include <QCoreApplication>
 
 #include <cstdio>
@@ -14,7 +16,6 @@ extern const std::span<const ToolCommand *const> Commands;
 
 namespace {
 
-constexpr const char *Version = "3.1.0";
 const QString HelpCommand = QStringLiteral("help");
 
 const ToolCommand *FindCommand(const QString &name) {
@@ -62,7 +63,7 @@ int main(int argc, char *argv[]) {
   if (name == HelpCommand)
     return Help(args.mid(1));
   if (name == QLatin1String("--version")) {
-    std::printf("kwytool %s\n", Version);
+    std::printf("kwytool %s\n", kwy::ProgramVersion);
     return ExitOk;
   }
   if (const ToolCommand *command = FindCommand(name))

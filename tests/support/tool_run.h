@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -21,16 +22,19 @@ struct ToolRun {
 };
 
 // How a program is started: the bytes for its standard input, the folder it
-// runs in (the test's own when empty), and a command it runs under.
+// runs in (the test's own when empty), a command it runs under, and its
+// environment.
 struct ToolStart {
   QByteArray input;
   QString workingDirectory;
   QStringList wrapper; // e.g. {"setpriv", ...}: the program becomes its last argument
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
 };
 
 inline ToolRun RunProgram(const QString &program, const QStringList &args,
                           const ToolStart &start = {}) {
   QProcess process;
+  process.setProcessEnvironment(start.environment);
   if (!start.workingDirectory.isEmpty())
     process.setWorkingDirectory(start.workingDirectory);
   const QString path = qEnvironmentVariable("KWY_BIN_DIR") + u'/' + program;
@@ -46,6 +50,16 @@ inline ToolRun RunProgram(const QString &program, const QStringList &args,
   const QByteArray out = process.readAllStandardOutput();
   return {finished ? process.exitCode() : -1, QString::fromLocal8Bit(out),
           QString::fromLocal8Bit(process.readAllStandardError()), out};
+}
+
+// This process's environment without any display: no platform plugin chosen,
+// no X11 or Wayland server to reach. A program that makes its window system
+// connection in it ends with an error.
+inline QProcessEnvironment EnvironmentWithoutDisplay() {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"})
+    environment.remove(QString::fromLatin1(name));
+  return environment;
 }
 
 inline ToolRun KwyTool(const QStringList &args, const ToolStart &start = {}) {
