@@ -25,9 +25,9 @@ struct ToolRun {
 // runs in (the test's own when empty), a command it runs under, and its
 // environment.
 struct ToolStart {
-  QByteArray input;
-  QString workingDirectory;
-  QStringList wrapper; // e.g. {"setpriv", ...}: the program becomes its last argument
+  QByteArray input = {};
+  QString workingDirectory = {};
+  QStringList wrapper = {}; // e.g. {"setpriv", ...}: the program becomes its last argument
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
 };
 
