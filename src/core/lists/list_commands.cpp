@@ -28,6 +28,18 @@ bool HasVehicle(const TDocument &doc, ListPlace place) {
          place.vehicle < VehicleCount(doc, place.fleet);
 }
 
+// The fleet or vehicle at `place`, named `current`, takes `name` cut to
+// `length` characters.
+ListEdit Renamed(TDocument &doc, ListPlace place, const QString &current, const QString &name,
+                 int length) {
+  const QString cut = name.left(length);
+  if (cut.isEmpty())
+    return Refused(ListOutcome::EmptyName);
+  if (cut == current)
+    return Refused(ListOutcome::Unchanged);
+  return Made(doc, ListChange::Rename(place, cut));
+}
+
 int InsertionIndex(int index, int count) { return index < 0 || index > count ? count : index; }
 
 bool FitsFleet(const TFleet &fleet) {
@@ -74,12 +86,7 @@ ListEdit RemoveFleet(TDocument &doc, int index) {
 ListEdit RenameFleet(TDocument &doc, int index, const QString &name) {
   if (!HasFleet(doc, index))
     return Refused(ListOutcome::NoSuchPlace);
-  const QString cut = name.left(MaxFleetNameLength);
-  if (cut.isEmpty())
-    return Refused(ListOutcome::EmptyName);
-  if (cut == doc.Fleets[std::size_t(index)]->Name)
-    return Refused(ListOutcome::Unchanged);
-  return Made(doc, ListChange::Rename({index, -1}, cut));
+  return Renamed(doc, {index, -1}, doc.Fleets[std::size_t(index)]->Name, name, MaxFleetNameLength);
 }
 
 ListEdit MoveFleet(TDocument &doc, int from, int to) {
@@ -109,12 +116,9 @@ ListEdit RemoveVehicle(TDocument &doc, ListPlace place) {
 ListEdit RenameVehicle(TDocument &doc, ListPlace place, const QString &name) {
   if (!HasVehicle(doc, place))
     return Refused(ListOutcome::NoSuchPlace);
-  const QString cut = name.left(MaxInfoLength);
-  if (cut.isEmpty())
-    return Refused(ListOutcome::EmptyName);
-  if (cut == doc.Fleets[std::size_t(place.fleet)]->Vehicles[std::size_t(place.vehicle)]->Info[0])
-    return Refused(ListOutcome::Unchanged);
-  return Made(doc, ListChange::Rename(place, cut));
+  const TVehicle &vehicle =
+      *doc.Fleets[std::size_t(place.fleet)]->Vehicles[std::size_t(place.vehicle)];
+  return Renamed(doc, place, vehicle.Info[0], name, MaxInfoLength);
 }
 
 ListEdit MoveVehicle(TDocument &doc, ListPlace from, ListPlace to) {

@@ -17,7 +17,7 @@
 #include "ui/documents/document_list_box.h"
 #include "ui/documents/edit_menu.h"
 #include "ui/documents/fleet_form.h"
-#include "ui/documents/list_keys.h"
+#include "ui/documents/list_history_items.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -83,18 +83,10 @@ TFileForm::TFileForm(const WindowContext &context, int tag) : TMdiChild(context,
   FleetBox->SetPopupMenu(FilePopupMenu);
   connect(FleetBox, &DocumentListBox::LineDropped, this, &TFileForm::FleetBoxLineDropped);
 
-  // The Edit menu starts with the history of the document's lists; the
-  // copies of the popup items follow.
   mEdit = new QMenu(this);
   mEdit->setObjectName("mEdit");
-  iUndo = AddMenuItem(mEdit, "iUndo", this, &TFileForm::iUndoClick);
-  iRedo = AddMenuItem(mEdit, "iRedo", this, &TFileForm::iRedoClick);
-  mEdit->addSeparator();
-  // In the list; the information text keeps its own Undo.
-  FleetBox->AddKeyCommand(pMoveUp, {MoveLineUpKey}, [this] { pMoveUpClick(); });
-  FleetBox->AddKeyCommand(pMoveDown, {MoveLineDownKey}, [this] { pMoveDownClick(); });
-  FleetBox->AddKeyCommand(iUndo, {UndoListKey}, [this] { iUndoClick(); });
-  FleetBox->AddKeyCommand(iRedo, RedoListKeys, [this] { iRedoClick(); });
+  // The keys in the list: the information text keeps its own Undo.
+  AddListHistoryItems(*this, *FleetBox);
 
   connect(FilePopupMenu, &QMenu::aboutToShow, this, &TFileForm::FilePopupMenuPopup);
   connect(mEdit, &QMenu::aboutToShow, this, &TFileForm::FilePopupMenuPopup);

@@ -13,7 +13,7 @@
 #include "ui/documents/document_list_box.h"
 #include "ui/documents/edit_menu.h"
 #include "ui/documents/file_form.h"
-#include "ui/documents/list_keys.h"
+#include "ui/documents/list_history_items.h"
 #include "ui/editor/vehicle_form.h"
 
 #include <QCloseEvent>
@@ -61,17 +61,9 @@ TFleetForm::TFleetForm(TFileForm &owner, TFleet &fleet)
   });
   connect(VehicleBox, &DocumentListBox::LineDropped, this, &TFleetForm::VehicleBoxLineDropped);
 
-  // The Edit menu starts with the history of the document's lists; the
-  // copies of the popup items follow.
   mEdit = new QMenu(this);
   mEdit->setObjectName("mEdit");
-  iUndo = AddMenuItem(mEdit, "iUndo", this, &TFleetForm::iUndoClick);
-  iRedo = AddMenuItem(mEdit, "iRedo", this, &TFleetForm::iRedoClick);
-  mEdit->addSeparator();
-  VehicleBox->AddKeyCommand(pMoveUp, {MoveLineUpKey}, [this] { pMoveUpClick(); });
-  VehicleBox->AddKeyCommand(pMoveDown, {MoveLineDownKey}, [this] { pMoveDownClick(); });
-  VehicleBox->AddKeyCommand(iUndo, {UndoListKey}, [this] { iUndoClick(); });
-  VehicleBox->AddKeyCommand(iRedo, RedoListKeys, [this] { iRedoClick(); });
+  AddListHistoryItems(*this, *VehicleBox);
 
   connect(FleetPopupMenu, &QMenu::aboutToShow, this, &TFleetForm::FleetPopupMenuPopup);
   connect(mEdit, &QMenu::aboutToShow, this, &TFleetForm::FleetPopupMenuPopup);
