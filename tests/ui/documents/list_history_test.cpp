@@ -375,6 +375,23 @@ TEST_F(ListHistoryTest, UndoClosesTheWindowsOfWhatItRemovesAndReopensNothing) {
   EXPECT_EQ(w.diesel->SelectedVehicle(), -1);
   ExpectWindowsFollow(file);
 
+  // The windows an undo closes go after the records they showed: a new
+  // step drops the undone paste, and its fleet with it, before the closed
+  // windows are deleted.
+  file.FleetBox->SelectNone();
+  file.pPasteClick();
+  TFleetForm *again = OpenFleet(file, int(file.Document().Fleets.size()) - 1);
+  ASSERT_TRUE(again);
+  again->VehicleBox->SelectIndex(0);
+  again->VehicleBoxDblClick();
+  again->iUndoClick();
+  file.FleetBox->SelectIndex(0);
+  file.pMoveDownClick();
+  EXPECT_FALSE(file.History().CanRedo());
+  Flush();
+  EXPECT_EQ(windowCount(), 2);
+  ExpectWindowsFollow(file);
+
   // The history outlives the windows: all the way back and forth again.
   while (file.History().CanUndo())
     file.iUndoClick();
