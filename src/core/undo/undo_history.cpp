@@ -9,6 +9,20 @@ void UndoHistory::TakeSnapshot(const TVehicle &vehicle, bool busy, bool onlyIfEm
     return;
   if (onlyIfEmpty && UndoSlots[0])
     return;
+  // The state shown is the most likely to share views with the new one.
+  const std::optional<PixelSnapshot> &shown = UndoSlots[UndoIndex];
+  Record(PixelSnapshot::Take(vehicle, shown ? &*shown : nullptr));
+}
+
+void UndoHistory::TakeSnapshotIfChanged(const TVehicle &vehicle) {
+  const std::optional<PixelSnapshot> &shown = UndoSlots[UndoIndex];
+  PixelSnapshot snapshot = PixelSnapshot::Take(vehicle, shown ? &*shown : nullptr);
+  if (shown && snapshot.SharesEveryView(*shown))
+    return;
+  Record(std::move(snapshot));
+}
+
+void UndoHistory::Record(PixelSnapshot snapshot) {
   // Drop the undone states 0 .. k-1 and move slots k .. 7 to 1 .. 8-k; with k
   // = 0 this moves every slot one down and drops slot 7.
   const int k = UndoIndex;
@@ -17,31 +31,41 @@ void UndoHistory::TakeSnapshot(const TVehicle &vehicle, bool busy, bool onlyIfEm
     moved[from - k + 1] = std::move(UndoSlots[from]);
   UndoSlots = std::move(moved);
   UndoIndex = 0;
-  // Slot 1 now holds the state the vehicle showed, the most likely to share
-  // views with the new one.
-  const std::optional<PixelSnapshot> &shown = UndoSlots[1];
-  UndoSlots[0] = PixelSnapshot::Take(vehicle, shown ? &*shown : nullptr);
+  UndoSlots[0] = std::move(snapshot);
 }
 
 bool UndoHistory::RestoreSnapshot(TVehicle &vehicle) const {
+  return Restore(vehicle) != Step::EmptySlot;
+}
+
+UndoHistory::Step UndoHistory::Restore(TVehicle &vehicle) const {
   if (!UndoSlots[UndoIndex])
-    return false;
-  UndoSlots[UndoIndex]->RestoreInto(vehicle);
-  return true;
+    return Step::EmptySlot;
+  return UndoSlots[UndoIndex]->RestoreInto(vehicle) ? Step::Changed : Step::Unchanged;
 }
 
 bool UndoHistory::Undo(TVehicle &vehicle) {
-  if (!CanUndo())
-    return false;
-  ++UndoIndex;
-  return RestoreSnapshot(vehicle);
+  const Step step = UndoStep(vehicle);
+  return step == Step::Unchanged || step == Step::Changed;
 }
 
 bool UndoHistory::Redo(TVehicle &vehicle) {
+  const Step step = RedoStep(vehicle);
+  return step == Step::Unchanged || step == Step::Changed;
+}
+
+UndoHistory::Step UndoHistory::UndoStep(TVehicle &vehicle) {
+  if (!CanUndo())
+    return Step::Unavailable;
+  ++UndoIndex;
+  return Restore(vehicle);
+}
+
+UndoHistory::Step UndoHistory::RedoStep(TVehicle &vehicle) {
   if (!CanRedo())
-    return false;
+    return Step::Unavailable;
   --UndoIndex;
-  return RestoreSnapshot(vehicle);
+  return Restore(vehicle);
 }
 
 void UndoHistory::ClearUndo() {

@@ -20,6 +20,10 @@ public:
   // history records, since otherwise the previous operation's closing copy
   // already holds this state. Undone states are discarded.
   void TakeSnapshot(const TVehicle &vehicle, bool busy, bool onlyIfEmpty);
+  // Records the present state only when its pixels differ from those of the
+  // state shown (slot UndoIndex), so an operation that changed nothing is no
+  // step and leaves the undone states to be redone.
+  void TakeSnapshotIfChanged(const TVehicle &vehicle);
 
   // Puts the pixels of slot UndoIndex into the vehicle; false when that slot
   // is empty ("Wrong Undo Index").
@@ -31,6 +35,13 @@ public:
   bool Undo(TVehicle &vehicle);
   bool Redo(TVehicle &vehicle);
 
+  // What a step did: not available, stepped to an empty slot ("Wrong Undo
+  // Index"), or restored pixels that were all as they are or some of which
+  // changed.
+  enum class Step { Unavailable, EmptySlot, Unchanged, Changed };
+  Step UndoStep(TVehicle &vehicle);
+  Step RedoStep(TVehicle &vehicle);
+
   void ClearUndo();
 
   int undoIndex() const { return UndoIndex; }
@@ -39,6 +50,10 @@ public:
   std::size_t memoryBytes() const;
 
 private:
+  // Puts `snapshot` into slot 0 after dropping the undone states.
+  void Record(PixelSnapshot snapshot);
+  Step Restore(TVehicle &vehicle) const;
+
   std::array<std::optional<PixelSnapshot>, SlotCount> UndoSlots;
   int UndoIndex = 0;
 };
