@@ -4,20 +4,15 @@
 
 namespace kwy {
 
-void UndoHistory::TakeSnapshot(const TVehicle &vehicle, bool busy, bool onlyIfEmpty) {
-  if (busy)
+void UndoHistory::TakeSnapshot(const TVehicle &vehicle, Snapshot when) {
+  if (when == Snapshot::Busy)
     return;
-  if (onlyIfEmpty && UndoSlots[0])
+  if (when == Snapshot::IfEmpty && UndoSlots[0])
     return;
   // The state shown is the most likely to share views with the new one.
   const std::optional<PixelSnapshot> &shown = UndoSlots[UndoIndex];
-  Record(PixelSnapshot::Take(vehicle, shown ? &*shown : nullptr));
-}
-
-void UndoHistory::TakeSnapshotIfChanged(const TVehicle &vehicle) {
-  const std::optional<PixelSnapshot> &shown = UndoSlots[UndoIndex];
   PixelSnapshot snapshot = PixelSnapshot::Take(vehicle, shown ? &*shown : nullptr);
-  if (shown && snapshot.SharesEveryView(*shown))
+  if (when == Snapshot::IfChanged && shown && snapshot.SharesEveryView(*shown))
     return;
   Record(std::move(snapshot));
 }

@@ -14,9 +14,9 @@ struct Editor {
 
   PixelWord &pixel(int x = 0) { return vehicle.ViewBuffer(0, LayerNormal).at(x, 13); }
   void stroke(PixelWord word, int x = 0) {
-    history.TakeSnapshot(vehicle, false, true);
+    history.TakeSnapshot(vehicle, Snapshot::IfEmpty);
     pixel(x) = word;
-    history.TakeSnapshot(vehicle, false, false);
+    history.TakeSnapshot(vehicle, Snapshot::Always);
   }
 };
 
@@ -90,7 +90,7 @@ TEST(UndoHistory, OnlyPixelsComeBack) {
 
 TEST(UndoHistory, BusySkipsAndClearEmpties) {
   Editor e;
-  e.history.TakeSnapshot(e.vehicle, true, false);
+  e.history.TakeSnapshot(e.vehicle, Snapshot::Busy);
   EXPECT_EQ(e.history.filledSlots(), 0);
   e.stroke(1);
   EXPECT_EQ(e.history.filledSlots(), 2);
@@ -101,13 +101,13 @@ TEST(UndoHistory, BusySkipsAndClearEmpties) {
 
 TEST(UndoHistory, RestoresEveryLayerAndSharesUnchangedViews) {
   Editor e;
-  e.vehicle.CreateLayer(LayerZoom2, true);
-  e.vehicle.CreateLayer(LayerZoom4, true);
-  e.history.TakeSnapshot(e.vehicle, false, true);
+  e.vehicle.CreateLayer(LayerZoom2, LayerFill::ScaledUp);
+  e.vehicle.CreateLayer(LayerZoom4, LayerFill::ScaledUp);
+  e.history.TakeSnapshot(e.vehicle, Snapshot::IfEmpty);
   const std::size_t one = e.history.memoryBytes();
   for (PixelWord w = 1; w <= 7; ++w) {
     e.vehicle.ViewBuffer(3, LayerZoom4).at(int(w), 2) = w;
-    e.history.TakeSnapshot(e.vehicle, false, false);
+    e.history.TakeSnapshot(e.vehicle, Snapshot::Always);
   }
   // Seven steps that each touched one view cost far less than seven copies.
   EXPECT_LT(e.history.memoryBytes(), 2 * one);
@@ -124,9 +124,9 @@ TEST(UndoHistory, StepsThatChangeAZoomLayerMarkItForTheNextSave) {
   e.vehicle.CreateLayer(LayerZoom2);
   e.vehicle.CreateLayer(LayerZoom4);
   PixelWord &zoom2 = e.vehicle.ViewBuffer(5, LayerZoom2).at(7, 1);
-  e.history.TakeSnapshot(e.vehicle, false, true);
+  e.history.TakeSnapshot(e.vehicle, Snapshot::IfEmpty);
   zoom2 = 0x222;
-  e.history.TakeSnapshot(e.vehicle, false, false);
+  e.history.TakeSnapshot(e.vehicle, Snapshot::Always);
   e.stroke(0x111);
   const auto saved = [&] { e.vehicle.ZoomModified = {false, false}; };
 
@@ -144,22 +144,22 @@ TEST(UndoHistory, StepsThatChangeAZoomLayerMarkItForTheNextSave) {
 
 TEST(UndoHistory, AnOperationThatChangedNoPixelIsNoStep) {
   Editor e;
-  e.history.TakeSnapshot(e.vehicle, false, true);
-  e.history.TakeSnapshotIfChanged(e.vehicle); // a click that changed nothing
+  e.history.TakeSnapshot(e.vehicle, Snapshot::IfEmpty);
+  e.history.TakeSnapshot(e.vehicle, Snapshot::IfChanged); // a click that changed nothing
   EXPECT_EQ(e.history.filledSlots(), 1);
   EXPECT_FALSE(e.history.CanUndo());
   e.pixel() = 1;
-  e.history.TakeSnapshotIfChanged(e.vehicle);
+  e.history.TakeSnapshot(e.vehicle, Snapshot::IfChanged);
   e.stroke(2);
   EXPECT_EQ(e.history.filledSlots(), 3);
 
   // After an undo, an operation that changed nothing leaves the undone state
   // to be redone; a change discards it.
   ASSERT_TRUE(e.history.Undo(e.vehicle));
-  e.history.TakeSnapshotIfChanged(e.vehicle);
+  e.history.TakeSnapshot(e.vehicle, Snapshot::IfChanged);
   EXPECT_TRUE(e.history.CanRedo());
   e.pixel() = 3;
-  e.history.TakeSnapshotIfChanged(e.vehicle);
+  e.history.TakeSnapshot(e.vehicle, Snapshot::IfChanged);
   EXPECT_FALSE(e.history.CanRedo());
   ASSERT_TRUE(e.history.Undo(e.vehicle));
   EXPECT_EQ(e.pixel(), 1u);
@@ -167,7 +167,7 @@ TEST(UndoHistory, AnOperationThatChangedNoPixelIsNoStep) {
   // A layer the state shown did not have is a change too.
   ASSERT_TRUE(e.history.CanRedo());
   e.vehicle.CreateLayer(LayerZoom2);
-  e.history.TakeSnapshotIfChanged(e.vehicle);
+  e.history.TakeSnapshot(e.vehicle, Snapshot::IfChanged);
   EXPECT_FALSE(e.history.CanRedo());
 }
 
@@ -176,7 +176,7 @@ TEST(UndoHistory, StepsTellWhetherThePixelsChanged) {
   Editor e;
   EXPECT_EQ(e.history.UndoStep(e.vehicle), Step::Unavailable);
   e.stroke(1);
-  e.history.TakeSnapshot(e.vehicle, false, false); // the same state again
+  e.history.TakeSnapshot(e.vehicle, Snapshot::Always); // the same state again
   EXPECT_EQ(e.history.UndoStep(e.vehicle), Step::Unchanged);
   EXPECT_EQ(e.history.UndoStep(e.vehicle), Step::Changed);
   EXPECT_EQ(e.pixel(), Transparent);
