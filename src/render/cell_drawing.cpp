@@ -71,6 +71,45 @@ void DrawDottedFrame(QImage &image, int x1, int y1, int x2, int y2, QRgb color, 
   }
 }
 
+void DrawTwoToneFrame(QImage &image, int x1, int y1, int x2, int y2, QRgb dots, QRgb between,
+                      int zoom) {
+  const QRect frame(QPoint(std::min(x1, x2) * zoom, std::min(y1, y2) * zoom),
+                    QPoint((std::max(x1, x2) + 1) * zoom - 1, (std::max(y1, y2) + 1) * zoom - 1));
+  const QRect shown = frame.intersected(image.rect());
+  if (shown.isEmpty())
+    return;
+  for (const int y : {frame.top(), frame.bottom()})
+    for (int x = shown.left(); x <= shown.right(); ++x)
+      SetPixel(image, x, y, between);
+  for (const int x : {frame.left(), frame.right()})
+    for (int y = shown.top(); y <= shown.bottom(); ++y)
+      SetPixel(image, x, y, between);
+  DrawDottedFrame(image, x1, y1, x2, y2, dots, zoom);
+}
+
+namespace {
+
+// The shade of a grid line over a colour: two fifths of the way towards
+// black, or towards white where the colour is dark.
+QRgb GridShade(QRgb color) {
+  const int target = qGray(color) < 96 ? 255 : 0;
+  const auto mix = [target](int c) { return c + (target - c) * 2 / 5; };
+  return qRgb(mix(qRed(color)), mix(qGreen(color)), mix(qBlue(color)));
+}
+
+} // namespace
+
+void DrawPixelGrid(QImage &image, int zoom) {
+  if (zoom < PixelGridMinZoom)
+    return;
+  for (int y = 0; y < image.height(); ++y) {
+    QRgb *row = Row(image, y);
+    const int step = y % zoom == 0 ? 1 : zoom;
+    for (int x = 0; x < image.width(); x += step)
+      row[x] = GridShade(row[x]);
+  }
+}
+
 void DrawBufferCells(QImage &image, ConstViewPixels buffer, int top, ViewSize size, NightMode mode,
                      int zoom) {
   // The cells that are in the buffer and (at least partly) in the image.

@@ -218,3 +218,20 @@ TEST_F(SteamFormTest, RemoveShiftsTheLaterPoints) {
   EXPECT_EQ(v.SteamCount, 1);
   ExpectButtons(true, false, false);
 }
+
+TEST_F(SteamFormTest, EveryBoxItOpensBelongsToTheDialog) {
+  // So that the boxes stack above the dialog, which stays on top.
+  SetPoints({{30, 5, 4}});
+  editor_.layer = LayerZoom2;
+  form_.ShowFor(editor_);
+  ClickRow(0);
+  prompter_.answerText("abc"); // refused
+  prompter_.answerCancel();
+  form_.bEditLen->click();
+  prompter_.answer(PromptAnswer::Yes); // to the normal scale
+  form_.bMove->click();
+  ASSERT_EQ(prompter_.records().size(), 5u); // length, refusal, length, question, hint
+  for (const ScriptedPrompter::Record &record : prompter_.records())
+    EXPECT_EQ(record.owner, &form_) << record.text.toStdString();
+  EXPECT_EQ(prompter_.owner(), nullptr) << "the boxes of other windows are the main window's";
+}
