@@ -53,6 +53,16 @@ std::optional<QPoint> DrawingTools::PixelAt(int tag, QPoint pos) const {
   return target ? PixelAt(*target, pos) : std::nullopt;
 }
 
+std::optional<PixelReadout> DrawingTools::ReadoutAt(int tag, QPoint pos) const {
+  const auto target = TargetOf(tag);
+  const auto p = target ? PixelAt(*target, pos) : std::nullopt;
+  if (!p)
+    return std::nullopt;
+  return PixelReadout{host_.ViewOfBox(tag).value_or(tag),
+                      QPoint(p->x(), p->y() - target->extent.yMin),
+                      target->buffer.at(p->x(), p->y())};
+}
+
 QRect DrawingTools::BoxArea(const Target &target, const PixelRect &pixels) const {
   if (pixels.isEmpty())
     return {};

@@ -2,6 +2,7 @@
 
 #include "core/drawing/box_tags.h"
 #include "core/drawing/drawing_host.h"
+#include "core/drawing/pixel_readout.h"
 #include "core/drawing/selection.h"
 #include "core/drawing/view_mouse_event.h"
 #include "core/edit/lifted_pixels.h"
@@ -56,6 +57,9 @@ public:
   // position in box pixels; nothing outside the view's extent. Side views lie
   // in the bottom rows of their buffers, so their rows include that shift.
   std::optional<QPoint> PixelAt(int tag, QPoint pos) const;
+  // The view, cell and word under a position in box `tag`, or nothing
+  // outside the view's extent.
+  std::optional<PixelReadout> ReadoutAt(int tag, QPoint pos) const;
   // The box pixels that show the buffer pixels of `pixels`: the inverse of
   // PixelAt.
   QRect BoxArea(int tag, const PixelRect &pixels) const;

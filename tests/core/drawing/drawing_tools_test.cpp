@@ -662,3 +662,24 @@ TEST_F(PixelChangesTest, OnlyOperationsThatChangeAPixelAreSteps) {
   ASSERT_TRUE(history.Undo(*host.vehicle));
   EXPECT_EQ(Side(0, 0), Left);
 }
+
+TEST_F(DrawingToolsTest, TheReadoutNamesTheViewTheCellAndTheWord) {
+  Side(3, 2) = MakePixelWord(ColorLampRed, 0x302010);
+  const auto readout = tools.ReadoutAt(BoxLeft, At(3, 2));
+  ASSERT_TRUE(readout);
+  EXPECT_EQ(readout->view, BoxLeft);
+  EXPECT_EQ(readout->cell, QPoint(3, 2)); // rows of the extent, as the box shows them
+  EXPECT_EQ(readout->word, MakePixelWord(ColorLampRed, 0x302010));
+  EXPECT_FALSE(tools.ReadoutAt(BoxLeft, {-1, 0}));
+  EXPECT_FALSE(tools.ReadoutAt(BoxLeft, At(40, 0)));
+
+  const auto text = [](int number) {
+    switch (number) {
+    case 225: return QStringLiteral("%s: %i, %i");
+    case 231: return QStringLiteral("left side");
+    default: return QStringLiteral("T%1").arg(number);
+    }
+  };
+  EXPECT_EQ(DescribePixel(*readout, text), "left side: 3, 2   RGB = 16, 32, 48   T136");
+  EXPECT_EQ(DescribePixel({BoxLeft, {0, 0}, Transparent}, text), "left side: 0, 0   T132");
+}
