@@ -2,7 +2,6 @@
 
 #include "core/lang/lang_format.h"
 #include "core/lang/texts/editor.h"
-#include "core/lang/texts/panel.h"
 #include "core/model/vehicle.h"
 
 namespace kwy {
@@ -14,7 +13,8 @@ const QString Gap = QStringLiteral("   ");
 
 } // namespace
 
-QString DescribePixel(const PixelReadout &readout, const std::function<QString(int)> &text) {
+QString DescribePixel(const PixelReadout &readout, const std::function<QString(int)> &text,
+                      const std::function<QString(int)> &typeName) {
   const int view = readout.view >= 0 && readout.view < ViewCount ? readout.view : 0;
   QString description =
       FormatLangText(text(texts::editor::PointerReadout), text(texts::editor::ViewRightSide + view),
@@ -26,7 +26,7 @@ QString DescribePixel(const PixelReadout &readout, const std::function<QString(i
         Gap +
         QStringLiteral("RGB = %1, %2, %3").arg(w & 0xFF).arg((w >> 8) & 0xFF).arg((w >> 16) & 0xFF);
   }
-  return description + Gap + text(texts::panel::TypeNormal + type);
+  return description + Gap + typeName(type);
 }
 
 } // namespace kwy

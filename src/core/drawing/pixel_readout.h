@@ -18,10 +18,11 @@ struct PixelReadout {
   PixelWord word = 0;
 };
 
-// "left side: 12, 5   RGB = 255, 255, 255   Normal", from the language texts
-// `text` gives: the view's name, the cell, the word's stored colour (red
-// first) and its colour type; the two transparent words have no colour to
-// tell and show their type alone.
-QString DescribePixel(const PixelReadout &readout, const std::function<QString(int)> &text);
+// "left side: 12, 5   RGB = 255, 255, 255   Normal": the view's name and the
+// cell in the language texts `text` gives, the word's stored colour (red
+// first) and the name `typeName` gives its colour type; the two transparent
+// words have no colour to tell and show their type alone.
+QString DescribePixel(const PixelReadout &readout, const std::function<QString(int)> &text,
+                      const std::function<QString(int)> &typeName);
 
 } // namespace kwy

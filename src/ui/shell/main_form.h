@@ -96,6 +96,7 @@ public:
   void ReportFileErrors(const QStringList &paths) override;
   bool SaveFileForm(TFileForm &form) override;
   void ShowImportDialog() override;
+  void ShowPointerInfo(const QString &text) override;
   bool SaveFileFormAs(TFileForm &form);
 
   // Where the import dialog inserts (ImportDestination).
@@ -145,6 +146,7 @@ private:
   QMdiArea *mdiArea_ = nullptr;
   kwy::ToolPanel *panel_ = nullptr;
   QLabel *statusText_ = nullptr;
+  QLabel *pointerText_ = nullptr;
 
   QMenu *mFile = nullptr;
   QMenu *mOptions = nullptr;
@@ -157,6 +159,7 @@ private:
   QAction *iImport = nullptr;
   QAction *iExit = nullptr;
   QAction *iLanguage = nullptr;
+  QAction *iPixelGrid = nullptr;
   QAction *iTile = nullptr;
   QAction *iCascade = nullptr;
   QAction *iMinimize = nullptr;

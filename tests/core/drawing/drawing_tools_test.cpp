@@ -680,6 +680,9 @@ TEST_F(DrawingToolsTest, TheReadoutNamesTheViewTheCellAndTheWord) {
     default: return QStringLiteral("T%1").arg(number);
     }
   };
-  EXPECT_EQ(DescribePixel(*readout, text), "left side: 3, 2   RGB = 16, 32, 48   T136");
-  EXPECT_EQ(DescribePixel({BoxLeft, {0, 0}, Transparent}, text), "left side: 0, 0   T132");
+  const auto type = [](int number) { return QStringLiteral("type %1").arg(number); };
+  EXPECT_EQ(DescribePixel(*readout, text, type),
+            "left side: 3, 2   RGB = 16, 32, 48   type " + QString::number(ColorLampRed));
+  EXPECT_EQ(DescribePixel({BoxLeft, {0, 0}, Transparent}, text, type),
+            "left side: 0, 0   type " + QString::number(ColorTransparent));
 }
