@@ -176,10 +176,12 @@ CursorPixel ShownPixel(char art, int x, int y) {
   case 'X': return {1, 1};
   case 'o': return {0, 1};
   case '*':
-    // Without inversion a checker of black and white shows everywhere.
+    // Without inversion black and white in turns show everywhere: by pairs
+    // along a diagonal, so that both the dotted lines (every other pixel)
+    // and the solid cross-hair take both colours.
     if (CursorsCanInvert)
       return {1, 0};
-    return {(x + y) % 2 == 0 ? 1 : 0, 1};
+    return {(x + y) / 2 % 2 == 0 ? 1 : 0, 1};
   default: return {0, 0};
   }
 }

@@ -75,18 +75,25 @@ TEST(ToolArtTest, CursorBitmapsShowTheArtAsDrawnAtEveryPixelRatio) {
     ASSERT_TRUE(art) << number;
     for (const int scale : {1, 2}) {
       // Each art pixel a scale x scale square; inverting pixels where the
-      // platform can, else a checker of black and white by art pixel.
+      // platform can, else black and white by turns, so that the dotted
+      // lines of the selection cursor show both over dark and light pixels.
       std::vector<std::string> expected;
       for (int y = 0; y < CursorArtSize * scale; ++y) {
         std::string row;
         for (int x = 0; x < CursorArtSize * scale; ++x) {
           const char c = art->rows[y / scale][x / scale];
-          row += c != '*' || CursorsCanInvert ? c : (x / scale + y / scale) % 2 ? 'o' : 'X';
+          row += c != '*' || CursorsCanInvert ? c : (x / scale + y / scale) / 2 % 2 ? 'o' : 'X';
         }
         expected.push_back(row);
       }
       const QCursor cursor = ToolCursor(number, scale);
-      EXPECT_EQ(ReadBack(cursor), expected) << number << " at scale " << scale;
+      const std::vector<std::string> shown = ReadBack(cursor);
+      EXPECT_EQ(shown, expected) << number << " at scale " << scale;
+      if (!CursorsCanInvert && number == CursorSelect) {
+        const std::string dots = shown[std::size_t(18 * scale)];
+        EXPECT_NE(dots.find('X'), std::string::npos);
+        EXPECT_NE(dots.find('o', std::size_t(12 * scale)), std::string::npos);
+      }
       // The hot spot is the top left screen pixel of the art pixel it names.
       EXPECT_EQ(cursor.hotSpot(), art->hotSpot * scale) << number;
     }
