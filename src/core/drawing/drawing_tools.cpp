@@ -124,10 +124,11 @@ void DrawingTools::MoveSelection(QPoint offset) {
     return;
   history_.TakeSnapshot(host_.Vehicle(), Snapshot::IfEmpty);
   lifted.PutDown(area->buffer, used);
+  const SelectionCorners before = selection_;
   selection_.moveBy(used.x(), used.y());
   host_.PaintView(area->box);
   SelectionMoved();
-  CloseStep();
+  CloseStep(before);
   host_.MarkModified();
 }
 
@@ -144,9 +145,12 @@ void DrawingTools::DeleteSelection() {
   host_.MarkModified();
 }
 
-void DrawingTools::CloseStep() {
-  history_.TakeSnapshot(host_.Vehicle(),
-                        steps_ == UndoSteps::PixelChanges ? Snapshot::IfChanged : Snapshot::Always);
+void DrawingTools::CloseStep(const std::optional<SelectionCorners> &movedFrom) {
+  const Snapshot when = steps_ == UndoSteps::PixelChanges ? Snapshot::IfChanged : Snapshot::Always;
+  if (movedFrom)
+    history_.TakeSnapshot(host_.Vehicle(), when, MovedSelection{*movedFrom, selection_});
+  else
+    history_.TakeSnapshot(host_.Vehicle(), when);
 }
 
 DrawingTools::Drag DrawingTools::CurrentDrag() const {
@@ -314,7 +318,7 @@ void DrawingTools::EndSelectDrag() {
     host_.PaintView(captureBox_);
     break;
   case SelectDrag::Move:
-    CloseStep();
+    CloseStep(liftedCorners_);
     if (!liftedOffset_.isNull())
       host_.MarkModified();
     SelectionMoved();

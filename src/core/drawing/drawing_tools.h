@@ -143,8 +143,9 @@ private:
   // selection moved along.
   void PutDownLifted(const Target &target, QPoint offset);
   void SelectionMoved();
-  // The closing copy of an operation, as the undo steps say.
-  void CloseStep();
+  // The closing copy of an operation, as the undo steps say; with the
+  // selection's place before it when the operation moved the selection.
+  void CloseStep(const std::optional<SelectionCorners> &movedFrom = std::nullopt);
   void PenStroke(const Target &target, QPoint p);
   void PlaceSteamPoint(const ViewMouseEvent &event);
   void FinishDrag(const Target &target);

@@ -724,6 +724,13 @@ void TVehicleForm::StepHistory(UndoHistory::Step (UndoHistory::*step)(TVehicle &
   case UndoHistory::Step::Unchanged: break;
   case UndoHistory::Step::Changed: MarkModified(); break;
   }
+  // A move of the selection takes its frame back along with the pixels.
+  if (const auto &selection = undo_.StepSelection()) {
+    tools_.SetSelection(*selection);
+    panel_.UpdateSelectionInfo();
+    if (panel_.SingleSelection())
+      panel_.CopySelectionToAll(this);
+  }
   PaintAllViews();
 }
 

@@ -558,8 +558,18 @@ TEST_F(DrawingToolsTest, DraggingInsideTheSelectionMovesItsPixelsAsOneStep) {
   EXPECT_EQ(Drawn(), (Cells{{30, 8}, {31, 9}, {6, 3}}));
   EXPECT_GT(host.modified, 0);
   EXPECT_EQ(history.filledSlots(), 2);
-  ASSERT_TRUE(history.Undo(*host.vehicle));
+  // Undo and redo tell where the selection was and went, for its frame.
+  const SelectionCorners moved = tools.Selection();
+  ASSERT_EQ(history.UndoStep(*host.vehicle), UndoHistory::Step::Changed);
   EXPECT_EQ(Drawn(), (Cells{{2, 1}, {3, 2}, {6, 3}}));
+  ASSERT_TRUE(history.StepSelection());
+  EXPECT_EQ(history.StepSelection()->x1, 2);
+  EXPECT_EQ(history.StepSelection()->y2, 2 + shift);
+  ASSERT_EQ(history.RedoStep(*host.vehicle), UndoHistory::Step::Changed);
+  ASSERT_TRUE(history.StepSelection());
+  EXPECT_EQ(history.StepSelection()->x1, moved.x1);
+  EXPECT_EQ(history.StepSelection()->y2, moved.y2);
+  ASSERT_TRUE(history.Undo(*host.vehicle));
   EXPECT_FALSE(history.CanUndo());
 
   // A click inside without a move sets the first corner there.
@@ -590,6 +600,15 @@ TEST_F(DrawingToolsTest, ArrowKeysMoveTheSelectionACellAStep) {
   EXPECT_EQ(history.filledSlots(), 4);
   ASSERT_TRUE(history.Undo(*host.vehicle));
   EXPECT_EQ(Drawn(), (Cells{{1, 1}, {2, 1}}));
+  ASSERT_TRUE(history.StepSelection());
+  EXPECT_EQ(history.StepSelection()->x1, 1);
+  EXPECT_EQ(history.StepSelection()->y1, 1 + shift);
+
+  // Steps that moved no selection say nothing of it.
+  host.tool = Tool::Pen;
+  Click(At(20, 5));
+  ASSERT_TRUE(history.Undo(*host.vehicle));
+  EXPECT_FALSE(history.StepSelection());
 }
 
 TEST_F(DrawingToolsTest, DeleteClearsTheSelectionAsOneStep) {

@@ -113,11 +113,14 @@ TEST_F(EditorSelectionTest, ArrowKeysMoveTheSelectionAndDeleteClearsIt) {
   EXPECT_EQ(Selected(), (PixelRect{1, 2 + shift, 2, 2 + shift}));
   Key(QKeySequence(Qt::Key_Delete));
   EXPECT_EQ(Side(1, 2), Transparent);
-  // Each press was a step.
+  // Each press was a step; the frame goes back with the pixels.
   Key(QKeySequence(Qt::CTRL | Qt::Key_Z));
   EXPECT_EQ(Side(1, 2), 0x00123456u);
   Key(QKeySequence(Qt::CTRL | Qt::Key_Z));
   EXPECT_EQ(Side(1, 1), 0x00123456u);
+  EXPECT_EQ(Selected(), (PixelRect{1, 1 + shift, 2, 1 + shift}));
+  Key(QKeySequence(Qt::CTRL | Qt::Key_Y));
+  EXPECT_EQ(Selected(), (PixelRect{1, 2 + shift, 2, 2 + shift}));
   EXPECT_TRUE(prompter.records().empty());
 }
 
