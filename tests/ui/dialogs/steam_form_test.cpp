@@ -1,5 +1,6 @@
 #include "core/edit/steam_points.h"
 #include "core/lang/lang_format.h"
+#include "ui/dialogs/move_form.h"
 #include "ui/dialogs/steam_form.h"
 
 #include "fake_editor.h"
@@ -234,4 +235,21 @@ TEST_F(SteamFormTest, EveryBoxItOpensBelongsToTheDialog) {
   for (const ScriptedPrompter::Record &record : prompter_.records())
     EXPECT_EQ(record.owner, &form_) << record.text.toStdString();
   EXPECT_EQ(prompter_.owner(), nullptr) << "the boxes of other windows are the main window's";
+}
+
+TEST_F(SteamFormTest, TheFixedDialogsOfferNeitherMinimiseNorMaximise) {
+  TMoveForm move(texts_.Lookup(), prompter_);
+  for (QDialog *dialog : std::initializer_list<QDialog *>{&form_, &move}) {
+    const Qt::WindowFlags flags = dialog->windowFlags();
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint) << dialog->objectName().toStdString();
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint) << dialog->objectName().toStdString();
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
+  }
+  // A window manager that minimises it anyway does not hide it for long.
+  form_.ShowFor(editor_);
+  form_.setWindowState(Qt::WindowMinimized);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(form_.isMinimized());
+  EXPECT_TRUE(form_.isVisible());
 }
