@@ -140,3 +140,17 @@ TEST(DrawPixelGrid, ShadesTheFirstRowAndColumnOfEveryCellFromZoom4) {
   DrawPixelGrid(small, 3);
   EXPECT_EQ(PointsOf(small, Background).size(), 36u) << "no grid below zoom 4";
 }
+
+TEST(DrawTwoToneFrame, APartOfThePictureGetsWhatTheWholeHasThere) {
+  // The frame and the grid drawn into tiles from any origin give the picture
+  // drawn whole.
+  QImage whole = BlankImage(20, 16);
+  DrawPixelGrid(whole, 4);
+  DrawTwoToneFrame(whole, 1, 0, 3, 3, 0xFFFFFFFFu, 0xFF000000u, 4);
+  for (const QPoint origin : {QPoint(0, 0), QPoint(3, 5), QPoint(7, 2), QPoint(13, 9)}) {
+    QImage tile = BlankImage(6, 5);
+    DrawPixelGrid(tile, origin, 4);
+    DrawTwoToneFrame(tile, origin, 1, 0, 3, 3, 0xFFFFFFFFu, 0xFF000000u, 4);
+    EXPECT_EQ(tile, whole.copy(QRect(origin, tile.size()))) << origin.x() << "," << origin.y();
+  }
+}
