@@ -357,6 +357,7 @@ void ToolPanel::SetPixelGrid(bool on) {
 QString ToolPanel::ColorTypeName(int type) const {
   return slots_[0].types->itemText(std::clamp(type, 0, ColorTypeCount - 1));
 }
+
 void ToolPanel::SetSingleSelection(bool on) { cbSingleSel->setChecked(on); }
 
 void ToolPanel::SetMouseColor(int slot, PixelWord word, TypeList list) {

@@ -12,24 +12,9 @@ namespace {
 
 // What the editor offers besides drawing: the pointer readout, the pixel
 // grid, the fill tool's option and an undo history that keeps only changes.
-class EditorAidsTest : public EditorFixture {
+class EditorAidsTest : public SideViewEditorTest {
 protected:
-  void SetUp() override {
-    EditorFixture::SetUp();
-    vehicle = &NewVehicle();
-    vehicle->SideHeight[LayerNormal] = 10; // the extent lies 4 rows down
-    form = Open(*vehicle);
-  }
-
-  static QPoint Cell(int x, int row) { return {x * 4 + 2, row * 4 + 2}; }
-  ViewBox *Box(int tag = BoxLeft) { return form->Box(tag); }
-  PixelWord &Side(int x, int row) {
-    return vehicle->ViewBuffer(BoxLeft, LayerNormal).at(x, row + 4);
-  }
   QString Readout() { return Find<QLabel>(&Form(), "PointerPanel")->text(); }
-
-  TVehicle *vehicle = nullptr;
-  TVehicleForm *form = nullptr;
 };
 
 TEST_F(EditorAidsTest, TheStatusBarReadsOutTheCellUnderTheMouse) {

@@ -12,25 +12,13 @@ namespace {
 inline constexpr PixelWord White = 0x00FFFFFF; // the left colour at start
 
 // The selection in a real editor, driven by synthetic mouse and key events.
-// The vehicle's sides are 10 rows high: their extent lies 4 rows down in the
-// buffers.
-class EditorSelectionTest : public EditorFixture {
+class EditorSelectionTest : public SideViewEditorTest {
 protected:
   void SetUp() override {
-    EditorFixture::SetUp();
-    vehicle = &NewVehicle();
-    vehicle->SideHeight[LayerNormal] = 10;
-    form = Open(*vehicle);
+    SideViewEditorTest::SetUp();
     panel->PressTool(Tool::Select);
   }
 
-  static constexpr int shift = 4;
-  // The centre of cell (x, row) of a box at zoom 4, rows from the extent's top.
-  static QPoint Cell(int x, int row) { return {x * 4 + 2, row * 4 + 2}; }
-  ViewBox *Box() { return form->Box(BoxLeft); }
-  PixelWord &Side(int x, int row) {
-    return vehicle->ViewBuffer(BoxLeft, LayerNormal).at(x, row + shift);
-  }
   std::optional<PixelRect> Selected() { return form->Tools().GetSelection(); }
   void Drag(QPoint from, QPoint to) {
     QTest::mousePress(Box(), Qt::LeftButton, {}, from);
@@ -42,9 +30,6 @@ protected:
     QTest::keyClick(Box(), Qt::Key(keys[0].key()), keys[0].keyboardModifiers());
   }
   QAction *Item(const char *name) { return form->findChild<QAction *>(name); }
-
-  TVehicle *vehicle = nullptr;
-  TVehicleForm *form = nullptr;
 };
 
 TEST_F(EditorSelectionTest, ADragSpansTheFrameAsItGrowsAndClicksSetTheCorners) {
