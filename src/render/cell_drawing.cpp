@@ -71,6 +71,65 @@ void DrawDottedFrame(QImage &image, int x1, int y1, int x2, int y2, QRgb color, 
   }
 }
 
+void DrawTwoToneFrame(QImage &image, int x1, int y1, int x2, int y2, QRgb dots, QRgb between,
+                      int zoom) {
+  DrawTwoToneFrame(image, QPoint(), x1, y1, x2, y2, dots, between, zoom);
+}
+
+void DrawTwoToneFrame(QImage &image, QPoint origin, int x1, int y1, int x2, int y2, QRgb dots,
+                      QRgb between, int zoom) {
+  // The frame's screen pixels, and the part of them the image holds.
+  const QRect frame(QPoint(std::min(x1, x2) * zoom, std::min(y1, y2) * zoom),
+                    QPoint((std::max(x1, x2) + 1) * zoom - 1, (std::max(y1, y2) + 1) * zoom - 1));
+  const QRect shown = frame.intersected(QRect(origin, image.size()));
+  // The dots where DrawDottedFrame lays them: every second pixel of each
+  // line from the top-left corner, a corner a dot when either line has one.
+  const auto color = [&](int x, int y) {
+    const bool row = y == frame.top() || y == frame.bottom();
+    const bool column = x == frame.left() || x == frame.right();
+    const bool dot = (row && (x - frame.left()) % 2 == 0) || (column && (y - frame.top()) % 2 == 0);
+    return dot ? dots : between;
+  };
+  for (int y = shown.top(); y <= shown.bottom(); ++y) {
+    QRgb *row = Row(image, y - origin.y());
+    const bool edge = y == frame.top() || y == frame.bottom();
+    const int step = edge ? 1 : std::max(frame.width() - 1, 1);
+    for (int x = edge ? shown.left() : frame.left(); x <= shown.right(); x += step)
+      if (x >= shown.left())
+        row[x - origin.x()] = color(x, y);
+  }
+}
+
+namespace {
+
+// The shade of a grid line over a colour: two fifths of the way towards
+// black, or towards white where the colour is dark.
+QRgb GridShade(QRgb color) {
+  const int target = qGray(color) < 96 ? 255 : 0;
+  const auto mix = [target](int c) { return c + (target - c) * 2 / 5; };
+  return qRgb(mix(qRed(color)), mix(qGreen(color)), mix(qBlue(color)));
+}
+
+} // namespace
+
+void DrawPixelGrid(QImage &image, int zoom) { DrawPixelGrid(image, QPoint(), zoom); }
+
+void DrawPixelGrid(QImage &image, QPoint origin, int zoom) {
+  if (zoom < PixelGridMinZoom)
+    return;
+  for (int y = 0; y < image.height(); ++y) {
+    QRgb *row = Row(image, y);
+    if ((y + origin.y()) % zoom == 0) {
+      for (int x = 0; x < image.width(); ++x)
+        row[x] = GridShade(row[x]);
+      continue;
+    }
+    // The first column of a cell at or after the image's left edge.
+    for (int x = (zoom - origin.x() % zoom) % zoom; x < image.width(); x += zoom)
+      row[x] = GridShade(row[x]);
+  }
+}
+
 void DrawBufferCells(QImage &image, ConstViewPixels buffer, int top, ViewSize size, NightMode mode,
                      int zoom) {
   // The cells that are in the buffer and (at least partly) in the image.

@@ -4,6 +4,7 @@
 #include "render/display_color.h"
 
 #include <QImage>
+#include <QPoint>
 #include <QRect>
 
 namespace kwy {
@@ -27,6 +28,24 @@ void DrawCells(QImage &image, PixelWord word, const QRect &cells, NightMode mode
 // rows and of its left and right columns, counted from the top-left corner.
 // The pixels between the dots keep their colours.
 void DrawDottedFrame(QImage &image, int x1, int y1, int x2, int y2, QRgb color, int zoom);
+
+// The same frame with every pixel drawn: the dots in `dots` and the pixels
+// between them in `between`, so that a frame of a light and a dark colour
+// shows over cells of any colour. With an `origin`, the image holds only the
+// screen pixels from `origin` on and gets what the whole picture has there.
+void DrawTwoToneFrame(QImage &image, int x1, int y1, int x2, int y2, QRgb dots, QRgb between,
+                      int zoom);
+void DrawTwoToneFrame(QImage &image, QPoint origin, int x1, int y1, int x2, int y2, QRgb dots,
+                      QRgb between, int zoom);
+
+// The lines of a grid between the cells, from zoom 4 on: the first screen row
+// and column of every cell, in the colour under them taken part of the way
+// towards black (or, under a dark colour, towards white). The other pixels of
+// a cell and its marker dot keep their colours. Below zoom 4 the cells are
+// too small to give up a line and nothing is drawn.
+inline constexpr int PixelGridMinZoom = 4;
+void DrawPixelGrid(QImage &image, int zoom);
+void DrawPixelGrid(QImage &image, QPoint origin, int zoom);
 
 // Cell (c, r - top) for every word (c, r) of the `size` rows of `buffer` from
 // row `top` on (the extent shown; clipped to the buffer). A row of cells is

@@ -16,6 +16,8 @@ namespace {
 inline constexpr QRgb SteamFrameColor = 0xFFFF0000u;     // (255, 0, 0)
 inline constexpr QRgb PlacementZoneColor = 0xFF00FF00u;  // (0, 255, 0)
 inline constexpr QRgb SelectionFrameColor = 0xFFFFFFFFu; // (255, 255, 255)
+// Between the white dots: the frame shows on white cells too.
+inline constexpr QRgb SelectionFrameDarkColor = 0xFF000000u;
 
 // Rows of the steam source area above its anchor row, in normal pixels.
 inline constexpr int SteamAreaRows = 7;
@@ -90,8 +92,8 @@ void DrawSelectionFrame(BoxPaint &box, const SelectionCorners &selection) {
   if (!rect)
     return;
   const int s = box.shift();
-  DrawDottedFrame(box.image, rect->xMin, rect->yMin - s, rect->xMax, rect->yMax - s,
-                  SelectionFrameColor, box.zoom);
+  DrawTwoToneFrame(box.image, rect->xMin, rect->yMin - s, rect->xMax, rect->yMax - s,
+                   SelectionFrameColor, SelectionFrameDarkColor, box.zoom);
 }
 
 } // namespace
@@ -121,6 +123,8 @@ PaintOutcome PaintView(QImage &image, const TVehicle &vehicle, int tag,
                   settings.night, zoom);
   if (overlay.drag.active(tag))
     DrawDragPreview(box, overlay.drag);
+  if (settings.pixelGrid)
+    DrawPixelGrid(image, zoom);
   if (BoxShowsSide(tag))
     DrawSteamFrames(box, vehicle, layer, tag == BoxRight);
   if (overlay.steamPlacing && tag == BoxLeft)

@@ -149,3 +149,41 @@ TEST_F(PaintViewTest, ReusesAnImageOfTheRightSize) {
   EXPECT_EQ(image.constBits(), bits);
   EXPECT_EQ(BoxImageSize(vehicle, LayerNormal, BoxLeft, 4), QSize(128, 56));
 }
+
+TEST_F(PaintViewTest, TheSelectionFrameShowsOverWhiteCells) {
+  vehicle.SideHeight[LayerNormal] = 10; // row shift 4
+  for (int y = 4; y < 14; ++y)
+    for (int x = 0; x < 32; ++x)
+      vehicle.ViewBuffer(BoxLeft, LayerNormal).at(x, y) = 0x00FFFFFF;
+  overlay.selection = {BoxLeft, BoxLeft, 2, 5, 6, 8};
+  const QImage image = paint(BoxLeft, LayerNormal, 4);
+  // The frame's top row runs over white cells from x = 8 to 27: every other
+  // pixel of it is dark, but for the corner at 27, a dot of the right column.
+  int dark = 0;
+  for (int x = 8; x <= 27; ++x)
+    dark += image.pixel(x, 4) == 0xFF000000u;
+  EXPECT_EQ(dark, 9);
+  EXPECT_EQ(image.pixel(8, 4), White);
+  EXPECT_EQ(image.pixel(9, 4), 0xFF000000u);
+}
+
+TEST_F(PaintViewTest, ThePixelGridLinesTheCellsUnderTheOverlays) {
+  vehicle.ViewBuffer(BoxRoofS, LayerNormal).at(1, 1) = 0x00FFFFFF;
+  overlay.selection = {BoxRoofS, BoxRoofS, 0, 0, 3, 3};
+  ViewPaintSettings settings{LayerNormal, DisplayNormal, 4, NightMode::Daylight};
+  QImage plain;
+  ASSERT_EQ(PaintView(plain, vehicle, BoxRoofS, settings, overlay), PaintOutcome::Painted);
+  settings.pixelGrid = true;
+  QImage grid;
+  ASSERT_EQ(PaintView(grid, vehicle, BoxRoofS, settings, overlay), PaintOutcome::Painted);
+  EXPECT_EQ(grid.pixel(5, 5), plain.pixel(5, 5)); // inside the white cell
+  EXPECT_NE(grid.pixel(4, 5), plain.pixel(4, 5)); // its left line
+  EXPECT_NE(grid.pixel(20, 16), plain.pixel(20, 16));
+  EXPECT_EQ(grid.pixel(0, 0), White) << "the selection frame lies over the grid";
+  settings.screenZoom = 3;
+  ASSERT_EQ(PaintView(grid, vehicle, BoxRoofS, settings, overlay), PaintOutcome::Painted);
+  ASSERT_EQ(PaintView(plain, vehicle, BoxRoofS,
+                      {LayerNormal, DisplayNormal, 3, NightMode::Daylight}, overlay),
+            PaintOutcome::Painted);
+  EXPECT_EQ(grid, plain);
+}

@@ -43,6 +43,7 @@ public:
 
   // The tool panel.
   virtual Tool CurrentTool() const = 0;
+  virtual FillMode CurrentFillMode() const { return FillMode::Area; }
   virtual PixelWord MouseColor(int slot) const = 0;
   virtual void SetMouseColor(int slot, PixelWord word, TypeList list) = 0;
   virtual void UpdateSelectionInfo() = 0;

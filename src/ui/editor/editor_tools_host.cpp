@@ -36,6 +36,7 @@ void EditorToolsHost::ShowSteamDialog() {
 }
 
 Tool EditorToolsHost::CurrentTool() const { return panel_.CurrentTool(); }
+FillMode EditorToolsHost::CurrentFillMode() const { return panel_.CurrentFillMode(); }
 PixelWord EditorToolsHost::MouseColor(int slot) const { return panel_.MouseColor(slot); }
 
 void EditorToolsHost::SetMouseColor(int slot, PixelWord word, TypeList list) {

@@ -25,6 +25,7 @@ public:
   void ShowSteamDialog() override;
 
   Tool CurrentTool() const override;
+  FillMode CurrentFillMode() const override;
   PixelWord MouseColor(int slot) const override;
   void SetMouseColor(int slot, PixelWord word, TypeList list) override;
   void UpdateSelectionInfo() override;

@@ -1,5 +1,6 @@
 #include "ui/editor/view_box.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
@@ -68,6 +69,28 @@ void ViewBox::wheelEvent(QWheelEvent *event) {
   wheelRemainder_ -= steps * 120;
   if (steps != 0)
     emit zoomWheel(tag_, event->position().toPoint(), steps);
+  event->accept();
+}
+
+void ViewBox::leaveEvent(QEvent *event) {
+  emit pointerLeft(tag_);
+  QWidget::leaveEvent(event);
+}
+
+void ViewBox::keyPressEvent(QKeyEvent *event) {
+  QPoint step;
+  switch (event->key()) {
+  case Qt::Key_Left: step = {-1, 0}; break;
+  case Qt::Key_Right: step = {1, 0}; break;
+  case Qt::Key_Up: step = {0, -1}; break;
+  case Qt::Key_Down: step = {0, 1}; break;
+  default: QWidget::keyPressEvent(event); return;
+  }
+  if (event->modifiers() & ~Qt::KeypadModifier) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  emit arrowPressed(tag_, step);
   event->accept();
 }
 

@@ -36,6 +36,10 @@ signals:
   // Ctrl + wheel over the box: `steps` notches up (positive) or down, at
   // `pos` in box pixels.
   void zoomWheel(int tag, QPoint pos, int steps);
+  // The mouse left the box.
+  void pointerLeft(int tag);
+  // An arrow key while the box has the focus: one cell that way.
+  void arrowPressed(int tag, QPoint step);
 
 protected:
   void paintEvent(QPaintEvent *event) override;
@@ -43,6 +47,8 @@ protected:
   void mouseMoveEvent(QMouseEvent *event) override;
   void mouseReleaseEvent(QMouseEvent *event) override;
   void wheelEvent(QWheelEvent *event) override;
+  void leaveEvent(QEvent *event) override;
+  void keyPressEvent(QKeyEvent *event) override;
 
 private:
   ViewMouseEvent Describe(const QMouseEvent &event, Qt::MouseButton button) const;
