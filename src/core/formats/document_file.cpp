@@ -76,9 +76,9 @@ bool ReadVehicle(ByteReader &in, const VersionRules &rules, TVehicle &v) {
   if (in.failed())
     return false;
   if (!(v.Flags[LayerNormal] & FlagRunCoded))
-    return ReadByteGraphics(in, v, LayerNormal);
+    return StoreByteGraphics(in, v, LayerNormal);
   const bool extended = a >= ExtendedMinA && b >= ExtendedMinB;
-  return ReadRunGraphics(in, v, LayerNormal, extended);
+  return StoreRunGraphics(in, v, LayerNormal, extended);
 }
 
 // Reads the block at the reader's position, whose tag has been read. `r`
@@ -160,6 +160,13 @@ void Empty(TDocument &doc) {
     list.clear();
 }
 
+bool ParseOrEmpty(ByteReader &in, TDocument &doc) {
+  if (ParseInto(in, doc))
+    return true;
+  Empty(doc);
+  return false;
+}
+
 void WriteFleetBlock(ByteWriter &out, const TFleet &fleet, std::uint16_t tag) {
   out.u16(tag);
   out.u16(std::uint16_t(fleet.Vehicles.size()));
@@ -201,10 +208,7 @@ void ReadVehicleHead(ByteReader &in, TVehicle &v) {
 
 bool ParseDocument(QByteArrayView data, TDocument &doc) {
   ByteReader in(data);
-  if (ParseInto(in, doc))
-    return true;
-  Empty(doc);
-  return false;
+  return ParseOrEmpty(in, doc);
 }
 
 QByteArray DocumentBytes(const TDocument &doc) {
@@ -251,7 +255,9 @@ FileOutcome LoadDocument(TDocument &doc) {
     if (!file.open(QIODevice::ReadOnly))
       return refused;
     const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError || !ParseDocument(data, doc))
+    // The vehicles keep their graphics in the bytes read, shared.
+    ByteReader in(data);
+    if (file.error() != QFileDevice::NoError || !ParseOrEmpty(in, doc))
       return refused;
     file.close();
     const ZoomFilesToLoad zoomFiles = FindZoomFilesToLoad(doc);

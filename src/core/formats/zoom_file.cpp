@@ -141,8 +141,8 @@ ZoomReadResult ReadZoomRecord(ByteReader &in, TVehicle &vehicle, int layer) {
     vehicle.ZoomText[layer] = in.string16(MaxInfoLength);
   }
   const bool read =
-      in.ok() && (vehicle.Flags[layer] & FlagRunCoded ? ReadRunGraphics(in, vehicle, layer, false)
-                                                      : ReadByteGraphics(in, vehicle, layer));
+      in.ok() && (vehicle.Flags[layer] & FlagRunCoded ? StoreRunGraphics(in, vehicle, layer, false)
+                                                      : StoreByteGraphics(in, vehicle, layer));
   if (!read) {
     vehicle.FreeLayer(layer);
     return ZoomReadResult::WrongSignature;
