@@ -17,6 +17,7 @@ KWY_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev
   fonts-dejavu-core
+  fonts-noto-core fonts-noto-mono
 )
 
 # kwy_install_dependencies [more packages...]: installs what is missing of the

@@ -4,8 +4,8 @@
 #include "core/model/vehicle.h"
 #include "core/prompt/scripted_prompter.h"
 #include "ui/editor/editor_host.h"
+#include "ui/editor/tool_panel.h"
 #include "ui/editor/vehicle_form.h"
-#include "ui/shell/tool_panel.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

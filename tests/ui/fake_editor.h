@@ -3,8 +3,8 @@
 #include "core/edit/size_limits.h"
 #include "core/lang/language.h"
 #include "core/prompt/scripted_prompter.h"
+#include "ui/common/lang_lookup.h"
 #include "ui/dialogs/dialog_editors.h"
-#include "ui/shell/lang_lookup.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/editor/edited_vehicle.h"
+#include "ui/dialogs/edited_vehicle.h"
 
 namespace kwy {
 

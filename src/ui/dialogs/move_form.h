@@ -1,8 +1,8 @@
 #pragma once
 
+#include "ui/common/lang_lookup.h"
 #include "ui/dialogs/dialog_editors.h"
 #include "ui/dialogs/editor_dialog.h"
-#include "ui/shell/lang_lookup.h"
 
 class QFrame;
 class QLabel;

@@ -1,6 +1,6 @@
 #include "ui/dialogs/qt_prompter.h"
 
-#include "ui/documents/input_text_dialog.h"
+#include "ui/dialogs/input_text_dialog.h"
 
 #include <QColorDialog>
 #include <QFileDialog>

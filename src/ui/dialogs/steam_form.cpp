@@ -4,6 +4,7 @@
 #include "core/lang/lang_format.h"
 #include "core/lang/text_catalog.h"
 #include "core/prompt/prompter.h"
+#include "ui/common/designed_fonts.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -82,11 +83,7 @@ TSteamForm::TSteamForm(const LangLookup &text, Prompter &prompter, QWidget *pare
   SteamList->setObjectName("SteamList");
   SteamList->setAccessibleName("SteamList");
   SteamList->setGeometry(8, 24, 201, 86);
-  QFont font(QStringLiteral("Courier New"));
-  font.setStyleHint(QFont::Monospace);
-  font.setFixedPitch(true);
-  font.setPixelSize(FontPixels);
-  SteamList->setFont(font);
+  SteamList->setFont(FixedPitchFont(FontPixels));
   SteamList->setUniformItemSizes(true);
   SteamList->setSelectionMode(QAbstractItemView::SingleSelection);
   SteamList->setItemDelegate(new SteamRowDelegate(*this));

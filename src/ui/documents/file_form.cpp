@@ -6,12 +6,15 @@
 #include "core/io/byte_writer.h"
 #include "core/lang/lang_format.h"
 #include "core/lang/text_catalog.h"
+#include "core/model/program_info.h"
+#include "core/prompt/prompter.h"
+#include "ui/common/clipboard_blocks.h"
+#include "ui/common/designed_fonts.h"
+#include "ui/common/document_shell.h"
+#include "ui/common/menu_item.h"
 #include "ui/documents/document_list_box.h"
 #include "ui/documents/edit_menu.h"
 #include "ui/documents/fleet_form.h"
-#include "ui/shell/clipboard_blocks.h"
-#include "ui/shell/main_form.h"
-#include "ui/shell/menu_item.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -30,22 +33,14 @@ constexpr int InfoMemoHeight = 78;
 // The fleet names are drawn in a fixed-pitch bold font this many pixels high.
 constexpr int FleetFontPixels = 13;
 
-QFont FleetFont() {
-  QFont font(QStringLiteral("Courier New"));
-  font.setStyleHint(QFont::TypeWriter);
-  font.setPixelSize(FleetFontPixels);
-  font.setBold(true);
-  return font;
-}
-
 } // namespace
 
-TFileForm::TFileForm(TMainForm &main, int tag) : TMdiChild(main, tag) {
+TFileForm::TFileForm(const WindowContext &context, int tag) : TMdiChild(context, tag) {
   setObjectName("FileForm");
 
   FleetBox = new DocumentListBox(this);
   FleetBox->setObjectName("FleetBox");
-  FleetBox->setFont(FleetFont());
+  FleetBox->setFont(FixedPitchFont(FleetFontPixels, QFont::Bold));
   auto *bottom = new QWidget(this);
   bottom->setObjectName("BottomPanel");
   bottom->setFixedHeight(BottomPanelHeight);
@@ -98,12 +93,12 @@ TFileForm::~TFileForm() = default;
 QSize TFileForm::sizeHint() const { return DesignedSize; }
 
 void TFileForm::ApplyLanguage(bool first) {
-  mEdit->setTitle(Main.GetLangText(TextEditMenu));
+  mEdit->setTitle(Text(TextEditMenu));
   const std::pair<QAction *, int> items[] = {{pEdit, 50}, {pNew, 51},   {pRename, 52}, {pCut, 53},
                                              {pCopy, 54}, {pPaste, 55}, {pDelete, 56}};
   for (const auto &[action, number] : items)
-    action->setText(Main.GetLangText(number));
-  Label1->setText(Main.GetLangText(170));
+    action->setText(Text(number));
+  Label1->setText(Text(170));
   BuildEditMenu(FilePopupMenu, mEdit, first);
 }
 
@@ -112,9 +107,9 @@ QString TFileForm::FileNameOnly() const { return QFileInfo(doc_.FileName).fileNa
 void TFileForm::SetFileName(const QString &path) {
   QString name = path;
   if (path.isEmpty()) {
-    name = FormatLangText(Main.GetLangText(501) + "%02d.kwy", Main.NextUntitledNumber());
+    name = FormatLangText(Text(501) + "%02d.kwy", Shell().NextUntitledNumber());
     // Filling in the text of a new document is an edit: it starts modified.
-    SetInfoText(FormatLangText(Main.GetLangText(505), TMainForm::Title()));
+    SetInfoText(FormatLangText(Text(505), QString::fromLatin1(ProgramTitle)));
   } else {
     doc_.Named = true;
   }
@@ -158,7 +153,7 @@ bool TFileForm::Load() {
   SetInfoText(doc_.InfoText);
   loading_ = false;
   FillFleetBox();
-  Main.ReportFileErrors(outcome.failedPaths);
+  Shell().ReportFileErrors(outcome.failedPaths);
   if (!outcome.ok) {
     CloseWindow();
     return false;
@@ -168,8 +163,20 @@ bool TFileForm::Load() {
 
 bool TFileForm::Save() {
   doc_.InfoText = InfoText();
-  const FileOutcome outcome = SaveDocument(doc_);
-  Main.ReportFileErrors(outcome.failedPaths);
+  return ShowSaveOutcome(SaveDocument(doc_));
+}
+
+bool TFileForm::SaveAs(const QString &path) {
+  doc_.InfoText = InfoText();
+  const FileOutcome outcome = SaveDocumentAs(doc_, path);
+  // The document has its new name whether or not it was written.
+  for (TFleetForm *form : fleetForms_)
+    form->UpdateCaption();
+  return ShowSaveOutcome(outcome);
+}
+
+bool TFileForm::ShowSaveOutcome(const FileOutcome &outcome) {
+  Shell().ReportFileErrors(outcome.failedPaths);
   // A successful save has cleared the modified state.
   UpdateCaption();
   return outcome.ok;
@@ -178,15 +185,15 @@ bool TFileForm::Save() {
 bool TFileForm::QuerySave() {
   if (!doc_.Modified)
     return true;
-  const PromptAnswer answer = Main.Prompts().message(
-      PromptIcon::Warning, PromptButtons::YesNoCancel, Main.GetLangText(TextQuestionCaption),
-      FormatLangText(Main.GetLangText(545), FileNameOnly()));
+  const PromptAnswer answer =
+      Prompts().message(PromptIcon::Warning, PromptButtons::YesNoCancel, Text(TextQuestionCaption),
+                        FormatLangText(Text(545), FileNameOnly()));
   switch (answer) {
   case PromptAnswer::No: return true;
   case PromptAnswer::Yes:
     // An untitled document goes through Save As; a save that fails or is
     // cancelled keeps the window, so that no edit is lost.
-    return Main.SaveFileForm(*this);
+    return Shell().SaveFileForm(*this);
   default: return false;
   }
 }
@@ -205,7 +212,7 @@ void TFileForm::closeEvent(QCloseEvent *event) {
   for (TFleetForm *form : QList<TFleetForm *>(fleetForms_))
     form->CloseWindow();
   fleetForms_.clear();
-  Main.RemoveFileForm(this);
+  Shell().RemoveFileForm(this);
   event->accept();
 }
 
@@ -276,25 +283,25 @@ void TFileForm::FleetBoxDblClick() {
   }
   auto *form = new TFleetForm(*this, *fleet);
   fleetForms_.append(form);
-  Main.AddChild(form);
+  Shell().AddChild(form);
 }
 
 std::optional<QString> TFileForm::AskFleetName(int caption, const QString &name) {
   InputTextRequest request;
-  request.caption = Main.GetLangText(caption);
-  request.prompt = Main.GetLangText(547);
+  request.caption = Text(caption);
+  request.prompt = Text(547);
   request.text = name;
   request.maxLength = MaxFleetNameLength;
-  request.cancelCaption = Main.GetLangText(TextInputCancel);
-  return Main.Prompts().inputText(request);
+  request.cancelCaption = Text(TextInputCancel);
+  return Prompts().inputText(request);
 }
 
 void TFileForm::pNewClick() {
-  const auto name = AskFleetName(546, Main.GetLangText(500));
+  const auto name = AskFleetName(546, Text(500));
   if (!name)
     return;
   if (name->isEmpty()) {
-    Main.Prompts().error(Main.GetLangText(TextErrorCaption), Main.GetLangText(548));
+    Prompts().error(Text(TextErrorCaption), Text(548));
     return;
   }
   const int index = InsertFleet(SelectedFleet(), *name);
@@ -359,9 +366,8 @@ void TFileForm::pDeleteClick() {
   const int index = SelectedFleet();
   if (index < 0)
     return;
-  if (Main.Prompts().message(PromptIcon::Warning, PromptButtons::YesNo,
-                             Main.GetLangText(TextDeleteCaption),
-                             Main.GetLangText(549)) != PromptAnswer::Yes)
+  if (Prompts().message(PromptIcon::Warning, PromptButtons::YesNo, Text(TextDeleteCaption),
+                        Text(549)) != PromptAnswer::Yes)
     return;
   DeleteFleet(index);
   SetModified(true);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/model/document.h"
-#include "ui/shell/mdi_child.h"
+#include "ui/common/mdi_child.h"
 
 #include <QList>
 
@@ -15,6 +15,7 @@ class QPlainTextEdit;
 namespace kwy {
 
 class DocumentListBox;
+struct FileOutcome;
 class TFleetForm;
 
 // The window of one open document: its fleets as a list, its information
@@ -25,7 +26,7 @@ class TFileForm : public TMdiChild {
   Q_OBJECT
 
 public:
-  TFileForm(TMainForm &main, int tag);
+  TFileForm(const WindowContext &context, int tag);
   ~TFileForm() override;
 
   TDocument &Document() { return doc_; }
@@ -54,6 +55,9 @@ public:
   bool Load();
   // Writes the document under FileName and reports what failed.
   bool Save();
+  // Save As under `path`: the document takes the name and is written with
+  // all its zoom files under it, leaving those of the old name.
+  bool SaveAs(const QString &path);
   // Closes the window without the save question (asked already).
   void CloseWithoutQuestion();
 
@@ -102,6 +106,8 @@ private:
   TFleetForm *FleetFormOf(const TFleet *fleet) const;
   // The name dialog of New and Rename, captioned with text `caption`.
   std::optional<QString> AskFleetName(int caption, const QString &name);
+  // Reports the failed paths of a save and shows the modified state.
+  bool ShowSaveOutcome(const FileOutcome &outcome);
   void SetInfoText(const QString &text);
   QString InfoText() const;
   QString FileNameOnly() const;

@@ -4,14 +4,14 @@
 #include "core/io/byte_reader.h"
 #include "core/io/byte_writer.h"
 #include "core/lang/text_catalog.h"
+#include "core/prompt/prompter.h"
+#include "ui/common/clipboard_blocks.h"
+#include "ui/common/document_shell.h"
+#include "ui/common/menu_item.h"
 #include "ui/documents/document_list_box.h"
 #include "ui/documents/edit_menu.h"
 #include "ui/documents/file_form.h"
 #include "ui/editor/vehicle_form.h"
-#include "ui/import/import_form.h"
-#include "ui/shell/clipboard_blocks.h"
-#include "ui/shell/main_form.h"
-#include "ui/shell/menu_item.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -25,7 +25,7 @@ constexpr QSize DesignedSize(521, 401);
 }
 
 TFleetForm::TFleetForm(TFileForm &owner, TFleet &fleet)
-    : TMdiChild(owner.MainForm(), FleetFormTag), owner_(owner), fleet_(fleet) {
+    : TMdiChild(owner.Context(), FleetFormTag), owner_(owner), fleet_(fleet) {
   setObjectName("FleetForm");
   VehicleBox = new DocumentListBox(this);
   VehicleBox->setObjectName("VehicleBox");
@@ -67,11 +67,11 @@ TFleetForm::~TFleetForm() = default;
 QSize TFleetForm::sizeHint() const { return DesignedSize; }
 
 void TFleetForm::ApplyLanguage(bool first) {
-  mEdit->setTitle(Main.GetLangText(TextEditMenu));
+  mEdit->setTitle(Text(TextEditMenu));
   const std::pair<QAction *, int> items[] = {{pEdit, 60},  {pNew, 61},    {pCut, 62},   {pCopy, 63},
                                              {pPaste, 64}, {pDelete, 65}, {pImport, 66}};
   for (const auto &[action, number] : items)
-    action->setText(Main.GetLangText(number));
+    action->setText(Text(number));
   BuildEditMenu(FleetPopupMenu, mEdit, first);
 }
 
@@ -176,23 +176,23 @@ void TFleetForm::VehicleBoxDblClick() {
     form->BringToFront();
     return;
   }
-  auto *form = new TVehicleForm(Main, *vehicle, *this);
+  auto *form = new TVehicleForm(Context(), *vehicle, *this);
   vehicleForms_.append(form);
-  Main.AddChild(form);
+  Shell().AddChild(form);
 }
 
 void TFleetForm::pNewClick() {
   InputTextRequest request;
-  request.caption = Main.GetLangText(551);
-  request.prompt = Main.GetLangText(552);
-  request.text = Main.GetLangText(500);
+  request.caption = Text(551);
+  request.prompt = Text(552);
+  request.text = Text(500);
   request.maxLength = MaxInfoLength;
-  request.cancelCaption = Main.GetLangText(TextInputCancel);
-  const auto name = Main.Prompts().inputText(request);
+  request.cancelCaption = Text(TextInputCancel);
+  const auto name = Prompts().inputText(request);
   if (!name)
     return;
   if (name->isEmpty()) {
-    Main.Prompts().error(Main.GetLangText(TextErrorCaption), Main.GetLangText(553));
+    Prompts().error(Text(TextErrorCaption), Text(553));
     return;
   }
   const int index = NewVehicle(SelectedVehicle(), *name);
@@ -240,18 +240,13 @@ void TFleetForm::pDeleteClick() {
   const int index = SelectedVehicle();
   if (index < 0)
     return;
-  if (Main.Prompts().message(PromptIcon::Warning, PromptButtons::YesNo,
-                             Main.GetLangText(TextDeleteCaption),
-                             Main.GetLangText(554)) != PromptAnswer::Yes)
+  if (Prompts().message(PromptIcon::Warning, PromptButtons::YesNo, Text(TextDeleteCaption),
+                        Text(554)) != PromptAnswer::Yes)
     return;
   DeleteVehicle(index);
   MarkModified();
 }
 
-void TFleetForm::pImportClick() {
-  // The import dialog is made once, as a child of the main window.
-  if (auto *form = Main.findChild<TImportForm *>(QString(), Qt::FindDirectChildrenOnly))
-    form->exec();
-}
+void TFleetForm::pImportClick() { Shell().ShowImportDialog(); }
 
 } // namespace kwy

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/model/fleet.h"
+#include "ui/common/mdi_child.h"
 #include "ui/editor/editor_host.h"
-#include "ui/shell/mdi_child.h"
 
 #include <QList>
 

@@ -2,10 +2,9 @@
 
 #include "render/view_boxes.h"
 #include "ui/dialogs/steam_form.h"
+#include "ui/editor/tool_panel.h"
 #include "ui/editor/vehicle_form.h"
-#include "ui/resources/tool_cursors.h"
-#include "ui/shell/main_form.h"
-#include "ui/shell/tool_panel.h"
+#include "ui/pictures/tool_cursors.h"
 
 namespace kwy {
 
@@ -27,12 +26,12 @@ void EditorToolsHost::SetSteamCursor(bool placing) {
 }
 
 int EditorToolsHost::SteamSelectedRow() const {
-  const TSteamForm *dialog = form_.MainForm().SteamForm();
+  const TSteamForm *dialog = form_.Context().dialogs.steam;
   return dialog ? dialog->SelectedRow() : -1;
 }
 
 void EditorToolsHost::ShowSteamDialog() {
-  if (TSteamForm *dialog = form_.MainForm().SteamForm())
+  if (TSteamForm *dialog = form_.Context().dialogs.steam)
     dialog->ShowFor(form_);
 }
 

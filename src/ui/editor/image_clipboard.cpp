@@ -1,7 +1,7 @@
 #include "ui/editor/image_clipboard.h"
 
 #include "render/display_color.h"
-#include "ui/shell/clipboard_blocks.h"
+#include "ui/common/clipboard_blocks.h"
 
 namespace kwy {
 

@@ -3,7 +3,7 @@
 #include "core/edit/size_limits.h"
 #include "core/edit/steam_points.h"
 #include "core/edit/vehicle_flags.h"
-#include "core/formats/zoom_file.h"
+#include "core/formats/zoom_layer_switch.h"
 #include "core/lang/lang_format.h"
 #include "core/lang/text_catalog.h"
 #include "core/prompt/prompter.h"
@@ -358,54 +358,50 @@ bool PropertyPages::ApplySizes() {
 void PropertyPages::cbZoomClick(int layer) {
   if (guard_)
     return;
-  TVehicle &v = editor_.Vehicle();
-  QCheckBox *box = layer == LayerZoom2 ? cbZoom2 : cbZoom4;
-  if (v.ZoomPresent[layer]) {
-    if (prompter_.message(PromptIcon::Warning, PromptButtons::YesNo,
-                          text_(TextWarningCaption, false),
-                          text_(TextRemoveZoom, false)) != PromptAnswer::Yes) {
-      SetChecked(box, true);
-      return;
-    }
-    v.FreeLayer(layer);
+  const ZoomSwitchOutcome outcome =
+      SwitchZoomLayer(editor_.Vehicle(), layer, editor_.ZoomFileBase(),
+                      [this, layer](ZoomQuestion question) { return Confirm(question, layer); });
+  // The box shows whether the layer is there now.
+  SetChecked(layer == LayerZoom2 ? cbZoom2 : cbZoom4, editor_.Vehicle().ZoomPresent[layer]);
+  if (outcome.result == ZoomSwitch::Kept || outcome.result == ZoomSwitch::NotCreated)
+    return;
+  // The history holds pixels of a layer that came or went.
+  editor_.ClearUndo();
+  switch (outcome.result) {
+  case ZoomSwitch::Removed:
     editor_.ShowLayer(LayerNormal);
-    editor_.ClearUndo();
     LoadProperties();
     editor_.UpdateLayerTabs();
     // The layer's zoom file goes at the next save.
     editor_.MarkModified();
-    return;
-  }
-
-  const QString base = editor_.ZoomFileBase();
-  const QString path = base.isEmpty() ? QString() : FindZoomFile(base, layer);
-  if (!path.isEmpty()) {
-    editor_.ClearUndo();
-    if (ReadZoomFile(v, path, layer) != ZoomReadResult::Read || !v.ZoomPresent[layer]) {
-      SetChecked(box, false);
-      prompter_.error(text_(TextErrorCaption, false),
-                      FormatLangText(text_(TextFileError, false), QDir::toNativeSeparators(path)));
-      return;
-    }
-    SetChecked(box, true);
+    break;
+  case ZoomSwitch::ReadFailed:
+    prompter_.error(
+        text_(TextErrorCaption, false),
+        FormatLangText(text_(TextFileError, false), QDir::toNativeSeparators(outcome.path)));
+    break;
+  case ZoomSwitch::Read: editor_.UpdateLayerTabs(); break;
+  case ZoomSwitch::Created:
+    LoadProperties();
     editor_.UpdateLayerTabs();
-    return;
+    editor_.ShowLayer(layer);
+    // The new layer exists only in memory until the next save.
+    editor_.MarkModified();
+    break;
+  case ZoomSwitch::Kept:
+  case ZoomSwitch::NotCreated: break;
   }
+}
 
-  const int question = layer == LayerZoom2 ? TextCreateZoom2 : TextCreateZoom4;
-  if (prompter_.message(PromptIcon::Question, PromptButtons::YesNo,
-                        text_(TextQuestionCaption, false),
-                        text_(question, false)) != PromptAnswer::Yes) {
-    SetChecked(box, false);
-    return;
-  }
-  editor_.ClearUndo();
-  v.CreateLayer(layer, true);
-  LoadProperties();
-  editor_.UpdateLayerTabs();
-  editor_.ShowLayer(layer);
-  // The new layer exists only in memory until the next save.
-  editor_.MarkModified();
+bool PropertyPages::Confirm(ZoomQuestion question, int layer) {
+  if (question == ZoomQuestion::Remove)
+    return prompter_.message(PromptIcon::Warning, PromptButtons::YesNo,
+                             text_(TextWarningCaption, false),
+                             text_(TextRemoveZoom, false)) == PromptAnswer::Yes;
+  const int text = layer == LayerZoom2 ? TextCreateZoom2 : TextCreateZoom4;
+  return prompter_.message(PromptIcon::Question, PromptButtons::YesNo,
+                           text_(TextQuestionCaption, false),
+                           text_(text, false)) == PromptAnswer::Yes;
 }
 
 void PropertyPages::InfoChange() {

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "core/formats/zoom_layer_switch.h"
 #include "core/model/vehicle.h"
-#include "ui/editor/edited_vehicle.h"
-#include "ui/shell/lang_lookup.h"
+#include "ui/common/lang_lookup.h"
+#include "ui/dialogs/edited_vehicle.h"
 
 #include <QObject>
 
@@ -111,6 +112,8 @@ private:
   // refused (nothing changed then).
   bool SteamAllowsLength(int length);
   void SetChecked(QCheckBox *box, bool checked);
+  // Asks the zoom layer switch's question about `layer`; true on Yes.
+  bool Confirm(ZoomQuestion question, int layer);
   void ShowFlags();
 
   PropertyEditor &editor_;

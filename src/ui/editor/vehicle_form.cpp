@@ -7,15 +7,14 @@
 #include "core/prompt/prompter.h"
 #include "render/paint_view.h"
 #include "render/view_boxes.h"
+#include "ui/common/menu_item.h"
 #include "ui/dialogs/move_form.h"
 #include "ui/dialogs/steam_form.h"
 #include "ui/editor/editor_host.h"
 #include "ui/editor/image_clipboard.h"
 #include "ui/editor/info_panel.h"
-#include "ui/resources/arrow_picture.h"
-#include "ui/resources/tool_cursors.h"
-#include "ui/shell/main_form.h"
-#include "ui/shell/menu_item.h"
+#include "ui/pictures/arrow_picture.h"
+#include "ui/pictures/tool_cursors.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -104,8 +103,8 @@ constexpr std::array<const char *, BoxCount> BoxNames = {"vRight", "vLeft",  "vR
 
 } // namespace
 
-TVehicleForm::TVehicleForm(TMainForm &main, TVehicle &vehicle, EditorHost &host)
-    : TMdiChild(main, VehicleFormTag), vehicle_(vehicle), host_(host), panel_(main.Panel()) {
+TVehicleForm::TVehicleForm(const WindowContext &context, TVehicle &vehicle, EditorHost &host)
+    : TMdiChild(context, VehicleFormTag), vehicle_(vehicle), host_(host), panel_(context.panel) {
   setObjectName("VehicleForm");
   resize(DesignSize);
   auto *column = new QVBoxLayout(this);
@@ -133,9 +132,9 @@ TVehicleForm::TVehicleForm(TMainForm &main, TVehicle &vehicle, EditorHost &host)
 
 TVehicleForm::~TVehicleForm() {
   // The dialogs outlive every editor; they must not keep this one.
-  if (TSteamForm *steam = Main.SteamForm())
+  if (TSteamForm *steam = Context().dialogs.steam)
     steam->DetachEditor(*this);
-  if (TMoveForm *move = Main.MoveForm())
+  if (TMoveForm *move = Context().dialogs.move)
     move->DetachEditor(*this);
   Undo.ClearUndo();
 }
@@ -653,12 +652,12 @@ void TVehicleForm::StepHistory(bool available, bool (UndoHistory::*step)(TVehicl
 }
 
 void TVehicleForm::iSteamClick() {
-  if (TSteamForm *steam = Main.SteamForm())
+  if (TSteamForm *steam = Context().dialogs.steam)
     steam->ShowFor(*this);
 }
 
 void TVehicleForm::iShiftClick() {
-  if (TMoveForm *move = Main.MoveForm())
+  if (TMoveForm *move = Context().dialogs.move)
     move->ShowFor(*this);
 }
 

@@ -5,12 +5,12 @@
 #include "core/drawing/selection.h"
 #include "core/model/vehicle.h"
 #include "core/undo/undo_history.h"
+#include "ui/common/mdi_child.h"
 #include "ui/dialogs/dialog_editors.h"
 #include "ui/editor/editor_tools_host.h"
 #include "ui/editor/property_pages.h"
+#include "ui/editor/tool_panel.h"
 #include "ui/editor/view_box.h"
-#include "ui/shell/mdi_child.h"
-#include "ui/shell/tool_panel.h"
 
 #include <QImage>
 #include <QPoint>
@@ -50,9 +50,9 @@ public:
   static constexpr int ArrowStrip = 11; // the strip an arrow picture is centred in
   static constexpr int Spacer = 3;
 
-  // An editor of `vehicle` for the main window `main`, reporting to `host`;
-  // it shares the main window's tool panel.
-  TVehicleForm(TMainForm &main, TVehicle &vehicle, EditorHost &host);
+  // An editor of `vehicle` reporting to `host`; it shares the context's tool
+  // panel and dialogs.
+  TVehicleForm(const WindowContext &context, TVehicle &vehicle, EditorHost &host);
   ~TVehicleForm() override;
 
   TVehicle &Vehicle() const override { return vehicle_; }

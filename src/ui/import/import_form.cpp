@@ -5,12 +5,13 @@
 #include "core/import/game_paths.h"
 #include "core/lang/lang_format.h"
 #include "core/lang/text_catalog.h"
+#include "core/model/program_info.h"
 #include "core/model/vehicle.h"
+#include "core/prompt/prompter.h"
 #include "render/vehicle_thumbnail.h"
-#include "ui/documents/file_form.h"
-#include "ui/documents/fleet_form.h"
+#include "ui/common/designed_fonts.h"
+#include "ui/common/import_destination.h"
 #include "ui/import/import_widgets.h"
-#include "ui/shell/main_form.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -52,6 +53,8 @@ constexpr int TextNotAnInstallation = 565; // format, one string: the folder
 constexpr int TextNoLanguageEntry = 566;
 
 constexpr QSize ClientSize(617, 637);
+constexpr int PanelFontPixels = 11;
+constexpr int SetListFontPixels = 13;
 constexpr int VehicleRowHeight = 31;
 constexpr int AlternativeTopWithStandard = 14;
 const QColor DarkBlue(0, 0, 0xA8);
@@ -84,14 +87,13 @@ QLabel *MakeLabel(QWidget *parent, const char *name, QPoint at) {
 
 } // namespace
 
-TImportForm::TImportForm(TMainForm &main)
-    : QDialog(&main), main_(main), gameTextFile_(QLatin1String(DefaultGameTextFileName)) {
+TImportForm::TImportForm(const WindowContext &context)
+    : QDialog(&context.frame), context_(context),
+      gameTextFile_(QLatin1String(DefaultGameTextFileName)) {
   setObjectName(QStringLiteral("ImportForm"));
   setModal(true);
   setFixedSize(ClientSize);
-  QFont font(QStringLiteral("Tahoma"));
-  font.setPixelSize(11);
-  setFont(font);
+  setFont(PanelFont(PanelFontPixels));
   CreateControls();
   ApplyImportTexts();
   UpdateVehicleInfo();
@@ -118,9 +120,7 @@ void TImportForm::CreateControls() {
   SetList->setModel(setRows_);
   SetList->setUniformItemSizes(true);
   SetList->setSelectionMode(QAbstractItemView::SingleSelection);
-  QFont fixed(QStringLiteral("Courier New"));
-  fixed.setStyleHint(QFont::TypeWriter);
-  fixed.setPixelSize(13);
+  const QFont fixed = FixedPitchFont(SetListFontPixels);
   SetList->setFont(fixed);
   SetList->setItemDelegate(new ImportRowDelegate(
       [this](QPainter &p, const QStyleOptionViewItem &o, int row) {
@@ -201,7 +201,7 @@ void TImportForm::CreateControls() {
 
 void TImportForm::ApplyImportTexts() {
   const auto text = [this](int number, bool consume = true) {
-    return main_.GetLangText(number, consume);
+    return context_.text(number, consume);
   };
   setWindowTitle(text(TextCaption));
   Label1->setText(text(TextInstallation));
@@ -244,13 +244,13 @@ void TImportForm::SelectSet(int row) { SetList->setCurrentIndex(setRows_->index(
 void TImportForm::SelectVehicle(int row) { VehicleBox->setCurrentIndex(vehicleRows_->index(row)); }
 
 void TImportForm::ShowFileError(const QString &path) {
-  main_.Prompts().message(
-      PromptIcon::None, PromptButtons::Ok, TMainForm::Title(),
-      FormatLangText(main_.GetLangText(TextFileError), QDir::toNativeSeparators(path)));
+  context_.prompter.message(
+      PromptIcon::None, PromptButtons::Ok, QString::fromLatin1(ProgramTitle),
+      FormatLangText(context_.Text(TextFileError), QDir::toNativeSeparators(path)));
 }
 
 void TImportForm::ShowStatus(int text, int set) {
-  QString line = main_.GetLangText(text);
+  QString line = context_.Text(text);
   if (set >= 0)
     line += QStringLiteral(" %1").arg(set, 5, 10, QChar(u'0'));
   Status->SetText(line);
@@ -272,13 +272,13 @@ void TImportForm::FindInstallations() {
 bool TImportForm::BrowseInstallation() {
   const QString initial = browsedEntry_ ? InstallBox->itemText(InstallBox->count() - 1) : QString();
   const std::optional<QString> chosen =
-      main_.Prompts().chooseFolder(main_.GetLangText(TextFolderPrompt), initial);
+      context_.prompter.chooseFolder(context_.Text(TextFolderPrompt), initial);
   if (!chosen)
     return false;
   const QString folder = BrowsedInstallationFolder(*chosen, BrowseUpperCasesFolders());
   if (!IsInstallationFolder(folder)) {
-    main_.Prompts().error(main_.GetLangText(TextErrorCaption),
-                          FormatLangText(main_.GetLangText(TextNotAnInstallation), folder));
+    context_.prompter.error(context_.Text(TextErrorCaption),
+                            FormatLangText(context_.Text(TextNotAnInstallation), folder));
     return false;
   }
   if (browsedEntry_) {
@@ -308,9 +308,8 @@ void TImportForm::InstallBoxChange() {
     return;
   }
   if (!choice.entryFound)
-    main_.Prompts().message(PromptIcon::Warning, PromptButtons::Ok,
-                            main_.GetLangText(TextErrorCaption),
-                            main_.GetLangText(TextNoLanguageEntry));
+    context_.prompter.message(PromptIcon::Warning, PromptButtons::Ok,
+                              context_.Text(TextErrorCaption), context_.Text(TextNoLanguageEntry));
   gameTextFile_ = choice.textFile;
   CatBox->setCurrentIndex(0);
   if (isVisible())
@@ -442,7 +441,7 @@ void TImportForm::UpdateVehicleInfo() {
   const TVehicle &v = *setVehicles_[std::size_t(row)];
   const std::uint16_t number = sets_[std::size_t(set)].Number;
   const std::uint32_t flags = v.Flags[LayerNormal];
-  MotLabel->setText(main_.GetLangText((flags & FlagMotorized) ? TextMotorized : TextNotMotorized));
+  MotLabel->setText(context_.Text((flags & FlagMotorized) ? TextMotorized : TextNotMotorized));
   ImageSD->show();
   ImageBD->setVisible(!(flags & FlagSingleEnded));
   for (int i = 0; i < InfoCount; ++i)
@@ -452,8 +451,8 @@ void TImportForm::UpdateVehicleInfo() {
   const bool standard4 = v.ZoomPresent[LayerZoom4];
   const bool alter2 = FindAlternativeZoomFile(folder, number, v.Number, LayerZoom2).has_value();
   const bool alter4 = FindAlternativeZoomFile(folder, number, v.Number, LayerZoom4).has_value();
-  LabZ2->setText(main_.GetLangText(standard2 || alter2 ? TextZoom2 : TextNoZoom2));
-  LabZ4->setText(main_.GetLangText(standard4 || alter4 ? TextZoom4 : TextNoZoom4));
+  LabZ2->setText(context_.Text(standard2 || alter2 ? TextZoom2 : TextNoZoom2));
+  LabZ4->setText(context_.Text(standard4 || alter4 ? TextZoom4 : TextNoZoom4));
   PlaceZoomChoice(rbStandard2, rbAlter2, standard2, alter2);
   PlaceZoomChoice(rbStandard4, rbAlter4, standard4, alter4);
 }
@@ -466,12 +465,7 @@ void TImportForm::InsertBtnClick() {
   std::unique_ptr<TVehicle> vehicle =
       ImportCopy(*setVehicles_[std::size_t(row)], InstallationFolder(),
                  sets_[std::size_t(set)].Number, {rbAlter2->isChecked(), rbAlter4->isChecked()});
-  TMdiChild *child = main_.ActiveChild();
-  if (!child || child->Tag() != FleetFormTag)
-    return; // the copy goes
-  auto *fleet = static_cast<TFleetForm *>(child);
-  fleet->InsertVehicle(fleet->SelectedVehicle(), vehicle);
-  fleet->FileForm().SetModified(true);
+  context_.imports.InsertImportedVehicle(std::move(vehicle));
 }
 
 void TImportForm::SetListDrawItem(QPainter &painter, int row, const QRect &rect,

@@ -3,6 +3,7 @@
 #include "core/import/catalogue.h"
 #include "core/import/game_registry.h"
 #include "core/import/game_texts.h"
+#include "ui/common/window_context.h"
 
 #include <QDialog>
 
@@ -22,7 +23,6 @@ namespace kwy {
 
 class ImportRowsModel;
 class ImportStatusLine;
-class TMainForm;
 class TVehicle;
 
 // The import dialog: copies vehicles out of an installed copy of the game
@@ -37,8 +37,9 @@ class TImportForm : public QDialog {
   Q_OBJECT
 
 public:
-  // Takes its texts once, consuming most of them.
-  explicit TImportForm(TMainForm &main);
+  // Takes its texts once, consuming most of them. A child of the context's
+  // frame, inserting into its import destination.
+  explicit TImportForm(const WindowContext &context);
   ~TImportForm() override;
 
   // Where the installations of the first showing come from; the registry
@@ -115,7 +116,7 @@ private:
   void PlaceZoomChoice(QRadioButton *standard, QRadioButton *alternative, bool standardShown,
                        bool alternativeShown);
 
-  TMainForm &main_;
+  const WindowContext context_;
   ImportRowsModel *setRows_ = nullptr;
   ImportRowsModel *vehicleRows_ = nullptr;
   bool browsedEntry_ = false;

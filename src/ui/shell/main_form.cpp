@@ -6,14 +6,15 @@
 #include "core/model/program_info.h"
 #include "core/platform/settings_store.h"
 #include "core/settings/app_settings.h"
+#include "ui/common/mdi_child.h"
+#include "ui/common/menu_item.h"
 #include "ui/dialogs/move_form.h"
 #include "ui/dialogs/steam_form.h"
 #include "ui/documents/file_form.h"
 #include "ui/documents/fleet_form.h"
+#include "ui/editor/tool_panel.h"
 #include "ui/editor/vehicle_form.h"
-#include "ui/shell/mdi_child.h"
-#include "ui/shell/menu_item.h"
-#include "ui/shell/tool_panel.h"
+#include "ui/import/import_form.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -89,9 +90,9 @@ TMainForm::TMainForm(Prompter &prompter, QWidget *parent)
   mdiArea_ = new QMdiArea(central);
   mdiArea_->setObjectName("MdiArea");
   layout->addWidget(mdiArea_, 1);
-  panel_ = new kwy::ToolPanel(
-      prompter_, [this](int number, bool consume) { return GetLangText(number, consume); },
-      central);
+  const LangLookup text = [this](int number, bool consume) { return GetLangText(number, consume); };
+  panel_ = new kwy::ToolPanel(prompter_, text, central);
+  context_.emplace(WindowContext{text, prompter_, *this, *panel_, editorDialogs_, *this, *this});
   panel_->SetMdiArea(mdiArea_);
   layout->addWidget(panel_);
   connect(panel_, &ToolPanel::saveRequested, this, &TMainForm::FileSaveExecute);
@@ -127,9 +128,8 @@ TMainForm::~TMainForm() {
 QString TMainForm::Title() { return QString::fromLatin1(ProgramTitle); }
 
 void TMainForm::CreateEditorDialogs() {
-  const LangLookup text = [this](int number, bool consume) { return GetLangText(number, consume); };
-  moveForm_ = new TMoveForm(text, prompter_, this);
-  steamForm_ = new TSteamForm(text, prompter_, this);
+  editorDialogs_.move = new TMoveForm(context_->text, prompter_, this);
+  editorDialogs_.steam = new TSteamForm(context_->text, prompter_, this);
 }
 
 void TMainForm::CreateMenus() {
@@ -297,7 +297,7 @@ void TMainForm::UpdateStatus() {
 }
 
 TFileForm *TMainForm::NewFileWindow(const QString &path) {
-  auto *form = new TFileForm(*this, int(fileForms_.size()));
+  auto *form = new TFileForm(Context(), int(fileForms_.size()));
   fileForms_.append(form);
   AddChild(form);
   form->SetFileName(path);
@@ -327,6 +327,21 @@ void TMainForm::ReportFileErrors(const QStringList &paths) {
                     FormatLangText(GetLangText(TextFileError), path));
 }
 
+void TMainForm::ShowImportDialog() {
+  // The import dialog is made once, as a child of this window.
+  if (auto *form = findChild<TImportForm *>(QString(), Qt::FindDirectChildrenOnly))
+    form->exec();
+}
+
+void TMainForm::InsertImportedVehicle(std::unique_ptr<TVehicle> vehicle) {
+  TMdiChild *child = ActiveChild();
+  if (!child || child->Tag() != FleetFormTag)
+    return; // the copy goes
+  auto *fleet = static_cast<TFleetForm *>(child);
+  fleet->InsertVehicle(fleet->SelectedVehicle(), vehicle);
+  fleet->FileForm().SetModified(true);
+}
+
 QString TMainForm::DocumentFilter() {
   return GetLangText(510) + "|*.kwy|" + GetLangText(511) + "|*.*";
 }
@@ -349,13 +364,8 @@ bool TMainForm::SaveFileFormAs(TFileForm &form) {
   if (!chosen)
     return false;
   const QString path = QDir::toNativeSeparators(*chosen);
-  form.SetFileName(path);
   AddToHistory(path);
-  // Forgetting the zoom files writes every one anew under the new name and
-  // deletes none under the old.
-  for (QStringList &list : form.Document().ZoomFileLists)
-    list.clear();
-  return form.Save();
+  return form.SaveAs(path);
 }
 
 void TMainForm::FileNewExecute() { NewFileWindow(QString()); }

@@ -3,11 +3,17 @@
 #include "core/lang/language.h"
 #include "core/prompt/prompter.h"
 #include "core/settings/recent_files.h"
+#include "ui/common/document_shell.h"
+#include "ui/common/import_destination.h"
+#include "ui/common/window_context.h"
 
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
+
+#include <memory>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -27,8 +33,11 @@ class ToolPanel;
 // The frame of the program: the menu bar, the MDI work space with every
 // document window, the tool and colour panel on the right edge and a status
 // bar. It owns the list of open file windows, the language texts, the
-// recent-document history and the settings kept between runs.
-class TMainForm : public QMainWindow {
+// recent-document history and the settings kept between runs. Its windows see
+// it only through the WindowContext it hands them: the document windows ask
+// it through DocumentShell, the import dialog inserts through
+// ImportDestination.
+class TMainForm : public QMainWindow, public DocumentShell, public ImportDestination {
   Q_OBJECT
 
 public:
@@ -50,14 +59,18 @@ public:
   // The tool and colour panel on the right edge, with the editing state all
   // vehicle editors share.
   kwy::ToolPanel &Panel() const { return *panel_; }
+  // What the windows are given in place of this window. A main window stands
+  // for its context wherever a window is made for it.
+  const WindowContext &Context() const { return *context_; }
+  operator const WindowContext &() const { return *context_; }
 
   // Makes the move and then the steam dialog of the editors, hidden, once at
   // start-up after the import dialog: each takes its texts for good as it is
   // made (the steam dialog the Close caption the move dialog only reads).
   void CreateEditorDialogs();
   // Null until they are made.
-  TMoveForm *MoveForm() const { return moveForm_; }
-  TSteamForm *SteamForm() const { return steamForm_; }
+  TMoveForm *MoveForm() const { return editorDialogs_.move; }
+  TSteamForm *SteamForm() const { return editorDialogs_.steam; }
 
   // The document opened when the window is first shown (the command line).
   void SetStartupDocument(const QString &path) { startupDocument_ = path; }
@@ -78,19 +91,17 @@ public:
   const RecentFiles &History() const { return history_; }
   void UpdateStatus();
 
-  // Adds a document window to the work space and shows it.
-  QMdiSubWindow *AddChild(TMdiChild *child);
-  // Called by a closing file window.
-  void RemoveFileForm(TFileForm *form);
-  // The number of the next untitled document of this run: 1, 2, ...
-  int NextUntitledNumber() { return untitledCounter_++; }
-
-  // One error box (text 555 with the path, caption 544) per path.
-  void ReportFileErrors(const QStringList &paths);
-  // Saves a file window's document, through Save As when it has no name yet.
-  // True when it was written; false also when the user cancelled Save As.
-  bool SaveFileForm(TFileForm &form);
+  // What the document windows ask (DocumentShell).
+  QMdiSubWindow *AddChild(TMdiChild *child) override;
+  void RemoveFileForm(TFileForm *form) override;
+  int NextUntitledNumber() override { return untitledCounter_++; }
+  void ReportFileErrors(const QStringList &paths) override;
+  bool SaveFileForm(TFileForm &form) override;
+  void ShowImportDialog() override;
   bool SaveFileFormAs(TFileForm &form);
+
+  // Where the import dialog inserts (ImportDestination).
+  void InsertImportedVehicle(std::unique_ptr<TVehicle> vehicle) override;
 
   // The last document folder: where the save and open dialogs start.
   QString DocumentFolder() const { return documentFolder_; }
@@ -165,8 +176,9 @@ private:
   QString importDir_;
   int untitledCounter_ = 1;
   QString startupDocument_;
-  TMoveForm *moveForm_ = nullptr;
-  TSteamForm *steamForm_ = nullptr;
+  EditorDialogs editorDialogs_;
+  // Made once the tool panel is.
+  std::optional<WindowContext> context_;
   bool shown_ = false;
 };
 

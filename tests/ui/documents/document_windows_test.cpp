@@ -3,8 +3,8 @@
 #include "core/formats/clipboard_records.h"
 #include "core/io/byte_writer.h"
 #include "core/lang/lang_format.h"
+#include "ui/common/clipboard_blocks.h"
 #include "ui/editor/vehicle_form.h"
-#include "ui/shell/clipboard_blocks.h"
 
 #include <QFile>
 #include <QMdiArea>

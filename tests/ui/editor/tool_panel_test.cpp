@@ -1,7 +1,7 @@
 #include "editor_fixture.h"
 
-#include "ui/resources/tool_cursors.h"
-#include "ui/shell/color_shape.h"
+#include "ui/editor/color_shape.h"
+#include "ui/pictures/tool_cursors.h"
 
 #include <QCheckBox>
 #include <QComboBox>

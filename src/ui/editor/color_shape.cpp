@@ -1,4 +1,4 @@
-#include "ui/shell/color_shape.h"
+#include "ui/editor/color_shape.h"
 
 #include <QMouseEvent>
 #include <QPainter>

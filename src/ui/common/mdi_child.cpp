@@ -1,11 +1,11 @@
-#include "ui/shell/mdi_child.h"
+#include "ui/common/mdi_child.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
 namespace kwy {
 
-TMdiChild::TMdiChild(TMainForm &main, int tag) : Main(main), tag_(tag) {}
+TMdiChild::TMdiChild(const WindowContext &context, int tag) : context_(context), tag_(tag) {}
 
 QMdiSubWindow *TMdiChild::SubWindow() const {
   return qobject_cast<QMdiSubWindow *>(parentWidget());

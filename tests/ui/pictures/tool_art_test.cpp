@@ -1,6 +1,6 @@
-#include "ui/resources/arrow_picture.h"
-#include "ui/resources/tool_cursors.h"
-#include "ui/resources/tool_pictures.h"
+#include "ui/pictures/arrow_picture.h"
+#include "ui/pictures/tool_cursors.h"
+#include "ui/pictures/tool_pictures.h"
 
 #include <QBitmap>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "ui/resources/tool_cursors.h"
+#include "ui/pictures/tool_cursors.h"
 
 #include "core/platform/cursor_support.h"
 

@@ -1,4 +1,4 @@
-#include "ui/resources/tool_pictures.h"
+#include "ui/pictures/tool_pictures.h"
 
 #include <QIconEngine>
 #include <QPainter>

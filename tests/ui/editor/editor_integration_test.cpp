@@ -1,7 +1,7 @@
 #include "app_fixture.h"
 
+#include "ui/editor/tool_panel.h"
 #include "ui/editor/vehicle_form.h"
-#include "ui/shell/tool_panel.h"
 
 #include <QMdiArea>
 #include <QMenuBar>

@@ -1,13 +1,16 @@
 #include "editor_fixture.h"
+#include "fixed_pitch_check.h"
 
 #include "core/lang/text_catalog.h"
+#include "ui/dialogs/input_text_dialog.h"
 #include "ui/dialogs/move_form.h"
 #include "ui/dialogs/steam_form.h"
-#include "ui/documents/input_text_dialog.h"
 #include "ui/import/import_form.h"
 
 #include <QAbstractButton>
+#include <QFontInfo>
 #include <QLabel>
+#include <QListView>
 #include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
@@ -116,6 +119,27 @@ TEST_F(TextFitTest, DocumentWindowsShowTheirTextsWholeInEachLanguage) {
     EXPECT_EQ(CutTexts(&Form()), QStringList()) << file;
     document->close();
     Flush();
+  }
+}
+
+TEST_F(TextFitTest, FixedPitchListsLineTheirCharactersUp) {
+  TImportForm importForm(Form());
+  TFileForm *document = AppTest::Open(MakeDocument("fixed.kwy", {{"Fleet", {"Vehicle"}}}));
+  ASSERT_NE(document, nullptr);
+  const struct {
+    QWidget *list;
+    int pixels;
+    QFont::Weight weight;
+  } lists[] = {
+      {document->FleetBox, 13, QFont::Bold},
+      {importForm.SetList, 13, QFont::Normal},
+  };
+  for (const auto &[list, pixels, weight] : lists) {
+    SCOPED_TRACE(list->objectName().toStdString());
+    EXPECT_TRUE(DrawsCharactersAlike(list->font()));
+    const QFontInfo face(list->font());
+    EXPECT_EQ(face.pixelSize(), pixels);
+    EXPECT_EQ(face.weight(), weight);
   }
 }
 

@@ -3,6 +3,7 @@
 #include "ui/dialogs/steam_form.h"
 
 #include "fake_editor.h"
+#include "fixed_pitch_check.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -60,7 +61,8 @@ TEST_F(SteamFormTest, ControlsTextsAndModalShow) {
   EXPECT_EQ(form_.size(), QSize(217, 225));
   EXPECT_EQ(form_.SteamList->count(), 3);
   EXPECT_EQ(form_.SteamList->geometry(), QRect(8, 24, 201, 86));
-  EXPECT_TRUE(QFontInfo(form_.SteamList->font()).fixedPitch());
+  EXPECT_TRUE(DrawsCharactersAlike(form_.SteamList->font()));
+  EXPECT_EQ(QFontInfo(form_.SteamList->font()).pixelSize(), 13);
   const std::pair<QWidget *, const char *> names[] = {
       {form_.Label1, "Label1"},     {form_.Label4, "Label4"},     {form_.SteamList, "SteamList"},
       {form_.bMove, "bMove"},       {form_.bEditLen, "bEditLen"}, {form_.bRemove, "bRemove"},
@@ -89,6 +91,23 @@ TEST_F(SteamFormTest, ControlsTextsAndModalShow) {
 
   form_.CloseBtn->click();
   EXPECT_FALSE(form_.isVisible());
+}
+
+TEST_F(SteamFormTest, WidestValuesFitUnderTheirColumnHeads) {
+  // Every slot at 65535, the widest number a column shows.
+  SetPoints({{-1, -1, -1}, {-1, -1, -1}, {-1, -1, -1}});
+  form_.ShowFor(editor_);
+  const QStringList columns = form_.RowColumns(2);
+  ASSERT_EQ(columns, QStringList({"3:", "65535", "65535", "65535"}));
+  // A column's text has the room from its head to the next one; the last
+  // column up to the row's right end.
+  const QLabel *heads[] = {form_.Label1, form_.Label2, form_.Label3, form_.Label4};
+  const int rowEnd = form_.Label1->x() + form_.SteamList->viewport()->width();
+  const QFontMetrics metrics(form_.SteamList->font());
+  for (qsizetype c = 0; c < columns.size(); ++c) {
+    const int room = (c + 1 < columns.size() ? heads[c + 1]->x() : rowEnd) - heads[c]->x();
+    EXPECT_LE(metrics.horizontalAdvance(columns[c]), room) << heads[c]->objectName().toStdString();
+  }
 }
 
 TEST_F(SteamFormTest, ButtonsFollowTheSelectedRow) {

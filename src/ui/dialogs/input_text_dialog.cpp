@@ -1,4 +1,4 @@
-#include "ui/documents/input_text_dialog.h"
+#include "ui/dialogs/input_text_dialog.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>

@@ -1,10 +1,10 @@
-#include "ui/shell/tool_panel.h"
+#include "ui/editor/tool_panel.h"
 
 #include "core/prompt/prompter.h"
+#include "ui/editor/color_shape.h"
 #include "ui/editor/vehicle_form.h"
-#include "ui/resources/tool_cursors.h"
-#include "ui/resources/tool_pictures.h"
-#include "ui/shell/color_shape.h"
+#include "ui/pictures/tool_cursors.h"
+#include "ui/pictures/tool_pictures.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

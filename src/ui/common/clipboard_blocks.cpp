@@ -1,4 +1,4 @@
-#include "ui/shell/clipboard_blocks.h"
+#include "ui/common/clipboard_blocks.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "ui/resources/arrow_picture.h"
+#include "ui/pictures/arrow_picture.h"
 
 #include <QPainter>
 

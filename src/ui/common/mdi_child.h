@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/common/window_context.h"
+
 #include <QMenu>
 #include <QPointer>
 #include <QWidget>
@@ -9,24 +11,23 @@ class QMdiSubWindow;
 namespace kwy {
 
 class TFileForm;
-class TMainForm;
 
 // Window tags tell the kinds of MDI children apart; a file window's tag is its
 // index in the main window's FileForms when it was appended (0 or more).
 inline constexpr int VehicleFormTag = -2;
 inline constexpr int FleetFormTag = -1;
 
-// What every document window of the main window has: a tag, an Edit menu that
-// the main window shows between File and Options while the window is active,
-// language texts that follow every language load, and the file window of the
-// document it belongs to.
+// What every document window of the main window has: the context the shell
+// gave it, a tag, an Edit menu that the main window shows between File and
+// Options while the window is active, language texts that follow every
+// language load, and the file window of the document it belongs to.
 class TMdiChild : public QWidget {
   Q_OBJECT
 
 public:
-  TMdiChild(TMainForm &main, int tag);
+  TMdiChild(const WindowContext &context, int tag);
 
-  TMainForm &MainForm() const { return Main; }
+  const WindowContext &Context() const { return context_; }
   int Tag() const { return tag_; }
 
   // The window's Edit menu, merged into the main menu bar while it is active;
@@ -46,10 +47,14 @@ public:
   bool CloseWindow();
 
 protected:
-  TMainForm &Main;
+  QString Text(int number) const { return context_.Text(number); }
+  Prompter &Prompts() const { return context_.prompter; }
+  DocumentShell &Shell() const { return context_.shell; }
+
   QPointer<QMenu> mEdit;
 
 private:
+  const WindowContext context_;
   int tag_;
 };
 

@@ -3,7 +3,7 @@
 #include "core/drawing/tool.h"
 #include "core/model/pixel_word.h"
 #include "render/display_color.h"
-#include "ui/shell/lang_lookup.h"
+#include "ui/common/lang_lookup.h"
 
 #include <QKeySequence>
 #include <QList>

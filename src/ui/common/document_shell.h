@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QStringList>
+
+class QMdiSubWindow;
+
+namespace kwy {
+
+class TFileForm;
+class TMdiChild;
+
+// What the document windows ask of the shell that holds them: a place in the
+// work space, the file commands the shell keeps (the numbering of untitled
+// documents, Save As, the boxes of failed files) and the import dialog.
+class DocumentShell {
+public:
+  virtual ~DocumentShell() = default;
+
+  // Adds a document window to the work space, shows it and makes it current.
+  virtual QMdiSubWindow *AddChild(TMdiChild *child) = 0;
+  // Called by a closing file window.
+  virtual void RemoveFileForm(TFileForm *form) = 0;
+  // The number of the next untitled document of this run: 1, 2, ...
+  virtual int NextUntitledNumber() = 0;
+  // One error box (text 555 with the path, caption 544) per path.
+  virtual void ReportFileErrors(const QStringList &paths) = 0;
+  // Saves a file window's document, through Save As when it has no name yet.
+  // True when it was written; false also when the user cancelled Save As.
+  virtual bool SaveFileForm(TFileForm &form) = 0;
+  // Shows the game import dialog modally; it inserts into the active fleet
+  // window.
+  virtual void ShowImportDialog() = 0;
+};
+
+} // namespace kwy
