@@ -156,7 +156,7 @@ bool ParseInto(ByteReader &in, TDocument &doc) {
 void Empty(TDocument &doc) {
   doc.Fleets.clear();
   doc.InfoText.clear();
-  for (QStringList &list : doc.ZoomFileLists)
+  for (PathSet &list : doc.ZoomFileLists)
     list.clear();
 }
 
@@ -277,14 +277,18 @@ FileOutcome LoadDocument(TDocument &doc) {
 
 FileOutcome SaveDocument(TDocument &doc) {
   const QString temporary = TemporaryPath(doc.FileName);
-  switch (WriteReplacing(doc.FileName, temporary, DocumentBytes(doc))) {
+  switch (WriteReplacing(doc.FileName, temporary, DocumentBytes(doc), FolderFlush::Deferred)) {
   case ReplaceOutcome::TemporaryFailed: return {false, {temporary}};
   case ReplaceOutcome::ReplaceFailed: return {false, {doc.FileName}};
   case ReplaceOutcome::Replaced: break;
   }
   doc.Named = true;
   FileOutcome outcome;
-  outcome.failedPaths << WriteZoomFiles(doc, LayerZoom2) << WriteZoomFiles(doc, LayerZoom4);
+  const FolderFiles folder = ListDocumentFolder(doc);
+  outcome.failedPaths << WriteZoomFiles(doc, folder, LayerZoom2)
+                      << WriteZoomFiles(doc, folder, LayerZoom4);
+  // One flush of the folder makes every name replaced in it durable.
+  FlushFolder(doc.FileName);
   outcome.ok = outcome.failedPaths.isEmpty();
   if (outcome.ok)
     doc.Modified = false;
@@ -294,7 +298,7 @@ FileOutcome SaveDocument(TDocument &doc) {
 FileOutcome SaveDocumentAs(TDocument &doc, const QString &path) {
   doc.FileName = path;
   doc.Named = true;
-  for (QStringList &list : doc.ZoomFileLists)
+  for (PathSet &list : doc.ZoomFileLists)
     list.clear();
   return SaveDocument(doc);
 }
