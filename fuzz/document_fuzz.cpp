@@ -1,8 +1,9 @@
 // The document reader with its zoom files, through the file system as the
 // program opens them. Input: a mode byte saying under which names the zoom
 // part lies beside the document (bit 0 ".fz2", bit 1 ".fz4", bit 2 ".fzz", all
-// for the first vehicle of the first fleet), then the document and the zoom
-// file as parts (fuzz_parts.h).
+// for the first vehicle of the first fleet; bit 3 the same names for the
+// second vehicle too), then the document and the zoom file as parts
+// (fuzz_parts.h).
 //
 // A document that is read must save into its folder, and the saved files must
 // read back to the same document.
@@ -78,13 +79,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   QDir().mkpath(Folder());
   const QString path = Folder() + QStringLiteral("/set1.kwy");
   WriteFile(path, parts[0]);
-  const QString base = ZoomBaseName(path, 0, 0);
-  if (zoomNames & 1)
-    WriteFile(base + QStringLiteral(".fz2"), parts[1]);
-  if (zoomNames & 2)
-    WriteFile(base + QStringLiteral(".fz4"), parts[1]);
-  if (zoomNames & 4)
-    WriteFile(base + QStringLiteral(".fzz"), parts[1]);
+  for (int vehicle = 0; vehicle < (zoomNames & 8 ? 2 : 1); ++vehicle) {
+    const QString base = ZoomBaseName(path, 0, vehicle);
+    if (zoomNames & 1)
+      WriteFile(base + QStringLiteral(".fz2"), parts[1]);
+    if (zoomNames & 2)
+      WriteFile(base + QStringLiteral(".fz4"), parts[1]);
+    if (zoomNames & 4)
+      WriteFile(base + QStringLiteral(".fzz"), parts[1]);
+  }
 
   TDocument doc;
   doc.FileName = path;

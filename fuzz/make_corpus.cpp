@@ -10,6 +10,8 @@
 #include "core/formats/image_block.h"
 #include "core/formats/legacy_codec.h"
 #include "core/formats/run_codec.h"
+#include "core/formats/type_palette.h"
+#include "core/formats/view_sheet.h"
 #include "core/formats/zoom_file.h"
 #include "support/game_fixture.h"
 #include "support/ufg_writer.h"
@@ -248,7 +250,8 @@ std::unique_ptr<TVehicle> SampleVehicle(int seed, bool zoom2 = false, bool zoom4
 
 // The document file as older versions wrote it: below version 80 with
 // 8-bit strings, from 85 on with the extension words A and B in every
-// vehicle record. `graphics` gives each vehicle's graphics bytes.
+// vehicle record. `graphics` gives each vehicle's graphics bytes; a vehicle's
+// record stores its Number, which need not be its position.
 QByteArray OlderDocument(const TDocument &doc, int version, std::uint16_t a, std::uint16_t b,
                          const std::function<QByteArray(const TVehicle &)> &graphics) {
   ByteWriter out;
@@ -284,7 +287,7 @@ QByteArray OlderDocument(const TDocument &doc, int version, std::uint16_t a, std
         string(info);
     for (std::size_t n = 0; n < fleet.Vehicles.size(); ++n) {
       const TVehicle &v = *fleet.Vehicles[n];
-      out.u8(std::uint8_t(n));
+      out.u8(std::uint8_t(v.Number));
       out.u16(v.Length);
       out.u16(v.SideHeight[LayerNormal]);
       out.u16(v.Width[LayerNormal]);
@@ -365,7 +368,7 @@ QByteArray OldFormZoomRecord(const TVehicle &v, int layer, bool legacy) {
 }
 
 // Zoom files the document target writes beside the document.
-enum ZoomFiles : char { Fz2 = 1, Fz4 = 2, Fzz = 4 };
+enum ZoomFiles : char { Fz2 = 1, Fz4 = 2, Fzz = 4, SecondVehicleToo = 8 };
 
 void DocumentSeeds() {
   TDocument empty;
@@ -378,8 +381,10 @@ void DocumentSeeds() {
   for (int f = 0; f < 2; ++f) {
     auto fleet = std::make_unique<TFleet>();
     fleet->Name = QString("Flotte %1").arg(f);
-    for (int v = 0; v < 2; ++v)
+    for (int v = 0; v < 2; ++v) {
       fleet->Vehicles.push_back(SampleVehicle(v + f, f == 0 && v == 0, f == 0 && v == 0));
+      fleet->Vehicles.back()->Number = std::uint16_t(v);
+    }
     doc.Fleets.push_back(std::move(fleet));
   }
   const TVehicle &zoomed = *doc.Fleets[0]->Vehicles[0];
@@ -403,6 +408,27 @@ void DocumentSeeds() {
        QByteArray(1, 0) + fuzz::JoinParts({OlderDocument(doc, 85, 900, 5, RunGraphics), {}}));
   Seed("document_fuzz", "v85-extended",
        QByteArray(1, 0) + fuzz::JoinParts({OlderDocument(doc, 85, 901, 5, ExtendedGraphics), {}}));
+
+  // A vehicle stored under the number 2 without zoom layers, beside a zoom
+  // file that another vehicle left under the name of its position 0: the
+  // save gives the vehicle the number 0, which must not adopt that file.
+  TDocument renumbered;
+  renumbered.Fleets.push_back(std::make_unique<TFleet>());
+  renumbered.Fleets[0]->Vehicles.push_back(SampleVehicle(0));
+  renumbered.Fleets[0]->Vehicles[0]->Number = 2;
+  const QByteArray renumberedBytes = OlderDocument(renumbered, 83, 0, 0, RunGraphics);
+  const QByteArray foreignZoom2 = fixture::ZoomRecord(zoomed, LayerZoom2);
+  Seed("document_fuzz", "renumbered-vehicle-beside-foreign-fz2",
+       Fz2 + fuzz::JoinParts({renumberedBytes, foreignZoom2}));
+  Seed("document_fuzz", "renumbered-vehicle-beside-foreign-fzz",
+       Fzz + fuzz::JoinParts({renumberedBytes, foreignZoom2}));
+  // Two vehicles stored under each other's numbers, each beside a zoom file.
+  renumbered.Fleets[0]->Vehicles.push_back(SampleVehicle(0));
+  renumbered.Fleets[0]->Vehicles[0]->Number = 1;
+  renumbered.Fleets[0]->Vehicles[1]->Number = 0;
+  Seed("document_fuzz", "swapped-numbers-beside-fz2-files",
+       char(Fz2 | SecondVehicleToo) +
+           fuzz::JoinParts({OlderDocument(renumbered, 83, 0, 0, RunGraphics), foreignZoom2}));
 
   for (const int layer : {LayerZoom2, LayerZoom4}) {
     const QString name = QString("zoom%1").arg(LayerScale(layer));
@@ -508,6 +534,35 @@ void ImageBlockSeeds() {
   }
 }
 
+// Small sheets exported from painted layers, one with a word beyond the
+// types and one thresholded with a partly transparent pixel.
+void SheetSeeds() {
+  for (const int layer : {LayerNormal, LayerZoom2}) {
+    TVehicle vehicle;
+    vehicle.CreateLayer(LayerZoom2);
+    const int s = LayerScale(layer);
+    vehicle.Length = 8;
+    vehicle.SideHeight[layer] = std::uint16_t(3 * s);
+    vehicle.Width[layer] = std::uint16_t(2 * s);
+    vehicle.FrontHeight[layer] = std::uint16_t(2 * s);
+    Paint(vehicle, layer);
+    vehicle.ViewBuffer(0, layer).at(0, 14 * s - 1) = 0x80050100;
+    ViewSheet sheet = ExportSheet(vehicle, layer);
+    if (layer == LayerZoom2)
+      sheet.colors.pixels[0] = 0x80102030;
+    const QByteArray json = DescriptionJson(sheet.description);
+    ByteWriter out;
+    out.u8(std::uint8_t(layer == LayerZoom2 ? 3 : 0)); // zoom 2 thresholded
+    out.u32(std::uint32_t(json.size()));
+    out.bytes(json);
+    for (const std::uint32_t color : sheet.colors.pixels)
+      out.u32(color);
+    for (const std::uint8_t type : sheet.types)
+      out.u32(0xFF000000u | TypePalette[type]);
+    Seed("sheet_fuzz", QString("layer%1").arg(layer), out.take());
+  }
+}
+
 // Language files in every encoding the reader tells apart: UTF-8, UTF-16 in
 // both byte orders (each with its byte-order mark) and the ANSI code page;
 // lines ending in CR LF, LF and CR, comments, escapes and formats.
@@ -546,5 +601,6 @@ int main(int argc, char **argv) {
   ZoomArchiveSeeds();
   ImageBlockSeeds();
   LangSeeds();
+  SheetSeeds();
   return 0;
 }

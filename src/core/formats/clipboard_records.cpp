@@ -146,7 +146,10 @@ std::unique_ptr<TVehicle> ReadVehicleRecord(ByteReader &in) {
   }
   if (!ReadLayerPixels(in, *v, LayerNormal))
     return nullptr;
-  v->ZoomModified = {false, false};
+  // Its zoom layers are in no file of the document it goes into: the
+  // ZoomFilePos it carries names a file of the document it came from, or one
+  // the document it comes back to has since given another vehicle.
+  v->ZoomModified = v->ZoomPresent;
   return v;
 }
 

@@ -34,8 +34,9 @@ qsizetype VehicleRecordSize(const TVehicle &vehicle);
 void WriteVehicleRecord(ByteWriter &out, const TVehicle &vehicle);
 // A new vehicle from the record at the reader's position, the reader left
 // after it; null when the block is too short for the record it claims, or
-// its sizes would put an extent outside its buffer. The vehicle has
-// ZoomModified clear and Number 0; it keeps the record's ZoomFilePos.
+// its sizes would put an extent outside its buffer. The vehicle has Number 0
+// and keeps the record's ZoomFilePos; its zoom layers count as changed, so the
+// next save writes their files.
 std::unique_ptr<TVehicle> ReadVehicleRecord(ByteReader &in);
 
 // The first MaxFleetRecordVehicles vehicles of the fleet go in.

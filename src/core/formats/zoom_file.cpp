@@ -143,6 +143,48 @@ bool BelongsToDocument(const QString &path, const QString &documentPath, int lay
   return false;
 }
 
+// The number a vehicle's zoom files are found under when the document is
+// loaded: the number its record stores. That takes 8 bits, and the writer
+// stores the position in them; from position 256 on the upper bits come from
+// the position, so that every vehicle finds the files it was saved with.
+int FileNumber(std::size_t position, int storedNumber) {
+  return int(position & ~std::size_t(0xFF)) | (storedNumber & 0xFF);
+}
+
+// Whether loading the document again would read the zoom file at `path`
+// into the absent layer of `vehicle`: the reader looks at nothing of the
+// vehicle but its length, so a vehicle of that length tries it.
+bool WouldBeRead(const TVehicle &vehicle, const QString &path, int layer) {
+  TVehicle trial;
+  trial.Length = vehicle.Length;
+  return ReadZoomFile(trial, path, layer) == ZoomReadResult::Read;
+}
+
+// Settles the name of a position whose vehicle has no layer `layer`: a file
+// there that loading would read into the vehicle (left by a vehicle stored
+// under another number, or by another program) is deleted, and then the file
+// of the older extension it hid is judged the same way. A file the vehicle
+// cannot read changes nothing and stays. A file that must go but cannot be
+// deleted is added to `failed`. The folder was listed before this save
+// deleted files, so a name it lists is looked at once more.
+void ClearPosition(const FolderFiles &folder, const QString &base, const TVehicle &vehicle,
+                   int layer, PathSet &known, QStringList &failed) {
+  QStringList candidates{base + ZoomExtension(layer)};
+  if (layer == LayerZoom2)
+    candidates << base + QLatin1String(OldZoom2Extension);
+  for (const QString &path : candidates) {
+    if (!folder.contains(path.mid(NameStart(path))) || !QFileInfo(path).isFile())
+      continue;
+    if (!WouldBeRead(vehicle, path, layer))
+      return;
+    if (!QFile::remove(path)) {
+      failed << path;
+      return;
+    }
+    known.remove(path);
+  }
+}
+
 } // namespace
 
 QString ZoomBaseName(const QString &documentPath, int fleet, int vehicle) {
@@ -212,8 +254,9 @@ ZoomFilesToLoad FindZoomFilesToLoad(const TDocument &doc) {
   ZoomFilesToLoad found;
   const FolderFiles folder = DocumentFolder(doc.FileName);
   for (std::size_t f = 0; f < doc.Fleets.size(); ++f) {
-    for (const auto &vehicle : doc.Fleets[f]->Vehicles) {
-      const QString base = ZoomBaseName(doc.FileName, int(f), vehicle->Number);
+    const auto &vehicles = doc.Fleets[f]->Vehicles;
+    for (std::size_t i = 0; i < vehicles.size(); ++i) {
+      const QString base = ZoomBaseName(doc.FileName, int(f), FileNumber(i, vehicles[i]->Number));
       for (const int layer : {LayerZoom2, LayerZoom4}) {
         QString path = FindListedZoomFile(folder, base, layer);
         if (!path.isEmpty())
@@ -230,13 +273,15 @@ void LoadZoomFiles(TDocument &doc, const ZoomFilesToLoad &found, int layer) {
   known.clear();
   std::size_t k = 0;
   for (std::size_t f = 0; f < doc.Fleets.size(); ++f) {
-    for (const auto &vehicle : doc.Fleets[f]->Vehicles) {
+    const auto &vehicles = doc.Fleets[f]->Vehicles;
+    for (std::size_t i = 0; i < vehicles.size(); ++i) {
+      TVehicle &vehicle = *vehicles[i];
       const QString &path = found.paths[layer][k++];
       // FindZoomFilesToLoad's caller asked for the memory of every layer.
       if (path.isEmpty() ||
-          ReadFile(*vehicle, path, layer, MemoryCheck::Done) != ZoomReadResult::Read)
+          ReadFile(vehicle, path, layer, MemoryCheck::Done) != ZoomReadResult::Read)
         continue;
-      vehicle->ZoomFilePos[layer] = {std::int8_t(f), std::int8_t(vehicle->Number)};
+      vehicle.ZoomFilePos[layer] = {std::int8_t(f), std::int8_t(FileNumber(i, vehicle.Number))};
       known.insert(path);
     }
   }
@@ -272,6 +317,11 @@ QStringList WriteZoomFiles(TDocument &doc, const FolderFiles &folder, int layer)
       }
     }
   }
+  // Nothing is deleted before every file of the layer is written: a layer
+  // that moved may have no other copy on disk than its old file. The next
+  // save, which writes the failed files again, deletes what is left.
+  if (!failed.isEmpty())
+    return failed;
   // Files of deleted or moved vehicles, of layers switched off and of the
   // older extension. Only this document's own files are ever deleted.
   PathSet gone;
@@ -284,6 +334,16 @@ QStringList WriteZoomFiles(TDocument &doc, const FolderFiles &folder, int layer)
   }
   for (const QString &path : gone)
     known.remove(path);
+  // Loading finds a vehicle's files under its position, the number the
+  // document file now stores: no position without the layer may keep a file
+  // that loading would give it.
+  for (std::size_t f = 0; f < doc.Fleets.size(); ++f) {
+    const auto &vehicles = doc.Fleets[f]->Vehicles;
+    for (std::size_t v = 0; v < vehicles.size(); ++v)
+      if (!vehicles[v]->ZoomPresent[layer])
+        ClearPosition(folder, ZoomBaseName(doc.FileName, int(f), int(v)), *vehicles[v], layer,
+                      known, failed);
+  }
   return failed;
 }
 

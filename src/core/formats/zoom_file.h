@@ -73,7 +73,8 @@ bool WriteZoomFile(TVehicle &vehicle, const QString &path, int layer,
 // The zoom files a document just read has, looked up once for the memory
 // check and the reading: per layer, one path for each vehicle in reading
 // order, empty where the vehicle has none. A vehicle's files are found under
-// its stored Number.
+// its stored Number; from position 256 on, which 8 bits cannot store, under
+// the position's upper bits with the stored number as the lower 8.
 struct ZoomFilesToLoad {
   std::array<std::vector<QString>, ZoomLayerCount> paths;
   // The memory the layers of all found files would take.
@@ -82,16 +83,21 @@ struct ZoomFilesToLoad {
 ZoomFilesToLoad FindZoomFilesToLoad(const TDocument &doc);
 // Reads the found zoom files of `layer` and records those that were read in
 // doc.ZoomFileLists[layer]. A layer read from a file counts as written under
-// that file's name (ZoomFilePos = fleet index, Number).
+// that file's name (ZoomFilePos = fleet index and the number it was found
+// under).
 void LoadZoomFiles(TDocument &doc, const ZoomFilesToLoad &found, int layer);
 // The document's folder as WriteZoomFiles looks into it, listed once per
 // save after the document file was written.
 FolderFiles ListDocumentFolder(const TDocument &doc);
 // After the document file was written: writes the zoom files of `layer` that
 // changed, are new, are missing from `folder` or belong to a vehicle that
-// moved; deletes this document's recorded files that no vehicle uses any
-// more. Returns the paths that could not be written. The files are replaced
-// without flushing the folder, which the caller does once after the last.
+// moved. Once all of them are written, deletes this document's recorded files
+// that no vehicle uses any more and, at every position whose vehicle has no
+// such layer, the files under the position's name that loading would read
+// into it, so that the saved document loads back with the same layers.
+// Returns the paths that could not be written or, of those that had to go,
+// deleted. The files are replaced without flushing the folder, which the
+// caller does once after the last.
 QStringList WriteZoomFiles(TDocument &doc, const FolderFiles &folder, int layer);
 
 } // namespace kwy

@@ -22,7 +22,7 @@ constexpr Range Ranges[] = {
     // File window, fleet window and editor menus.
     {50, 56, ""},
     {60, 66, ""},
-    {70, 75, ""},
+    {70, 77, ""},
     // Tool and colour panel.
     {100, 102, ""},
     {110, 115, ""},
@@ -52,8 +52,14 @@ constexpr Range Ranges[] = {
     {568, 570, ""},
     {573, 573, ""},
     {574, 574, "s"},
+    {575, 575, ""},
+    {576, 576, "siiii"},
+    {577, 577, "siiiiiiiiii"},
+    {578, 578, "si"},
+    {579, 579, "s"},
+    {580, 581, "sii"},
     // Dialog titles, steam dialog, About.
-    {700, 703, ""},
+    {700, 705, ""},
     {720, 726, ""},
     {740, 740, ""},
     {741, 741, "ss"},

@@ -17,11 +17,26 @@ inline constexpr int TextDeleteCaption = 541;
 inline constexpr int TextQuestionCaption = 542;
 inline constexpr int TextWarningCaption = 543;
 inline constexpr int TextErrorCaption = 544;
+inline constexpr int TextAllFilesFilter = 511;     // "All files (*.*)" of the file dialogs
 inline constexpr int TextFileError = 555;          // format, one string: the path
 inline constexpr int TextCannotLoadLanguage = 567; // format, one string: the file name
 inline constexpr int TextLanguageFolderOnly = 574; // format, one string: the folder
 inline constexpr int TextLanguageFilter = 513;
 inline constexpr int TextLanguageDialogTitle = 701;
+
+// The view sheet commands of the editor window: menu items, dialog titles,
+// the filter and the refusals of an import.
+inline constexpr int TextExportViews = 76;
+inline constexpr int TextImportViews = 77;
+inline constexpr int TextExportViewsTitle = 704;
+inline constexpr int TextImportViewsTitle = 705;
+inline constexpr int TextSheetFilter = 575;
+inline constexpr int TextSheetPictureSize = 576;      // format: path, width, height, sheet's w, h
+inline constexpr int TextSheetDescriptionSizes = 577; // format: path, 5 sizes found, 5 expected
+inline constexpr int TextSheetVersion = 578;          // format: path, version
+inline constexpr int TextSheetNoDescription = 579;    // format: path
+inline constexpr int TextSheetTypeOutside = 580;      // format: path, x, y
+inline constexpr int TextSheetPartialAlpha = 581;     // format: path, x, y; a Yes/No question
 
 // A text the program uses, with the arguments it is formatted with: one
 // letter per placeholder, in order, "s" for a string and "i" for an integer.

@@ -4,6 +4,28 @@
 
 namespace kwy {
 
+namespace {
+
+// Whether all `count` words are `word`: compared in blocks without a branch
+// inside, which the compiler turns into vector instructions.
+bool AllEqual(const PixelWord *pixels, std::size_t count, PixelWord word) {
+  constexpr std::size_t Block = 64;
+  std::size_t i = 0;
+  for (; i + Block <= count; i += Block) {
+    PixelWord differing = 0;
+    for (std::size_t k = 0; k < Block; ++k)
+      differing |= pixels[i + k] ^ word;
+    if (differing)
+      return false;
+  }
+  PixelWord differing = 0;
+  for (; i < count; ++i)
+    differing |= pixels[i] ^ word;
+  return differing == 0;
+}
+
+} // namespace
+
 PixelSnapshot::EncodedView PixelSnapshot::EncodedView::Encode(const PixelWord *pixels,
                                                               std::size_t count) {
   EncodedView view;
@@ -20,9 +42,16 @@ PixelSnapshot::EncodedView PixelSnapshot::EncodedView::Encode(const PixelWord *p
   return view;
 }
 
-void PixelSnapshot::EncodedView::DecodeInto(PixelWord *pixels) const {
-  for (const Run &run : runs)
-    pixels = std::fill_n(pixels, run.count, run.word);
+bool PixelSnapshot::EncodedView::DecodeInto(PixelWord *pixels) const {
+  bool changed = false;
+  for (const Run &run : runs) {
+    if (!AllEqual(pixels, run.count, run.word)) {
+      std::fill_n(pixels, run.count, run.word);
+      changed = true;
+    }
+    pixels += run.count;
+  }
+  return changed;
 }
 
 bool PixelSnapshot::EncodedView::Equals(const PixelWord *pixels, std::size_t count) const {
@@ -30,8 +59,7 @@ bool PixelSnapshot::EncodedView::Equals(const PixelWord *pixels, std::size_t cou
   for (const Run &run : runs) {
     if (i + run.count > count)
       return false;
-    const PixelWord *end = pixels + i + run.count;
-    if (std::find_if(pixels + i, end, [&](PixelWord w) { return w != run.word; }) != end)
+    if (!AllEqual(pixels + i, run.count, run.word))
       return false;
     i += run.count;
   }
@@ -65,7 +93,10 @@ void PixelSnapshot::RestoreInto(TVehicle &vehicle) const {
     if (!vehicle.LayerPresent(layer) || !hasLayer(layer))
       continue;
     for (int v = 0; v < ViewCount; ++v)
-      views_[layer][v]->DecodeInto(vehicle.ViewBuffer(v, layer).pixels);
+      // The layer's zoom file may hold the pixels stepped away from, written
+      // by a save since: the next save must write it again.
+      if (views_[layer][v]->DecodeInto(vehicle.ViewBuffer(v, layer).pixels) && layer != LayerNormal)
+        vehicle.ZoomModified[layer] = true;
   }
 }
 

@@ -19,7 +19,9 @@ public:
   static PixelSnapshot Take(const TVehicle &vehicle, const PixelSnapshot *previous);
 
   // Puts the pixels back into every layer present in both the vehicle and the
-  // snapshot; sizes, flags and everything else of the vehicle stay.
+  // snapshot, and marks a zoom layer whose pixels this changed as modified, so
+  // that its zoom file is written again; sizes, flags and everything else of
+  // the vehicle stay.
   void RestoreInto(TVehicle &vehicle) const;
 
   bool hasLayer(int layer) const { return views_[layer][0] != nullptr; }
@@ -41,7 +43,8 @@ struct PixelSnapshot::EncodedView {
   std::vector<Run> runs;
 
   static EncodedView Encode(const PixelWord *pixels, std::size_t count);
-  void DecodeInto(PixelWord *pixels) const;
+  // Writes the runs over `pixels`; true when that changed any word.
+  bool DecodeInto(PixelWord *pixels) const;
   // True when decoding would give exactly `pixels` (`count` words).
   bool Equals(const PixelWord *pixels, std::size_t count) const;
   std::size_t bytes() const { return sizeof(*this) + runs.capacity() * sizeof(Run); }

@@ -21,6 +21,7 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -287,6 +288,9 @@ void TVehicleForm::BuildMenus() {
   mEdit->addSeparator();
   iSteam = AddMenuItem(mEdit, "iSteam", this, &TVehicleForm::iSteamClick);
   iShift = AddMenuItem(mEdit, "iShift", this, &TVehicleForm::iShiftClick);
+  mEdit->addSeparator();
+  iExportViews = AddMenuItem(mEdit, "iExportViews", this, &TVehicleForm::iExportViewsClick);
+  iImportViews = AddMenuItem(mEdit, "iImportViews", this, &TVehicleForm::iImportViewsClick);
   // The menu shows the keys; the editor's own short-cuts act on them, so that
   // only the editor with the focus answers and the enabling is fresh.
   iUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
@@ -335,6 +339,8 @@ void TVehicleForm::ApplyLanguage(bool) {
   iPaste->setText(text(TextPaste));
   iSteam->setText(text(TextSteam));
   iShift->setText(text(TextShift));
+  iExportViews->setText(text(TextExportViews));
+  iImportViews->setText(text(TextImportViews));
   bShow->setText(text(TextShow));
   PageControl->setTabText(0, text(TextSizeSheet));
   PageControl->setTabText(1, text(TextGenPropsSheet));
@@ -724,6 +730,27 @@ void TVehicleForm::iSteamClick() {
 void TVehicleForm::iShiftClick() {
   if (TMoveForm *move = Context().dialogs.move)
     move->ShowFor(*this);
+}
+
+ViewSheetCommands TVehicleForm::SheetCommands() const {
+  return {panel_.Prompts(), [this](int number, bool) { return panel_.Text(number); }};
+}
+
+void TVehicleForm::iExportViewsClick() {
+  // Beside the document, named as the vehicle's zoom files are.
+  QString proposed = ZoomFileBase();
+  if (!proposed.isEmpty() && Layer_ != LayerNormal)
+    proposed += QStringLiteral("-zoom%1").arg(LayerScale(Layer_));
+  SheetCommands().Export(vehicle_, Layer_, proposed);
+}
+
+void TVehicleForm::iImportViewsClick() {
+  const QString document = host_.DocumentPath();
+  const QString folder = QDir::isRelativePath(document) ? QString() : QFileInfo(document).path();
+  if (!SheetCommands().Import(vehicle_, Layer_, Undo, folder))
+    return;
+  PaintAllViews();
+  MarkModified();
 }
 
 void TVehicleForm::StartSteamPlacement() { tools_.StartSteamPlacement(); }

@@ -12,6 +12,7 @@
 #include "ui/editor/property_pages.h"
 #include "ui/editor/tool_panel.h"
 #include "ui/editor/view_box.h"
+#include "ui/editor/view_sheet_commands.h"
 
 #include <QImage>
 #include <QPoint>
@@ -118,6 +119,10 @@ public:
   // modal for this editor.
   void iSteamClick();
   void iShiftClick();
+  // The Edit menu's Export Views… and Import Views…: the layer shown to a
+  // view sheet and back; an import is one step of undo.
+  void iExportViewsClick();
+  void iImportViewsClick();
 
   // What the property pages and the dialogs ask of their editor.
   void ShowLayer(int layer) override;
@@ -173,6 +178,7 @@ private:
   // The tab that shows `layer`, or -1 while it has none.
   int TabOf(int layer) const;
   void StepHistory(bool available, bool (UndoHistory::*step)(TVehicle &));
+  ViewSheetCommands SheetCommands() const;
   // The display variants the vehicle's flags allow in the layer shown.
   DisplayChoices AvailableDisplayChoices() const;
   // The view panels in the colours of the display variant shown.
@@ -223,6 +229,8 @@ private:
   QAction *iPaste = nullptr;
   QAction *iSteam = nullptr;
   QAction *iShift = nullptr;
+  QAction *iExportViews = nullptr;
+  QAction *iImportViews = nullptr;
 };
 
 } // namespace kwy

@@ -65,7 +65,7 @@ TEST(VehicleRecord, RoundTripIsAnExactCopy) {
     v->SteamCount = 1; // entries 3 to 8 travel all the same
     v->Steam = {1, 2, 3, -4, 5, -6, 7, 8, 9};
     v->ZoomFilePos = {{{2, 3}, {-1, 5}}};
-    v->ZoomModified = {zoom4, zoom2};
+    v->ZoomModified = {false, false}; // not carried: the paste counts every zoom layer as changed
     v->Number = 9;
     // Pixels outside the extents and in views that do not exist.
     v->ViewBuffer(0, LayerNormal).at(255, 0) = 0x12345678;
@@ -80,7 +80,7 @@ TEST(VehicleRecord, RoundTripIsAnExactCopy) {
     ExpectSameVehicle(*v, *back);
     EXPECT_EQ(back->Flags, v->Flags);
     EXPECT_EQ(back->ZoomFilePos, v->ZoomFilePos);
-    EXPECT_EQ(back->ZoomModified, (std::array<bool, 2>{false, false}));
+    EXPECT_EQ(back->ZoomModified, (std::array<bool, 2>{zoom4, zoom2}));
     EXPECT_EQ(back->Number, 0);
     EXPECT_EQ(VehicleBytes(*back), bytes);
   }

@@ -1,3 +1,4 @@
+#include "core/formats/clipboard_records.h"
 #include "core/formats/document_file.h"
 #include "core/formats/run_codec.h"
 #include "core/formats/zoom_file.h"
@@ -41,6 +42,28 @@ QByteArray OldRecord(const TVehicle &v, int layer, std::uint16_t flags, const QB
   out.u8(0);
   out.bytes(graphics);
   return out.take();
+}
+
+// The document file of `doc` with the vehicles of its first fleet stored
+// under `numbers` in place of their positions.
+QByteArray StoredUnder(const TDocument &doc, const std::vector<std::uint8_t> &numbers) {
+  QByteArray bytes = DocumentBytes(doc);
+  ByteReader in(bytes);
+  in.takeUntil('\x1A');
+  in.skip(7); // signature, version, the first table entry's tag
+  const std::uint32_t offset = in.u32();
+  const qsizetype block = in.pos() + offset;
+  in.seek(block + 8);
+  qsizetype record = block + 12 + 2 * qsizetype(in.u32());
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    EXPECT_EQ(bytes[record], char(i));
+    bytes[record] = char(numbers[i]);
+    const TVehicle &v = *doc.Fleets[0]->Vehicles[i];
+    ByteWriter graphics;
+    WriteRunGraphics(graphics, v, LayerNormal);
+    record += 14 + 6 * v.SteamCount + graphics.pos();
+  }
+  return bytes;
 }
 
 class ZoomFilesTest : public ::testing::Test {
@@ -344,24 +367,7 @@ TEST_F(ZoomFilesTest, StoredNumbersOtherThanThePositionKeepEveryLayer) {
   doc.Fleets[0]->Vehicles.push_back(SampleVehicle(20, true));
   doc.Fleets[0]->Vehicles.push_back(SampleVehicle(40, true)); // the same length
   ASSERT_TRUE(SaveDocument(doc).ok);
-
-  QByteArray bytes = ReadWholeFile(doc.FileName);
-  ByteReader in(bytes);
-  in.takeUntil('\x1A');
-  in.skip(7);
-  const std::uint32_t offset = in.u32();
-  const qsizetype block = in.pos() + offset;
-  in.seek(block + 8);
-  const qsizetype record0 = block + 12 + 2 * qsizetype(in.u32());
-  const TVehicle &v0 = *doc.Fleets[0]->Vehicles[0];
-  ByteWriter graphics;
-  WriteRunGraphics(graphics, v0, LayerNormal);
-  const qsizetype record1 = record0 + 14 + 6 * v0.SteamCount + graphics.pos();
-  ASSERT_EQ(bytes[record0], 0);
-  ASSERT_EQ(bytes[record1], 1);
-  bytes[record0] = 1;
-  bytes[record1] = 0;
-  ASSERT_TRUE(fixture::WriteFile(doc.FileName, bytes));
+  ASSERT_TRUE(fixture::WriteFile(doc.FileName, StoredUnder(doc, {1, 0})));
 
   const auto loaded = load("set1.kwy");
   ExpectSameLayerPixels(*doc.Fleets[0]->Vehicles[1], *loaded->Fleets[0]->Vehicles[0], LayerZoom2);
@@ -372,6 +378,164 @@ TEST_F(ZoomFilesTest, StoredNumbersOtherThanThePositionKeepEveryLayer) {
   for (int i = 0; i < 2; ++i)
     ExpectSameVehicle(*loaded->Fleets[0]->Vehicles[std::size_t(i)],
                       *again->Fleets[0]->Vehicles[std::size_t(i)]);
+}
+
+TEST_F(ZoomFilesTest, SaveLeavesNoFileThatLoadingWouldGiveAVehicleWithoutTheLayer) {
+  // The vehicle is stored under the number 2 and has no zoom layers; under
+  // the name of its position 0 lie files of another vehicle of its length
+  // (readable) or of another length (not readable). The save stores it as
+  // number 0, so the next load looks at those names.
+  const auto foreign = SampleVehicle(21, true, true);
+  const auto longer = SampleVehicle(22, true, true);
+  struct File {
+    const char *extension;
+    const TVehicle *from;
+  };
+  const struct {
+    const char *what;
+    std::vector<File> files;
+    QStringList staying;
+  } cases[] = {
+      {"zoom 2", {{".fz2", foreign.get()}}, {}},
+      {"zoom 4", {{".fz4", foreign.get()}}, {}},
+      {"older extension", {{".fzz", foreign.get()}}, {}},
+      {"both extensions", {{".fz2", foreign.get()}, {".fzz", foreign.get()}}, {}},
+      {"unreadable, hiding the older extension",
+       {{".fz2", longer.get()}, {".fzz", foreign.get()}},
+       {"set1-00-00.fz2", "set1-00-00.fzz"}},
+      {"readable, hiding an unreadable older extension",
+       {{".fz2", foreign.get()}, {".fzz", longer.get()}},
+       {"set1-00-00.fzz"}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    QDir(dir.path()).removeRecursively();
+    QDir().mkpath(dir.path());
+    TDocument doc;
+    doc.FileName = path("set1.kwy");
+    doc.Fleets.push_back(std::make_unique<TFleet>());
+    doc.Fleets[0]->Vehicles.push_back(SampleVehicle(1));
+    ASSERT_EQ(doc.Fleets[0]->Vehicles[0]->Length, foreign->Length);
+    ASSERT_TRUE(fixture::WriteFile(doc.FileName, StoredUnder(doc, {2})));
+    for (const File &file : c.files) {
+      const int layer = QByteArray(file.extension) == ".fz4" ? LayerZoom4 : LayerZoom2;
+      ASSERT_TRUE(fixture::WriteFile(path(QStringLiteral("set1-00-00") + file.extension),
+                                     Record(*file.from, layer)));
+    }
+
+    const auto loaded = load("set1.kwy");
+    EXPECT_EQ(loaded->Fleets[0]->Vehicles[0]->ZoomPresent, (std::array<bool, 2>{false, false}));
+    ASSERT_TRUE(SaveDocument(*loaded).ok);
+    EXPECT_EQ(QDir(dir.path()).entryList({"*.fz?"}, QDir::Files), c.staying);
+    ExpectSameDocument(*loaded, *load("set1.kwy"));
+  }
+}
+
+TEST_F(ZoomFilesTest, SaveAsOverAnotherDocumentsFilesKeepsNoneThatLoadingWouldAdopt) {
+  TDocument doc;
+  doc.FileName = path("set1.kwy");
+  doc.Fleets.push_back(std::make_unique<TFleet>());
+  doc.Fleets[0]->Vehicles.push_back(SampleVehicle(1));
+  doc.Fleets[0]->Vehicles.push_back(SampleVehicle(2, true));
+  ASSERT_TRUE(SaveDocument(doc).ok);
+  // Another document saved as set2 before: a zoom 2 file for each position.
+  for (const char *name : {"set2-00-00.fz2", "set2-00-01.fz2"})
+    ASSERT_TRUE(fixture::WriteFile(path(name), Record(*SampleVehicle(21, true), LayerZoom2)));
+
+  ASSERT_TRUE(SaveDocumentAs(doc, path("set2.kwy")).ok);
+  EXPECT_EQ(QDir(dir.path()).entryList({"set2*"}, QDir::Files),
+            (QStringList{"set2-00-01.fz2", "set2.kwy"}));
+  ExpectSameDocument(doc, *load("set2.kwy"));
+  EXPECT_TRUE(QFileInfo::exists(path("set1-00-01.fz2"))); // the old name keeps its files
+}
+
+TEST_F(ZoomFilesTest, LayerThatMovesKeepsItsOldFileUntilTheNewOneIsWritten) {
+  // Vehicle A, with a zoom 2 layer, and B, without, of the same length; then
+  // B takes A's place, so A's old file lies under the name of a position
+  // whose vehicle has no zoom 2 layer.
+  TDocument doc;
+  doc.FileName = path("set1.kwy");
+  doc.Fleets.push_back(std::make_unique<TFleet>());
+  auto &vehicles = doc.Fleets[0]->Vehicles;
+  vehicles.push_back(SampleVehicle(1, true));
+  vehicles.push_back(SampleVehicle(21));
+  const auto a = SampleVehicle(1, true);
+  ASSERT_TRUE(SaveDocument(doc).ok);
+  std::swap(vehicles[0], vehicles[1]);
+
+  // A's new file cannot be written: its old one is its only copy on disk.
+  ASSERT_TRUE(QDir(dir.path()).mkpath("set1-00-01.fz2/inside"));
+  const FileOutcome failed = SaveDocument(doc);
+  EXPECT_FALSE(failed.ok);
+  EXPECT_EQ(failed.failedPaths, QStringList{path("set1-00-01.fz2")});
+  const auto kept = std::make_unique<TVehicle>();
+  kept->Length = a->Length;
+  ASSERT_EQ(ReadZoomFile(*kept, path("set1-00-00.fz2"), LayerZoom2), ZoomReadResult::Read);
+  ExpectSameLayerPixels(*a, *kept, LayerZoom2);
+
+  ASSERT_TRUE(QDir(path("set1-00-01.fz2")).removeRecursively());
+  ASSERT_TRUE(SaveDocument(doc).ok);
+  EXPECT_EQ(files(), (QStringList{"set1-00-01.fz2", "set1.kwy"}));
+  const auto back = load("set1.kwy");
+  ExpectSameDocument(doc, *back);
+  ExpectSameVehicle(*a, *back->Fleets[0]->Vehicles[1]);
+}
+
+TEST_F(ZoomFilesTest, PastedVehicleIsWrittenWhereItsRecordSaysItWasWritten) {
+  // X is cut; its record remembers position 1. The save moves W, of the same
+  // length, there; then X is pasted back at 1: the file under that name
+  // holds W's layer.
+  TDocument doc;
+  doc.FileName = path("set1.kwy");
+  doc.Fleets.push_back(std::make_unique<TFleet>());
+  auto &vehicles = doc.Fleets[0]->Vehicles;
+  for (const int seed : {1, 21, 41})
+    vehicles.push_back(SampleVehicle(seed, true));
+  ASSERT_TRUE(SaveDocument(doc).ok);
+  ByteWriter record;
+  WriteVehicleRecord(record, *vehicles[1]);
+  vehicles.erase(vehicles.begin() + 1);
+  ASSERT_TRUE(SaveDocument(doc).ok);
+
+  ByteReader in(record.data());
+  auto pasted = ReadVehicleRecord(in);
+  ASSERT_TRUE(pasted);
+  EXPECT_EQ(pasted->ZoomModified, (std::array<bool, 2>{false, true})) << "only its layers";
+  vehicles.insert(vehicles.begin() + 1, std::move(pasted));
+  ASSERT_TRUE(SaveDocument(doc).ok);
+  ExpectSameDocument(doc, *load("set1.kwy"));
+}
+
+TEST_F(ZoomFilesTest, PositionsFrom256OnKeepTheirOwnFiles) {
+  // The document file stores a vehicle's number in 8 bits: position 256 is
+  // stored as 0, 257 as 1. Vehicles 0, 1 and 256 have zoom 2 layers of their
+  // own, 257 none; all have the same length.
+  TDocument doc;
+  doc.FileName = path("set1.kwy");
+  doc.Fleets.push_back(std::make_unique<TFleet>());
+  auto &vehicles = doc.Fleets[0]->Vehicles;
+  for (int i = 0; i < 258; ++i) {
+    auto v = std::make_unique<TVehicle>();
+    v->Steam.fill(1); // what a reader sets for unused entries
+    if (i == 0 || i == 1 || i == 256) {
+      v->CreateLayer(LayerZoom2);
+      PaintLayer(*v, LayerZoom2, i);
+    }
+    vehicles.push_back(std::move(v));
+  }
+  ASSERT_TRUE(SaveDocument(doc).ok);
+  const auto back = load("set1.kwy");
+  ExpectSameDocument(doc, *back);
+  EXPECT_EQ(back->Fleets[0]->Vehicles[256]->ZoomFilePos[LayerZoom2],
+            (std::array<std::int8_t, 2>{0, 0})); // 256 in 8 bits
+
+  // Loaded so, the next save leaves every file as it is.
+  for (const QString &name : QDir(dir.path()).entryList({"*.fz2"}, QDir::Files))
+    ASSERT_TRUE(fixture::WriteFile(path(name), ReadWholeFile(path(name)) + "+"));
+  ASSERT_TRUE(SaveDocument(*back).ok);
+  EXPECT_EQ(QDir(dir.path()).entryList({"*.fz2"}, QDir::Files),
+            (QStringList{"set1-00-00.fz2", "set1-00-01.fz2", "set1-00-256.fz2"}));
+  EXPECT_TRUE(ReadWholeFile(path("set1-00-256.fz2")).endsWith("+"));
 }
 
 TEST_F(ZoomFilesTest, FilesThatCouldNotBeReadStayOnDisk) {

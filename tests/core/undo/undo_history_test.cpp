@@ -116,3 +116,28 @@ TEST(UndoHistory, RestoresEveryLayerAndSharesUnchangedViews) {
   for (int x = 1; x <= 7; ++x)
     EXPECT_EQ(e.vehicle.ViewBuffer(3, LayerZoom4).at(x, 2), Transparent);
 }
+
+TEST(UndoHistory, StepsThatChangeAZoomLayerMarkItForTheNextSave) {
+  // A stroke in zoom 2, then a save, which wrote the zoom file and cleared
+  // the marks: undo and redo change the layer away from its file.
+  Editor e;
+  e.vehicle.CreateLayer(LayerZoom2);
+  e.vehicle.CreateLayer(LayerZoom4);
+  PixelWord &zoom2 = e.vehicle.ViewBuffer(5, LayerZoom2).at(7, 1);
+  e.history.TakeSnapshot(e.vehicle, false, true);
+  zoom2 = 0x222;
+  e.history.TakeSnapshot(e.vehicle, false, false);
+  e.stroke(0x111);
+  const auto saved = [&] { e.vehicle.ZoomModified = {false, false}; };
+
+  saved();
+  ASSERT_TRUE(e.history.Undo(e.vehicle)); // the normal layer's stroke only
+  EXPECT_EQ(e.vehicle.ZoomModified, (std::array<bool, 2>{false, false}));
+  ASSERT_TRUE(e.history.Undo(e.vehicle));
+  EXPECT_EQ(zoom2, Transparent);
+  EXPECT_EQ(e.vehicle.ZoomModified, (std::array<bool, 2>{false, true}));
+  saved();
+  ASSERT_TRUE(e.history.Redo(e.vehicle));
+  EXPECT_EQ(zoom2, 0x222u);
+  EXPECT_EQ(e.vehicle.ZoomModified, (std::array<bool, 2>{false, true}));
+}
