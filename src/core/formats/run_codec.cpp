@@ -94,14 +94,44 @@ PixelWord *FillRun(PixelWord *out, PixelWord *end, std::size_t count, PixelWord 
 std::uint32_t LoadWord(const unsigned char *p) { return qFromLittleEndian<std::uint32_t>(p); }
 
 // Decodes the words from `p` on, up to `end`, into the `n` pixels of one view
-// at `out`, in memory order; false when the words end first. `p` is left
-// after the words used.
-bool DecodeRuns(const unsigned char *&p, const unsigned char *end, bool extended, PixelWord *out,
-                std::size_t n) {
+// at `out`, in memory order. Returns the position after the words used, null
+// when the words end first.
+const unsigned char *DecodeRuns(const unsigned char *p, const unsigned char *end, bool extended,
+                                PixelWord *out, std::size_t n) {
   PixelWord *const outEnd = out + n;
   while (out < outEnd) {
+    // While there is room for a value word and a block of stores, literals
+    // and runs of one value go without checks of their own; the rest of
+    // this loop takes the last words of the view and the extended patterns.
+    while (end - p >= 8 && outEnd - out >= Block) {
+      const std::uint32_t word = LoadWord(p);
+      if (!IsRunControl(word)) {
+        *out++ = SwapRedBlue(word);
+        p += 4;
+        const std::size_t more = DecodeLiteralGroups(
+            p, std::min(std::size_t(end - p) / 4, std::size_t(outEnd - out)), out);
+        p += 4 * more;
+        out += more;
+        continue;
+      }
+      const bool transparent = word & RunTransparentBit;
+      if (extended && !transparent && (word & (RunPatternWordBit | 0xFF00)))
+        break;
+      const PixelWord value = transparent ? Transparent : SwapRedBlue(LoadWord(p + 4));
+      p += transparent ? 4 : 8;
+      const std::size_t repeats = (word & 0xFF) + 2;
+      if (repeats <= Block) {
+        for (int j = 0; j < Block; ++j)
+          out[j] = value;
+        out += repeats;
+      } else {
+        out = std::fill_n(out, std::min(repeats, std::size_t(outEnd - out)), value);
+      }
+    }
+    if (out >= outEnd)
+      break;
     if (end - p < 4)
-      return false;
+      return nullptr;
     const std::uint32_t word = LoadWord(p);
     p += 4;
     if (!IsRunControl(word)) {
@@ -120,7 +150,7 @@ bool DecodeRuns(const unsigned char *&p, const unsigned char *end, bool extended
     // The common run, and in the plain reading every other: one value word.
     if (!extended || !(word & (RunPatternWordBit | 0xFF00))) {
       if (end - p < 4)
-        return false;
+        return nullptr;
       out = FillRun(out, outEnd, repeats, SwapRedBlue(LoadWord(p)));
       p += 4;
       continue;
@@ -131,7 +161,7 @@ bool DecodeRuns(const unsigned char *&p, const unsigned char *end, bool extended
     }
     const std::size_t k = std::min<std::size_t>(((word >> 8) & 0xFF) + 1, 4);
     if (std::size_t(end - p) < 4 * k)
-      return false;
+      return nullptr;
     PixelWord pattern[4];
     for (std::size_t j = 0; j < k; ++j)
       pattern[j] = SwapRedBlue(LoadWord(p + 4 * j));
@@ -140,7 +170,7 @@ bool DecodeRuns(const unsigned char *&p, const unsigned char *end, bool extended
       for (std::size_t j = 0; j < k && out < outEnd; ++j)
         *out++ = pattern[j];
   }
-  return true;
+  return p;
 }
 
 // The stored word that reads as Transparent besides Transparent itself
@@ -149,13 +179,14 @@ bool DecodeRuns(const unsigned char *&p, const unsigned char *end, bool extended
 constexpr std::uint32_t AlsoTransparent = 0x80010000u;
 
 // Walks one view's words as DecodeRuns reads them, without placing pixels:
-// false when the words end first. Clears `writerForm` unless the words are
+// the position after them, null when the words end first. Clears
+// `writerForm` unless the words are
 // what EncodeRuns makes of the pixels they decode to: literals only where a
 // pixel differs from the next, runs as long as they go (up to the longest),
 // Transparent runs by their own control word, no word the writer would store
 // otherwise, no bits in a control word beyond count and transparency.
-bool ScanRuns(const unsigned char *&p, const unsigned char *end, bool extended, std::size_t n,
-              bool &writerForm) {
+const unsigned char *ScanRuns(const unsigned char *p, const unsigned char *end, bool extended,
+                              std::size_t n, bool &writerForm) {
   std::size_t left = n;
   bool asWritten = true;
   // The stored value of the last pixel, and whether the next must differ
@@ -164,7 +195,7 @@ bool ScanRuns(const unsigned char *&p, const unsigned char *end, bool extended, 
   bool nextDiffers = false;
   while (left > 0) {
     if (end - p < 4)
-      return false;
+      return nullptr;
     const std::uint32_t word = LoadWord(p);
     p += 4;
     if (!IsRunControl(word)) {
@@ -185,7 +216,7 @@ bool ScanRuns(const unsigned char *&p, const unsigned char *end, bool extended, 
       if (extended)
         k = std::min<std::size_t>(((word >> 8) & 0xFF) + 1, 4);
       if (std::size_t(end - p) < 4 * k)
-        return false;
+        return nullptr;
       value = LoadWord(p);
       p += 4 * k;
       asWritten =
@@ -199,7 +230,7 @@ bool ScanRuns(const unsigned char *&p, const unsigned char *end, bool extended, 
     nextDiffers = repeats < MaxRunLength;
   }
   writerForm = writerForm && asWritten;
-  return true;
+  return p;
 }
 
 // Pixels of the largest stored view of a layer: the size of the one scratch
@@ -255,7 +286,8 @@ void DecodeStoredRuns(const StoredLayer &stored, int layer, PixelWord *block) {
                              : sequence.get();
     // The reader checked the words; should they end all the same, the rest
     // stays Transparent.
-    if (!DecodeRuns(p, end, extended, out, scan.count()))
+    p = p ? DecodeRuns(p, end, extended, out, scan.count()) : nullptr;
+    if (!p)
       std::fill_n(out, scan.count(), Transparent);
     if (!inPlace)
       Scatter(out, scan, byColumns, buffer);
@@ -300,7 +332,8 @@ bool ReadRunGraphics(ByteReader &in, TVehicle &vehicle, int layer, bool extended
     if (!(shape.views & (1u << v)))
       continue;
     const ViewScan scan(shape, v, layer);
-    if (!DecodeRuns(p, begin + bytes.size(), extended, sequence.get(), scan.count())) {
+    p = DecodeRuns(p, begin + bytes.size(), extended, sequence.get(), scan.count());
+    if (!p) {
       in.fail();
       return false;
     }
@@ -320,12 +353,14 @@ bool StoreRunGraphics(ByteReader &in, TVehicle &vehicle, int layer, bool extende
   const auto *const begin = reinterpret_cast<const unsigned char *>(bytes.data());
   const auto *p = begin;
   bool writerForm = true;
-  for (int v = 0; v < ViewCount; ++v)
-    if ((shape.views & (1u << v)) && !ScanRuns(p, begin + bytes.size(), extended,
-                                               ViewScan(shape, v, layer).count(), writerForm)) {
-      in.fail();
-      return false;
-    }
+  for (int v = 0; v < ViewCount && p; ++v)
+    if (shape.views & (1u << v))
+      p = ScanRuns(p, begin + bytes.size(), extended, ViewScan(shape, v, layer).count(),
+                   writerForm);
+  if (!p) {
+    in.fail();
+    return false;
+  }
   const qsizetype used = p - begin;
   ByteReader::KeptBytes kept = in.keep(in.pos(), used);
   vehicle.KeepStored(layer, StoredLayer{std::move(kept.array), kept.offset, used,
