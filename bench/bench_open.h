@@ -146,6 +146,16 @@ inline int RunOpenChildMode(int argc, char **argv) {
   return 2;
 }
 
+// The main of an open benchmark: a child's work when the command line names
+// one, else the benchmarks and their figures.
+inline int RunOpenBenchmarks(int argc, char **argv,
+                             const std::function<std::vector<Figure>(const Timings &)> &figures) {
+  if (const int child = RunOpenChildMode(argc, argv); child >= 0)
+    return child;
+  QCoreApplication app(argc, argv);
+  return RunWithFigures(argc, argv, figures);
+}
+
 // One iteration per child, its own time as the iteration's; `each` sees what
 // every child reported.
 template <typename Each>

@@ -6,20 +6,13 @@
 // at zoom 1; every box painted again (as after undo or a night mode change)
 // within a quarter of a 60 Hz frame.
 
+#include "bench_editor.h"
 #include "bench_figures.h"
 #include "bench_memory.h"
-#include "bench_vehicles.h"
 
-#include "core/platform/settings_store.h"
-#include "core/prompt/scripted_prompter.h"
-#include "ui/editor/editor_host.h"
 #include "ui/editor/tool_panel.h"
-#include "ui/editor/vehicle_form.h"
-#include "ui/shell/main_form.h"
 
 #include <QApplication>
-#include <QMdiSubWindow>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -30,45 +23,15 @@ namespace {
 
 const QSize ScreenSize(3840, 2160);
 
-// Stands in for the fleet window the editor reports to.
-class BenchHost : public EditorHost {
-public:
-  void EditorChangedDocument() override {}
-  void VehicleRenamed(const TVehicle &) override {}
-  QString DocumentPath() const override { return QStringLiteral("bench.kwy"); }
-  int FleetPosition() const override { return 0; }
-  int VehiclePosition(const TVehicle &) const override { return 0; }
-  void EditorClosed(TVehicleForm &) override {}
-  TFileForm *HostFileForm() override { return nullptr; }
-};
-
-struct Fixture {
-  QTemporaryDir settings;
-  ScriptedPrompter prompter;
-  BenchHost host;
-  TVehicle vehicle;
-  std::unique_ptr<TMainForm> main;
-  TVehicleForm *editor = nullptr;
+struct Fixture : bench::EditorWindow {
   // Heap bytes the window takes beside its vehicle, the most at any zoom.
   double windowBytes = 0;
 
-  Fixture() {
-    SettingsStore::UseFolder(settings.path());
-    vehicle.Length = MaxLength;
-    vehicle.SideHeight[LayerNormal] = MaxHeight;
-    vehicle.Width[LayerNormal] = MaxWidth;
-    vehicle.FrontHeight[LayerNormal] = MaxHeight;
+  Fixture() : EditorWindow(ScreenSize) {
     vehicle.CreateLayer(LayerZoom4);
-    for (const int layer : {LayerNormal, LayerZoom4})
-      bench::DrawTypicalLayer(vehicle, layer);
-    main = std::make_unique<TMainForm>(prompter);
-    main->resize(ScreenSize);
-    main->show();
-    QCoreApplication::processEvents();
+    bench::DrawTypicalLayer(vehicle, LayerZoom4);
     const std::size_t before = bench::HeapBytes();
-    editor = new TVehicleForm(*main, vehicle, host);
-    main->AddChild(editor)->showMaximized();
-    QCoreApplication::processEvents();
+    Open(bench::EditorPlacement::Maximized);
     for (const int layer : {LayerNormal, LayerZoom4})
       for (int zoom = ToolPanel::MinScreenZoom; zoom <= ToolPanel::MaxScreenZoom; ++zoom) {
         Show(layer, zoom);

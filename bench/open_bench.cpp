@@ -49,10 +49,7 @@ constexpr double MemoryLimit = 4;
 } // namespace
 
 int main(int argc, char **argv) {
-  if (const int child = bench::RunOpenChildMode(argc, argv); child >= 0)
-    return child;
-  QCoreApplication app(argc, argv);
-  return bench::RunWithFigures(argc, argv, [](const bench::Timings &t) {
+  return bench::RunOpenBenchmarks(argc, argv, [](const bench::Timings &t) {
     std::vector<bench::Figure> figures;
     const double open = t.micros("ColdOpen/iterations:3/manual_time");
     const double floor = t.micros("Floor/iterations:3/manual_time");

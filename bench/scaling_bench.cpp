@@ -51,10 +51,7 @@ constexpr double LinearLimit = 1.3;
 } // namespace
 
 int main(int argc, char **argv) {
-  if (const int child = bench::RunOpenChildMode(argc, argv); child >= 0)
-    return child;
-  QCoreApplication app(argc, argv);
-  return bench::RunWithFigures(argc, argv, [](const bench::Timings &t) {
+  return bench::RunOpenBenchmarks(argc, argv, [](const bench::Timings &t) {
     std::vector<bench::Figure> figures;
     std::map<int, double> micros, bytes;
     for (const int n : Sizes) {
