@@ -6,6 +6,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <memory>
 
@@ -93,6 +94,17 @@ PixelWord *FillRun(PixelWord *out, PixelWord *end, std::size_t count, PixelWord 
 
 std::uint32_t LoadWord(const unsigned char *p) { return qFromLittleEndian<std::uint32_t>(p); }
 
+// SwapRedBlue of one word in two instructions, where the compiler has them:
+// reversing the bytes and turning them by one gives b3 b0 b1 b2.
+PixelWord SwapOne(std::uint32_t word) {
+#if defined(__GNUC__) || defined(__clang__)
+  const PixelWord swapped = std::rotr(__builtin_bswap32(word), 8);
+  return word == Transparent ? word : swapped;
+#else
+  return SwapRedBlue(word);
+#endif
+}
+
 // Decodes the words from `p` on, up to `end`, into the `n` pixels of one view
 // at `out`, in memory order. Returns the position after the words used, null
 // when the words end first.
@@ -101,12 +113,13 @@ const unsigned char *DecodeRuns(const unsigned char *p, const unsigned char *end
   PixelWord *const outEnd = out + n;
   while (out < outEnd) {
     // While there is room for a value word and a block of stores, literals
-    // and runs of one value go without checks of their own; the rest of
-    // this loop takes the last words of the view and the extended patterns.
+    // and the control words the writer makes go without checks of their
+    // own; the rest of this loop takes the last words of the view and every
+    // other control word.
     while (end - p >= 8 && outEnd - out >= Block) {
       const std::uint32_t word = LoadWord(p);
       if (!IsRunControl(word)) {
-        *out++ = SwapRedBlue(word);
+        *out++ = SwapOne(word);
         p += 4;
         const std::size_t more = DecodeLiteralGroups(
             p, std::min(std::size_t(end - p) / 4, std::size_t(outEnd - out)), out);
@@ -114,11 +127,16 @@ const unsigned char *DecodeRuns(const unsigned char *p, const unsigned char *end
         out += more;
         continue;
       }
-      const bool transparent = word & RunTransparentBit;
-      if (extended && !transparent && (word & (RunPatternWordBit | 0xFF00)))
+      PixelWord value;
+      if ((word & ~0xFFu) == RunControl) {
+        value = SwapOne(LoadWord(p + 4));
+        p += 8;
+      } else if ((word & ~0xFFu) == (RunControl | RunTransparentBit)) {
+        value = Transparent;
+        p += 4;
+      } else {
         break;
-      const PixelWord value = transparent ? Transparent : SwapRedBlue(LoadWord(p + 4));
-      p += transparent ? 4 : 8;
+      }
       const std::size_t repeats = (word & 0xFF) + 2;
       if (repeats <= Block) {
         for (int j = 0; j < Block; ++j)
