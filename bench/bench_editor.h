@@ -58,7 +58,7 @@ struct EditorWindow {
   }
 
   void Open(EditorPlacement placement) {
-    editor = new TVehicleForm(*main, vehicle, host);
+    editor = new TVehicleForm(main->Context(), vehicle, host);
     QMdiSubWindow *window = main->AddChild(editor);
     if (placement == EditorPlacement::Maximized)
       window->showMaximized();

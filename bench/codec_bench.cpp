@@ -72,7 +72,7 @@ void Decode(benchmark::State &state) {
     state.PauseTiming();
     auto v = BlankLike(*c.vehicle);
     ByteReader in(c.encoded);
-    if (!StoreRunGraphics(in, *v, Layer, false))
+    if (!StoreRunGraphics(in, *v, Layer, RunReading::Plain))
       state.SkipWithError("refused");
     state.ResumeTiming();
     benchmark::DoNotOptimize(std::as_const(*v).LayerPixels(Layer));
@@ -106,7 +106,7 @@ void Store(benchmark::State &state) {
     auto v = BlankLike(*c.vehicle);
     state.ResumeTiming();
     ByteReader in(c.encoded);
-    if (!StoreRunGraphics(in, *v, Layer, false))
+    if (!StoreRunGraphics(in, *v, Layer, RunReading::Plain))
       state.SkipWithError("refused");
     benchmark::DoNotOptimize(v.get());
   }

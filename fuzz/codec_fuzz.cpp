@@ -23,19 +23,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
   TVehicle &vehicle = fuzz::KeptVehicle(0);
   fuzz::ApplyCodecHead(vehicle, head);
+  const RunReading reading = head.encoding == fuzz::CodecEncoding::RunExtended
+                                ? RunReading::Extended
+                                : RunReading::Plain;
   const bool read = head.encoding == fuzz::CodecEncoding::Legacy
                         ? ReadByteGraphics(in, vehicle, head.layer)
-                        : ReadRunGraphics(in, vehicle, head.layer,
-                                          head.encoding == fuzz::CodecEncoding::RunExtended);
+                        : ReadRunGraphics(in, vehicle, head.layer, reading);
   TVehicle stored;
   fuzz::ApplyCodecHead(stored, head);
   ByteReader again(QByteArrayView(data, qsizetype(size)));
   fuzz::ReadCodecHead(again);
   const bool kept = head.encoding == fuzz::CodecEncoding::Legacy
                         ? StoreByteGraphics(again, stored, head.layer)
-                        : StoreRunGraphics(again, stored, head.layer,
-                                           head.encoding == fuzz::CodecEncoding::RunExtended);
-  if (kept != read || again.pos() != in.pos() || stored.LayerBlank(head.layer) == read)
+                        : StoreRunGraphics(again, stored, head.layer, reading);
+  if (kept != read || again.pos() != in.pos() || again.failedAt() != in.failedAt() ||
+      stored.LayerBlank(head.layer) == read)
     std::abort();
   if (!read)
     return 0;
@@ -49,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   TVehicle &written = fuzz::KeptVehicle(1);
   fuzz::ApplyCodecHead(written, head);
   ByteReader back(out.data());
-  if (!ReadRunGraphics(back, written, head.layer, false) || !back.atEnd() ||
+  if (!ReadRunGraphics(back, written, head.layer, RunReading::Plain) || !back.atEnd() ||
       !fuzz::SameExtents(vehicle, written, head.layer))
     std::abort();
   return 0;

@@ -54,7 +54,7 @@ TEST_F(PaintViewTest, BoxWithoutAViewIsReportedAndLeftAsItWas) {
 }
 
 TEST_F(PaintViewTest, SteamFramesAreMirroredInTheRightBoxAndScaleWithTheLayer) {
-  vehicle.CreateLayer(LayerZoom4, true); // 128 x 56
+  vehicle.CreateLayer(LayerZoom4, LayerFill::ScaledUp); // 128 x 56
   struct Case {
     int layer, tag;
     std::int16_t x, y, length;
@@ -154,7 +154,7 @@ TEST_F(PaintViewTest, AnyPartPaintedAloneIsThatPartOfTheWholeBox) {
   // Every kind of cell and every overlay, so that each clips at the edges of
   // a part: colours with and without marker dots, a steam point, the
   // placement zone, a selection and a line preview in the left box.
-  vehicle.CreateLayer(LayerZoom2, true);
+  vehicle.CreateLayer(LayerZoom2, LayerFill::ScaledUp);
   vehicle.SideHeight[LayerNormal] = 12;
   for (int layer : {LayerNormal, LayerZoom2})
     for (int view = 0; view < ViewCount; ++view) {

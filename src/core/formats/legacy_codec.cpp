@@ -97,14 +97,21 @@ bool StoreByteGraphics(ByteReader &in, TVehicle &vehicle, int layer) {
   if (!vehicle.LayerBlank(layer))
     return ReadByteGraphics(in, vehicle, layer);
   const LayerShape shape = vehicle.Shape(layer);
-  qsizetype count = 0;
-  for (int v = 0; v < ViewCount; ++v)
-    if (shape.views & (1u << v))
-      count += qsizetype(ViewScan(shape, v, layer).count());
   const qsizetype start = in.pos();
-  in.take(count);
-  if (in.failed())
-    return false;
+  qsizetype count = 0;
+  for (int v = 0; v < ViewCount; ++v) {
+    if (!(shape.views & (1u << v)))
+      continue;
+    const auto codes = qsizetype(ViewScan(shape, v, layer).count());
+    // Refused where ReadByteGraphics refuses: at the start of the view
+    // whose codes end early.
+    if (codes > in.remaining() - count) {
+      in.failAt(start + count);
+      return false;
+    }
+    count += codes;
+  }
+  in.skip(count);
   ByteReader::KeptBytes kept = in.keep(start, count);
   vehicle.KeepStored(layer, StoredLayer{std::move(kept.array), kept.offset, count,
                                         StoredForm::Bytes, shape, false, DecodeStoredBytes});

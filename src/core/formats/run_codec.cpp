@@ -108,8 +108,9 @@ PixelWord SwapOne(std::uint32_t word) {
 // Decodes the words from `p` on, up to `end`, into the `n` pixels of one view
 // at `out`, in memory order. Returns the position after the words used, null
 // when the words end first.
-const unsigned char *DecodeRuns(const unsigned char *p, const unsigned char *end, bool extended,
-                                PixelWord *out, std::size_t n) {
+const unsigned char *DecodeRuns(const unsigned char *p, const unsigned char *end,
+                                RunReading reading, PixelWord *out, std::size_t n) {
+  const bool extended = reading == RunReading::Extended;
   PixelWord *const outEnd = out + n;
   while (out < outEnd) {
     // While there is room for a value word and a block of stores, literals
@@ -203,8 +204,9 @@ constexpr std::uint32_t AlsoTransparent = 0x80010000u;
 // pixel differs from the next, runs as long as they go (up to the longest),
 // Transparent runs by their own control word, no word the writer would store
 // otherwise, no bits in a control word beyond count and transparency.
-const unsigned char *ScanRuns(const unsigned char *p, const unsigned char *end, bool extended,
-                              std::size_t n, bool &writerForm) {
+const unsigned char *ScanRuns(const unsigned char *p, const unsigned char *end,
+                              RunReading reading, std::size_t n, bool &writerForm) {
+  const bool extended = reading == RunReading::Extended;
   std::size_t left = n;
   bool asWritten = true;
   // The stored value of the last pixel, and whether the next must differ
@@ -284,7 +286,8 @@ void DecodeStoredRuns(const StoredLayer &stored, int layer, PixelWord *block) {
   const QByteArrayView bytes = stored.bytes();
   const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
   const auto *const end = p + bytes.size();
-  const bool extended = stored.form == StoredForm::ExtendedRuns;
+  const RunReading reading =
+      stored.form == StoredForm::ExtendedRuns ? RunReading::Extended : RunReading::Plain;
   std::unique_ptr<PixelWord[]> sequence;
   for (int v = 0; v < ViewCount; ++v) {
     const ViewSize size = BufferSize(v, layer);
@@ -304,7 +307,7 @@ void DecodeStoredRuns(const StoredLayer &stored, int layer, PixelWord *block) {
                              : sequence.get();
     // The reader checked the words; should they end all the same, the rest
     // stays Transparent.
-    p = p ? DecodeRuns(p, end, extended, out, scan.count()) : nullptr;
+    p = p ? DecodeRuns(p, end, reading, out, scan.count()) : nullptr;
     if (!p)
       std::fill_n(out, scan.count(), Transparent);
     if (!inPlace)
@@ -337,7 +340,7 @@ void WriteRunGraphics(ByteWriter &out, const TVehicle &vehicle, int layer) {
   }
 }
 
-bool ReadRunGraphics(ByteReader &in, TVehicle &vehicle, int layer, bool extended) {
+bool ReadRunGraphics(ByteReader &in, TVehicle &vehicle, int layer, RunReading reading) {
   if (!vehicle.LayerPresent(layer) || !vehicle.ExtentsFit(layer))
     return false;
   const LayerShape shape = vehicle.Shape(layer);
@@ -350,9 +353,11 @@ bool ReadRunGraphics(ByteReader &in, TVehicle &vehicle, int layer, bool extended
     if (!(shape.views & (1u << v)))
       continue;
     const ViewScan scan(shape, v, layer);
-    p = DecodeRuns(p, begin + bytes.size(), extended, sequence.get(), scan.count());
+    const unsigned char *const view = p;
+    p = DecodeRuns(p, begin + bytes.size(), reading, sequence.get(), scan.count());
     if (!p) {
-      in.fail();
+      // Refused at the start of the view that ends early.
+      in.failAt(in.pos() + (view - begin));
       return false;
     }
     Scatter(sequence.get(), scan, ViewIsColumnStored(v), vehicle.ViewBuffer(v, layer));
@@ -361,28 +366,33 @@ bool ReadRunGraphics(ByteReader &in, TVehicle &vehicle, int layer, bool extended
   return true;
 }
 
-bool StoreRunGraphics(ByteReader &in, TVehicle &vehicle, int layer, bool extended) {
+bool StoreRunGraphics(ByteReader &in, TVehicle &vehicle, int layer, RunReading reading) {
   if (!vehicle.LayerPresent(layer) || !vehicle.ExtentsFit(layer))
     return false;
   if (!vehicle.LayerBlank(layer))
-    return ReadRunGraphics(in, vehicle, layer, extended);
+    return ReadRunGraphics(in, vehicle, layer, reading);
   const LayerShape shape = vehicle.Shape(layer);
   const QByteArrayView bytes = in.rest();
   const auto *const begin = reinterpret_cast<const unsigned char *>(bytes.data());
   const auto *p = begin;
   bool writerForm = true;
-  for (int v = 0; v < ViewCount && p; ++v)
-    if (shape.views & (1u << v))
-      p = ScanRuns(p, begin + bytes.size(), extended, ViewScan(shape, v, layer).count(),
-                   writerForm);
-  if (!p) {
-    in.fail();
-    return false;
+  for (int v = 0; v < ViewCount; ++v) {
+    if (!(shape.views & (1u << v)))
+      continue;
+    const unsigned char *const view = p;
+    p = ScanRuns(p, begin + bytes.size(), reading, ViewScan(shape, v, layer).count(), writerForm);
+    if (!p) {
+      // Refused where the decoder refuses: at the start of the view that
+      // ends early.
+      in.failAt(in.pos() + (view - begin));
+      return false;
+    }
   }
   const qsizetype used = p - begin;
   ByteReader::KeptBytes kept = in.keep(in.pos(), used);
   vehicle.KeepStored(layer, StoredLayer{std::move(kept.array), kept.offset, used,
-                                        extended ? StoredForm::ExtendedRuns : StoredForm::Runs,
+                                        reading == RunReading::Extended ? StoredForm::ExtendedRuns
+                                                                        : StoredForm::Runs,
                                         shape, writerForm, DecodeStoredRuns});
   in.skip(used);
   return true;

@@ -19,6 +19,10 @@ namespace kwy {
 // min(m + 1, 4) words. Roof views are scanned column by column, the others row
 // by row; no run crosses from one view into the next.
 
+// How control words are read: the plain form, or the extended form of newer
+// documents.
+enum class RunReading { Plain, Extended };
+
 // Words of a control word.
 inline constexpr std::uint32_t RunControl = 0xC0000000u;
 inline constexpr std::uint32_t RunTransparentBit = 0x10000u;
@@ -38,13 +42,13 @@ void WriteRunGraphics(ByteWriter &out, const TVehicle &vehicle, int layer);
 // their values. Returns false, having placed nothing of the view in progress,
 // when the data ends inside the graphics or when the vehicle's sizes would put
 // an extent outside its buffer (then nothing is read).
-bool ReadRunGraphics(ByteReader &in, TVehicle &vehicle, int layer, bool extended);
+bool ReadRunGraphics(ByteReader &in, TVehicle &vehicle, int layer, RunReading reading);
 
 // Takes the graphics at the reader's position as the stored form of the
 // present layer, decoded on first access: it finds where they end and refuses
 // what ReadRunGraphics refuses, with the reader failed, without making any
 // pixels. A layer that is not blank has pixels outside the extents to keep,
 // so it is read at once as ReadRunGraphics reads it.
-bool StoreRunGraphics(ByteReader &in, TVehicle &vehicle, int layer, bool extended);
+bool StoreRunGraphics(ByteReader &in, TVehicle &vehicle, int layer, RunReading reading);
 
 } // namespace kwy

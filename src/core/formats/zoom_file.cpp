@@ -101,7 +101,7 @@ ZoomReadResult ReadRecord(ByteReader &in, TVehicle &vehicle, int layer, MemoryCh
     vehicle.ZoomText[layer] = in.string16(MaxInfoLength);
   }
   const bool read =
-      in.ok() && (vehicle.Flags[layer] & FlagRunCoded ? StoreRunGraphics(in, vehicle, layer, false)
+      in.ok() && (vehicle.Flags[layer] & FlagRunCoded ? StoreRunGraphics(in, vehicle, layer, RunReading::Plain)
                                                       : StoreByteGraphics(in, vehicle, layer));
   if (!read) {
     vehicle.FreeLayer(layer);

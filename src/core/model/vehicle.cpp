@@ -28,10 +28,10 @@ TVehicle::TVehicle(const TVehicle &source)
     : Length(source.Length), SideHeight(source.SideHeight), Width(source.Width),
       FrontHeight(source.FrontHeight), Flags(source.Flags), SteamCount(source.SteamCount),
       Steam(source.Steam), Info(source.Info), ZoomFilePos(source.ZoomFilePos) {
-  CreateLayer(LayerNormal, false, &source);
+  CreateLayer(LayerNormal, LayerFill::Plain, &source);
   for (int layer = 0; layer < ZoomLayerCount; ++layer)
     if (source.ZoomPresent[layer])
-      CreateLayer(layer, false, &source);
+      CreateLayer(layer, LayerFill::Plain, &source);
 }
 
 TVehicle::~TVehicle() = default;
@@ -45,7 +45,7 @@ ViewSize ShapeExtent(const LayerShape &shape, int view, int layer) {
   return {shape.width, shape.frontHeight};
 }
 
-void TVehicle::CreateLayer(int layer, bool scaleFromLower, const TVehicle *source) {
+void TVehicle::CreateLayer(int layer, LayerFill fill, const TVehicle *source) {
   if (layer < 0 || layer >= LayerCount)
     return;
   const bool zoom = layer != LayerNormal;
@@ -62,7 +62,7 @@ void TVehicle::CreateLayer(int layer, bool scaleFromLower, const TVehicle *sourc
       b = 4;
   }
 
-  if (scaleFromLower && zoom) {
+  if (fill == LayerFill::ScaledUp && zoom) {
     auto block = NewBlock(layer);
     PixelWord *pixels = block.get();
     for (int v = 0; v < ViewCount; ++v) {
@@ -104,7 +104,7 @@ void TVehicle::CreateLayer(int layer, bool scaleFromLower, const TVehicle *sourc
     Width[layer] = std::uint16_t(b * Width[c]);
     FrontHeight[layer] = std::uint16_t(b * FrontHeight[c]);
     ZoomPresent[layer] = true;
-    ZoomModified[layer] = scaleFromLower;
+    ZoomModified[layer] = fill == LayerFill::ScaledUp;
     ZoomText[layer].clear();
   }
 }

@@ -132,6 +132,9 @@ constexpr std::uint16_t PresentViews(std::uint32_t flags) {
 // the side height, roofs the width by half that length, ends the width by the
 // front height.
 ViewSize ShapeExtent(const LayerShape &shape, int view, int layer);
+// The pixels a new layer starts with: transparent (or, given a source, the
+// source's), or the next coarser layer's scaled up.
+enum class LayerFill { Plain, ScaledUp };
 
 class TVehicle {
 public:
@@ -166,7 +169,7 @@ public:
 
   // Makes a layer: empty, copied from `source`, or scaled up from the next
   // coarser present layer. A present zoom layer is left unchanged.
-  void CreateLayer(int layer, bool scaleFromLower = false, const TVehicle *source = nullptr);
+  void CreateLayer(int layer, LayerFill fill = LayerFill::Plain, const TVehicle *source = nullptr);
   // Releases a zoom layer's buffers and text; the normal layer only on destruction.
   void FreeLayer(int layer);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/io/file_status.h"
 #include "core/lang/language.h"
 #include "core/prompt/prompter.h"
 #include "core/settings/recent_files.h"
@@ -50,8 +51,8 @@ public:
 
   Prompter &Prompts() const { return prompter_; }
   Language &Lang() { return language_; }
-  QString GetLangText(int number, bool consume = false) {
-    return language_.GetLangText(number, consume);
+  QString GetLangText(int number, LangEntry entry = LangEntry::Keep) {
+    return language_.GetLangText(number, entry);
   }
   bool TerminationRequested() const { return language_.terminationRequested(); }
   static QString Title();
@@ -59,10 +60,8 @@ public:
   // The tool and colour panel on the right edge, with the editing state all
   // vehicle editors share.
   kwy::ToolPanel &Panel() const { return *panel_; }
-  // What the windows are given in place of this window. A main window stands
-  // for its context wherever a window is made for it.
+  // What the windows are given in place of this window.
   const WindowContext &Context() const { return *context_; }
-  operator const WindowContext &() const { return *context_; }
 
   // Makes the move and then the steam dialog of the editors, hidden, once at
   // start-up after the import dialog: each takes its texts for good as it is
@@ -95,7 +94,7 @@ public:
   QMdiSubWindow *AddChild(TMdiChild *child) override;
   void RemoveFileForm(TFileForm *form) override;
   int NextUntitledNumber() override { return untitledCounter_++; }
-  void ReportFileErrors(const QStringList &paths) override;
+  void ReportFileErrors(const QStringList &paths, FileStatus first = {}) override;
   bool SaveFileForm(TFileForm &form) override;
   void ShowImportDialog() override;
   bool SaveFileFormAs(TFileForm &form);

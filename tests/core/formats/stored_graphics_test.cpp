@@ -79,37 +79,37 @@ TEST(StoredGraphics, KeptGraphicsReadAsDecodedAndCopyOnlyTheWritersOwnForm) {
   const struct {
     const char *what;
     std::vector<std::uint32_t> words;
-    bool extended;
+    RunReading reading;
     bool writersForm;
   } cases[] = {
-      {"the writer's", with({0xC0000000, 0x42, 0x21, 0x22}), false, true},
-      {"the writer's, read extended", with({0xC0000000, 0x42, 0x21, 0x22}), true, true},
-      {"a transparent run", with({0xC0010002}), false, true},
-      {"equal neighbours as literals", with({0x42, 0x42, 0x21, 0x22}), false, false},
-      {"a literal that goes on a run", with({0xC0000000, 0x42, 0x42, 0x22}), false, false},
-      {"two runs of one value", with({0xC0000000, 0x42, 0xC0000000, 0x42}), false, false},
-      {"Transparent as the value of a run", with({0xC0000000, Transparent, 0x21, 0x22}), false,
+      {"the writer's", with({0xC0000000, 0x42, 0x21, 0x22}), RunReading::Plain, true},
+      {"the writer's, read extended", with({0xC0000000, 0x42, 0x21, 0x22}), RunReading::Extended, true},
+      {"a transparent run", with({0xC0010002}), RunReading::Plain, true},
+      {"equal neighbours as literals", with({0x42, 0x42, 0x21, 0x22}), RunReading::Plain, false},
+      {"a literal that goes on a run", with({0xC0000000, 0x42, 0x42, 0x22}), RunReading::Plain, false},
+      {"two runs of one value", with({0xC0000000, 0x42, 0xC0000000, 0x42}), RunReading::Plain, false},
+      {"Transparent as the value of a run", with({0xC0000000, Transparent, 0x21, 0x22}), RunReading::Plain,
        false},
-      {"the other word that reads as Transparent", with({0x80010000, 0x41, 0x21, 0x22}), false,
+      {"the other word that reads as Transparent", with({0x80010000, 0x41, 0x21, 0x22}), RunReading::Plain,
        false},
-      {"a value the writer stores as its colour", with({0xC0000000, 0xC0123456, 0x21, 0x22}), false,
+      {"a value the writer stores as its colour", with({0xC0000000, 0xC0123456, 0x21, 0x22}), RunReading::Plain,
        false},
-      {"bits beyond the count", with({0xC0000100, 0x42, 0x21, 0x22}), false, false},
-      {"a run longer than its view", with({0xC0000005, 0x42}), false, false},
-      {"an extended pattern word", with({0xC0040500, 0x21, 0x22}), true, false},
-      {"an extended run of two words", with({0xC0000100, 0x42, 0x43}), true, false},
+      {"bits beyond the count", with({0xC0000100, 0x42, 0x21, 0x22}), RunReading::Plain, false},
+      {"a run longer than its view", with({0xC0000005, 0x42}), RunReading::Plain, false},
+      {"an extended pattern word", with({0xC0040500, 0x21, 0x22}), RunReading::Extended, false},
+      {"an extended run of two words", with({0xC0000100, 0x42, 0x43}), RunReading::Extended, false},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.what);
     const QByteArray bytes = Words(c.words);
     TVehicle read = Small();
     ByteReader readIn(bytes);
-    ASSERT_TRUE(ReadRunGraphics(readIn, read, LayerNormal, c.extended));
+    ASSERT_TRUE(ReadRunGraphics(readIn, read, LayerNormal, c.reading));
     ASSERT_TRUE(readIn.atEnd());
 
     TVehicle kept = Small();
     ByteReader keptIn(bytes);
-    ASSERT_TRUE(StoreRunGraphics(keptIn, kept, LayerNormal, c.extended));
+    ASSERT_TRUE(StoreRunGraphics(keptIn, kept, LayerNormal, c.reading));
     EXPECT_EQ(keptIn.pos(), readIn.pos());
     ASSERT_NE(kept.Stored(LayerNormal), nullptr);
     EXPECT_FALSE(kept.LayerMade(LayerNormal));
@@ -129,8 +129,8 @@ TEST(StoredGraphics, ChangedSizesAreWrittenFromThePixelsPlacedAsRead) {
   TVehicle read = Tiny();
   TVehicle kept = Tiny();
   ByteReader readIn(bytes), keptIn(bytes);
-  ASSERT_TRUE(ReadRunGraphics(readIn, read, LayerNormal, false));
-  ASSERT_TRUE(StoreRunGraphics(keptIn, kept, LayerNormal, false));
+  ASSERT_TRUE(ReadRunGraphics(readIn, read, LayerNormal, RunReading::Plain));
+  ASSERT_TRUE(StoreRunGraphics(keptIn, kept, LayerNormal, RunReading::Plain));
   // A longer vehicle before anything was shown: the pixels stay where they
   // were read, the extents grow around them.
   for (TVehicle *v : {&read, &kept}) {
@@ -147,14 +147,14 @@ TEST(StoredGraphics, KeptGraphicsRefuseWhatTheDecodersRefuse) {
     SCOPED_TRACE(cut);
     TVehicle v = Tiny();
     ByteReader in(QByteArrayView(full).first(cut));
-    EXPECT_FALSE(StoreRunGraphics(in, v, LayerNormal, false));
+    EXPECT_FALSE(StoreRunGraphics(in, v, LayerNormal, RunReading::Plain));
     EXPECT_TRUE(in.failed());
     EXPECT_TRUE(v.LayerBlank(LayerNormal));
   }
   TVehicle big = Tiny();
   big.Width[LayerNormal] = 17;
   ByteReader in(full);
-  EXPECT_FALSE(StoreRunGraphics(in, big, LayerNormal, false));
+  EXPECT_FALSE(StoreRunGraphics(in, big, LayerNormal, RunReading::Plain));
   EXPECT_EQ(in.pos(), 0);
   EXPECT_FALSE(StoreByteGraphics(in, big, LayerNormal));
   const QByteArray codes(11, '\x01'); // one short of twelve
@@ -170,7 +170,7 @@ TEST(StoredGraphics, ALayerWithPixelsAroundItsExtentsIsReadAtOnce) {
   v.ViewBuffer(0, LayerNormal).at(5, 0) = 0x99;
   const QByteArray bytes = Written(Tiny(), LayerNormal);
   ByteReader in(bytes);
-  ASSERT_TRUE(StoreRunGraphics(in, v, LayerNormal, false));
+  ASSERT_TRUE(StoreRunGraphics(in, v, LayerNormal, RunReading::Plain));
   EXPECT_TRUE(v.LayerMade(LayerNormal));
   EXPECT_EQ(v.ViewBuffer(0, LayerNormal).at(5, 0), 0x99u);
   EXPECT_EQ(v.ViewBuffer(0, LayerNormal).at(0, 13), Transparent);

@@ -58,7 +58,7 @@ TEST_F(EditorPaintingTest, AnEditorThatCannotMakeItsLayersIsNotMadeAndLosesNothi
   vehicle.KeepStored(LayerZoom2, StoredLayer{QByteArray(1, 'x'), 0, 1, StoredForm::Runs,
                                              vehicle.Shape(LayerZoom2), true, CannotDecode});
   const qsizetype windows = area->subWindowList().size();
-  EXPECT_THROW(new TVehicleForm(Form(), vehicle, host), std::bad_alloc);
+  EXPECT_THROW(new TVehicleForm(Form().Context(), vehicle, host), std::bad_alloc);
   EXPECT_EQ(area->subWindowList().size(), windows);
   EXPECT_NE(vehicle.Stored(LayerZoom2), nullptr);
   EXPECT_FALSE(vehicle.LayerMade(LayerZoom2));
@@ -67,7 +67,7 @@ TEST_F(EditorPaintingTest, AnEditorThatCannotMakeItsLayersIsNotMadeAndLosesNothi
 TEST_F(EditorPaintingTest, BoxesPaintOnlyWhatShowsOfThemAndShowTheWholePicture) {
   TVehicle &vehicle = NewVehicle();
   vehicle.Length = MaxLength;
-  vehicle.CreateLayer(LayerZoom4, true);
+  vehicle.CreateLayer(LayerZoom4, LayerFill::ScaledUp);
   const ViewPixels side = vehicle.ViewBuffer(1, LayerZoom4);
   for (int i = 0; i < side.width * side.height; ++i)
     side.pixels[i] = MakePixelWord(ColorNormal, PixelWord(i * 7919));
