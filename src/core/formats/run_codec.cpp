@@ -106,10 +106,12 @@ PixelWord SwapOne(std::uint32_t word) {
 }
 
 // Decodes the words from `p` on, up to `end`, into the `n` pixels of one view
-// at `out`, in memory order. Returns the position after the words used, null
-// when the words end first.
-const unsigned char *DecodeRuns(const unsigned char *p, const unsigned char *end,
-                                RunReading reading, PixelWord *out, std::size_t n) {
+// at `out`, in memory order, leaving `at` after the words used; false when the
+// words end first.
+bool DecodeRuns(const unsigned char *&at, const unsigned char *end, RunReading reading,
+                PixelWord *out, std::size_t n) {
+  // The position in a register, not through the reference, all the way.
+  const unsigned char *p = at;
   const bool extended = reading == RunReading::Extended;
   PixelWord *const outEnd = out + n;
   while (out < outEnd) {
@@ -150,7 +152,7 @@ const unsigned char *DecodeRuns(const unsigned char *p, const unsigned char *end
     if (out >= outEnd)
       break;
     if (end - p < 4)
-      return nullptr;
+      return false;
     const std::uint32_t word = LoadWord(p);
     p += 4;
     if (!IsRunControl(word)) {
@@ -169,7 +171,7 @@ const unsigned char *DecodeRuns(const unsigned char *p, const unsigned char *end
     // The common run, and in the plain reading every other: one value word.
     if (!extended || !(word & (RunPatternWordBit | 0xFF00))) {
       if (end - p < 4)
-        return nullptr;
+        return false;
       out = FillRun(out, outEnd, repeats, SwapRedBlue(LoadWord(p)));
       p += 4;
       continue;
@@ -180,7 +182,7 @@ const unsigned char *DecodeRuns(const unsigned char *p, const unsigned char *end
     }
     const std::size_t k = std::min<std::size_t>(((word >> 8) & 0xFF) + 1, 4);
     if (std::size_t(end - p) < 4 * k)
-      return nullptr;
+      return false;
     PixelWord pattern[4];
     for (std::size_t j = 0; j < k; ++j)
       pattern[j] = SwapRedBlue(LoadWord(p + 4 * j));
@@ -189,7 +191,8 @@ const unsigned char *DecodeRuns(const unsigned char *p, const unsigned char *end
       for (std::size_t j = 0; j < k && out < outEnd; ++j)
         *out++ = pattern[j];
   }
-  return p;
+  at = p;
+  return true;
 }
 
 // The stored word that reads as Transparent besides Transparent itself
@@ -197,15 +200,16 @@ const unsigned char *DecodeRuns(const unsigned char *p, const unsigned char *end
 // pixel as 0x80000001.
 constexpr std::uint32_t AlsoTransparent = 0x80010000u;
 
-// Walks one view's words as DecodeRuns reads them, without placing pixels:
-// the position after them, null when the words end first. Clears
+// Walks one view's words as DecodeRuns reads them, without placing pixels,
+// leaving `at` after them; false when the words end first. Clears
 // `writerForm` unless the words are
 // what EncodeRuns makes of the pixels they decode to: literals only where a
 // pixel differs from the next, runs as long as they go (up to the longest),
 // Transparent runs by their own control word, no word the writer would store
 // otherwise, no bits in a control word beyond count and transparency.
-const unsigned char *ScanRuns(const unsigned char *p, const unsigned char *end,
-                              RunReading reading, std::size_t n, bool &writerForm) {
+bool ScanRuns(const unsigned char *&at, const unsigned char *end, RunReading reading, std::size_t n,
+              bool &writerForm) {
+  const unsigned char *p = at;
   const bool extended = reading == RunReading::Extended;
   std::size_t left = n;
   bool asWritten = true;
@@ -215,7 +219,7 @@ const unsigned char *ScanRuns(const unsigned char *p, const unsigned char *end,
   bool nextDiffers = false;
   while (left > 0) {
     if (end - p < 4)
-      return nullptr;
+      return false;
     const std::uint32_t word = LoadWord(p);
     p += 4;
     if (!IsRunControl(word)) {
@@ -236,7 +240,7 @@ const unsigned char *ScanRuns(const unsigned char *p, const unsigned char *end,
       if (extended)
         k = std::min<std::size_t>(((word >> 8) & 0xFF) + 1, 4);
       if (std::size_t(end - p) < 4 * k)
-        return nullptr;
+        return false;
       value = LoadWord(p);
       p += 4 * k;
       asWritten =
@@ -250,7 +254,8 @@ const unsigned char *ScanRuns(const unsigned char *p, const unsigned char *end,
     nextDiffers = repeats < MaxRunLength;
   }
   writerForm = writerForm && asWritten;
-  return p;
+  at = p;
+  return true;
 }
 
 // Pixels of the largest stored view of a layer: the size of the one scratch
@@ -289,6 +294,9 @@ void DecodeStoredRuns(const StoredLayer &stored, int layer, PixelWord *block) {
   const RunReading reading =
       stored.form == StoredForm::ExtendedRuns ? RunReading::Extended : RunReading::Plain;
   std::unique_ptr<PixelWord[]> sequence;
+  // The reader checked the words; should they end all the same, the rest
+  // stays Transparent.
+  bool intact = true;
   for (int v = 0; v < ViewCount; ++v) {
     const ViewSize size = BufferSize(v, layer);
     const ViewPixels buffer{block + ViewOffset(v, layer), size.width, size.height};
@@ -305,11 +313,10 @@ void DecodeStoredRuns(const StoredLayer &stored, int layer, PixelWord *block) {
           std::make_unique_for_overwrite<PixelWord[]>(LargestStoredView(stored.shape, layer));
     PixelWord *out = inPlace ? buffer.pixels + std::size_t(scan.top()) * std::size_t(size.width)
                              : sequence.get();
-    // The reader checked the words; should they end all the same, the rest
-    // stays Transparent.
-    p = p ? DecodeRuns(p, end, reading, out, scan.count()) : nullptr;
-    if (!p)
+    if (!intact || !DecodeRuns(p, end, reading, out, scan.count())) {
+      intact = false;
       std::fill_n(out, scan.count(), Transparent);
+    }
     if (!inPlace)
       Scatter(out, scan, byColumns, buffer);
   }
@@ -354,8 +361,7 @@ bool ReadRunGraphics(ByteReader &in, TVehicle &vehicle, int layer, RunReading re
       continue;
     const ViewScan scan(shape, v, layer);
     const unsigned char *const view = p;
-    p = DecodeRuns(p, begin + bytes.size(), reading, sequence.get(), scan.count());
-    if (!p) {
+    if (!DecodeRuns(p, begin + bytes.size(), reading, sequence.get(), scan.count())) {
       // Refused at the start of the view that ends early.
       in.failAt(in.pos() + (view - begin));
       return false;
@@ -380,8 +386,8 @@ bool StoreRunGraphics(ByteReader &in, TVehicle &vehicle, int layer, RunReading r
     if (!(shape.views & (1u << v)))
       continue;
     const unsigned char *const view = p;
-    p = ScanRuns(p, begin + bytes.size(), reading, ViewScan(shape, v, layer).count(), writerForm);
-    if (!p) {
+    if (!ScanRuns(p, begin + bytes.size(), reading, ViewScan(shape, v, layer).count(),
+                  writerForm)) {
       // Refused where the decoder refuses: at the start of the view that
       // ends early.
       in.failAt(in.pos() + (view - begin));

@@ -275,3 +275,22 @@ TEST(StoredGraphics, ADocumentDamagedInItsLastGraphicsIsRefusedWhenOpened) {
   EXPECT_EQ(ReadZoomRecord(in, v, LayerZoom2), ZoomReadResult::WrongSignature);
   EXPECT_FALSE(v.ZoomPresent[LayerZoom2]);
 }
+
+TEST(StoredGraphics, ViewsWithoutPixelsReadFromNothing) {
+  // Every extent empty, and no bytes at all: an empty array has no data.
+  const QByteArray none;
+  for (const int layer : {LayerNormal, LayerZoom4}) {
+    SCOPED_TRACE(layer);
+    TVehicle read, kept;
+    for (TVehicle *v : {&read, &kept}) {
+      v->Length = 0;
+      v->CreateLayer(layer);
+      v->SideHeight[layer] = v->Width[layer] = v->FrontHeight[layer] = 0;
+    }
+    ByteReader readIn(none), keptIn(none);
+    EXPECT_TRUE(ReadRunGraphics(readIn, read, layer, RunReading::Plain));
+    EXPECT_TRUE(StoreRunGraphics(keptIn, kept, layer, RunReading::Plain));
+    EXPECT_TRUE(Written(kept, layer).isEmpty());
+    ExpectSameLayerPixels(read, kept, layer);
+  }
+}
