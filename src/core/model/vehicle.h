@@ -132,6 +132,7 @@ constexpr std::uint16_t PresentViews(std::uint32_t flags) {
 // the side height, roofs the width by half that length, ends the width by the
 // front height.
 ViewSize ShapeExtent(const LayerShape &shape, int view, int layer);
+
 // The pixels a new layer starts with: transparent (or, given a source, the
 // source's), or the next coarser layer's scaled up.
 enum class LayerFill { Plain, ScaledUp };
