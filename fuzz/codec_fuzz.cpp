@@ -23,9 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
   TVehicle &vehicle = fuzz::KeptVehicle(0);
   fuzz::ApplyCodecHead(vehicle, head);
-  const RunReading reading = head.encoding == fuzz::CodecEncoding::RunExtended
-                                ? RunReading::Extended
-                                : RunReading::Plain;
+  const RunReading reading =
+      head.encoding == fuzz::CodecEncoding::RunExtended ? RunReading::Extended : RunReading::Plain;
   const bool read = head.encoding == fuzz::CodecEncoding::Legacy
                         ? ReadByteGraphics(in, vehicle, head.layer)
                         : ReadRunGraphics(in, vehicle, head.layer, reading);

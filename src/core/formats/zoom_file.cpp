@@ -100,9 +100,9 @@ ZoomReadResult ReadRecord(ByteReader &in, TVehicle &vehicle, int layer, MemoryCh
     in.skip(2);
     vehicle.ZoomText[layer] = in.string16(MaxInfoLength);
   }
-  const bool read =
-      in.ok() && (vehicle.Flags[layer] & FlagRunCoded ? StoreRunGraphics(in, vehicle, layer, RunReading::Plain)
-                                                      : StoreByteGraphics(in, vehicle, layer));
+  const bool read = in.ok() && (vehicle.Flags[layer] & FlagRunCoded
+                                    ? StoreRunGraphics(in, vehicle, layer, RunReading::Plain)
+                                    : StoreByteGraphics(in, vehicle, layer));
   if (!read) {
     vehicle.FreeLayer(layer);
     return ZoomReadResult::WrongSignature;
