@@ -35,6 +35,12 @@ enum class PaintOutcome { Painted, LayerAbsent, NoView };
 PaintOutcome PaintView(QImage &image, const TVehicle &vehicle, int tag,
                        const ViewPaintSettings &settings, const ViewOverlay &overlay);
 
+// A part of what PaintView paints: the box's pixels from `origin` on, as many
+// as `image` (any 32-bit image, left at its size) holds, exactly as the whole
+// picture has them. Pixels beyond the picture's edges keep their values.
+PaintOutcome PaintViewArea(QImage &image, QPoint origin, const TVehicle &vehicle, int tag,
+                           const ViewPaintSettings &settings, const ViewOverlay &overlay);
+
 // View `view` of `layer` alone, as a box paints it without overlays: every
 // pixel of the extent a zoom x zoom cell in its colour for `mode`, with the
 // marker dots. A null image for an absent layer or an empty extent.

@@ -187,3 +187,41 @@ TEST_F(PaintViewTest, ThePixelGridLinesTheCellsUnderTheOverlays) {
             PaintOutcome::Painted);
   EXPECT_EQ(grid, plain);
 }
+
+TEST_F(PaintViewTest, AnyPartPaintedAloneIsThatPartOfTheWholeBox) {
+  // Every kind of cell and every overlay, so that each clips at the edges of
+  // a part: colours with and without marker dots, a steam point, the
+  // placement zone, a selection and a line preview in the left box.
+  vehicle.CreateLayer(LayerZoom2, LayerFill::ScaledUp);
+  vehicle.SideHeight[LayerNormal] = 12;
+  for (int layer : {LayerNormal, LayerZoom2})
+    for (int view = 0; view < ViewCount; ++view) {
+      const ViewPixels b = vehicle.ViewBuffer(view, layer);
+      for (int i = 0; i < b.width * b.height; ++i)
+        b.pixels[i] = i % 7 == 0 ? HalfTransparent : MakePixelWord(i % 12, PixelWord(i * 977));
+    }
+  vehicle.SteamCount = 1;
+  vehicle.Steam = {5, 2, 4, 0, 0, 0, 0, 0, 0};
+  overlay.steamPlacing = true;
+  overlay.selection = {BoxLeft, BoxLeft, 3, 4, 17, 11};
+  overlay.drag = {DragPreview::Shape::Line, BoxLeft, {2, 13}, {25, 3}, 0x00123456};
+
+  const QRect parts[] = {{0, 0, 7, 5}, {5, 3, 40, 17}, {13, 9, 1, 1}, {30, 0, 90, 2}};
+  for (const int layer : {LayerNormal, LayerZoom2})
+    for (const int zoom : {1, 3, 8})
+      for (int tag = 0; tag < BoxCount; ++tag) {
+        SCOPED_TRACE(testing::Message() << "layer " << layer << " zoom " << zoom << " box " << tag);
+        const ViewPaintSettings settings{layer, DisplayNormal, zoom, NightMode::Night01};
+        QImage whole;
+        ASSERT_EQ(PaintView(whole, vehicle, tag, settings, overlay), PaintOutcome::Painted);
+        for (const QRect &wanted : parts) {
+          const QRect part = wanted & whole.rect();
+          if (part.isEmpty())
+            continue;
+          QImage image = BlankImage(part.width(), part.height());
+          ASSERT_EQ(PaintViewArea(image, part.topLeft(), vehicle, tag, settings, overlay),
+                    PaintOutcome::Painted);
+          ASSERT_EQ(image, whole.copy(part)) << part.x() << "," << part.y();
+        }
+      }
+}

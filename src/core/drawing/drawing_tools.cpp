@@ -179,42 +179,53 @@ void DrawingTools::MouseMove(const ViewMouseEvent &event) {
     if (!p && target && selectDrag_ != SelectDrag::None)
       p = ClampedPixelAt(*target, event.pos);
     if (p) {
-      // A pen stroke joins the last pixel to this one; nothing else in the
-      // box changes, so only their cells need showing anew.
       const QPoint from = penTrail_.value_or(*p);
-      penDrew = Apply(event, *target, *p);
-      if (penDrew)
+      const DragCells before = PreviewCells();
+      const PixelWord beforeColor = dragColor_;
+      switch (Apply(event, *target, *p)) {
+      case Applied::PenDrew:
+        // A pen stroke joins the last pixel to this one; nothing else in the
+        // box changes, so only their cells need showing anew.
+        penDrew = true;
         host_.PaintViewArea(
             event.tag, BoxArea(*target, PixelRect::Spanning(from.x(), from.y(), p->x(), p->y())));
-      else
-        host_.PaintView(event.tag);
+        break;
+      case Applied::DragMoved:
+        // Only the cells the preview leaves or newly covers change.
+        host_.PaintViewAreas(
+            event.tag,
+            BoxAreas(*target, DragCells::Changed(before, beforeColor, PreviewCells(), dragColor_)));
+        break;
+      case Applied::Other: host_.PaintView(event.tag); break;
+      }
     }
   }
   if (!penDrew)
     penTrail_.reset();
 }
 
-bool DrawingTools::Apply(const ViewMouseEvent &event, const Target &target, QPoint p) {
+DrawingTools::Applied DrawingTools::Apply(const ViewMouseEvent &event, const Target &target,
+                                          QPoint p) {
   const int slot = SlotOf(event);
   const Tool tool = host_.CurrentTool();
   if (event.modifiers & Qt::ControlModifier || tool == Tool::ColorPick) {
     host_.SetMouseColor(slot, target.buffer.at(p.x(), p.y()), TypeList::Update);
-    return false;
+    return Applied::Other;
   }
   if (event.modifiers & Qt::AltModifier || tool == Tool::Fill) {
     FillOrReplace(event, target, p, slot);
-    return false;
+    return Applied::Other;
   }
   if (event.modifiers & Qt::ShiftModifier || tool == Tool::Select) {
     Select(event, target, p, slot);
-    return false;
+    return Applied::Other;
   }
   history_.TakeSnapshot(host_.Vehicle(), drawing_ ? Snapshot::Busy : Snapshot::IfEmpty);
   dragColor_ = host_.MouseColor(slot);
-  bool penDrew = false;
+  Applied applied = Applied::DragMoved;
   if (tool == Tool::Pen) {
     PenStroke(target, p);
-    penDrew = true;
+    applied = Applied::PenDrew;
   } else if (drawing_) {
     dragEnd_ = p;
   } else {
@@ -222,7 +233,27 @@ bool DrawingTools::Apply(const ViewMouseEvent &event, const Target &target, QPoi
   }
   host_.MarkModified();
   drawing_ = true;
-  return penDrew;
+  return applied;
+}
+
+DragCells DrawingTools::PreviewCells() const {
+  const Drag drag = CurrentDrag();
+  if (drag.start.x() == -1 || drag.start.y() == -1 || drag.end.x() == -1 || drag.end.y() == -1)
+    return {};
+  if (drag.tool == Tool::Line)
+    return DragCells::Line(drag.start, drag.end);
+  if (drag.tool == Tool::Rect)
+    return DragCells::Rectangle(drag.start, drag.end);
+  return {};
+}
+
+std::vector<QRect> DrawingTools::BoxAreas(const Target &target,
+                                          const std::vector<PixelRect> &cells) const {
+  std::vector<QRect> areas;
+  areas.reserve(cells.size());
+  for (const PixelRect &r : cells)
+    areas.push_back(BoxArea(target, r));
+  return areas;
 }
 
 void DrawingTools::FillOrReplace(const ViewMouseEvent &event, const Target &target, QPoint p,
@@ -371,12 +402,19 @@ void DrawingTools::MouseUp(const ViewMouseEvent &event) {
   penTrail_.reset();
   const Tool tool = host_.CurrentTool();
   if ((tool == Tool::Line || tool == Tool::Rect) && dragEnd_.x() != -1 && dragEnd_.y() != -1) {
-    if (const auto target = TargetOf(captureBox_))
+    // The pixels take the preview's cells in its colour: those cells are
+    // all that is painted again.
+    const std::vector<PixelRect> cells = PreviewCells().Rects();
+    const auto target = TargetOf(captureBox_);
+    if (target)
       FinishDrag(*target);
     dragEnd_ = QPoint(-1, -1);
     const int box = captureBox_;
     captureBox_ = -1;
-    host_.PaintView(box);
+    if (target)
+      host_.PaintViewAreas(box, BoxAreas(*target, cells));
+    else
+      host_.PaintView(box);
   }
   // A line or rectangle released without a move draws nothing; its start
   // point is forgotten all the same.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/drawing/box_tags.h"
+#include "core/drawing/drag_cells.h"
 #include "core/drawing/drawing_host.h"
 #include "core/drawing/pixel_readout.h"
 #include "core/drawing/selection.h"
@@ -13,6 +14,7 @@
 #include <QPoint>
 
 #include <optional>
+#include <vector>
 
 namespace kwy {
 
@@ -123,12 +125,18 @@ private:
     ViewPixels buffer;
     PixelRect extent; // in buffer coordinates
   };
+  // What a press or a move at a pixel did, for what is painted again.
+  enum class Applied { PenDrew, DragMoved, Other };
+
   std::optional<Target> TargetOf(int tag) const;
   int BoxZoom() const;
   std::optional<QPoint> PixelAt(const Target &target, QPoint pos) const;
   QRect BoxArea(const Target &target, const PixelRect &pixels) const;
-  // The rule of a press or a move at a pixel; true when the pen set pixels.
-  bool Apply(const ViewMouseEvent &event, const Target &target, QPoint p);
+  std::vector<QRect> BoxAreas(const Target &target, const std::vector<PixelRect> &cells) const;
+  // The rule of a press or a move at a pixel.
+  Applied Apply(const ViewMouseEvent &event, const Target &target, QPoint p);
+  // The cells the line or rectangle preview covers now.
+  DragCells PreviewCells() const;
   void FillOrReplace(const ViewMouseEvent &event, const Target &target, QPoint p, int slot);
   void SetCorner(int tag, QPoint p, SelectionCorner corner);
   // The selection's rule at a press or a move of the left button or the

@@ -19,6 +19,7 @@ public:
   std::optional<int> ViewOfBox(int tag) const override;
   void PaintView(int tag) override;
   void PaintViewArea(int tag, const QRect &area) override;
+  void PaintViewAreas(int tag, const std::vector<QRect> &areas) override;
   void MarkModified() override;
   void SetSteamCursor(bool placing) override;
   int SteamSelectedRow() const override;

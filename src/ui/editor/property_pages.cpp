@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <new>
 #include <utility>
 
 namespace kwy {
@@ -383,11 +384,26 @@ bool PropertyPages::ApplySizes() {
 void PropertyPages::cbZoomClick(int layer) {
   if (guard_)
     return;
-  const ZoomSwitchOutcome outcome =
-      SwitchZoomLayer(editor_.Vehicle(), layer, editor_.ZoomFileBase(),
-                      [this, layer](ZoomQuestion question) { return Confirm(question, layer); });
+  TVehicle &vehicle = editor_.Vehicle();
+  QCheckBox *box = layer == LayerZoom2 ? cbZoom2 : cbZoom4;
+  ZoomSwitchOutcome outcome;
+  try {
+    outcome = SwitchZoomLayer(vehicle, layer, editor_.ZoomFileBase(),
+                              [this, layer](ZoomQuestion q) { return Confirm(q, layer); });
+    // The editor shows a layer read from its file at once: it is made here,
+    // not first in a paint.
+    if (outcome.result == ZoomSwitch::Read)
+      vehicle.MakeLayers();
+  } catch (const std::bad_alloc &) {
+    // Out of memory: the layer read is given up again, as if never asked
+    // for, and the application tells the failure.
+    if (outcome.result == ZoomSwitch::Read)
+      vehicle.FreeLayer(layer);
+    SetChecked(box, vehicle.ZoomPresent[layer]);
+    throw;
+  }
   // The box shows whether the layer is there now.
-  SetChecked(layer == LayerZoom2 ? cbZoom2 : cbZoom4, editor_.Vehicle().ZoomPresent[layer]);
+  SetChecked(box, vehicle.ZoomPresent[layer]);
   if (outcome.result == ZoomSwitch::Kept || outcome.result == ZoomSwitch::NotCreated)
     return;
   // The history holds pixels of a layer that came or went.

@@ -8,6 +8,7 @@
 #include "core/lang/texts/message.h"
 #include "core/platform/code_page.h"
 #include "core/prompt/prompter.h"
+#include "render/display_color.h"
 #include "render/paint_view.h"
 #include "render/view_boxes.h"
 #include "ui/common/document_shell.h"
@@ -31,6 +32,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegion>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
@@ -39,6 +41,9 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <exception>
+#include <new>
 
 namespace kwy {
 namespace {
@@ -103,6 +108,11 @@ std::array<std::pair<QAction *, QKeySequence>, 6> TVehicleForm::EditKeys(const T
 
 TVehicleForm::TVehicleForm(const WindowContext &context, TVehicle &vehicle, EditorHost &host)
     : TMdiChild(context, VehicleFormTag), vehicle_(vehicle), host_(&host), panel_(context.panel) {
+  // The window shows every layer as soon as it paints: they are made here,
+  // before anything of the window exists, so that running out of memory
+  // ends the opening with nothing made (the application tells it) and never
+  // reaches a paint.
+  vehicle_.MakeLayers();
   setObjectName("VehicleForm");
   resize(DesignSize);
   auto *column = new QVBoxLayout(this);
@@ -173,7 +183,7 @@ TVehicleForm::SidePanel TVehicleForm::MakeSidePanel(const char *name, int tag,
   p.outer = Frame(scrollContent_, name, QFrame::Raised, QColor(166, 202, 240));
   p.arrow = Arrow(arrow, p.outer, arrowName);
   p.inner = Frame(p.outer, QString(name) + "View", QFrame::Sunken, ViewFrameColor);
-  ViewBoxes[tag] = new ViewBox(tag, BoxNames[tag], p.inner);
+  ViewBoxes[tag] = new ViewBox(tag, BoxNames[tag], *this, p.inner);
   return p;
 }
 
@@ -183,14 +193,14 @@ TVehicleForm::EndPanel TVehicleForm::MakeEndPanel(const char *name, int roof, in
   EndPanel p;
   p.outer = Frame(scrollContent_, name, QFrame::Raised, QColor(166, 202, 240));
   p.inner = Frame(p.outer, QString(name) + "View", QFrame::Sunken, ViewFrameColor);
-  ViewBoxes[roof] = new ViewBox(roof, BoxNames[roof], p.inner);
+  ViewBoxes[roof] = new ViewBox(roof, BoxNames[roof], *this, p.inner);
   p.separator = new QFrame(p.inner);
   p.separator->setObjectName(separator);
   Fill(p.separator, SeparatorColor);
-  ViewBoxes[end] = new ViewBox(end, BoxNames[end], p.inner);
+  ViewBoxes[end] = new ViewBox(end, BoxNames[end], *this, p.inner);
   p.arrow = Arrow(ArrowDirection::Down, p.outer, arrow);
   p.inner2 = Frame(p.outer, QString(name) + "ExtraView", QFrame::Sunken, ViewFrameColor);
-  ViewBoxes[extra] = new ViewBox(extra, BoxNames[extra], p.inner2);
+  ViewBoxes[extra] = new ViewBox(extra, BoxNames[extra], *this, p.inner2);
   p.arrow2 = Arrow(ArrowDirection::Up, p.outer, arrow2);
   return p;
 }
@@ -501,13 +511,17 @@ void TVehicleForm::ArrangeViews() {
   panel_.UpdateZoomButtons();
 }
 
-void TVehicleForm::PaintView(int tag, const QRect &changed) {
+ViewPaintSettings TVehicleForm::PaintSettings() const {
   ViewPaintSettings settings;
   settings.layer = layer_;
   settings.displayMode = displayMode_;
   settings.screenZoom = screenZoom_[layer_];
   settings.night = panel_.NightMode();
   settings.pixelGrid = panel_.PixelGrid();
+  return settings;
+}
+
+ViewOverlay TVehicleForm::Overlay() const {
   ViewOverlay overlay;
   const DrawingTools::Drag drag = tools_.CurrentDrag();
   overlay.drag.shape = drag.tool == Tool::Line   ? DragPreview::Shape::Line
@@ -519,13 +533,64 @@ void TVehicleForm::PaintView(int tag, const QRect &changed) {
   overlay.drag.color = drag.color;
   overlay.selection = tools_.Selection();
   overlay.steamPlacing = tools_.SteamPlacing();
-  switch (kwy::PaintView(images_[tag], vehicle_, tag, settings, overlay)) {
-  case PaintOutcome::Painted: ViewBoxes[tag]->showImage(images_[tag], changed); break;
-  case PaintOutcome::NoView:
-    panel_.Prompts().inform(QString(), QStringLiteral("Wrong view index (%1)").arg(tag));
-    break;
-  case PaintOutcome::LayerAbsent: break;
+  return overlay;
+}
+
+QSize TVehicleForm::PictureSize(int tag) const {
+  return BoxImageSize(vehicle_, layer_, tag, screenZoom_[layer_]);
+}
+
+void TVehicleForm::PaintPicture(int tag, QImage &tile, QPoint origin) {
+  try {
+    if (kwy::PaintViewArea(tile, origin, vehicle_, tag, PaintSettings(), Overlay()) ==
+        PaintOutcome::Painted)
+      return;
+  } catch (const std::bad_alloc &) {
+    // The layers are made when the window opens or takes a new one; should
+    // a paint need memory all the same, the application tells the failure
+    // once the paint is over.
+    if (!memoryReportQueued_) {
+      memoryReportQueued_ = true;
+      QMetaObject::invokeMethod(
+          this,
+          [this, error = std::current_exception()] {
+            memoryReportQueued_ = false;
+            std::rethrow_exception(error);
+          },
+          Qt::QueuedConnection);
+    }
   }
+  tile.fill(TransparentColor);
+}
+
+bool TVehicleForm::PrepareBox(int tag) {
+  if (!vehicle_.LayerPresent(layer_))
+    return false;
+  if (!ViewOfBox(tag, displayMode_, vehicle_.Flags[layer_])) {
+    panel_.Prompts().inform(QString(), QStringLiteral("Wrong view index (%1)").arg(tag));
+    return false;
+  }
+  ViewBox *box = ViewBoxes[tag];
+  const QSize size = PictureSize(tag);
+  if (box->size() == size)
+    return true;
+  box->resize(size);
+  box->repaint();
+  return false;
+}
+
+void TVehicleForm::PaintView(int tag, const QRect &changed) {
+  if (!PrepareBox(tag))
+    return;
+  if (changed.isNull())
+    ViewBoxes[tag]->repaint();
+  else
+    ViewBoxes[tag]->repaint(changed);
+}
+
+void TVehicleForm::PaintViewRegion(int tag, const QRegion &changed) {
+  if (PrepareBox(tag))
+    ViewBoxes[tag]->repaint(changed);
 }
 
 void TVehicleForm::PaintAllViews() {

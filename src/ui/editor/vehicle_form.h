@@ -5,6 +5,7 @@
 #include "core/drawing/selection.h"
 #include "core/model/vehicle.h"
 #include "core/undo/undo_history.h"
+#include "render/paint_view.h"
 #include "ui/common/mdi_child.h"
 #include "ui/dialogs/dialog_editors.h"
 #include "ui/editor/editor_tools_host.h"
@@ -27,6 +28,7 @@ class QAction;
 class QFrame;
 class QMenu;
 class QPushButton;
+class QRegion;
 class QScrollArea;
 class QTabBar;
 class QTabWidget;
@@ -46,7 +48,8 @@ class InfoPanel;
 class TVehicleForm : public TMdiChild,
                      public PropertyEditor,
                      public SteamEditor,
-                     public MoveEditor {
+                     public MoveEditor,
+                     public BoxPicture {
   Q_OBJECT
 
 public:
@@ -83,7 +86,12 @@ public:
   // Paints box `tag` again; `changed`, when not null, is the only part of the
   // box whose picture differs from the one it shows.
   void PaintView(int tag, const QRect &changed = QRect());
+  // Paints again only the part `changed` of box `tag`.
+  void PaintViewRegion(int tag, const QRegion &changed);
   void PaintAllViews() override;
+  // The boxes' pictures, painted for the parts that show.
+  QSize PictureSize(int tag) const override;
+  void PaintPicture(int tag, QImage &tile, QPoint origin) override;
   void ArrangeViews() override;
   // ScreenZoom of the current layer one step up or down, within 1 to 8.
   void ZoomStep(int step);
@@ -195,6 +203,12 @@ private:
   DisplayChoices AvailableDisplayChoices() const;
   // The view panels in the colours of the display variant shown.
   void FillViewPanels();
+  ViewPaintSettings PaintSettings() const;
+  ViewOverlay Overlay() const;
+  // Before box `tag` is painted again: false when it shows no picture (a
+  // view missing in the display variant is told as an error), or when it
+  // had to take the picture's new size and has been painted whole.
+  bool PrepareBox(int tag);
 
   TVehicle &vehicle_;
   EditorHost *host_;
@@ -230,7 +244,7 @@ private:
   std::optional<ZoomAnchor> zoomAnchor_;
 
   std::array<ViewBox *, BoxCount> ViewBoxes{};
-  std::array<QImage, BoxCount> images_;
+  bool memoryReportQueued_ = false;
 
   QTabBar *Tabs = nullptr;
   QScrollArea *ScrollBox = nullptr;

@@ -496,6 +496,18 @@ protected:
   PixelChangesTest() : DrawingToolsTest(UndoSteps::PixelChanges) {}
 };
 
+// A window that brings parts of its boxes up to date after a drag, as the
+// editor does.
+class AreaHost : public FakeHost {
+public:
+  void PaintViewAreas(int tag, const std::vector<QRect> &areas) override {
+    painted.insert(tag);
+    for (const QRect &area : areas)
+      previewAreas.push_back(area);
+  }
+  std::vector<QRect> previewAreas;
+};
+
 } // namespace
 
 TEST_F(DrawingToolsTest, ASelectDragSpansARubberBandAndClicksKeepTheirCorners) {
@@ -704,4 +716,54 @@ TEST_F(DrawingToolsTest, TheReadoutNamesTheViewTheCellAndTheWord) {
             "left side: 3, 2   RGB = 16, 32, 48   type " + QString::number(ColorLampRed));
   EXPECT_EQ(DescribePixel({BoxLeft, {0, 0}, Transparent}, text, type),
             "left side: 0, 0   type " + QString::number(ColorTransparent));
+}
+
+TEST(DrawingToolsPreview, ALineOrRectangleDragPaintsOnlyTheCellsItsPreviewChanges) {
+  AreaHost host;
+  host.vehicle->SideHeight[LayerNormal] = 10; // side extents: buffer rows 4 to 13
+  UndoHistory history;
+  DrawingTools tools(host, history);
+  const auto at = [](int x, int row) { return QPoint(x * 4 + 2, row * 4 + 1); };
+  const auto event = [](QPoint pos, Qt::MouseButton button, Qt::MouseButtons held) {
+    return ViewMouseEvent{BoxLeft, button, held, {}, pos};
+  };
+  const auto cells = [](const std::vector<QRect> &areas) {
+    std::set<std::pair<int, int>> covered;
+    for (const QRect &a : areas)
+      for (int y = a.top(); y <= a.bottom(); y += 4)
+        for (int x = a.left(); x <= a.right(); x += 4)
+          covered.insert({x / 4, y / 4});
+    return covered;
+  };
+
+  host.tool = Tool::Rect;
+  tools.MouseDown(event(at(1, 1), Qt::LeftButton, Qt::LeftButton));
+  tools.MouseMove(event(at(3, 2), Qt::NoButton, Qt::LeftButton)); // the first preview
+  EXPECT_EQ(cells(host.previewAreas),
+            (std::set<std::pair<int, int>>{{1, 1}, {2, 1}, {3, 1}, {1, 2}, {2, 2}, {3, 2}}));
+  host.previewAreas.clear();
+  tools.MouseMove(event(at(4, 2), Qt::NoButton, Qt::LeftButton)); // one column more
+  EXPECT_EQ(cells(host.previewAreas), (std::set<std::pair<int, int>>{{4, 1}, {4, 2}}));
+  host.previewAreas.clear();
+  host.painted.clear();
+  // The release draws what the preview showed: only its cells are painted.
+  tools.MouseUp(event(at(4, 2), Qt::LeftButton, {}));
+  EXPECT_EQ(cells(host.previewAreas).size(), 8u);
+  EXPECT_EQ(host.painted, std::set<int>{BoxLeft});
+  EXPECT_EQ(host.vehicle->ViewBuffer(BoxLeft, LayerNormal).at(4, 2 + 4), Left);
+
+  host.previewAreas.clear();
+  host.tool = Tool::Line;
+  tools.MouseDown(event(at(0, 0), Qt::LeftButton, Qt::LeftButton));
+  tools.MouseMove(event(at(9, 3), Qt::NoButton, Qt::LeftButton));
+  host.previewAreas.clear();
+  tools.MouseMove(event(at(9, 4), Qt::NoButton, Qt::LeftButton));
+  // Far fewer than the box's cells: those of the two lines that differ.
+  const auto changed = cells(host.previewAreas);
+  EXPECT_FALSE(changed.empty());
+  EXPECT_LE(changed.size(), 20u);
+  EXPECT_TRUE(changed.count({9, 4}));
+  EXPECT_TRUE(changed.count({9, 3}));
+  EXPECT_FALSE(changed.count({0, 0}));
+  tools.MouseUp(event(at(9, 4), Qt::LeftButton, {}));
 }
