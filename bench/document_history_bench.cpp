@@ -55,7 +55,10 @@ QByteArray Cut(TDocument &doc, DocumentHistory &history, int index) {
 }
 
 void Paste(TDocument &doc, DocumentHistory &history, int index, const QByteArray &record) {
-  ByteReader in(record);
+  // Each paste takes its own block from the clipboard, and a pasted vehicle
+  // keeps its layers as the block holds them.
+  const QByteArray block(record.constData(), record.size());
+  ByteReader in(block);
   std::unique_ptr<TFleet> fleet = ReadFleetRecord(in);
   Record(history, InsertFleet(doc, index, fleet));
 }
