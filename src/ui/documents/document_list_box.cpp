@@ -42,7 +42,10 @@ int DocumentListBox::SelectedIndex() const {
 }
 
 void DocumentListBox::SelectIndex(int index) {
-  setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+  if (index < 0)
+    SelectNone();
+  else
+    setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
 }
 
 void DocumentListBox::SelectNone() {

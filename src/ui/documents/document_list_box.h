@@ -31,6 +31,7 @@ public:
 
   // The selected line, or -1.
   int SelectedIndex() const;
+  // Selects a line; -1 selects none (SelectNone).
   void SelectIndex(int index);
   // No line selected, none current: New and Paste append at the end.
   void SelectNone();

@@ -436,33 +436,20 @@ void TFileForm::FleetBoxLineDropped(DocumentListBox *source, int line, int befor
     FleetBox->SelectIndex(edit.place.fleet);
 }
 
-void TFileForm::iUndoClick() {
-  if (const ListStep *step = history_.Undo(doc_)) {
-    FollowLists();
-    SetModified(true);
-    ShowStepPlace(*step);
-  }
-}
+void TFileForm::iUndoClick() { FollowStep(history_.Undo(doc_)); }
+void TFileForm::iRedoClick() { FollowStep(history_.Redo(doc_)); }
 
-void TFileForm::iRedoClick() {
-  if (const ListStep *step = history_.Redo(doc_)) {
-    FollowLists();
-    SetModified(true);
-    ShowStepPlace(*step);
-  }
-}
-
-void TFileForm::ShowStepPlace(const ListStep &step) {
-  const ListPlace place = step.Place();
-  if (place.IsFleet()) {
-    if (step.LeftDocument())
-      FleetBox->SelectNone();
-    else
-      FleetBox->SelectIndex(place.fleet);
+void TFileForm::FollowStep(const ListStep *step) {
+  if (!step)
     return;
-  }
-  if (TFleetForm *form = FleetFormOf(doc_.Fleets[std::size_t(place.fleet)].get()))
-    form->ShowLine(step.LeftDocument() ? -1 : place.vehicle);
+  FollowLists();
+  SetModified(true);
+  const ListPlace place = step->Place();
+  const int line = step->LeftDocument() ? -1 : place.IsFleet() ? place.fleet : place.vehicle;
+  if (place.IsFleet())
+    FleetBox->SelectIndex(line);
+  else if (TFleetForm *form = FleetFormOf(doc_.Fleets[std::size_t(place.fleet)].get()))
+    form->VehicleBox->SelectIndex(line);
 }
 
 } // namespace kwy

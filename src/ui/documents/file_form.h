@@ -135,9 +135,10 @@ protected:
 private:
   // Moves the selected fleet one line up (-1) or down (1).
   void MoveSelectedFleet(int lines);
-  // Shows where a step taken back or made again acted: its fleet selected,
-  // or its vehicle in the fleet's open window.
-  void ShowStepPlace(const ListStep &step);
+  // After a step taken back or made again (none: nothing to do): the
+  // windows follow, the document is modified, and the line the step acted
+  // on is selected, its fleet's or in the fleet's open window its vehicle's.
+  void FollowStep(const ListStep *step);
   // The name dialog of New and Rename, captioned with text `caption`.
   std::optional<QString> AskFleetName(int caption, const QString &name);
   // Reports the failed paths of a save and shows the modified state.

@@ -123,13 +123,6 @@ void TFleetForm::AdoptEditor(TVehicleForm &editor) {
   vehicleForms_.append(&editor);
 }
 
-void TFleetForm::ShowLine(int line) {
-  if (line < 0)
-    VehicleBox->SelectNone();
-  else
-    VehicleBox->SelectIndex(line);
-}
-
 void TFleetForm::UpdateVehicleLine(const TVehicle &vehicle) {
   if (const int line = VehiclePosition(vehicle); line >= 0)
     VehicleBox->item(line)->setText(vehicle.Info[0]);

@@ -44,8 +44,6 @@ public:
   void FollowFleet();
   // Takes an editor whose vehicle came into this fleet.
   void AdoptEditor(TVehicleForm &editor);
-  // Selects a line, or none for -1.
-  void ShowLine(int line);
   // Shows a vehicle's changed first information string in its line.
   void UpdateVehicleLine(const TVehicle &vehicle);
   // Marks the document modified; every change to the fleet and its vehicles
