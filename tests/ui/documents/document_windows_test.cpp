@@ -26,14 +26,14 @@ protected:
     return lines;
   }
   // Enabled states of a popup's items, separators left out, and a check that
-  // the Edit menu's copy of each ("iCut" for "pCut") shows the same.
+  // the Edit menu's copy of each, under the item's name, shows the same.
   QList<bool> Enabled(QMenu *popup, QMenu *editMenu) {
     emit popup->aboutToShow();
     QList<bool> states;
     for (const QAction *item : popup->actions()) {
       if (item->isSeparator())
         continue;
-      const QString name = "i" + item->objectName().mid(1);
+      const QString name = item->objectName();
       const auto *copy = editMenu->findChild<QAction *>(name, Qt::FindDirectChildrenOnly);
       EXPECT_TRUE(copy) << name.toStdString();
       if (copy) {

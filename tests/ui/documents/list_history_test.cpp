@@ -592,7 +592,8 @@ TEST_F(ListHistoryTest, KeysInTheListsMoveLinesAndStepThroughTheHistory) {
   EXPECT_TRUE(w.steam->iRedo->text().endsWith(
       "\t" +
       keys({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)})));
-  const auto *copy = w.steam->EditMenu()->findChild<QAction *>("iMoveDown");
+  const auto *copy =
+      w.steam->EditMenu()->findChild<QAction *>("pMoveDown", Qt::FindDirectChildrenOnly);
   ASSERT_TRUE(copy);
   EXPECT_TRUE(copy->text().endsWith("\t" + keys({QKeySequence(Qt::CTRL | Qt::Key_Down)})));
 }

@@ -344,10 +344,12 @@ TEST_F(MainFormTest, ALanguageChangeRefreshesTheOpenWindowsAtOnce) {
   EXPECT_EQ(Form().Lang().langFile(), "kwy31b0_de.lng");
   EXPECT_NE(file->pNew->text(), before);
   EXPECT_EQ(file->pNew->text(), Text(51));
-  EXPECT_EQ(file->EditMenu()->findChild<QAction *>("iNew")->text(), Text(51));
+  EXPECT_EQ(file->EditMenu()->findChild<QAction *>("pNew", Qt::FindDirectChildrenOnly)->text(),
+            Text(51));
   EXPECT_EQ(ItemCaption(file->iUndo), Text(180));
   EXPECT_EQ(fleet->pNew->text(), Text(61));
-  EXPECT_EQ(fleet->EditMenu()->findChild<QAction *>("iNew")->text(), Text(61));
+  EXPECT_EQ(fleet->EditMenu()->findChild<QAction *>("pNew", Qt::FindDirectChildrenOnly)->text(),
+            Text(61));
   EXPECT_EQ(ItemCaption(fleet->iRedo), Text(186));
   EXPECT_NE(Form().findChild<QMenu *>("mFile")->title(), fileMenu);
   EXPECT_EQ(Form().findChild<QLabel *>("StatusPanel")->text(), Text(102) + " 1");
