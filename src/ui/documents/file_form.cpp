@@ -169,7 +169,7 @@ bool TFileForm::Save() {
 bool TFileForm::SaveAs(const QString &path) {
   doc_.InfoText = InfoText();
   const FileOutcome outcome = SaveDocumentAs(doc_, path);
-  // The document has its new name whether or not it was written.
+  // The document has its new name once its file was written.
   for (TFleetForm *form : fleetForms_)
     form->UpdateCaption();
   return ShowSaveOutcome(outcome);

@@ -4,6 +4,7 @@
 #include "core/lang/lang_format.h"
 #include "core/lang/text_catalog.h"
 #include "core/model/program_info.h"
+#include "core/platform/path_compare.h"
 #include "core/platform/settings_store.h"
 #include "core/settings/app_settings.h"
 #include "ui/common/mdi_child.h"
@@ -307,7 +308,7 @@ TFileForm *TMainForm::NewFileWindow(const QString &path) {
 
 void TMainForm::OpenDocument(const QString &path) {
   for (TFileForm *form : fileForms_)
-    if (form->FileName() == path) {
+    if (form->Document().Named && SameFile(form->FileName(), path)) {
       form->BringToFront();
       return;
     }
@@ -364,8 +365,13 @@ bool TMainForm::SaveFileFormAs(TFileForm &form) {
   if (!chosen)
     return false;
   const QString path = QDir::toNativeSeparators(*chosen);
-  AddToHistory(path);
-  return form.SaveAs(path);
+  documentFolder_ = FolderOf(path);
+  const bool saved = form.SaveAs(path);
+  // A document that could not be written under the new name keeps its old
+  // one, and the history does not learn the new.
+  if (form.FileName() == path)
+    AddToHistory(path);
+  return saved;
 }
 
 void TMainForm::FileNewExecute() { NewFileWindow(QString()); }

@@ -81,8 +81,9 @@ public:
   // The file window the active child belongs to, or null.
   TFileForm *ActiveFileForm() const;
 
-  // Brings the window of `path` (compared exactly) to the front, or opens the
-  // document in a new file window; a loaded path enters the history.
+  // Brings the window of the file `path` leads to (through any link or
+  // spelling) to the front, or opens the document in a new file window; a
+  // loaded path enters the history.
   void OpenDocument(const QString &path);
   // A new file window for `path`, or for a new untitled document when `path`
   // is empty.
