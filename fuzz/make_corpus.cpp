@@ -241,7 +241,7 @@ std::unique_ptr<TVehicle> SampleVehicle(int seed, bool zoom2 = false, bool zoom4
   Paint(*v, LayerNormal);
   for (const int layer : {LayerZoom2, LayerZoom4})
     if (layer == LayerZoom2 ? zoom2 : zoom4) {
-      v->CreateLayer(layer, true);
+      v->CreateLayer(layer, LayerFill::ScaledUp);
       v->ZoomText[layer] = QString("Zoom %1").arg(LayerScale(layer));
       Paint(*v, layer);
     }

@@ -1,7 +1,9 @@
 #include "editor_fixture.h"
 
 #include "core/lang/lang_format.h"
-#include "core/lang/text_catalog.h"
+#include "core/lang/texts/dialog.h"
+#include "core/lang/texts/editor.h"
+#include "core/lang/texts/message.h"
 #include "render/sheet/sheet_files.h"
 #include "support/sheet_samples.h"
 
@@ -91,11 +93,11 @@ TEST_F(ViewSheetCommandsTest, ARefusedSheetIsToldAndChangesNothing) {
   // The description names the sizes it was made from; without it, the
   // picture's size is refused.
   const QString messages[] = {
-      FormatLangText(Text(TextSheetDescriptionSizes), Path("coach.json"), then.layer, then.length,
-                     then.sideHeight, then.width, then.frontHeight, now.layer, now.length,
-                     now.sideHeight, now.width, now.frontHeight),
-      FormatLangText(Text(TextSheetPictureSize), Path("coach.png"), exported.width, exported.height,
-                     layout.width, layout.height),
+      FormatLangText(Text(texts::message::SheetDescriptionSizes), Path("coach.json"), then.layer,
+                     then.length, then.sideHeight, then.width, then.frontHeight, now.layer,
+                     now.length, now.sideHeight, now.width, now.frontHeight),
+      FormatLangText(Text(texts::message::SheetPictureSize), Path("coach.png"), exported.width,
+                     exported.height, layout.width, layout.height),
   };
   for (const QString &message : messages) {
     prompter.clearRecords();
@@ -135,8 +137,8 @@ TEST_F(ViewSheetCommandsTest, APartlyTransparentPixelIsAskedAboutAndThresholdedO
   Find<QAction>(form, "iImportViews")->trigger();
   ASSERT_EQ(prompter.records().size(), 2u);
   EXPECT_EQ(prompter.records()[1].buttons, PromptButtons::YesNo);
-  EXPECT_EQ(prompter.records()[1].text,
-            FormatLangText(Text(TextSheetPartialAlpha), Path("coach.png"), side.x, side.y));
+  EXPECT_EQ(prompter.records()[1].text, FormatLangText(Text(texts::message::SheetPartialAlpha),
+                                                       Path("coach.png"), side.x, side.y));
   EXPECT_EQ(first, before) << "No takes nothing";
   EXPECT_FALSE(form->History().CanUndo());
 
@@ -148,12 +150,12 @@ TEST_F(ViewSheetCommandsTest, APartlyTransparentPixelIsAskedAboutAndThresholdedO
 }
 
 TEST_F(ViewSheetCommandsTest, TheEditMenuNamesBothCommands) {
-  EXPECT_EQ(Find<QAction>(form, "iExportViews")->text(), Text(TextExportViews));
-  EXPECT_EQ(Find<QAction>(form, "iImportViews")->text(), Text(TextImportViews));
+  EXPECT_EQ(Find<QAction>(form, "iExportViews")->text(), Text(texts::editor::ExportViews));
+  EXPECT_EQ(Find<QAction>(form, "iImportViews")->text(), Text(texts::editor::ImportViews));
   exportViews("coach.png");
   const auto &request = prompter.records().front();
-  EXPECT_EQ(request.caption, Text(TextExportViewsTitle));
-  EXPECT_TRUE(request.filter.endsWith("|*.png|" + Text(TextAllFilesFilter) + "|*.*"));
+  EXPECT_EQ(request.caption, Text(texts::dialog::ExportViewsTitle));
+  EXPECT_TRUE(request.filter.endsWith("|*.png|" + Text(texts::message::AnyFileFilter) + "|*.*"));
 }
 
 } // namespace
