@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringList>
 
 class QMdiSubWindow;
@@ -30,6 +31,9 @@ public:
   // Shows the game import dialog modally; it inserts into the active fleet
   // window.
   virtual void ShowImportDialog() = 0;
+  // A word in the status bar for the user, where a command refuses without a
+  // box (a paste that cannot be made); it gives way to the next one.
+  virtual void ShowStatusMessage(const QString &text) = 0;
 };
 
 } // namespace kwy

@@ -269,7 +269,9 @@ void TVehicleForm::BuildMenus() {
   // The menu shows the keys; the editor's own short-cuts act on them, so that
   // only the editor with the focus answers and the enabling is fresh.
   iUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-  iRedo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
+  // Ctrl+Y as designed, and Ctrl+Shift+Z as other programs have it.
+  SetItemKeys(iRedo,
+              {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
   iUndo->setShortcutContext(Qt::WidgetShortcut);
   iRedo->setShortcutContext(Qt::WidgetShortcut);
   connect(mEdit, &QMenu::aboutToShow, this, &TVehicleForm::UpdateEditMenu);
@@ -286,11 +288,12 @@ void TVehicleForm::BuildShortcuts() {
     if (iUndo->isEnabled())
       iUndoClick();
   });
-  shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), [this] {
-    UpdateEditMenu();
-    if (iRedo->isEnabled())
-      iRedoClick();
-  });
+  for (const QKeySequence &keys : iRedo->shortcuts())
+    shortcut(keys, [this] {
+      UpdateEditMenu();
+      if (iRedo->isEnabled())
+        iRedoClick();
+    });
   shortcut(QKeySequence(Qt::Key_Escape), [this] {
     if (tools_.SteamPlacing())
       EndSteamPlacement(SteamPlacementEnd::NothingPlaced);
@@ -309,7 +312,7 @@ void TVehicleForm::ApplyLanguage(LanguageApply) {
   const auto text = [this](int number) { return panel_.Text(number); };
   mEdit->setTitle(text(texts::menu::Edit));
   iUndo->setText(text(texts::editor::Undo));
-  iRedo->setText(text(texts::editor::Redo));
+  SetItemCaption(iRedo, text(texts::editor::Redo));
   iCopy->setText(text(texts::editor::Copy));
   iPaste->setText(text(texts::editor::Paste));
   iSteam->setText(text(texts::editor::Steam));

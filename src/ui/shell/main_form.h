@@ -97,6 +97,7 @@ public:
   void ReportFileErrors(const QStringList &paths) override;
   bool SaveFileForm(TFileForm &form) override;
   void ShowImportDialog() override;
+  void ShowStatusMessage(const QString &text) override;
   bool SaveFileFormAs(TFileForm &form);
 
   // Where the import dialog inserts (ImportDestination).
@@ -113,6 +114,15 @@ public:
   void FileSaveExecute();
   void FileSaveAsExecute();
   void FileExitExecute();
+  // Closes the active window as its close button does.
+  void FileCloseExecute();
+  // Closes every document, after asking for each modified one; one Cancel
+  // keeps them all.
+  bool FileCloseAllExecute();
+  // Saves every modified document, through Save As where it has no name yet;
+  // stops at the first that is not saved.
+  void FileSaveAllExecute();
+  void ClearHistoryClick();
   void iImportClick();
   void iLanguageClick();
   void iAboutClick();
@@ -139,6 +149,10 @@ private:
   void MergeEditMenu(QMenu *menu);
   void mFileClick();
   void mWindowClick();
+  // The Window menu's names of the open windows, told apart: an editor's
+  // title follows its fleet window's, and a name that repeats an earlier one
+  // gets a number.
+  QStringList WindowListNames(const QList<QMdiSubWindow *> &windows) const;
   QString DocumentFilter();
 
   Prompter &prompter_;
@@ -156,6 +170,10 @@ private:
   QAction *iSave = nullptr;
   QAction *iSaveAs = nullptr;
   QAction *iImport = nullptr;
+  QAction *iSaveAll = nullptr;
+  QAction *iClose = nullptr;
+  QAction *iCloseAll = nullptr;
+  QAction *iClearHistory = nullptr;
   QAction *iExit = nullptr;
   QAction *iLanguage = nullptr;
   QAction *iTile = nullptr;
