@@ -41,6 +41,12 @@ void DocumentListBox::SelectIndex(int index) {
   setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
 }
 
+void DocumentListBox::RemoveLine(int index) {
+  delete takeItem(index);
+  clearSelection();
+  setCurrentRow(-1);
+}
+
 void DocumentListBox::SetPopupMenu(QMenu *menu) { popup_ = menu; }
 
 void DocumentListBox::AddKeyCommand(QAction *item, const QList<QKeySequence> &keys,

@@ -26,6 +26,10 @@ public:
   // The selected line, or -1.
   int SelectedIndex() const;
   void SelectIndex(int index);
+  // Removes a line. No line is selected then, as after a click below the
+  // last: a Ctrl+C that follows copies nothing over what a Cut put on the
+  // clipboard, and Paste appends at the end.
+  void RemoveLine(int index);
   // Shows `menu` where the list is right-clicked, and for the Menu key and
   // Shift+F10 at the selected line (at the top without one).
   void SetPopupMenu(QMenu *menu);

@@ -269,7 +269,7 @@ void TFileForm::DeleteFleet(int index) {
   if (TFleetForm *form = FleetFormOf(doc_.Fleets[std::size_t(index)].get()))
     form->CloseWindow();
   doc_.Fleets.erase(doc_.Fleets.begin() + index);
-  delete FleetBox->takeItem(index);
+  FleetBox->RemoveLine(index);
 }
 
 void TFileForm::FilePopupMenuPopup() {

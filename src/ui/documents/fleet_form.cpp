@@ -162,7 +162,7 @@ void TFleetForm::DeleteVehicle(int index) {
   if (TVehicleForm *form = VehicleFormOf(fleet_.Vehicles[std::size_t(index)].get()))
     form->CloseWindow();
   fleet_.Vehicles.erase(fleet_.Vehicles.begin() + index);
-  delete VehicleBox->takeItem(index);
+  VehicleBox->RemoveLine(index);
 }
 
 void TFleetForm::FleetPopupMenuPopup() {

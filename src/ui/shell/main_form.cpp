@@ -131,6 +131,8 @@ TMainForm::~TMainForm() {
   WriteSettings();
   // The work space goes first, while this window can still take its signals.
   mdiArea_->disconnect(this);
+  for (QMdiSubWindow *sub : mdiArea_->subWindowList())
+    sub->disconnect(this);
   delete mdiArea_;
 }
 
@@ -299,6 +301,18 @@ void TMainForm::MergeEditMenu(QMenu *menu) {
 QMdiSubWindow *TMainForm::AddChild(TMdiChild *child) {
   QMdiSubWindow *sub = mdiArea_->addSubWindow(child);
   sub->setAttribute(Qt::WA_DeleteOnClose);
+  // A minimized window that is restored is reported active while its
+  // contents are still hidden, as if it were closing; once it is restored,
+  // its Edit menu is merged.
+  connect(sub, &QMdiSubWindow::windowStateChanged, this, &TMainForm::ActiveFormChanged);
+  // The work space's window menu would close with some of the keys of File,
+  // Close: a key with two owners reaches neither, so the menu gives them up.
+  if (QMenu *menu = sub->systemMenu())
+    for (QAction *action : menu->actions()) {
+      QList<QKeySequence> keys = action->shortcuts();
+      keys.removeIf([this](const QKeySequence &key) { return iClose->shortcuts().contains(key); });
+      action->setShortcuts(keys);
+    }
   child->show();
   sub->show();
   sub->adjustSize();

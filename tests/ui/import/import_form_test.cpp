@@ -10,11 +10,11 @@
 #include "support/model_samples.h"
 
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QHelpEvent>
 #include <QTest>
 #include <QToolTip>
 
@@ -279,8 +279,8 @@ TEST_F(ImportFormTest, ALongInformationStringCanBeReadWhole) {
   const QString folder = MakeInstallation("Game");
   // The second string of the first vehicle of set 5001 fills its 80 characters.
   const QString whole = QString("WIDE INFORMATION ").repeated(5).left(MaxInfoLength);
-  fixture::WriteFile(folder + "KOLP_E.LNV",
-                     fixture::Utf16Text({"40001", "DE Tatra", "40010", "Tram car", "40011", whole}));
+  fixture::WriteFile(folder + "KOLP_E.LNV", fixture::Utf16Text({"40001", "DE Tatra", "40010",
+                                                                "Tram car", "40011", whole}));
   TImportForm &form = Import({{"A_PFAD", folder}});
   form.show();
   Choose(form.CatBox, 1);
