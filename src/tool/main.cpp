@@ -1,5 +1,7 @@
 #include "tool/tool_command.h"
 
+#include "core/model/program_info.h"
+
 #include <QCoreApplication>
 
 #include <cstdio>
@@ -11,8 +13,6 @@ extern const ToolCommand *const Commands[];
 extern const int CommandCount;
 
 namespace {
-
-constexpr const char *Version = "3.1.0";
 
 void PrintHelp(FILE *to) {
   std::fprintf(to, "Usage: kwytool COMMAND [ARGUMENTS]\n\n"
@@ -57,7 +57,7 @@ int main(int argc, char *argv[]) {
     return ExitOk;
   }
   if (name == QLatin1String("--version")) {
-    std::printf("kwytool %s\n", Version);
+    std::printf("kwytool %s\n", kwy::ProgramVersion);
     return ExitOk;
   }
   for (int i = 0; i < CommandCount; ++i)
