@@ -19,7 +19,9 @@
 #include "ui/editor/tool_panel.h"
 #include "ui/editor/vehicle_form.h"
 #include "ui/import/import_form.h"
+#include "ui/shell/program_icon.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -117,6 +119,10 @@ TMainForm::TMainForm(Prompter &prompter, QWidget *parent)
   // The caption is the program's title alone. The application is given no
   // display name: window systems would add it to the title of every window.
   setWindowTitle(Title());
+  // Every window of the program, the work space's included, shows its icon;
+  // the desktop names the windows after its entry.
+  QApplication::setWindowIcon(ProgramIcon());
+  QGuiApplication::setDesktopFileName(QLatin1String(DesktopEntryName));
 
   connect(mdiArea_, &QMdiArea::subWindowActivated, this, &TMainForm::ActiveFormChanged);
   connect(&language_, &Language::loaded, this, &TMainForm::LanguageLoaded);

@@ -167,3 +167,22 @@ TEST_F(WorkSpaceTest, TitlesReadExactlyAsDesigned) {
   EXPECT_EQ(ShownTitle(*Form().MoveForm()), moveCaption);
   EXPECT_EQ(ShownTitle(*Form().SteamForm()), steamCaption);
 }
+
+TEST_F(WorkSpaceTest, EveryWindowShowsTheProgramsIcon) {
+  TFileForm *file = Open(MakeDocument("a.kwy", {{"Steam", {}}}));
+  TFleetForm *fleet = OpenFleet(*file, 0);
+  ASSERT_TRUE(fleet);
+  const QIcon icon = QApplication::windowIcon();
+  const QList<QSize> sizes = icon.availableSizes();
+  for (int side : {16, 32, 48, 64, 128, 256})
+    EXPECT_TRUE(sizes.contains(QSize(side, side))) << side;
+  // Each size is a picture of its own, not one scaled.
+  EXPECT_EQ(icon.pixmap(QSize(16, 16)).size(), QSize(16, 16));
+  EXPECT_EQ(icon.pixmap(QSize(256, 256)).size(), QSize(256, 256));
+  for (const QWidget *window :
+       {static_cast<QWidget *>(&Form()), static_cast<QWidget *>(file->SubWindow()),
+        static_cast<QWidget *>(fleet->SubWindow())})
+    EXPECT_EQ(window->windowIcon().cacheKey(), icon.cacheKey())
+        << window->objectName().toStdString();
+  EXPECT_EQ(QGuiApplication::desktopFileName(), "kwyedit");
+}
