@@ -1,6 +1,7 @@
 #include "app_fixture.h"
 
 #include "core/lang/lang_format.h"
+#include "core/platform/path_compare.h"
 #include "ui/shell/application.h"
 
 #include <QAction>
@@ -98,15 +99,22 @@ TEST_F(MainFormTest, OpeningAnOpenPathBringsItsWindowToTheFront) {
   EXPECT_TRUE(Messages().isEmpty());
 }
 
-TEST_F(MainFormTest, HistoryKeepsTheNewestSpellingButWindowsCompareExactly) {
+TEST_F(MainFormTest, HistoryKeepsTheNewestSpellingAndWindowsFollowTheFileSystemsCase) {
   const QString lower = MakeDocument("case.kwy", {});
   const QString upper = MakeDocument("CASE.kwy", {});
   const QString other = MakeDocument("other.kwy", {});
   Open(lower);
   Open(other);
   Open(upper);
-  EXPECT_EQ(Form().FileForms().size(), 3);
-  EXPECT_EQ(History().mid(0, 3), QStringList({upper, other, ""}));
+  // Names that differ only in letter case are two files where the file
+  // system tells case apart, and one file, in one window, where it does not.
+  if (FileNameCase() == Qt::CaseSensitive) {
+    EXPECT_EQ(Form().FileForms().size(), 3);
+    EXPECT_EQ(History().mid(0, 3), QStringList({upper, other, ""}));
+  } else {
+    EXPECT_EQ(Form().FileForms().size(), 2);
+    EXPECT_EQ(History().mid(0, 3), QStringList({other, lower, ""}));
+  }
 
   // An eighth distinct document pushes the oldest out.
   QStringList paths;
