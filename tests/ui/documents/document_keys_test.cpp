@@ -48,16 +48,6 @@ protected:
     return lines;
   }
   static std::optional<QByteArray> Held(const char *format) { return TakeClipboardBlock(format); }
-  static QByteArray FleetBytes(const TFleet &fleet) {
-    ByteWriter out;
-    WriteFleetRecord(out, fleet);
-    return out.take();
-  }
-  static QByteArray VehicleBytes(const TVehicle &vehicle) {
-    ByteWriter out;
-    WriteVehicleRecord(out, vehicle);
-    return out.take();
-  }
   QString StatusMessage() { return Form().statusBar()->currentMessage(); }
   static QString Native(const QKeySequence &keys) {
     return keys.toString(QKeySequence::NativeText);
@@ -69,33 +59,30 @@ protected:
 } // namespace
 
 TEST_F(DocumentKeysTest, CtrlCInTheListsNeverPutsTheirLinesOnTheClipboardAsText) {
-  // A cut vehicle stays on the clipboard whatever line is current then.
   TFleetForm *fleet = OpenFleet(*file_, 0);
   ASSERT_TRUE(fleet);
-  const QByteArray loco = VehicleBytes(*fleet->Fleet().Vehicles[0]);
-  fleet->VehicleBox->SelectIndex(0);
-  fleet->pCutClick();
-  ASSERT_EQ(Held(VehicleFormat), loco);
-  Press(fleet->VehicleBox, {Qt::Key_C, Qt::ControlModifier});
-  EXPECT_EQ(Held(VehicleFormat), loco);
-  EXPECT_FALSE(QGuiApplication::clipboard()->mimeData()->hasText());
-
-  // The same in the file window, for fleets, and after Copy.
-  const QByteArray first = FleetBytes(*file_->Document().Fleets[0]);
-  file_->FleetBox->SelectIndex(0);
-  file_->pCutClick();
-  ASSERT_EQ(Held(FleetFormat), first);
-  Press(file_->FleetBox, {Qt::Key_C, Qt::ControlModifier});
-  EXPECT_EQ(Held(FleetFormat), first);
-  EXPECT_FALSE(QGuiApplication::clipboard()->mimeData()->hasText());
-  file_->FleetBox->SelectIndex(1);
-  file_->pCopyClick();
-  const QByteArray third = FleetBytes(*file_->Document().Fleets[1]);
-  ASSERT_EQ(Held(FleetFormat), third);
-  Press(file_->FleetBox, {Qt::Key_C, Qt::ControlModifier});
-  Press(file_->FleetBox, {Qt::Key_Insert, Qt::ControlModifier});
-  EXPECT_EQ(Held(FleetFormat), third);
-  EXPECT_FALSE(QGuiApplication::clipboard()->mimeData()->hasText());
+  // The record of the first line goes on the clipboard by `command`; Ctrl+C
+  // and Ctrl+Insert then, whatever line is current, leave it there.
+  const auto keepsRecord = [this](DocumentListBox *box, const std::function<void()> &command,
+                                  const char *format, const QByteArray &record) {
+    box->SelectIndex(0);
+    command();
+    ASSERT_EQ(Held(format), record);
+    Press(box, {Qt::Key_C, Qt::ControlModifier});
+    Press(box, {Qt::Key_Insert, Qt::ControlModifier});
+    EXPECT_EQ(Held(format), record);
+    EXPECT_FALSE(QGuiApplication::clipboard()->mimeData()->hasText());
+  };
+  keepsRecord(
+      fleet->VehicleBox, [fleet] { fleet->pCutClick(); }, VehicleFormat,
+      VehicleBytes(*fleet->Fleet().Vehicles[0]));
+  keepsRecord(
+      file_->FleetBox, [this] { file_->pCutClick(); }, FleetFormat,
+      FleetBytes(*file_->Document().Fleets[0]));
+  // After Copy the line stays selected: Ctrl+C copies the same record again.
+  keepsRecord(
+      file_->FleetBox, [this] { file_->pCopyClick(); }, FleetFormat,
+      FleetBytes(*file_->Document().Fleets[0]));
 }
 
 TEST_F(DocumentKeysTest, TheFileWindowsListTakesTheKeysOfItsCommands) {
