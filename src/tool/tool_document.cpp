@@ -2,30 +2,52 @@
 
 #include "tool/tool_command.h"
 
+#include <QFile>
 #include <QFileInfo>
+
+#include <cstdio>
 
 namespace kwy::tool {
 
-std::unique_ptr<TDocument> OpenDocumentOrReport(const QString &path) {
+namespace {
+
+// The document's bytes from standard input: ok, or why not.
+FileStatus ReadStandardInput(TDocument &doc) {
+  QFile in;
+  if (!in.open(stdin, QIODevice::ReadOnly))
+    return {FileProblem::SystemError};
+  const QByteArray data = in.readAll();
+  if (in.error() != QFileDevice::NoError)
+    return {FileProblem::SystemError};
+  return ParseDocument(data, doc);
+}
+
+} // namespace
+
+std::unique_ptr<TDocument> OpenDocumentOrReport(const QString &given) {
   auto doc = std::make_unique<TDocument>();
-  doc->FileName = QFileInfo(path).absoluteFilePath();
-  const FileOutcome outcome = LoadDocument(*doc);
-  if (!outcome.ok) {
-    Fail(QStringLiteral("cannot read %1: not a readable document")
-             .arg(outcome.failedPaths.join(QStringLiteral(", "))));
+  FileStatus status;
+  if (given == u'-') {
+    status = ReadStandardInput(*doc);
+  } else {
+    doc->FileName = QFileInfo(given).absoluteFilePath();
+    status = LoadDocument(*doc).status;
+  }
+  if (!status) {
+    Fail(QStringLiteral("cannot read %1: %2").arg(GivenName(given), ReasonText(status)));
     return nullptr;
   }
   return doc;
 }
 
-std::optional<OpenedVehicle> OpenVehicleOrReport(const QString &path, int fleet, int vehicle,
+std::optional<OpenedVehicle> OpenVehicleOrReport(const QString &given, int fleet, int vehicle,
                                                  int layer) {
-  OpenedVehicle opened{OpenDocumentOrReport(path)};
+  OpenedVehicle opened{OpenDocumentOrReport(given)};
   if (!opened.doc)
     return std::nullopt;
   const auto &fleets = opened.doc->Fleets;
   if (std::size_t(fleet) >= fleets.size()) {
-    Fail(QStringLiteral("%1 has no fleet %2").arg(path).arg(fleet));
+    Fail(QStringLiteral("%1 has no fleet %2").arg(GivenName(given)).arg(fleet));
     return std::nullopt;
   }
   const auto &vehicles = fleets[std::size_t(fleet)]->Vehicles;
@@ -44,11 +66,21 @@ std::optional<OpenedVehicle> OpenVehicleOrReport(const QString &path, int fleet,
   return opened;
 }
 
-int SaveExitCode(const FileOutcome &outcome) {
+int SaveExitCode(const FileOutcome &outcome, const TDocument &doc, const QString &given) {
   if (outcome.ok)
     return ExitOk;
-  return Fail(
-      QStringLiteral("cannot write %1").arg(outcome.failedPaths.join(QStringLiteral(", "))));
+  FileStatus status = outcome.status;
+  for (const QString &path : outcome.failedPaths) {
+    // A failed Save As names the file it was to write, and `doc` keeps its
+    // old name.
+    const bool document = path == doc.FileName || path == TemporaryPath(doc.FileName) ||
+                          path == QFileInfo(given).absoluteFilePath();
+    const QString name = document ? given : path;
+    Fail(status ? QStringLiteral("cannot write %1").arg(name)
+                : QStringLiteral("cannot write %1: %2").arg(name, ReasonText(status)));
+    status = {};
+  }
+  return ExitFailure;
 }
 
 } // namespace kwy::tool

@@ -5,6 +5,7 @@
 #include "core/formats/zoom_file.h"
 #include "core/platform/file_replace.h"
 #include "core/platform/memory.h"
+#include "core/platform/open_problem.h"
 
 #include <QFile>
 
@@ -81,40 +82,59 @@ bool ReadVehicle(ByteReader &in, const VersionRules &rules, TVehicle &v) {
   return ReadRunGraphics(in, v, LayerNormal, extended ? RunReading::Extended : RunReading::Plain);
 }
 
+// The status of a refusal at the reader's failure, or at its position when
+// the failing check was the caller's own.
+FileStatus DamagedAt(ByteReader &in) {
+  if (!in.failed())
+    in.fail();
+  return {FileProblem::Damaged, in.failedAt()};
+}
+
 // Reads the block at the reader's position, whose tag has been read. `r`
 // counts the vehicles of the whole file.
-bool ReadFleetBlock(ByteReader &in, const VersionRules &rules, int &r, TFleet &fleet) {
+FileStatus ReadFleetBlock(ByteReader &in, const VersionRules &rules, int &r, TFleet &fleet) {
+  const qsizetype countAt = in.pos();
   const std::uint16_t n = in.u16();
   in.skip(4); // category bits
   in.skip(4); // string units
   fleet.Name = ReadString(in, rules, MaxFleetNameLength);
-  if (in.failed() || !in.canHold(n, MinVehicleBytes(rules)) ||
-      !MemoryAvailable(n * LayerMemoryBytes(LayerNormal)))
-    return false;
+  if (in.failed())
+    return DamagedAt(in);
+  if (!in.canHold(n, MinVehicleBytes(rules))) {
+    in.failAt(countAt);
+    return DamagedAt(in);
+  }
+  if (!MemoryAvailable(n * LayerMemoryBytes(LayerNormal)))
+    return {FileProblem::OutOfMemory};
   std::vector<std::array<QString, InfoCount>> infos(n);
   for (auto &info : infos)
     for (QString &text : info)
       text = ReadString(in, rules, MaxInfoLength);
   if (in.failed())
-    return false;
+    return DamagedAt(in);
   fleet.Vehicles.reserve(n);
   for (int i = 0; i < n; ++i) {
     auto vehicle = std::make_unique<TVehicle>();
     vehicle->Info = std::move(infos[std::size_t(i)]);
-    if (!ReadVehicle(in, rules, *vehicle))
-      return false;
+    // Sizes that do not fit the buffers blame the record that holds them.
+    const qsizetype recordAt = in.pos();
+    if (!ReadVehicle(in, rules, *vehicle)) {
+      if (!in.failed())
+        in.failAt(recordAt);
+      return DamagedAt(in);
+    }
     vehicle->ZoomFilePos[0] = vehicle->ZoomFilePos[1] = {std::int8_t(r), std::int8_t(i)};
     ++r;
     fleet.Vehicles.push_back(std::move(vehicle));
   }
-  return true;
+  return {};
 }
 
-bool ParseInto(ByteReader &in, TDocument &doc) {
+FileStatus ParseInto(ByteReader &in, TDocument &doc) {
   const QByteArrayView text = in.takeUntil(EndOfText);
   doc.InfoText = FromAnsi(text.first(std::min(text.size(), MaxInfoTextBytes)));
   if (in.take(SignatureSize) != QByteArrayView(Signature, SignatureSize))
-    return false;
+    return {FileProblem::WrongSignature};
   const std::uint8_t version = in.u8();
   const VersionRules rules{version >= FirstUtf16Version, version >= FirstExtensionVersion};
 
@@ -126,28 +146,33 @@ bool ParseInto(ByteReader &in, TDocument &doc) {
   for (;;) {
     const std::uint16_t tag = in.u16();
     if (in.failed())
-      return false;
+      return DamagedAt(in);
     if (tag == 0)
-      return true;
+      return {};
+    const qsizetype offsetAt = in.pos();
     const std::uint32_t offset = in.u32();
     const qsizetype back = in.pos();
-    if (in.failed() || offset > std::uint64_t(in.remaining()))
-      return false;
+    if (!in.failed() && offset > std::uint64_t(in.remaining()))
+      in.failAt(offsetAt);
+    if (in.failed())
+      return DamagedAt(in);
     const qsizetype start = back + qsizetype(offset);
     in.seek(start);
     if (in.u16() == tag) {
       auto fleet = std::make_unique<TFleet>();
-      if (!ReadFleetBlock(in, rules, r, *fleet))
-        return false;
+      if (const FileStatus status = ReadFleetBlock(in, rules, r, *fleet); !status)
+        return status;
       const qsizetype end = in.pos();
       for (const auto &[s, e] : blocks)
-        if (start < e && s < end)
-          return false;
+        if (start < e && s < end) {
+          in.failAt(start);
+          return DamagedAt(in);
+        }
       blocks.emplace_back(start, end);
       doc.Fleets.push_back(std::move(fleet));
     }
     if (in.failed())
-      return false;
+      return DamagedAt(in);
     in.seek(back);
   }
 }
@@ -199,12 +224,12 @@ void ReadVehicleHead(ByteReader &in, TVehicle &v) {
   v.Flags[LayerNormal] = in.u32();
 }
 
-bool ParseDocument(QByteArrayView data, TDocument &doc) {
+FileStatus ParseDocument(QByteArrayView data, TDocument &doc) {
   ByteReader in(data);
-  if (ParseInto(in, doc))
-    return true;
-  Empty(doc);
-  return false;
+  const FileStatus status = ParseInto(in, doc);
+  if (!status)
+    Empty(doc);
+  return status;
 }
 
 QByteArray DocumentBytes(const TDocument &doc) {
@@ -242,28 +267,30 @@ QString TemporaryPath(const QString &documentPath) {
 }
 
 FileOutcome LoadDocument(TDocument &doc) {
-  const FileOutcome refused{false, {doc.FileName}};
+  const auto refused = [&](FileStatus status) {
+    Empty(doc);
+    return FileOutcome{false, {doc.FileName}, status};
+  };
   // A document whose layers the machine cannot hold is refused like a
   // damaged one: checked before the zoom layers are made, and should memory
   // run out all the same, what was made is given back.
   try {
     QFile file(doc.FileName);
     if (!file.open(QIODevice::ReadOnly))
-      return refused;
+      return refused({ReadOpenProblem(doc.FileName)});
     const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError || !ParseDocument(data, doc))
-      return refused;
+    if (file.error() != QFileDevice::NoError)
+      return refused({FileProblem::SystemError});
+    if (const FileStatus status = ParseDocument(data, doc); !status)
+      return refused(status);
     file.close();
     const ZoomFilesToLoad zoomFiles = FindZoomFilesToLoad(doc);
-    if (!MemoryAvailable(zoomFiles.bytes)) {
-      Empty(doc);
-      return refused;
-    }
+    if (!MemoryAvailable(zoomFiles.bytes))
+      return refused({FileProblem::OutOfMemory});
     LoadZoomFiles(doc, zoomFiles, LayerZoom2);
     LoadZoomFiles(doc, zoomFiles, LayerZoom4);
   } catch (const std::bad_alloc &) {
-    Empty(doc);
-    return refused;
+    return refused({FileProblem::OutOfMemory});
   }
   doc.Named = true;
   return {};
@@ -271,18 +298,21 @@ FileOutcome LoadDocument(TDocument &doc) {
 
 FileOutcome SaveDocument(TDocument &doc) {
   const QString temporary = TemporaryPath(doc.FileName);
+  const auto failed = [](const QStringList &paths) {
+    return FileOutcome{false, paths, {WriteOpenProblem(paths.first())}};
+  };
   switch (WriteReplacing(doc.FileName, temporary, DocumentBytes(doc))) {
-  case ReplaceOutcome::TemporaryFailed: return {false, {temporary}};
-  case ReplaceOutcome::ReplaceFailed: return {false, {doc.FileName}};
+  case ReplaceOutcome::TemporaryFailed: return failed({temporary});
+  case ReplaceOutcome::ReplaceFailed: return failed({doc.FileName});
   case ReplaceOutcome::Replaced: break;
   }
   doc.Named = true;
-  FileOutcome outcome;
-  outcome.failedPaths << WriteZoomFiles(doc, LayerZoom2) << WriteZoomFiles(doc, LayerZoom4);
-  outcome.ok = outcome.failedPaths.isEmpty();
-  if (outcome.ok)
-    doc.Modified = false;
-  return outcome;
+  const QStringList zoomFailures =
+      WriteZoomFiles(doc, LayerZoom2) + WriteZoomFiles(doc, LayerZoom4);
+  if (!zoomFailures.isEmpty())
+    return failed(zoomFailures);
+  doc.Modified = false;
+  return {};
 }
 
 FileOutcome SaveDocumentAs(TDocument &doc, const QString &path) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/io/byte_reader.h"
+#include "core/io/file_status.h"
 #include "core/model/document.h"
 
 #include <QByteArray>
@@ -32,17 +33,22 @@ namespace kwy {
 void ReadVehicleHead(ByteReader &in, TVehicle &v);
 
 // What a load or save tells the window that asked for it. The windows show
-// one box (the file error with the path) per failed path, in order.
+// one box (the file error with the path) per failed path, in order; the first
+// also gives the reason in `status`.
 struct FileOutcome {
   bool ok = true;
   QStringList failedPaths;
+  FileStatus status; // why failedPaths.first() failed
 };
 
 // Reads a whole document file into the empty document `doc` (information text
-// and fleets; no zoom files). False, with `doc` left empty, when the bytes end
-// early, have a wrong signature, hold counts the bytes cannot hold, sizes that
-// put an extent outside its buffer, or fleet blocks that overlap.
-bool ParseDocument(QByteArrayView data, TDocument &doc);
+// and fleets; no zoom files). On a refusal `doc` is left empty, and the status
+// says why: WrongSignature when no signature follows the information text;
+// Damaged, at the first byte that cannot be right, when the bytes end early,
+// hold counts the bytes cannot hold, sizes that put an extent outside its
+// buffer, or fleet blocks that overlap; OutOfMemory when the machine cannot
+// hold the vehicles a fleet claims.
+FileStatus ParseDocument(QByteArrayView data, TDocument &doc);
 // The bytes SaveDocument writes: version 83, UTF-16 strings, no extension
 // words, every normal layer in the plain run encoding with 0x200 in its flags.
 QByteArray DocumentBytes(const TDocument &doc);
@@ -53,7 +59,7 @@ QString TemporaryPath(const QString &documentPath);
 // Reads doc.FileName into the empty document `doc`, then its zoom files. A
 // file that cannot be opened, has a wrong signature, ends early or holds sizes
 // that do not fit their buffers is refused whole (ok false, failedPaths holds
-// doc.FileName) and leaves `doc` empty. Never marks the document modified; a
+// doc.FileName, status why) and leaves `doc` empty. Never marks the document modified; a
 // document read sets Named.
 FileOutcome LoadDocument(TDocument &doc);
 
@@ -63,7 +69,8 @@ FileOutcome LoadDocument(TDocument &doc);
 // and changes nothing; a failed replacement fails with doc.FileName, leaves
 // the temporary file and writes no zoom files; a zoom file that cannot be
 // written fails with its path. A failure leaves Modified as it was (set, for
-// any document with unsaved changes).
+// any document with unsaved changes). The status tells why the first failed
+// path could not be written.
 FileOutcome SaveDocument(TDocument &doc);
 
 // Save As: the document takes `path` as its name, forgets its zoom files (so

@@ -166,7 +166,7 @@ bool TFileForm::Load() {
   SetInfoText(doc_.InfoText);
   loading_ = false;
   FillFleetBox();
-  Shell().ReportFileErrors(outcome.failedPaths);
+  Shell().ReportFileErrors(outcome.failedPaths, outcome.status);
   if (!outcome.ok) {
     CloseWindow();
     return false;
@@ -189,7 +189,7 @@ bool TFileForm::SaveAs(const QString &path) {
 }
 
 bool TFileForm::ShowSaveOutcome(const FileOutcome &outcome) {
-  Shell().ReportFileErrors(outcome.failedPaths);
+  Shell().ReportFileErrors(outcome.failedPaths, outcome.status);
   // A successful save has cleared the modified state.
   UpdateCaption();
   return outcome.ok;

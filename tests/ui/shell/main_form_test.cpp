@@ -1,6 +1,7 @@
 #include "app_fixture.h"
 
 #include "core/lang/lang_format.h"
+#include "core/lang/texts/message.h"
 #include "core/platform/path_compare.h"
 #include "ui/shell/application.h"
 
@@ -143,7 +144,8 @@ TEST_F(MainFormTest, HistoryItemsOpenTheirFileOrForgetAMissingOne) {
 
   OpenFileMenu();
   FileItem("H1")->trigger();
-  EXPECT_EQ(Messages(), QStringList({Text(544) + "|" + FormatLangText(Text(555), gone)}));
+  EXPECT_EQ(Messages(), QStringList({Text(544) + "|" + FormatLangText(Text(555), gone) + "\n" +
+                                     Text(texts::message::NoSuchFile)}));
   EXPECT_EQ(History().mid(0, 2), QStringList({kept, ""}));
   OpenFileMenu();
   EXPECT_FALSE(FileItem("H1")->isVisible());
@@ -269,7 +271,9 @@ TEST_F(MainFormTest, FailedSaveAsKeepsTheDocumentsNameTitleAndHistory) {
   EXPECT_EQ(file->windowTitle(), "old.kwy *");
   EXPECT_EQ(fleet->windowTitle(), "[old.kwy] - F");
   EXPECT_EQ(History(), history);
-  EXPECT_EQ(Messages(), QStringList({Text(544) + "|" + FormatLangText(Text(555), target)}));
+  // The box names the file chosen, and why: its folder is not there.
+  EXPECT_EQ(Messages(), QStringList({Text(544) + "|" + FormatLangText(Text(555), target) + "\n" +
+                                     Text(texts::message::NoSuchFile)}));
 
   // The document is saved under its old name as before.
   Form().FileSaveExecute();

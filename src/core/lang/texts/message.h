@@ -52,7 +52,15 @@
   T(SheetVersion, 578, "si")                   /* path, version */                                 \
   T(SheetNoDescription, 579, "s")              /* path */                                          \
   T(SheetTypeOutside, 580, "sii")              /* path, x, y */                                    \
-  T(SheetPartialAlpha, 581, "sii")             /* path, x, y; a Yes/No question */
+  T(SheetPartialAlpha, 581, "sii")             /* path, x, y; a Yes/No question */                 \
+  /* the reasons shown after FileError, one per FileProblem */                                     \
+  T(NoSuchFile, 590, "")                                                                           \
+  T(PermissionDenied, 591, "")                                                                     \
+  T(IsFolder, 592, "")                                                                             \
+  T(WrongSignature, 593, "")                                                                       \
+  T(DamagedAt, 594, "i") /* the byte offset */                                                     \
+  T(OutOfMemory, 595, "")                                                                          \
+  T(SystemError, 596, "")
 
 namespace kwy::texts::message {
 KWY_TEXTS(KWY_TEXT_NAME)
