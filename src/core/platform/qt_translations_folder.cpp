@@ -1,22 +1,23 @@
 #include "core/platform/qt_translations_folder.h"
 
-#include <QtGlobal>
+#include <QLibraryInfo>
 
 #ifdef Q_OS_WIN
 #include <QCoreApplication>
 #include <QDir>
-#else
-#include <QLibraryInfo>
+#include <QFileInfo>
 #endif
 
 namespace kwy {
 
 #ifdef Q_OS_WIN
 
-// The installer deploys Qt's translations with the program, as it deploys
-// Qt itself.
+// Qt's deployment puts the translations in a folder of their own beside the
+// program, or where the qt.conf it writes tells QLibraryInfo.
 QString QtTranslationsFolder() {
-  return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("translations"));
+  const QString beside =
+      QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("translations"));
+  return QFileInfo(beside).isDir() ? beside : QLibraryInfo::path(QLibraryInfo::TranslationsPath);
 }
 
 #else
