@@ -1,12 +1,14 @@
 #include "core/platform/standard_streams.h"
 #include "tool/command_line.h"
 #include "tool/tool_command.h"
+#include "tool/tool_messages.h"
 
 #include "core/model/program_info.h"
 
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <new>
 #include <span>
 
 namespace kwy::tool {
@@ -66,7 +68,14 @@ int main(int argc, char *argv[]) {
     std::printf("kwytool %s\n", kwy::ProgramVersion);
     return ExitOk;
   }
-  if (const ToolCommand *command = FindCommand(name))
-    return RunCommand(*command, args.mid(1));
+  if (const ToolCommand *command = FindCommand(name)) {
+    // A document opens without decoding its layers; a command that needs
+    // their pixels decodes them and may find no memory for them.
+    try {
+      return RunCommand(*command, args.mid(1));
+    } catch (const std::bad_alloc &) {
+      return Fail(ReasonText({kwy::FileProblem::OutOfMemory}));
+    }
+  }
   return UnknownCommand(name);
 }

@@ -77,9 +77,9 @@ bool ReadVehicle(ByteReader &in, const VersionRules &rules, TVehicle &v) {
   if (in.failed())
     return false;
   if (!(v.Flags[LayerNormal] & FlagRunCoded))
-    return ReadByteGraphics(in, v, LayerNormal);
+    return StoreByteGraphics(in, v, LayerNormal);
   const bool extended = a >= ExtendedMinA && b >= ExtendedMinB;
-  return ReadRunGraphics(in, v, LayerNormal, extended ? RunReading::Extended : RunReading::Plain);
+  return StoreRunGraphics(in, v, LayerNormal, extended ? RunReading::Extended : RunReading::Plain);
 }
 
 // The status of a refusal at the reader's failure, or at its position when
@@ -181,8 +181,15 @@ FileStatus ParseInto(ByteReader &in, TDocument &doc) {
 void Empty(TDocument &doc) {
   doc.Fleets.clear();
   doc.InfoText.clear();
-  for (QStringList &list : doc.ZoomFileLists)
+  for (PathSet &list : doc.ZoomFileLists)
     list.clear();
+}
+
+FileStatus ParseOrEmpty(ByteReader &in, TDocument &doc) {
+  const FileStatus status = ParseInto(in, doc);
+  if (!status)
+    Empty(doc);
+  return status;
 }
 
 void WriteFleetBlock(ByteWriter &out, const TFleet &fleet, std::uint16_t tag) {
@@ -226,10 +233,7 @@ void ReadVehicleHead(ByteReader &in, TVehicle &v) {
 
 FileStatus ParseDocument(QByteArrayView data, TDocument &doc) {
   ByteReader in(data);
-  const FileStatus status = ParseInto(in, doc);
-  if (!status)
-    Empty(doc);
-  return status;
+  return ParseOrEmpty(in, doc);
 }
 
 QByteArray DocumentBytes(const TDocument &doc) {
@@ -281,7 +285,9 @@ FileOutcome LoadDocument(TDocument &doc) {
     const QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError)
       return refused({FileProblem::SystemError});
-    if (const FileStatus status = ParseDocument(data, doc); !status)
+    // The vehicles keep their graphics in the bytes read, shared.
+    ByteReader in(data);
+    if (const FileStatus status = ParseOrEmpty(in, doc); !status)
       return refused(status);
     file.close();
     const ZoomFilesToLoad zoomFiles = FindZoomFilesToLoad(doc);
@@ -301,14 +307,17 @@ FileOutcome SaveDocument(TDocument &doc) {
   const auto failed = [](const QStringList &paths) {
     return FileOutcome{false, paths, {WriteOpenProblem(paths.first())}};
   };
-  switch (WriteReplacing(doc.FileName, temporary, DocumentBytes(doc))) {
+  switch (WriteReplacing(doc.FileName, temporary, DocumentBytes(doc), FolderFlush::Deferred)) {
   case ReplaceOutcome::TemporaryFailed: return failed({temporary});
   case ReplaceOutcome::ReplaceFailed: return failed({doc.FileName});
   case ReplaceOutcome::Replaced: break;
   }
   doc.Named = true;
+  const FolderFiles folder = ListDocumentFolder(doc);
   const QStringList zoomFailures =
-      WriteZoomFiles(doc, LayerZoom2) + WriteZoomFiles(doc, LayerZoom4);
+      WriteZoomFiles(doc, folder, LayerZoom2) + WriteZoomFiles(doc, folder, LayerZoom4);
+  // One flush of the folder makes every name replaced in it durable.
+  FlushFolder(doc.FileName);
   if (!zoomFailures.isEmpty())
     return failed(zoomFailures);
   doc.Modified = false;
@@ -321,7 +330,7 @@ FileOutcome SaveDocumentAs(TDocument &doc, const QString &path) {
   const auto oldZoomFiles = doc.ZoomFileLists;
   doc.FileName = path;
   doc.Named = true;
-  for (QStringList &list : doc.ZoomFileLists)
+  for (PathSet &list : doc.ZoomFileLists)
     list.clear();
   FileOutcome outcome = SaveDocument(doc);
   // The zoom files are written only after the document file: a failure that

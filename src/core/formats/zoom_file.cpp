@@ -2,6 +2,7 @@
 
 #include "core/formats/legacy_codec.h"
 #include "core/formats/run_codec.h"
+#include "core/io/folder_files.h"
 #include "core/model/program_info.h"
 #include "core/platform/file_replace.h"
 #include "core/platform/memory.h"
@@ -28,22 +29,99 @@ char ScaleDigit(int layer) { return char('0' + LayerScale(layer)); }
 
 QByteArray Signature(int layer) { return QByteArray("FZG") + ScaleDigit(layer) + char(0x03); }
 
-bool ContainsPath(const QStringList &paths, const QString &path) {
-  for (const QString &p : paths)
-    if (SamePath(p, path))
-      return true;
-  return false;
-}
-
-void RemovePath(QStringList &paths, const QString &path) {
-  paths.removeIf([&](const QString &p) { return SamePath(p, path); });
+// Where the file name of a path starts.
+qsizetype NameStart(const QString &path) {
+  return qMax(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\')) + 1;
 }
 
 // The document path up to its file name's extension.
 QString WithoutExtension(const QString &path) {
-  const qsizetype nameStart = qMax(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\')) + 1;
   const qsizetype dot = path.lastIndexOf(u'.');
-  return dot >= nameStart ? path.left(dot) : path;
+  return dot >= NameStart(path) ? path.left(dot) : path;
+}
+
+// The document's folder, listed once: the zoom files of its vehicles are
+// looked up there by name.
+FolderFiles DocumentFolder(const QString &documentPath) {
+  return FolderFiles(QFileInfo(documentPath).absolutePath());
+}
+
+// FindZoomFile with the folder's names listed.
+QString FindListedZoomFile(const FolderFiles &folder, const QString &base, int layer) {
+  if (base.isEmpty())
+    return {};
+  const QString name = base.mid(NameStart(base));
+  if (folder.contains(name + ZoomExtension(layer)))
+    return base + ZoomExtension(layer);
+  if (layer == LayerZoom2 && folder.contains(name + QLatin1String(OldZoom2Extension)))
+    return base + QLatin1String(OldZoom2Extension);
+  return {};
+}
+
+// Whether a zoom record's reader asks for the layer's memory itself: not when
+// its caller has asked for all the layers it reads at once.
+enum class MemoryCheck { PerLayer, Done };
+
+ZoomReadResult ReadRecord(ByteReader &in, TVehicle &vehicle, int layer, MemoryCheck check) {
+  if (!IsZoomLayer(layer))
+    return ZoomReadResult::WrongSignature;
+  in.takeUntil(EndOfText);
+  const QByteArrayView signature = in.take(5);
+  if (in.failed() || signature != Signature(layer))
+    return ZoomReadResult::WrongSignature;
+
+  const std::uint8_t form = in.u8();
+  if (form == FormOld) {
+    in.skip(1);
+  } else {
+    in.skip(2);
+    const std::uint32_t flags = in.u32();
+    if (in.ok())
+      vehicle.Flags[layer] = flags;
+  }
+  const std::uint16_t length = in.u16();
+  if (in.failed())
+    return ZoomReadResult::WrongSignature;
+  if (length != vehicle.Length * LayerScale(layer))
+    return ZoomReadResult::WrongLength;
+  // Refused like a damaged record when the machine cannot hold the layer.
+  if (check == MemoryCheck::PerLayer && !vehicle.ZoomPresent[layer] &&
+      !MemoryAvailable(LayerMemoryBytes(layer)))
+    return ZoomReadResult::WrongSignature;
+
+  vehicle.CreateLayer(layer);
+  vehicle.SideHeight[layer] = in.u16();
+  vehicle.Width[layer] = in.u16();
+  vehicle.FrontHeight[layer] = in.u16();
+  if (form == FormOld) {
+    vehicle.Flags[layer] = in.u16();
+    vehicle.ZoomText[layer] = in.string8(MaxInfoLength, CodePage::Ansi);
+  } else {
+    in.skip(2);
+    vehicle.ZoomText[layer] = in.string16(MaxInfoLength);
+  }
+  const bool read = in.ok() && (vehicle.Flags[layer] & FlagRunCoded
+                                    ? StoreRunGraphics(in, vehicle, layer, RunReading::Plain)
+                                    : StoreByteGraphics(in, vehicle, layer));
+  if (!read) {
+    vehicle.FreeLayer(layer);
+    return ZoomReadResult::WrongSignature;
+  }
+  return ZoomReadResult::Read;
+}
+
+ZoomReadResult ReadFile(TVehicle &vehicle, const QString &path, int layer, MemoryCheck check) {
+  if (IsZoomLayer(layer) && vehicle.ZoomPresent[layer])
+    return ZoomReadResult::AlreadyPresent;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly))
+    return ZoomReadResult::CannotOpen;
+  const QByteArray data = file.readAll();
+  if (file.error() != QFileDevice::NoError)
+    return ZoomReadResult::CannotOpen;
+  // The layer keeps its graphics in the bytes read, shared.
+  ByteReader in(data);
+  return ReadRecord(in, vehicle, layer, check);
 }
 
 // Whether `path` is one of this document's zoom files of `layer`: the
@@ -87,16 +165,23 @@ bool WouldBeRead(const TVehicle &vehicle, const QString &path, int layer) {
 // under another number, or by another program) is deleted, and then the file
 // of the older extension it hid is judged the same way. A file the vehicle
 // cannot read changes nothing and stays. A file that must go but cannot be
-// deleted is added to `failed`.
-void ClearPosition(const QString &base, const TVehicle &vehicle, int layer, QStringList &known,
-                   QStringList &failed) {
-  for (QString path = FindZoomFile(base, layer);
-       !path.isEmpty() && WouldBeRead(vehicle, path, layer); path = FindZoomFile(base, layer)) {
+// deleted is added to `failed`. The folder was listed before this save
+// deleted files, so a name it lists is looked at once more.
+void ClearPosition(const FolderFiles &folder, const QString &base, const TVehicle &vehicle,
+                   int layer, PathSet &known, QStringList &failed) {
+  QStringList candidates{base + ZoomExtension(layer)};
+  if (layer == LayerZoom2)
+    candidates << base + QLatin1String(OldZoom2Extension);
+  for (const QString &path : candidates) {
+    if (!folder.contains(path.mid(NameStart(path))) || !QFileInfo(path).isFile())
+      continue;
+    if (!WouldBeRead(vehicle, path, layer))
+      return;
     if (!QFile::remove(path)) {
       failed << path;
       return;
     }
-    RemovePath(known, path);
+    known.remove(path);
   }
 }
 
@@ -126,63 +211,11 @@ QString FindZoomFile(const QString &base, int layer) {
 }
 
 ZoomReadResult ReadZoomFile(TVehicle &vehicle, const QString &path, int layer) {
-  if (IsZoomLayer(layer) && vehicle.ZoomPresent[layer])
-    return ZoomReadResult::AlreadyPresent;
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly))
-    return ZoomReadResult::CannotOpen;
-  const QByteArray data = file.readAll();
-  if (file.error() != QFileDevice::NoError)
-    return ZoomReadResult::CannotOpen;
-  ByteReader in(data);
-  return ReadZoomRecord(in, vehicle, layer);
+  return ReadFile(vehicle, path, layer, MemoryCheck::PerLayer);
 }
 
 ZoomReadResult ReadZoomRecord(ByteReader &in, TVehicle &vehicle, int layer) {
-  if (!IsZoomLayer(layer))
-    return ZoomReadResult::WrongSignature;
-  in.takeUntil(EndOfText);
-  const QByteArrayView signature = in.take(5);
-  if (in.failed() || signature != Signature(layer))
-    return ZoomReadResult::WrongSignature;
-
-  const std::uint8_t form = in.u8();
-  if (form == FormOld) {
-    in.skip(1);
-  } else {
-    in.skip(2);
-    const std::uint32_t flags = in.u32();
-    if (in.ok())
-      vehicle.Flags[layer] = flags;
-  }
-  const std::uint16_t length = in.u16();
-  if (in.failed())
-    return ZoomReadResult::WrongSignature;
-  if (length != vehicle.Length * LayerScale(layer))
-    return ZoomReadResult::WrongLength;
-  // Refused like a damaged record when the machine cannot hold the layer.
-  if (!vehicle.ZoomPresent[layer] && !MemoryAvailable(LayerMemoryBytes(layer)))
-    return ZoomReadResult::WrongSignature;
-
-  vehicle.CreateLayer(layer);
-  vehicle.SideHeight[layer] = in.u16();
-  vehicle.Width[layer] = in.u16();
-  vehicle.FrontHeight[layer] = in.u16();
-  if (form == FormOld) {
-    vehicle.Flags[layer] = in.u16();
-    vehicle.ZoomText[layer] = in.string8(MaxInfoLength, CodePage::Ansi);
-  } else {
-    in.skip(2);
-    vehicle.ZoomText[layer] = in.string16(MaxInfoLength);
-  }
-  const bool read = in.ok() && (vehicle.Flags[layer] & FlagRunCoded
-                                    ? ReadRunGraphics(in, vehicle, layer, RunReading::Plain)
-                                    : ReadByteGraphics(in, vehicle, layer));
-  if (!read) {
-    vehicle.FreeLayer(layer);
-    return ZoomReadResult::WrongSignature;
-  }
-  return ZoomReadResult::Read;
+  return ReadRecord(in, vehicle, layer, MemoryCheck::PerLayer);
 }
 
 void WriteZoomRecord(ByteWriter &out, const TVehicle &vehicle, int layer) {
@@ -204,14 +237,14 @@ void WriteZoomRecord(ByteWriter &out, const TVehicle &vehicle, int layer) {
   WriteRunGraphics(out, vehicle, layer);
 }
 
-bool WriteZoomFile(TVehicle &vehicle, const QString &path, int layer) {
+bool WriteZoomFile(TVehicle &vehicle, const QString &path, int layer, FolderFlush flush) {
   if (!IsZoomLayer(layer) || !vehicle.ZoomPresent[layer])
     return false;
   ByteWriter out;
   WriteZoomRecord(out, vehicle, layer);
   const QFileInfo info(path);
   const QString temporary = info.dir().filePath(u'~' + info.fileName() + QStringLiteral(".tmp"));
-  if (WriteReplacing(path, temporary, out.data()) != ReplaceOutcome::Replaced)
+  if (WriteReplacing(path, temporary, out.data(), flush) != ReplaceOutcome::Replaced)
     return false;
   vehicle.ZoomModified[layer] = false;
   return true;
@@ -219,12 +252,13 @@ bool WriteZoomFile(TVehicle &vehicle, const QString &path, int layer) {
 
 ZoomFilesToLoad FindZoomFilesToLoad(const TDocument &doc) {
   ZoomFilesToLoad found;
+  const FolderFiles folder = DocumentFolder(doc.FileName);
   for (std::size_t f = 0; f < doc.Fleets.size(); ++f) {
     const auto &vehicles = doc.Fleets[f]->Vehicles;
     for (std::size_t i = 0; i < vehicles.size(); ++i) {
       const QString base = ZoomBaseName(doc.FileName, int(f), FileNumber(i, vehicles[i]->Number));
       for (const int layer : {LayerZoom2, LayerZoom4}) {
-        QString path = FindZoomFile(base, layer);
+        QString path = FindListedZoomFile(folder, base, layer);
         if (!path.isEmpty())
           found.bytes += LayerMemoryBytes(layer);
         found.paths[layer].push_back(std::move(path));
@@ -235,7 +269,7 @@ ZoomFilesToLoad FindZoomFilesToLoad(const TDocument &doc) {
 }
 
 void LoadZoomFiles(TDocument &doc, const ZoomFilesToLoad &found, int layer) {
-  QStringList &known = doc.ZoomFileLists[layer];
+  PathSet &known = doc.ZoomFileLists[layer];
   known.clear();
   std::size_t k = 0;
   for (std::size_t f = 0; f < doc.Fleets.size(); ++f) {
@@ -243,18 +277,21 @@ void LoadZoomFiles(TDocument &doc, const ZoomFilesToLoad &found, int layer) {
     for (std::size_t i = 0; i < vehicles.size(); ++i) {
       TVehicle &vehicle = *vehicles[i];
       const QString &path = found.paths[layer][k++];
-      if (path.isEmpty() || ReadZoomFile(vehicle, path, layer) != ZoomReadResult::Read)
+      // FindZoomFilesToLoad's caller asked for the memory of every layer.
+      if (path.isEmpty() ||
+          ReadFile(vehicle, path, layer, MemoryCheck::Done) != ZoomReadResult::Read)
         continue;
       vehicle.ZoomFilePos[layer] = {std::int8_t(f), std::int8_t(FileNumber(i, vehicle.Number))};
-      if (!ContainsPath(known, path))
-        known << path;
+      known.insert(path);
     }
   }
 }
 
-QStringList WriteZoomFiles(TDocument &doc, int layer) {
-  QStringList &known = doc.ZoomFileLists[layer];
-  QStringList unused = known;
+FolderFiles ListDocumentFolder(const TDocument &doc) { return DocumentFolder(doc.FileName); }
+
+QStringList WriteZoomFiles(TDocument &doc, const FolderFiles &folder, int layer) {
+  PathSet &known = doc.ZoomFileLists[layer];
+  PathSet used;
   QStringList failed;
   for (std::size_t f = 0; f < doc.Fleets.size(); ++f) {
     const auto &vehicles = doc.Fleets[f]->Vehicles;
@@ -263,12 +300,12 @@ QStringList WriteZoomFiles(TDocument &doc, int layer) {
       if (!vehicle.ZoomPresent[layer])
         continue;
       const QString path = ZoomBaseName(doc.FileName, int(f), int(v)) + ZoomExtension(layer);
-      const bool isKnown = ContainsPath(known, path);
-      RemovePath(unused, path);
+      const bool isKnown = known.contains(path);
+      used.insert(path);
       const std::array<std::int8_t, 2> here{std::int8_t(f), std::int8_t(v)};
-      if (vehicle.ZoomModified[layer] || !isKnown || !QFileInfo(path).isFile() ||
+      if (vehicle.ZoomModified[layer] || !isKnown || !folder.contains(path.mid(NameStart(path))) ||
           vehicle.ZoomFilePos[layer] != here) {
-        if (!WriteZoomFile(vehicle, path, layer)) {
+        if (!WriteZoomFile(vehicle, path, layer, FolderFlush::Deferred)) {
           // The file may still hold another vehicle's graphics: the next
           // save must try again even though the position now matches.
           vehicle.ZoomModified[layer] = true;
@@ -287,14 +324,16 @@ QStringList WriteZoomFiles(TDocument &doc, int layer) {
     return failed;
   // Files of deleted or moved vehicles, of layers switched off and of the
   // older extension. Only this document's own files are ever deleted.
-  for (const QString &path : unused) {
-    if (!BelongsToDocument(path, doc.FileName, layer)) {
-      RemovePath(known, path);
+  PathSet gone;
+  for (const QString &path : known) {
+    if (used.contains(path))
       continue;
-    }
-    if (QFile::remove(path) || !QFileInfo::exists(path))
-      RemovePath(known, path);
+    if (!BelongsToDocument(path, doc.FileName, layer) || QFile::remove(path) ||
+        !QFileInfo::exists(path))
+      gone << path;
   }
+  for (const QString &path : gone)
+    known.remove(path);
   // Loading finds a vehicle's files under its position, the number the
   // document file now stores: no position without the layer may keep a file
   // that loading would give it.
@@ -302,8 +341,8 @@ QStringList WriteZoomFiles(TDocument &doc, int layer) {
     const auto &vehicles = doc.Fleets[f]->Vehicles;
     for (std::size_t v = 0; v < vehicles.size(); ++v)
       if (!vehicles[v]->ZoomPresent[layer])
-        ClearPosition(ZoomBaseName(doc.FileName, int(f), int(v)), *vehicles[v], layer, known,
-                      failed);
+        ClearPosition(folder, ZoomBaseName(doc.FileName, int(f), int(v)), *vehicles[v], layer,
+                      known, failed);
   }
   return failed;
 }

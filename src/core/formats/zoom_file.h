@@ -2,8 +2,10 @@
 
 #include "core/io/byte_reader.h"
 #include "core/io/byte_writer.h"
+#include "core/io/folder_files.h"
 #include "core/model/document.h"
 #include "core/model/vehicle.h"
+#include "core/platform/file_replace.h"
 
 #include <QString>
 #include <QStringList>
@@ -63,7 +65,10 @@ ZoomReadResult ReadZoomRecord(ByteReader &in, TVehicle &vehicle, int layer);
 void WriteZoomRecord(ByteWriter &out, const TVehicle &vehicle, int layer);
 // Writes the zoom file through a temporary file beside it and clears
 // ZoomModified[layer]; false, with the old file untouched, when that fails.
-bool WriteZoomFile(TVehicle &vehicle, const QString &path, int layer);
+// With FolderFlush::Deferred the caller flushes the folder once it has
+// replaced all the files it writes there.
+bool WriteZoomFile(TVehicle &vehicle, const QString &path, int layer,
+                   FolderFlush flush = FolderFlush::Now);
 
 // The zoom files a document just read has, looked up once for the memory
 // check and the reading: per layer, one path for each vehicle in reading
@@ -81,13 +86,18 @@ ZoomFilesToLoad FindZoomFilesToLoad(const TDocument &doc);
 // that file's name (ZoomFilePos = fleet index and the number it was found
 // under).
 void LoadZoomFiles(TDocument &doc, const ZoomFilesToLoad &found, int layer);
+// The document's folder as WriteZoomFiles looks into it, listed once per
+// save after the document file was written.
+FolderFiles ListDocumentFolder(const TDocument &doc);
 // After the document file was written: writes the zoom files of `layer` that
-// changed, are new, are missing or belong to a vehicle that moved. Once all of
-// them are written, deletes this document's recorded files that no vehicle
-// uses any more and, at every position whose vehicle has no such layer, the
-// files under the position's name that loading would read into it, so that
-// the saved document loads back with the same layers. Returns the paths that
-// could not be written or, of those that had to go, deleted.
-QStringList WriteZoomFiles(TDocument &doc, int layer);
+// changed, are new, are missing from `folder` or belong to a vehicle that
+// moved. Once all of them are written, deletes this document's recorded files
+// that no vehicle uses any more and, at every position whose vehicle has no
+// such layer, the files under the position's name that loading would read
+// into it, so that the saved document loads back with the same layers.
+// Returns the paths that could not be written or, of those that had to go,
+// deleted. The files are replaced without flushing the folder, which the
+// caller does once after the last.
+QStringList WriteZoomFiles(TDocument &doc, const FolderFiles &folder, int layer);
 
 } // namespace kwy

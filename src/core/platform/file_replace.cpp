@@ -24,7 +24,7 @@ bool SyncFile(QFile &file) {
   return handle != INVALID_HANDLE_VALUE && FlushFileBuffers(handle);
 }
 
-bool MoveOver(const QString &from, const QString &to) {
+bool MoveOver(const QString &from, const QString &to, FolderFlush) {
   const QString source = QDir::toNativeSeparators(from);
   const QString target = QDir::toNativeSeparators(to);
   // Write-through returns only once the move is on the disk.
@@ -32,6 +32,8 @@ bool MoveOver(const QString &from, const QString &to) {
                      reinterpret_cast<const wchar_t *>(target.utf16()),
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
 }
+
+void SyncFolder(const QString &) {}
 
 #else
 
@@ -53,10 +55,11 @@ void SyncFolder(const QString &path) {
   ::close(fd);
 }
 
-bool MoveOver(const QString &from, const QString &to) {
+bool MoveOver(const QString &from, const QString &to, FolderFlush flush) {
   if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
     return false;
-  SyncFolder(to);
+  if (flush == FolderFlush::Now)
+    SyncFolder(to);
   return true;
 }
 
@@ -78,12 +81,17 @@ bool WriteFileDurably(const QString &path, QByteArrayView data) {
   return true;
 }
 
-bool ReplaceFile(const QString &from, const QString &to) { return MoveOver(from, to); }
+bool ReplaceFile(const QString &from, const QString &to, FolderFlush flush) {
+  return MoveOver(from, to, flush);
+}
 
-ReplaceOutcome WriteReplacing(const QString &path, const QString &temporary, QByteArrayView data) {
+void FlushFolder(const QString &path) { SyncFolder(path); }
+
+ReplaceOutcome WriteReplacing(const QString &path, const QString &temporary, QByteArrayView data,
+                              FolderFlush flush) {
   if (!WriteFileDurably(temporary, data))
     return ReplaceOutcome::TemporaryFailed;
-  if (!ReplaceFile(temporary, path))
+  if (!ReplaceFile(temporary, path, flush))
     return ReplaceOutcome::ReplaceFailed;
   return ReplaceOutcome::Replaced;
 }

@@ -73,6 +73,14 @@ bool SamePath(const QString &a, const QString &b) {
              .compare(QDir::cleanPath(QDir::fromNativeSeparators(b)), FileNameCase()) == 0;
 }
 
+QString NameKey(const QString &name) {
+  return FileNameCase() == Qt::CaseInsensitive ? name.toCaseFolded() : name;
+}
+
+QString PathKey(const QString &path) {
+  return NameKey(QDir::cleanPath(QDir::fromNativeSeparators(path)));
+}
+
 bool SameFile(const QString &a, const QString &b) {
   const std::optional<FileIdentity> first = IdentityOf(a);
   const std::optional<FileIdentity> second = IdentityOf(b);

@@ -10,6 +10,13 @@ namespace kwy {
 // not followed.
 bool SamePath(const QString &a, const QString &b);
 
+// The form of a path by which SamePath tells files apart: two paths name the
+// same file when their keys are equal, so sets of paths can be kept by key.
+QString PathKey(const QString &path);
+
+// The form of a file name by which the file system tells names apart.
+QString NameKey(const QString &name);
+
 // Whether two paths lead to the same file, whatever they are called: while
 // both exist, they are the same file when the file system says so (through a
 // symbolic link, another spelling of a folder, a hard link, or letters that

@@ -34,6 +34,9 @@ public:
   // Shows the game import dialog modally; it inserts into the active fleet
   // window.
   virtual void ShowImportDialog() = 0;
+  // The status bar's readout of what lies under the mouse in an editor;
+  // empty to clear it.
+  virtual void ShowPointerInfo(const QString &text) = 0;
   // A word in the status bar for the user, where a command refuses without a
   // box (a paste that cannot be made); it gives way to the next one.
   virtual void ShowStatusMessage(const QString &text) = 0;

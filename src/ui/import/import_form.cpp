@@ -24,6 +24,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <new>
+
 namespace kwy {
 
 namespace {
@@ -384,6 +386,16 @@ void TImportForm::LoadSetVehicles() {
   setVehicles_ = std::move(load.set.vehicles);
   LoadStandardZoom(LayerZoom2);
   LoadStandardZoom(LayerZoom4);
+  // The list paints every vehicle's thumbnail: their layers are made here,
+  // not first in a paint. Out of memory, the list stays empty and the
+  // application tells it.
+  try {
+    for (const auto &vehicle : setVehicles_)
+      vehicle->MakeLayers();
+  } catch (const std::bad_alloc &) {
+    setVehicles_.clear();
+    throw;
+  }
 }
 
 void TImportForm::LoadStandardZoom(int layer) {

@@ -115,6 +115,9 @@ TMainForm::TMainForm(Prompter &prompter, QWidget *parent)
   statusText_ = new QLabel(statusBar());
   statusText_->setObjectName("StatusPanel");
   statusBar()->addWidget(statusText_, 1);
+  pointerText_ = new QLabel(statusBar());
+  pointerText_->setObjectName("PointerPanel");
+  statusBar()->addPermanentWidget(pointerText_);
 
   CreateMenus();
 
@@ -191,6 +194,10 @@ void TMainForm::CreateMenus() {
   mOptions = menuBar()->addMenu(QString());
   mOptions->setObjectName("mOptions");
   iLanguage = AddMenuItem(mOptions, "iLanguage", this, &TMainForm::iLanguageClick);
+  iPixelGrid = mOptions->addAction(QString());
+  iPixelGrid->setObjectName("iPixelGrid");
+  iPixelGrid->setCheckable(true);
+  connect(iPixelGrid, &QAction::toggled, panel_, &ToolPanel::SetPixelGrid);
 
   mWindow = menuBar()->addMenu(QString());
   mWindow->setObjectName("mWindow");
@@ -227,6 +234,8 @@ void TMainForm::ReadSettings() {
   }
   if (settings.SingleSel)
     panel_->SetSingleSelection(*settings.SingleSel);
+  if (settings.PixelGrid)
+    iPixelGrid->setChecked(*settings.PixelGrid);
 }
 
 void TMainForm::WriteSettings() {
@@ -236,6 +245,7 @@ void TMainForm::WriteSettings() {
   settings.ImportDir = importDir_;
   settings.LangFile = language_.langFile();
   settings.SingleSel = panel_->SingleSelection();
+  settings.PixelGrid = panel_->PixelGrid();
   const QRect normal = normalGeometry();
   settings.WindowPos = WindowPlacement{normal.left(), normal.top(), normal.left() + normal.width(),
                                        normal.top() + normal.height(), isMaximized()};
@@ -257,9 +267,10 @@ void TMainForm::LanguageLoaded() {
       {iSaveAll, texts::menu::SaveAll},   {iClose, texts::menu::Close},
       {iCloseAll, texts::menu::CloseAll}, {iClearHistory, texts::menu::ClearHistory},
       {iImport, texts::menu::Import},     {iExit, texts::menu::Exit},
-      {iLanguage, texts::menu::Language}, {iTile, texts::menu::Tile},
-      {iCascade, texts::menu::Cascade},   {iMinimize, texts::menu::Minimize},
-      {iArrange, texts::menu::Arrange},   {iAbout, texts::menu::About}};
+      {iLanguage, texts::menu::Language}, {iPixelGrid, texts::menu::PixelGrid},
+      {iTile, texts::menu::Tile},         {iCascade, texts::menu::Cascade},
+      {iMinimize, texts::menu::Minimize}, {iArrange, texts::menu::Arrange},
+      {iAbout, texts::menu::About}};
   for (const auto &[action, number] : items)
     SetItemCaption(action, GetLangText(number, LangEntry::Consume));
   panel_->ApplyLanguage();
@@ -377,6 +388,8 @@ void TMainForm::ReportFileErrors(const QStringList &paths, FileStatus first) {
     first = {};
   }
 }
+
+void TMainForm::ShowPointerInfo(const QString &text) { pointerText_->setText(text); }
 
 void TMainForm::ShowImportDialog() {
   // The import dialog is made once, as a child of this window.

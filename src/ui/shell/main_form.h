@@ -98,6 +98,7 @@ public:
   void ReportFileErrors(const QStringList &paths, FileStatus first = {}) override;
   bool SaveFileForm(TFileForm &form) override;
   void ShowImportDialog() override;
+  void ShowPointerInfo(const QString &text) override;
   void ShowStatusMessage(const QString &text) override;
   bool SaveFileFormAs(TFileForm &form);
 
@@ -161,6 +162,7 @@ private:
   QMdiArea *mdiArea_ = nullptr;
   kwy::ToolPanel *panel_ = nullptr;
   QLabel *statusText_ = nullptr;
+  QLabel *pointerText_ = nullptr;
 
   QMenu *mFile = nullptr;
   QMenu *mOptions = nullptr;
@@ -177,6 +179,7 @@ private:
   QAction *iClearHistory = nullptr;
   QAction *iExit = nullptr;
   QAction *iLanguage = nullptr;
+  QAction *iPixelGrid = nullptr;
   QAction *iTile = nullptr;
   QAction *iCascade = nullptr;
   QAction *iMinimize = nullptr;

@@ -22,6 +22,7 @@
   T(SaveAll, 23, "")                                                                               \
   T(ClearHistory, 24, "")                                                                          \
   T(Language, 30, "")                                                                              \
+  T(PixelGrid, 31, "")                                                                             \
   T(Tile, 40, "")                                                                                  \
   T(Cascade, 41, "")                                                                               \
   T(Minimize, 42, "")                                                                              \
