@@ -7,17 +7,11 @@ namespace kwy {
 
 namespace {
 
-// The name of the Edit menu's copy of a popup item: its designed name with
-// the menu item's prefix in place of the popup item's.
-QString CopyName(const QAction *item) {
-  QString name = item->objectName();
-  if (name.startsWith(QLatin1Char('p')))
-    name[0] = QLatin1Char('i');
-  return name;
-}
-
+// The Edit menu's copy of a popup item carries the item's own name: it is the
+// same command in another menu. (A main-menu name, "iNew", would be taken by
+// the main window's File menu.)
 QAction *CopyOf(const QMenu *editMenu, const QAction *item) {
-  return editMenu->findChild<QAction *>(CopyName(item), Qt::FindDirectChildrenOnly);
+  return editMenu->findChild<QAction *>(item->objectName(), Qt::FindDirectChildrenOnly);
 }
 
 } // namespace
@@ -31,7 +25,7 @@ void BuildEditMenu(QMenu *popup, QMenu *editMenu, LanguageApply when) {
     }
     if (when == LanguageApply::Create) {
       QAction *copy = editMenu->addAction(QString());
-      copy->setObjectName(CopyName(item));
+      copy->setObjectName(item->objectName());
       copy->setShortcuts(item->shortcuts());
       copy->setShortcutContext(item->shortcutContext());
       QObject::connect(copy, &QAction::triggered, item, &QAction::trigger);

@@ -9,8 +9,8 @@ namespace kwy {
 
 // A document window's Edit menu mirrors its popup menu. As the window is made
 // every popup item, separators included, gets a copy at the end of `editMenu`
-// with the same caption and keys that runs the popup item's command, named
-// after it: "iCut" for "pCut". After a language change the captions are
+// with the same caption and keys that runs the popup item's command, under
+// the popup item's name. After a language change the captions are
 // copied again, item by item through their names, so that the Edit menu may
 // hold items of its own beside the copies.
 void BuildEditMenu(QMenu *popup, QMenu *editMenu, LanguageApply when);

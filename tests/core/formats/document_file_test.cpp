@@ -542,7 +542,8 @@ TEST_F(DocumentFileTest, FailedSaveAsKeepsTheOldNameAndNamesTheChosenFile) {
     EXPECT_EQ(doc.FileName, path(QStringLiteral("old.kwy"))) << c.what;
     EXPECT_TRUE(doc.Named) << c.what;
     EXPECT_TRUE(doc.Modified) << c.what;
-    EXPECT_EQ(doc.ZoomFileLists, zoomFiles) << c.what;
+    for (int layer : {LayerZoom2, LayerZoom4})
+      EXPECT_EQ(doc.ZoomFileLists[layer], zoomFiles[layer].paths()) << c.what;
   }
 
   // A document never named stays unnamed.

@@ -206,10 +206,8 @@ TEST_F(DocumentKeysTest, TheMenusShowTheKeys) {
     QAction *item = c.popup->findChild<QAction *>(c.item);
     ASSERT_TRUE(item) << c.item;
     EXPECT_EQ(item->text(), expected) << c.item;
-    // The Edit menu's copy is named after the popup item.
-    QString copyName = c.item;
-    copyName[0] = 'i';
-    QAction *copy = c.edit->findChild<QAction *>(copyName);
+    // The Edit menu's copy carries the popup item's name.
+    QAction *copy = c.edit->findChild<QAction *>(c.item, Qt::FindDirectChildrenOnly);
     ASSERT_TRUE(copy) << c.item;
     EXPECT_EQ(copy->text(), expected) << c.item;
     // The keys are the list's: in an open menu Enter chooses the highlighted
