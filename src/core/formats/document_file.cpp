@@ -325,11 +325,27 @@ FileOutcome SaveDocument(TDocument &doc) {
 }
 
 FileOutcome SaveDocumentAs(TDocument &doc, const QString &path) {
+  const QString oldName = doc.FileName;
+  const bool oldNamed = doc.Named;
+  const auto oldZoomFiles = doc.ZoomFileLists;
   doc.FileName = path;
   doc.Named = true;
   for (PathSet &list : doc.ZoomFileLists)
     list.clear();
-  return SaveDocument(doc);
+  FileOutcome outcome = SaveDocument(doc);
+  // The zoom files are written only after the document file: a failure that
+  // names the temporary file or the document itself left nothing under the
+  // new name.
+  const bool documentWritten =
+      outcome.ok || outcome.failedPaths.isEmpty() ||
+      (outcome.failedPaths.front() != TemporaryPath(path) && outcome.failedPaths.front() != path);
+  if (!documentWritten) {
+    doc.FileName = oldName;
+    doc.Named = oldNamed;
+    doc.ZoomFileLists = oldZoomFiles;
+    outcome.failedPaths = QStringList{path};
+  }
+  return outcome;
 }
 
 } // namespace kwy

@@ -75,7 +75,11 @@ FileOutcome SaveDocument(TDocument &doc);
 
 // Save As: the document takes `path` as its name, forgets its zoom files (so
 // every zoom file is written under the new name and none is deleted), and is
-// saved.
+// saved. When the document file cannot be written under `path`, the document
+// keeps its old name, its named state and its zoom files, and the failure
+// names `path`, the file the user chose, whatever part of the writing failed.
+// Once the document file is written the document has the new name, even when
+// a zoom file then fails.
 FileOutcome SaveDocumentAs(TDocument &doc, const QString &path);
 
 } // namespace kwy

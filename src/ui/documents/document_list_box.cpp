@@ -3,6 +3,7 @@
 #include "ui/common/menu_item.h"
 #include "ui/documents/list_line_drag.h"
 
+#include <QContextMenuEvent>
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QKeyEvent>
@@ -26,11 +27,16 @@ QKeySequence PressedKey(const QKeyEvent *event) {
   return QKeySequence(QKeyCombination(modifiers, Qt::Key(key)));
 }
 
+bool OpensPopup(const QKeyEvent *event) {
+  const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+  return (event->key() == Qt::Key_Menu && modifiers == Qt::NoModifier) ||
+         (event->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier);
+}
+
 } // namespace
 
 DocumentListBox::DocumentListBox(QWidget *parent) : QListWidget(parent) {
   setSelectionMode(QAbstractItemView::SingleSelection);
-  setContextMenuPolicy(Qt::CustomContextMenu);
   setUniformItemSizes(true);
   setDragEnabled(true);
   setDragDropMode(QAbstractItemView::DragDrop);
@@ -69,10 +75,7 @@ void DocumentListBox::SetLines(const QList<Line> &lines) {
   SelectNone();
 }
 
-void DocumentListBox::SetPopupMenu(QMenu *menu) {
-  connect(this, &QWidget::customContextMenuRequested, menu,
-          [this, menu](const QPoint &pos) { menu->popup(viewport()->mapToGlobal(pos)); });
-}
+void DocumentListBox::SetPopupMenu(QMenu *menu) { popup_ = menu; }
 
 void DocumentListBox::AddKeyCommand(QAction *item, const QList<QKeySequence> &keys,
                                     std::function<void()> command) {
@@ -80,15 +83,17 @@ void DocumentListBox::AddKeyCommand(QAction *item, const QList<QKeySequence> &ke
   commands_.append({keys, std::move(command)});
 }
 
-void DocumentListBox::keyPressEvent(QKeyEvent *event) {
-  const QKeySequence pressed = PressedKey(event);
-  for (const KeyCommand &binding : commands_)
-    if (binding.keys.contains(pressed)) {
-      binding.command();
-      event->accept();
-      return;
-    }
-  QListWidget::keyPressEvent(event);
+QPoint DocumentListBox::KeyboardPopupPosition() const {
+  const int index = SelectedIndex();
+  const QRect line = index >= 0 ? visualItemRect(item(index)) : QRect();
+  return viewport()->mapToGlobal(line.isValid() ? line.bottomLeft() : QPoint(0, 0));
+}
+
+void DocumentListBox::ShowPopup(const QPoint &position) {
+  // The keyboard may ask twice for one press: the key, and the window
+  // system's menu request it makes of it.
+  if (popup_ && !popup_->isVisible())
+    popup_->popup(position);
 }
 
 void DocumentListBox::AcceptLinesFrom(std::function<bool(const DocumentListBox &)> check) {
@@ -188,6 +193,32 @@ void DocumentListBox::paintEvent(QPaintEvent *event) {
   QPainter painter(viewport());
   painter.fillRect(QRect(0, y - IndicatorPixels / 2, viewport()->width(), IndicatorPixels),
                    palette().color(QPalette::Highlight));
+}
+
+void DocumentListBox::keyPressEvent(QKeyEvent *event) {
+  if (OpensPopup(event)) {
+    ShowPopup(KeyboardPopupPosition());
+    event->accept();
+    return;
+  }
+  const QKeySequence pressed = PressedKey(event);
+  for (const KeyCommand &binding : commands_)
+    if (binding.keys.contains(pressed)) {
+      binding.command();
+      event->accept();
+      return;
+    }
+  if (event->matches(QKeySequence::Copy)) {
+    event->accept(); // never the lines as text
+    return;
+  }
+  QListWidget::keyPressEvent(event);
+}
+
+void DocumentListBox::contextMenuEvent(QContextMenuEvent *event) {
+  ShowPopup(event->reason() == QContextMenuEvent::Mouse ? event->globalPos()
+                                                        : KeyboardPopupPosition());
+  event->accept();
 }
 
 } // namespace kwy

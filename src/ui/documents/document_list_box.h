@@ -3,6 +3,7 @@
 #include <QKeySequence>
 #include <QList>
 #include <QListWidget>
+#include <QPointer>
 
 #include <functional>
 
@@ -13,9 +14,12 @@ namespace kwy {
 
 // The list of a file or fleet window: one line per fleet or vehicle, at most
 // one selected. A left click below the last line clears the selection, so
-// that New and Paste then append at the end. A line dragged and dropped
-// within the list, or into another list that lets it in, is reported
-// (LineDropped); the list itself moves nothing, its window's command does.
+// that New and Paste then append at the end. The keys of the window's
+// commands act on the list's lines; the list never puts its lines on the
+// clipboard as text, which would take the place of a copied record there. A
+// line dragged and dropped within the list, or into another list that lets
+// it in, is reported (LineDropped); the list itself moves nothing, its
+// window's command does.
 class DocumentListBox : public QListWidget {
   Q_OBJECT
 
@@ -36,13 +40,18 @@ public:
   // No line selected, none current: New and Paste append at the end.
   void SelectNone();
   // Sets every line; the line of the record that was selected stays
-  // selected, and without it none is.
+  // selected, and without it none is: after a removal a Ctrl+C copies
+  // nothing over what a Cut put on the clipboard, and Paste appends at the
+  // end.
   void SetLines(const QList<Line> &lines);
-  // Shows `menu` where the list is right-clicked.
+  // Shows `menu` where the list is right-clicked, and for the Menu key and
+  // Shift+F10 at the selected line (at the top without one).
   void SetPopupMenu(QMenu *menu);
   // Runs `command` when one of `keys` is pressed in the list (Enter stands
   // for both Enter keys); the menus show the keys beside `item`.
   void AddKeyCommand(QAction *item, const QList<QKeySequence> &keys, std::function<void()> command);
+  // Where the popup opens for the keyboard, on the screen.
+  QPoint KeyboardPopupPosition() const;
   // Whether a line dragged from another list may drop here; without a check
   // only this list's own lines do.
   void AcceptLinesFrom(std::function<bool(const DocumentListBox &source)> check);
@@ -62,6 +71,7 @@ signals:
 protected:
   void mousePressEvent(QMouseEvent *event) override;
   void keyPressEvent(QKeyEvent *event) override;
+  void contextMenuEvent(QContextMenuEvent *event) override;
   void startDrag(Qt::DropActions supportedActions) override;
   void dragEnterEvent(QDragEnterEvent *event) override;
   void dragMoveEvent(QDragMoveEvent *event) override;
@@ -75,10 +85,12 @@ private:
     std::function<void()> command;
   };
 
+  void ShowPopup(const QPoint &position);
   // The list a drag comes from when its line may drop here, else null.
   DocumentListBox *AcceptedSource(const QMimeData *data) const;
   void ShowDropIndicator(int before);
 
+  QPointer<QMenu> popup_;
   QList<KeyCommand> commands_;
   std::function<bool(const DocumentListBox &)> acceptsFrom_;
   int dropBefore_ = -1;

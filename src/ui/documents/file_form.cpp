@@ -81,6 +81,12 @@ TFileForm::TFileForm(const WindowContext &context, int tag) : TMdiChild(context,
   pMoveUp = AddMenuItem(FilePopupMenu, "pMoveUp", this, &TFileForm::pMoveUpClick);
   pMoveDown = AddMenuItem(FilePopupMenu, "pMoveDown", this, &TFileForm::pMoveDownClick);
   FleetBox->SetPopupMenu(FilePopupMenu);
+  FleetBox->AddKeyCommand(pEdit, {OpenLineKey}, [this] { FleetBoxDblClick(); });
+  FleetBox->AddKeyCommand(pRename, {RenameLineKey}, [this] { pRenameClick(); });
+  FleetBox->AddKeyCommand(pCut, {CutLineKey}, [this] { pCutClick(); });
+  FleetBox->AddKeyCommand(pCopy, {CopyLineKey}, [this] { pCopyClick(); });
+  FleetBox->AddKeyCommand(pPaste, {PasteLineKey}, [this] { pPasteClick(); });
+  FleetBox->AddKeyCommand(pDelete, {DeleteLineKey}, [this] { pDeleteClick(); });
   connect(FleetBox, &DocumentListBox::LineDropped, this, &TFileForm::FleetBoxLineDropped);
 
   mEdit = new QMenu(this);
@@ -186,7 +192,7 @@ bool TFileForm::Save() {
 bool TFileForm::SaveAs(const QString &path) {
   doc_.InfoText = InfoText();
   const FileOutcome outcome = SaveDocumentAs(doc_, path);
-  // The document has its new name whether or not it was written.
+  // The document has its new name once its file was written.
   for (TFleetForm *form : fleetForms_)
     form->UpdateCaption();
   return ShowSaveOutcome(outcome);
@@ -391,16 +397,22 @@ void TFileForm::pCutClick() {
 
 void TFileForm::pPasteClick() {
   const auto block = TakeClipboardBlock(FleetFormat);
-  if (!block)
+  if (!block) {
+    Shell().ShowStatusMessage(Text(texts::file::NoFleetToPaste));
     return;
+  }
   ByteReader in(*block);
   // A block that is short or does not hold together is refused whole.
   std::unique_ptr<TFleet> fleet = ReadFleetRecord(in);
-  if (!fleet || fleet->Vehicles.size() > std::size_t(MaxVehiclesPerFleet))
+  if (!fleet || fleet->Vehicles.size() > std::size_t(MaxVehiclesPerFleet)) {
+    Shell().ShowStatusMessage(Text(texts::file::UnusableFleet));
     return;
+  }
   const int index = InsertFleet(SelectedFleet(), fleet);
-  if (index < 0)
+  if (index < 0) {
+    Shell().ShowStatusMessage(Text(texts::file::FleetsFull));
     return;
+  }
   FleetBox->SelectIndex(index);
 }
 

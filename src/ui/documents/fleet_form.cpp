@@ -54,6 +54,11 @@ TFleetForm::TFleetForm(TFileForm &owner, TFleet &fleet)
   pMoveUp = AddMenuItem(FleetPopupMenu, "pMoveUp", this, &TFleetForm::pMoveUpClick);
   pMoveDown = AddMenuItem(FleetPopupMenu, "pMoveDown", this, &TFleetForm::pMoveDownClick);
   VehicleBox->SetPopupMenu(FleetPopupMenu);
+  VehicleBox->AddKeyCommand(pEdit, {OpenLineKey}, [this] { VehicleBoxDblClick(); });
+  VehicleBox->AddKeyCommand(pCut, {CutLineKey}, [this] { pCutClick(); });
+  VehicleBox->AddKeyCommand(pCopy, {CopyLineKey}, [this] { pCopyClick(); });
+  VehicleBox->AddKeyCommand(pPaste, {PasteLineKey}, [this] { pPasteClick(); });
+  VehicleBox->AddKeyCommand(pDelete, {DeleteLineKey}, [this] { pDeleteClick(); });
   // Vehicles come by drag from the document's other fleet windows while
   // this fleet has room.
   VehicleBox->AcceptLinesFrom([this](const DocumentListBox &source) {
@@ -256,14 +261,19 @@ void TFleetForm::pCutClick() {
 
 void TFleetForm::pPasteClick() {
   const auto block = TakeClipboardBlock(VehicleFormat);
-  if (!block)
+  if (!block) {
+    Shell().ShowStatusMessage(Text(texts::fleet::NoVehicleToPaste));
     return;
+  }
   ByteReader in(*block);
   // A block that is short or does not hold together is refused whole.
   std::unique_ptr<TVehicle> vehicle = ReadVehicleRecord(in);
-  if (!vehicle)
+  if (!vehicle) {
+    Shell().ShowStatusMessage(Text(texts::fleet::UnusableVehicle));
     return;
-  InsertVehicle(SelectedVehicle(), vehicle);
+  }
+  if (InsertVehicle(SelectedVehicle(), vehicle) < 0)
+    Shell().ShowStatusMessage(Text(texts::fleet::VehiclesFull));
 }
 
 void TFleetForm::pDeleteClick() {

@@ -16,6 +16,9 @@
   T(MoveUp, 57, "")                                                                                \
   T(MoveDown, 58, "")                                                                              \
   T(InfoLabel, 170, "")                                                                            \
+  T(NoFleetToPaste, 171, "") /* status bar messages of a refused paste */                          \
+  T(UnusableFleet, 172, "")                                                                        \
+  T(FleetsFull, 173, "")                                                                           \
   T(Undo, 180, "")                                                                                 \
   T(Redo, 181, "")
 

@@ -14,6 +14,9 @@
   T(Import, 66, "")                                                                                \
   T(MoveUp, 67, "")                                                                                \
   T(MoveDown, 68, "")                                                                              \
+  T(NoVehicleToPaste, 175, "") /* status bar messages of a refused paste */                        \
+  T(UnusableVehicle, 176, "")                                                                      \
+  T(VehiclesFull, 177, "")                                                                         \
   T(Undo, 185, "")                                                                                 \
   T(Redo, 186, "")
 
