@@ -145,6 +145,9 @@ void DocumentListBox::ShowDropIndicator(int before) {
 void DocumentListBox::dragEnterEvent(QDragEnterEvent *event) {
   if (!AcceptedSource(event->mimeData())) {
     event->ignore();
+    const auto *drag = qobject_cast<const ListLineDrag *>(event->mimeData());
+    if (drag && drag->Source())
+      emit LineRefused(drag->Source());
     return;
   }
   event->setDropAction(Qt::MoveAction);

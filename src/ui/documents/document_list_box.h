@@ -67,6 +67,8 @@ signals:
   // Line `line` of `source` was dropped before line `before` of this list
   // (its count: at the end).
   void LineDropped(DocumentListBox *source, int line, int before);
+  // A line of another list came over this one and may not drop here.
+  void LineRefused(DocumentListBox *source);
 
 protected:
   void mousePressEvent(QMouseEvent *event) override;

@@ -65,6 +65,12 @@ TFleetForm::TFleetForm(TFileForm &owner, TFleet &fleet)
     return FleetFormOfList(&source) && fleet_.Vehicles.size() < std::size_t(MaxVehiclesPerFleet);
   });
   connect(VehicleBox, &DocumentListBox::LineDropped, this, &TFleetForm::VehicleBoxLineDropped);
+  // A full fleet refuses a vehicle of its document with the word a refused
+  // paste has.
+  connect(VehicleBox, &DocumentListBox::LineRefused, this, [this](DocumentListBox *source) {
+    if (FleetFormOfList(source))
+      Shell().ShowStatusMessage(Text(texts::fleet::VehiclesFull));
+  });
 
   mEdit = new QMenu(this);
   mEdit->setObjectName("mEdit");

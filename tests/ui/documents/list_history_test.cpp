@@ -1,6 +1,7 @@
 #include "app_fixture.h"
 
 #include "core/formats/zoom_file.h"
+#include "core/lang/texts/fleet.h"
 #include "support/document_image.h"
 #include "support/model_samples.h"
 #include "ui/documents/list_line_drag.h"
@@ -9,6 +10,7 @@
 #include <QDragEnterEvent>
 #include <QMdiArea>
 #include <QPlainTextEdit>
+#include <QStatusBar>
 #include <QTest>
 
 #include <functional>
@@ -463,8 +465,10 @@ TEST_F(ListHistoryTest, DropsThatWouldPassTheLimitsOrLeaveTheDocumentAreRefused)
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
+    Form().statusBar()->clearMessage();
     EXPECT_FALSE(Drop(*c.target, *c.source, 0, 0));
     EXPECT_EQ(c.target->DropIndicator(), -1);
+    EXPECT_EQ(Form().statusBar()->currentMessage(), "") << "nothing to say: no such move";
   }
   EXPECT_EQ(DocumentImage(w.file->Document()), before);
   EXPECT_FALSE(w.file->History().CanUndo());
@@ -475,8 +479,11 @@ TEST_F(ListHistoryTest, DropsThatWouldPassTheLimitsOrLeaveTheDocumentAreRefused)
   }
   ASSERT_EQ(w.file->Document().Fleets[1]->Vehicles.size(), std::size_t(MaxVehiclesPerFleet));
   const QByteArray full = DocumentImage(w.file->Document());
+  Form().statusBar()->clearMessage();
   EXPECT_FALSE(Drop(*w.diesel->VehicleBox, *w.steam->VehicleBox, 0, 0));
   EXPECT_EQ(DocumentImage(w.file->Document()), full);
+  EXPECT_EQ(Form().statusBar()->currentMessage(), Text(texts::fleet::VehiclesFull))
+      << "the word of a refused paste";
   EXPECT_TRUE(Drop(*w.diesel->VehicleBox, *w.diesel->VehicleBox, 0, 2));
   EXPECT_EQ(Lines(*w.diesel->VehicleBox).mid(0, 2), QStringList({"Lok 5 Zürich", "Lok 4 Zürich"}));
   // and gives one away.

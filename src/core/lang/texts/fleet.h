@@ -16,7 +16,7 @@
   T(MoveDown, 68, "")                                                                              \
   T(NoVehicleToPaste, 175, "") /* status bar messages of a refused paste */                        \
   T(UnusableVehicle, 176, "")                                                                      \
-  T(VehiclesFull, 177, "")                                                                         \
+  T(VehiclesFull, 177, "") /* also of a drop a full fleet refuses */                               \
   T(Undo, 185, "")                                                                                 \
   T(Redo, 186, "")
 
