@@ -1,15 +1,16 @@
 #include "core/formats/document_file.h"
 
+#include "core/formats/file_caps.h"
 #include "core/formats/legacy_codec.h"
 #include "core/formats/run_codec.h"
 #include "core/formats/zoom_file.h"
 #include "core/platform/file_replace.h"
 #include "core/platform/memory.h"
-
-#include <QFile>
+#include "core/platform/regular_file.h"
 
 #include <algorithm>
 #include <new>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -152,6 +153,32 @@ bool ParseInto(ByteReader &in, TDocument &doc) {
   }
 }
 
+// The memory a vehicle read from a document takes once its normal layer is
+// made.
+constexpr std::uint64_t VehicleMemoryBytes = LayerMemoryBytes(LayerNormal) + sizeof(TVehicle);
+
+// The vehicles the blocks of the fleet table at the reader's position claim:
+// each block once, and only as many as its bytes can hold (the reader
+// refuses a block that claims more, and blocks that share bytes).
+std::uint64_t ClaimedVehicles(ByteReader in, const VersionRules &rules) {
+  std::set<qsizetype> starts;
+  std::uint64_t vehicles = 0;
+  for (;;) {
+    const std::uint16_t tag = in.u16();
+    const std::uint32_t offset = in.u32();
+    if (in.failed() || tag == 0 || offset > std::uint64_t(in.remaining()))
+      return vehicles;
+    const qsizetype start = in.pos() + qsizetype(offset);
+    ByteReader block = in;
+    block.seek(start);
+    if (block.u16() != tag || !starts.insert(start).second)
+      continue;
+    const std::uint16_t n = block.u16();
+    if (block.ok() && block.canHold(n, MinVehicleBytes(rules)))
+      vehicles += n;
+  }
+}
+
 // What a refused read leaves: the document as empty as it was given.
 void Empty(TDocument &doc) {
   doc.Fleets.clear();
@@ -207,6 +234,16 @@ bool ParseDocument(QByteArrayView data, TDocument &doc) {
   return false;
 }
 
+std::uint64_t DocumentMemoryBytes(QByteArrayView data) {
+  ByteReader in(data);
+  in.takeUntil(EndOfText);
+  if (in.take(SignatureSize) != QByteArrayView(Signature, SignatureSize))
+    return 0;
+  const std::uint8_t version = in.u8();
+  const VersionRules rules{version >= FirstUtf16Version, version >= FirstExtensionVersion};
+  return ClaimedVehicles(in, rules) * VehicleMemoryBytes;
+}
+
 QByteArray DocumentBytes(const TDocument &doc) {
   ByteWriter out;
   // A 0x1A inside the text would end it early for every reader.
@@ -242,55 +279,78 @@ QString TemporaryPath(const QString &documentPath) {
 }
 
 FileOutcome LoadDocument(TDocument &doc) {
-  const FileOutcome refused{false, {doc.FileName}};
-  // A document whose layers the machine cannot hold is refused like a
-  // damaged one: checked before the zoom layers are made, and should memory
-  // run out all the same, what was made is given back.
-  try {
-    QFile file(doc.FileName);
-    if (!file.open(QIODevice::ReadOnly))
-      return refused;
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError || !ParseDocument(data, doc))
-      return refused;
-    file.close();
-    const ZoomFilesToLoad zoomFiles = FindZoomFilesToLoad(doc);
-    if (!MemoryAvailable(zoomFiles.bytes)) {
-      Empty(doc);
-      return refused;
-    }
-    LoadZoomFiles(doc, zoomFiles, LayerZoom2);
-    LoadZoomFiles(doc, zoomFiles, LayerZoom4);
-  } catch (const std::bad_alloc &) {
+  const auto refused = [&](FileProblem problem) {
     Empty(doc);
-    return refused;
-  }
-  doc.Named = true;
-  return {};
-}
-
-FileOutcome SaveDocument(TDocument &doc) {
-  const QString temporary = TemporaryPath(doc.FileName);
-  switch (WriteReplacing(doc.FileName, temporary, DocumentBytes(doc))) {
-  case ReplaceOutcome::TemporaryFailed: return {false, {temporary}};
-  case ReplaceOutcome::ReplaceFailed: return {false, {doc.FileName}};
-  case ReplaceOutcome::Replaced: break;
-  }
-  doc.Named = true;
+    return FileOutcome{false, {doc.FileName}, {problem}, {}};
+  };
   FileOutcome outcome;
-  outcome.failedPaths << WriteZoomFiles(doc, LayerZoom2) << WriteZoomFiles(doc, LayerZoom4);
-  outcome.ok = outcome.failedPaths.isEmpty();
-  if (outcome.ok)
-    doc.Modified = false;
+  // A document whose layers the budget or the machine cannot hold is refused
+  // before they are made: the vehicles from the counts of the fleet table,
+  // the zoom layers from the files found. Should memory run out all the
+  // same, what was made is given back.
+  try {
+    const FileBytes file = ReadRegularFile(doc.FileName, qint64(MaxDocumentFileBytes));
+    if (file.problem != FileProblem::None)
+      return refused(file.problem);
+    const std::uint64_t vehicleBytes = DocumentMemoryBytes(file.bytes);
+    if (!WithinMemoryBudget(vehicleBytes))
+      return refused(FileProblem::OutOfMemory);
+    if (!ParseDocument(file.bytes, doc))
+      return refused(FileProblem::Damaged);
+    const ZoomFilesToLoad zoomFiles = FindZoomFilesToLoad(doc);
+    if (vehicleBytes + zoomFiles.bytes > MemoryBudget() || !MemoryAvailable(zoomFiles.bytes))
+      return refused(FileProblem::OutOfMemory);
+    outcome.unreadableZoomFiles =
+        LoadZoomFiles(doc, zoomFiles, LayerZoom2) + LoadZoomFiles(doc, zoomFiles, LayerZoom4);
+  } catch (const std::bad_alloc &) {
+    return refused(FileProblem::OutOfMemory);
+  }
+  doc.Named = true;
   return outcome;
 }
 
-FileOutcome SaveDocumentAs(TDocument &doc, const QString &path) {
+FileOutcome SaveDocument(TDocument &doc, ReadOnlyFiles readOnly) {
+  const auto failed = [](const QStringList &paths, FileProblem problem) {
+    return FileOutcome{false, paths, {problem}, {}};
+  };
+  const QByteArray bytes = DocumentBytes(doc);
+  // What could not be opened again is not written.
+  if (std::uint64_t(bytes.size()) > MaxDocumentFileBytes)
+    return failed({doc.FileName}, FileProblem::TooLarge);
+
+  // The new document file waits under its temporary name while the zoom
+  // files it needs are written; it replaces the old one only then. Until
+  // then the old document opens with its layers, from then on the new one
+  // finds all of its own.
+  const StagedFile staged = StageReplacement(doc.FileName, TemporaryPath, bytes, readOnly);
+  if (staged.result.outcome != ReplaceOutcome::Replaced)
+    return failed({staged.result.failedPath}, staged.result.problem);
+  FileProblem zoomProblem = FileProblem::None;
+  const QStringList zoomFailures = WriteZoomFiles(doc, LayerZoom2, readOnly, zoomProblem) +
+                                   WriteZoomFiles(doc, LayerZoom4, readOnly, zoomProblem);
+  if (!zoomFailures.isEmpty()) {
+    DiscardStaged(staged);
+    return failed(zoomFailures, zoomProblem);
+  }
+  const ReplaceResult replaced = CommitReplacement(staged);
+  if (replaced.outcome != ReplaceOutcome::Replaced)
+    return failed({replaced.failedPath}, replaced.problem);
+  doc.Named = true;
+
+  const QStringList removalFailures =
+      RemoveUnusedZoomFiles(doc, LayerZoom2) + RemoveUnusedZoomFiles(doc, LayerZoom4);
+  if (!removalFailures.isEmpty())
+    return failed(removalFailures, FileProblem::SystemError);
+  doc.Modified = false;
+  return {};
+}
+
+FileOutcome SaveDocumentAs(TDocument &doc, const QString &path, ReadOnlyFiles readOnly) {
   doc.FileName = path;
   doc.Named = true;
   for (QStringList &list : doc.ZoomFileLists)
     list.clear();
-  return SaveDocument(doc);
+  return SaveDocument(doc, readOnly);
 }
 
 } // namespace kwy

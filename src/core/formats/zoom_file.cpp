@@ -1,11 +1,13 @@
 #include "core/formats/zoom_file.h"
 
+#include "core/formats/file_caps.h"
 #include "core/formats/legacy_codec.h"
 #include "core/formats/run_codec.h"
+#include "core/io/save_steps.h"
 #include "core/model/program_info.h"
-#include "core/platform/file_replace.h"
 #include "core/platform/memory.h"
 #include "core/platform/path_compare.h"
+#include "core/platform/regular_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -96,6 +98,7 @@ void ClearPosition(const QString &base, const TVehicle &vehicle, int layer, QStr
       failed << path;
       return;
     }
+    PassSaveStep();
     RemovePath(known, path);
   }
 }
@@ -128,13 +131,13 @@ QString FindZoomFile(const QString &base, int layer) {
 ZoomReadResult ReadZoomFile(TVehicle &vehicle, const QString &path, int layer) {
   if (IsZoomLayer(layer) && vehicle.ZoomPresent[layer])
     return ZoomReadResult::AlreadyPresent;
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly))
+  if (!IsZoomLayer(layer))
+    return ZoomReadResult::WrongSignature;
+  // A pipe, a device or a file larger than any zoom file is refused unread.
+  const FileBytes file = ReadRegularFile(path, qint64(MaxZoomFileBytes(layer)));
+  if (file.problem != FileProblem::None)
     return ZoomReadResult::CannotOpen;
-  const QByteArray data = file.readAll();
-  if (file.error() != QFileDevice::NoError)
-    return ZoomReadResult::CannotOpen;
-  ByteReader in(data);
+  ByteReader in(file.bytes);
   return ReadZoomRecord(in, vehicle, layer);
 }
 
@@ -204,14 +207,24 @@ void WriteZoomRecord(ByteWriter &out, const TVehicle &vehicle, int layer) {
   WriteRunGraphics(out, vehicle, layer);
 }
 
-bool WriteZoomFile(TVehicle &vehicle, const QString &path, int layer) {
-  if (!IsZoomLayer(layer) || !vehicle.ZoomPresent[layer])
+QString ZoomTemporaryPath(const QString &zoomFilePath) {
+  const QFileInfo info(zoomFilePath);
+  return info.dir().filePath(u'~' + info.fileName() + QStringLiteral(".tmp"));
+}
+
+bool WriteZoomFile(TVehicle &vehicle, const QString &path, int layer, ReadOnlyFiles readOnly,
+                   FileProblem *problem) {
+  if (!IsZoomLayer(layer) || !vehicle.ZoomPresent[layer]) {
+    if (problem)
+      *problem = FileProblem::SystemError;
     return false;
+  }
   ByteWriter out;
   WriteZoomRecord(out, vehicle, layer);
-  const QFileInfo info(path);
-  const QString temporary = info.dir().filePath(u'~' + info.fileName() + QStringLiteral(".tmp"));
-  if (WriteReplacing(path, temporary, out.data()) != ReplaceOutcome::Replaced)
+  const ReplaceResult result = WriteReplacing(path, ZoomTemporaryPath, out.data(), readOnly);
+  if (problem)
+    *problem = result.problem;
+  if (result.outcome != ReplaceOutcome::Replaced)
     return false;
   vehicle.ZoomModified[layer] = false;
   return true;
@@ -234,7 +247,8 @@ ZoomFilesToLoad FindZoomFilesToLoad(const TDocument &doc) {
   return found;
 }
 
-void LoadZoomFiles(TDocument &doc, const ZoomFilesToLoad &found, int layer) {
+QStringList LoadZoomFiles(TDocument &doc, const ZoomFilesToLoad &found, int layer) {
+  QStringList unread;
   QStringList &known = doc.ZoomFileLists[layer];
   known.clear();
   std::size_t k = 0;
@@ -243,18 +257,23 @@ void LoadZoomFiles(TDocument &doc, const ZoomFilesToLoad &found, int layer) {
     for (std::size_t i = 0; i < vehicles.size(); ++i) {
       TVehicle &vehicle = *vehicles[i];
       const QString &path = found.paths[layer][k++];
-      if (path.isEmpty() || ReadZoomFile(vehicle, path, layer) != ZoomReadResult::Read)
+      if (path.isEmpty())
         continue;
+      if (ReadZoomFile(vehicle, path, layer) != ZoomReadResult::Read) {
+        unread << path;
+        continue;
+      }
       vehicle.ZoomFilePos[layer] = {std::int8_t(f), std::int8_t(FileNumber(i, vehicle.Number))};
       if (!ContainsPath(known, path))
         known << path;
     }
   }
+  return unread;
 }
 
-QStringList WriteZoomFiles(TDocument &doc, int layer) {
+QStringList WriteZoomFiles(TDocument &doc, int layer, ReadOnlyFiles readOnly,
+                           FileProblem &firstProblem) {
   QStringList &known = doc.ZoomFileLists[layer];
-  QStringList unused = known;
   QStringList failed;
   for (std::size_t f = 0; f < doc.Fleets.size(); ++f) {
     const auto &vehicles = doc.Fleets[f]->Vehicles;
@@ -264,14 +283,16 @@ QStringList WriteZoomFiles(TDocument &doc, int layer) {
         continue;
       const QString path = ZoomBaseName(doc.FileName, int(f), int(v)) + ZoomExtension(layer);
       const bool isKnown = ContainsPath(known, path);
-      RemovePath(unused, path);
       const std::array<std::int8_t, 2> here{std::int8_t(f), std::int8_t(v)};
       if (vehicle.ZoomModified[layer] || !isKnown || !QFileInfo(path).isFile() ||
           vehicle.ZoomFilePos[layer] != here) {
-        if (!WriteZoomFile(vehicle, path, layer)) {
+        FileProblem problem = FileProblem::None;
+        if (!WriteZoomFile(vehicle, path, layer, readOnly, &problem)) {
           // The file may still hold another vehicle's graphics: the next
           // save must try again even though the position now matches.
           vehicle.ZoomModified[layer] = true;
+          if (failed.isEmpty() && firstProblem == FileProblem::None)
+            firstProblem = problem;
           failed << path;
         }
         vehicle.ZoomFilePos[layer] = here;
@@ -280,20 +301,32 @@ QStringList WriteZoomFiles(TDocument &doc, int layer) {
       }
     }
   }
-  // Nothing is deleted before every file of the layer is written: a layer
-  // that moved may have no other copy on disk than its old file. The next
-  // save, which writes the failed files again, deletes what is left.
-  if (!failed.isEmpty())
-    return failed;
+  return failed;
+}
+
+QStringList RemoveUnusedZoomFiles(TDocument &doc, int layer) {
+  QStringList &known = doc.ZoomFileLists[layer];
+  QStringList unused = known;
+  for (std::size_t f = 0; f < doc.Fleets.size(); ++f) {
+    const auto &vehicles = doc.Fleets[f]->Vehicles;
+    for (std::size_t v = 0; v < vehicles.size(); ++v)
+      if (vehicles[v]->ZoomPresent[layer])
+        RemovePath(unused, ZoomBaseName(doc.FileName, int(f), int(v)) + ZoomExtension(layer));
+  }
   // Files of deleted or moved vehicles, of layers switched off and of the
   // older extension. Only this document's own files are ever deleted.
+  QStringList failed;
   for (const QString &path : unused) {
     if (!BelongsToDocument(path, doc.FileName, layer)) {
       RemovePath(known, path);
       continue;
     }
-    if (QFile::remove(path) || !QFileInfo::exists(path))
+    if (QFile::remove(path)) {
+      PassSaveStep();
       RemovePath(known, path);
+    } else if (!QFileInfo::exists(path)) {
+      RemovePath(known, path);
+    }
   }
   // Loading finds a vehicle's files under its position, the number the
   // document file now stores: no position without the layer may keep a file

@@ -129,14 +129,14 @@ protected:
 
 TEST_F(SaveFaults, ObstaclesInTheWay) {
   // In each case a folder stands where a file must go, and the save fails
-  // with that file's path.
+  // with that file's path. (A folder at the temporary name is no obstacle:
+  // the save writes its temporary file under another name beside it.)
   struct Case {
     const char *name;
     QString obstacle;
   };
   const Case cases[] = {
-      {"temporary file cannot be created", TemporaryPath(doc.FileName)},
-      {"replacement of the document fails", doc.FileName},
+      {"the document is a folder", doc.FileName},
       {"zoom file cannot be written", zoomPath(LayerZoom2)},
   };
   const Files saved = Snapshot(root.path());
