@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <new>
 
 namespace kwy::tool {
 
@@ -13,6 +14,20 @@ extern const int CommandCount;
 namespace {
 
 constexpr const char *Version = "3.1.0";
+
+bool Incomplete = false;
+
+// Runs a command; memory that runs out all the same, after every reader's
+// own check, is the out-of-memory failure of that command.
+int RunCommand(const ToolCommand &command, const QStringList &args) {
+  int code = ExitFailure;
+  try {
+    code = command.run(args);
+  } catch (const std::bad_alloc &) {
+    return Fail(QStringLiteral("out of memory"));
+  }
+  return code == ExitOk && Incomplete ? ExitFailure : code;
+}
 
 void PrintHelp(FILE *to) {
   std::fprintf(to, "Usage: kwytool COMMAND [ARGUMENTS]\n\n"
@@ -34,6 +49,11 @@ int Fail(const QString &message) {
 
 void Warn(const QString &message) {
   std::fprintf(stderr, "kwytool: warning: %s\n", message.toLocal8Bit().constData());
+}
+
+void WarnIncomplete(const QString &message) {
+  Warn(message);
+  Incomplete = true;
 }
 
 int UsageError(const ToolCommand &command) {
@@ -62,7 +82,7 @@ int main(int argc, char *argv[]) {
   }
   for (int i = 0; i < CommandCount; ++i)
     if (name == QLatin1String(Commands[i]->name))
-      return Commands[i]->run(args.mid(1));
+      return RunCommand(*Commands[i], args.mid(1));
   std::fprintf(stderr, "kwytool: unknown command '%s'\n\n", name.toLocal8Bit().constData());
   PrintHelp(stderr);
   return ExitUsage;

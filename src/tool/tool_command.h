@@ -22,6 +22,10 @@ struct ToolCommand {
 int Fail(const QString &message);
 // Prints "kwytool: warning: <message>" on stderr; the command goes on.
 void Warn(const QString &message);
+// Prints the warning and makes the run end with ExitFailure even when the
+// command completes: part of an input could not be read (a zoom file whose
+// layer is left out), so what the command made or showed is not whole.
+void WarnIncomplete(const QString &message);
 // Prints the usage of `command` on stderr and returns ExitUsage.
 int UsageError(const ToolCommand &command);
 

@@ -2,6 +2,7 @@
 
 #include "tool/tool_command.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace kwy::tool {
@@ -15,6 +16,9 @@ std::unique_ptr<TDocument> OpenDocumentOrReport(const QString &path) {
              .arg(outcome.failedPaths.join(QStringLiteral(", "))));
     return nullptr;
   }
+  for (const QString &zoomFile : outcome.unreadableZoomFiles)
+    WarnIncomplete(QStringLiteral("cannot read the zoom file %1; its layer is left out")
+                       .arg(QDir::toNativeSeparators(zoomFile)));
   return doc;
 }
 

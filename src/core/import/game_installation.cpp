@@ -21,7 +21,7 @@ GameTextChoice ChooseGameTextFile(const QString &folder) {
   GameTextChoice choice;
   choice.iniPath = GamePath(folder, QLatin1String(GameIniFileName));
   choice.textFile = QLatin1String(DefaultGameTextFileName);
-  const std::optional<QByteArray> ini = ReadGameFile(choice.iniPath);
+  const std::optional<QByteArray> ini = ReadGameFile(choice.iniPath, MaxGameTextFileBytes);
   if (!ini)
     return choice;
   choice.iniOpened = true;
@@ -35,7 +35,7 @@ GameTextChoice ChooseGameTextFile(const QString &folder) {
 GameTextsLoad LoadGameTexts(const QString &folder, const QString &textFile) {
   GameTextsLoad load;
   load.path = GamePath(folder, textFile);
-  const std::optional<QByteArray> bytes = ReadGameFile(load.path);
+  const std::optional<QByteArray> bytes = ReadGameFile(load.path, MaxGameTextFileBytes);
   if (!bytes)
     return load;
   load.ok = true;
@@ -51,7 +51,7 @@ SetsLoad LoadSets(const QString &folder, const GameTexts &texts, int item,
     return load;
   }
   load.path = GamePath(folder, QLatin1String(CatalogueFileName));
-  const std::optional<QByteArray> bytes = ReadGameFile(load.path);
+  const std::optional<QByteArray> bytes = ReadGameFile(load.path, MaxGameArchiveBytes);
   if (!bytes)
     return load;
   std::optional<std::vector<GameSet>> sets = ReadSets(*bytes, texts, item, progress);
@@ -65,7 +65,7 @@ SetsLoad LoadSets(const QString &folder, const GameTexts &texts, int item,
 SetVehiclesLoad LoadSetVehicles(const QString &folder, const GameTexts &texts, std::uint16_t set) {
   SetVehiclesLoad load;
   load.path = GamePath(folder, QLatin1String(CatalogueFileName));
-  const std::optional<QByteArray> bytes = ReadGameFile(load.path);
+  const std::optional<QByteArray> bytes = ReadGameFile(load.path, MaxGameArchiveBytes);
   if (!bytes)
     return load;
   std::optional<SetVehicles> read = ReadSetVehicles(*bytes, texts, set);
@@ -85,7 +85,7 @@ ZoomArchiveLoad LoadStandardZoom(const QString &folder, std::uint16_t set, int l
     return load;
   }
   load.path = GamePath(folder, QStringLiteral("kolp.fz%1").arg(LayerScale(layer)));
-  const std::optional<QByteArray> bytes = ReadGameFile(load.path);
+  const std::optional<QByteArray> bytes = ReadGameFile(load.path, MaxGameArchiveBytes);
   load.ok = bytes && ReadStandardZoom(*bytes, set, layer, vehicles, progress);
   return load;
 }

@@ -81,12 +81,13 @@ SingleVehicleImport ImportSingleVehicleFiles(const QString &graphicsPath) {
     result.failure = ImportFailure::CompanionMissing;
     return result;
   }
-  const std::optional<QByteArray> graphics = ReadGameFile(graphicsPath);
+  const std::optional<QByteArray> graphics = ReadGameFile(graphicsPath, MaxSingleVehicleFileBytes);
   if (!graphics) {
     result.failure = ImportFailure::GraphicsUnreadable;
     return result;
   }
-  const std::optional<QByteArray> companion = ReadGameFile(*companionPath);
+  const std::optional<QByteArray> companion =
+      ReadGameFile(*companionPath, MaxSingleVehicleFileBytes);
   return ConvertSingleVehicleFiles(*graphics, companion ? std::optional<QByteArrayView>(*companion)
                                                         : std::nullopt);
 }

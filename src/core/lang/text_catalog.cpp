@@ -51,7 +51,7 @@ constexpr Range Ranges[] = {
     {567, 567, "s"},
     {568, 570, ""},
     {573, 573, ""},
-    {574, 574, "s"},
+    {574, 575, "s"},
     // Dialog titles, steam dialog, About.
     {700, 703, ""},
     {720, 726, ""},

@@ -20,6 +20,7 @@ inline constexpr int TextErrorCaption = 544;
 inline constexpr int TextFileError = 555;          // format, one string: the path
 inline constexpr int TextCannotLoadLanguage = 567; // format, one string: the file name
 inline constexpr int TextLanguageFolderOnly = 574; // format, one string: the folder
+inline constexpr int TextReplaceReadOnly = 575;    // format, one string: the path
 inline constexpr int TextLanguageFilter = 513;
 inline constexpr int TextLanguageDialogTitle = 701;
 

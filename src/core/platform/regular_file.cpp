@@ -1,5 +1,7 @@
 #include "core/platform/regular_file.h"
 
+#include "core/platform/memory.h"
+
 #include <algorithm>
 #include <new>
 
@@ -25,6 +27,8 @@ namespace {
 // may grow while it is read, up to `cap`; a byte past that refuses it.
 template <typename ReadSome> FileBytes ReadToEnd(qint64 size, qint64 cap, ReadSome readSome) {
   constexpr qint64 Growth = 1 << 16;
+  if (!WithinMemoryBudget(std::uint64_t(std::min(size, cap))))
+    return {{}, FileProblem::OutOfMemory};
   FileBytes result;
   result.bytes.resize(qsizetype(std::min(size, cap) + 1));
   qint64 done = 0;

@@ -18,7 +18,9 @@ struct FileBytes {
 // device or a socket at the path is refused at once (NotRegularFile) instead
 // of blocking or streaming for ever; a larger file is refused from its size
 // before a byte is read (TooLarge), and one that grows past `cap` while it is
-// read likewise. OutOfMemory when the bytes cannot be held.
+// read likewise. OutOfMemory, before reading, when the bytes would not fit
+// the memory budget or what is available (see memory.h), and when they
+// cannot be held all the same.
 FileBytes ReadRegularFile(const QString &path, qint64 cap);
 
 } // namespace kwy
