@@ -1,5 +1,9 @@
 #include "tool/tool_command.h"
 
+#include "core/platform/memory.h"
+#include "core/platform/settings_store.h"
+#include "core/settings/app_settings.h"
+
 #include <QCoreApplication>
 
 #include <cstdio>
@@ -66,6 +70,11 @@ int UsageError(const ToolCommand &command) {
 int main(int argc, char *argv[]) {
   using namespace kwy::tool;
   QCoreApplication app(argc, argv);
+  {
+    const kwy::SettingsStore store;
+    if (const std::optional<int> mib = kwy::StoredMemoryBudget(store))
+      kwy::SetMemoryBudget(std::uint64_t(*mib) << 20);
+  }
   const QStringList args = app.arguments().mid(1);
   if (args.isEmpty()) {
     PrintHelp(stderr);

@@ -25,10 +25,12 @@ inline constexpr std::int64_t MaxSingleVehicleFileBytes = std::int64_t(16) << 20
 
 // The whole content of a file an import reads (of the game's installation or
 // of the older single-vehicle pair), opened read only (neither is ever
-// written); nothing when it cannot be read: when it is not a regular file,
-// is larger than `cap` or than the memory budget allows. The readers work on
-// the bytes in memory, so a file that changes meanwhile cannot take them
-// outside their buffer.
+// written); nothing when it cannot be read (not a regular file, larger than
+// `cap`). A file that the memory budget or the machine cannot hold throws
+// std::bad_alloc before it is read, so that it ends the import with the
+// program's out-of-memory error (the editor's box, kwytool's status 1) like
+// any other allocation that fails. The readers work on the bytes in memory,
+// so a file that changes meanwhile cannot take them outside their buffer.
 std::optional<QByteArray> ReadGameFile(const QString &path, std::int64_t cap);
 
 } // namespace kwy

@@ -1,5 +1,6 @@
 #include "core/settings/app_settings.h"
 
+#include "core/platform/memory.h"
 #include "core/platform/settings_store.h"
 
 namespace kwy {
@@ -11,6 +12,7 @@ const QString ImportDirName = QStringLiteral("P2");
 const QString LangFileName = QStringLiteral("LangFile");
 const QString WindowPosName = QStringLiteral("WindowPos");
 const QString SingleSelName = QStringLiteral("SingleSel");
+const QString MemoryBudgetName = QStringLiteral("MemoryBudget");
 
 QString HistoryName(int index) { return QStringLiteral("H%1").arg(index); }
 
@@ -38,7 +40,19 @@ AppSettings ReadSettings(SettingsStore &store, const QString &programFolder) {
     settings.WindowPos = DecodeWindowPlacement(*pos);
   if (const auto single = store.Integer(SingleSelName))
     settings.SingleSel = *single != 0;
+  settings.MemoryBudgetMiB = StoredMemoryBudget(store);
   return settings;
+}
+
+std::optional<int> StoredMemoryBudget(const SettingsStore &store) {
+  const std::optional<int> mib = store.Integer(MemoryBudgetName);
+  if (mib && *mib > 0)
+    return mib;
+  return std::nullopt;
+}
+
+void ApplyMemoryBudget(const AppSettings &settings) {
+  SetMemoryBudget(settings.MemoryBudgetMiB ? std::uint64_t(*settings.MemoryBudgetMiB) << 20 : 0);
 }
 
 bool WriteSettings(SettingsStore &store, const AppSettings &settings) {
@@ -51,6 +65,8 @@ bool WriteSettings(SettingsStore &store, const AppSettings &settings) {
     store.SetInteger(SingleSelName, *settings.SingleSel ? 1 : 0);
   if (settings.WindowPos)
     store.SetBinary(WindowPosName, EncodeWindowPlacement(*settings.WindowPos));
+  if (settings.MemoryBudgetMiB)
+    store.SetInteger(MemoryBudgetName, *settings.MemoryBudgetMiB);
   return store.Sync();
 }
 
