@@ -25,14 +25,6 @@ namespace {
 // Temporary names tried beside the designed one before the save gives up.
 constexpr int TemporaryNameTries = 100;
 
-// The n-th other temporary name: NAME.n.EXT for the designed NAME.EXT.
-QString OtherTemporaryName(const QString &designed, int n) {
-  const qsizetype nameStart = std::max(designed.lastIndexOf(u'/'), designed.lastIndexOf(u'\\')) + 1;
-  const qsizetype dot = designed.lastIndexOf(u'.');
-  const qsizetype at = dot > nameStart ? dot : designed.size();
-  return designed.left(at) + u'.' + QString::number(n) + designed.mid(at);
-}
-
 #ifdef Q_OS_WIN
 
 std::wstring Native(const QString &path) { return QDir::toNativeSeparators(path).toStdWString(); }
@@ -289,6 +281,13 @@ FileProblem Judge(const Target &target, ReadOnlyFiles readOnly) {
 }
 
 } // namespace
+
+QString OtherTemporaryName(const QString &designed, int n) {
+  const qsizetype nameStart = std::max(designed.lastIndexOf(u'/'), designed.lastIndexOf(u'\\')) + 1;
+  const qsizetype dot = designed.lastIndexOf(u'.');
+  const qsizetype at = dot > nameStart ? dot : designed.size();
+  return designed.left(at) + u'.' + QString::number(n) + designed.mid(at);
+}
 
 StagedFile StageReplacement(const QString &path, TemporaryName temporaryName, QByteArrayView data,
                             ReadOnlyFiles readOnly) {

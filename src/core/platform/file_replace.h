@@ -30,6 +30,9 @@ struct ReplaceResult {
 // The designed name of the temporary file for the file at `target`, in the
 // same folder.
 using TemporaryName = QString (*)(const QString &target);
+// The n-th name tried when the designed one is taken: NAME.n.EXT for the
+// designed NAME.EXT.
+QString OtherTemporaryName(const QString &designed, int n);
 
 // Replaces the file at `path` with `data` so that the path names either the
 // whole old file or the whole new one at every moment, and the new one is on
