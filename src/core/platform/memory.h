@@ -12,7 +12,7 @@ std::uint64_t AvailableMemory();
 
 // Whether `bytes` more can be allocated now. Readers ask before they make
 // what a file's counts call for: a vehicle takes 151 KB and a zoom 4 layer
-// 9.7 MB in memory, but a few bytes of a file can claim either. On systems
+// 2.4 MB in memory, but a few bytes of a file can claim either. On systems
 // that promise memory they do not have, asking first is the only way to
 // refuse instead of being ended by the system once the memory is touched.
 bool MemoryAvailable(std::uint64_t bytes);

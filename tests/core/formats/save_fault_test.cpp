@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <map>
@@ -202,6 +203,39 @@ TEST_F(SaveFaults, DiskFillsWhileWriting) {
     ExpectNothingLost(before, outcome, {c.failed});
   }
   ExpectNextSaveComplete(oldZoom4);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SaveFaults, FailedRewriteKeepsTheFileItWouldReplace) {
+  // The zoom 2 layer was read from a file of the older extension; its new
+  // file cannot be written. The old file is the layer's only copy on disk
+  // and stays, and so does the document file that finds it.
+  const QString older = ZoomBaseName(doc.FileName, 0, 0) + ".fzz";
+  ASSERT_TRUE(QFile::rename(zoomPath(LayerZoom2), older));
+  TDocument loaded;
+  loaded.FileName = doc.FileName;
+  ASSERT_TRUE(LoadDocument(loaded).ok);
+  ASSERT_TRUE(loaded.Fleets[0]->Vehicles[0]->ZoomPresent[LayerZoom2]);
+  const QByteArray oldZoom2 = Bytes(older);
+  const QByteArray oldDocument = Bytes(doc.FileName);
+  loaded.Modified = true;
+
+  Obstruct(zoomPath(LayerZoom2));
+  const FileOutcome failed = SaveDocument(loaded);
+  EXPECT_FALSE(failed.ok);
+  EXPECT_EQ(failed.failedPaths, QStringList{zoomPath(LayerZoom2)});
+  EXPECT_EQ(Bytes(older), oldZoom2);
+  EXPECT_EQ(Bytes(doc.FileName), oldDocument);
+
+  QDir(zoomPath(LayerZoom2)).removeRecursively();
+  ASSERT_TRUE(SaveDocument(loaded).ok);
+  EXPECT_FALSE(QFileInfo::exists(older));
+  TVehicle back;
+  back.Length = loaded.Fleets[0]->Vehicles[0]->Length;
+  EXPECT_EQ(ReadZoomFile(back, zoomPath(LayerZoom2), LayerZoom2), ZoomReadResult::Read);
 }
 
 } // namespace
