@@ -67,7 +67,7 @@ void Decode(benchmark::State &state) {
   TVehicle target(*c.vehicle);
   for (auto _ : state) {
     ByteReader in(c.encoded);
-    benchmark::DoNotOptimize(ReadRunGraphics(in, target, c.layer, false));
+    benchmark::DoNotOptimize(ReadRunGraphics(in, target, c.layer, RunReading::Plain));
     benchmark::ClobberMemory();
   }
   SetBytes(state, c);

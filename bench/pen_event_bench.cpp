@@ -54,7 +54,7 @@ struct Fixture {
     main = std::make_unique<TMainForm>(prompter);
     main->resize(1600, 1000);
     main->show();
-    editor = new TVehicleForm(*main, vehicle, host);
+    editor = new TVehicleForm(main->Context(), vehicle, host);
     main->AddChild(editor);
     QCoreApplication::processEvents();
   }

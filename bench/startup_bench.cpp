@@ -61,7 +61,7 @@ int RunProgram(int argc, char **argv) {
   app.SetPrompter(&prompter);
   TMainForm form(prompter);
   prompter.setParent(&form);
-  new TImportForm(form);
+  new TImportForm(form.Context());
   form.CreateEditorDialogs();
   form.SetStartupDocument(QDir::toNativeSeparators(QStringLiteral(KWY_EXAMPLE_DIR "/example.kwy")));
   form.show();

@@ -42,11 +42,11 @@ std::size_t WholeCopyBytes(const TVehicle &v) {
 void TakeAfterStroke(benchmark::State &state) {
   auto v = bench::TypicalVehicle(true, true);
   UndoHistory history;
-  history.TakeSnapshot(*v, false, true);
+  history.TakeSnapshot(*v, Snapshot::IfEmpty);
   int n = 0;
   for (auto _ : state) {
     Stroke(*v, LayerZoom4, n, StrokeColors[n % 2]);
-    history.TakeSnapshot(*v, false, false);
+    history.TakeSnapshot(*v, Snapshot::Always);
     ++n;
   }
 }
@@ -55,7 +55,7 @@ void TakeFirst(benchmark::State &state) {
   auto v = bench::TypicalVehicle(true, true);
   for (auto _ : state) {
     UndoHistory history;
-    history.TakeSnapshot(*v, false, true);
+    history.TakeSnapshot(*v, Snapshot::IfEmpty);
     benchmark::DoNotOptimize(history.filledSlots());
   }
 }
@@ -63,9 +63,9 @@ void TakeFirst(benchmark::State &state) {
 void Restore(benchmark::State &state) {
   auto v = bench::TypicalVehicle(true, true);
   UndoHistory history;
-  history.TakeSnapshot(*v, false, true);
+  history.TakeSnapshot(*v, Snapshot::IfEmpty);
   Stroke(*v, LayerZoom4, 0, StrokeColors[0]);
-  history.TakeSnapshot(*v, false, false);
+  history.TakeSnapshot(*v, Snapshot::Always);
   bool undo = true;
   for (auto _ : state) {
     benchmark::DoNotOptimize(undo ? history.Undo(*v) : history.Redo(*v));
@@ -107,10 +107,10 @@ int main(int argc, char **argv) {
     auto v = bench::TypicalVehicle();
     const std::size_t heapBefore = bench::HeapBytes();
     UndoHistory history;
-    history.TakeSnapshot(*v, false, true);
+    history.TakeSnapshot(*v, Snapshot::IfEmpty);
     for (int n = 0; n < UndoHistory::SlotCount - 1; ++n) {
       Stroke(*v, LayerNormal, n, StrokeColors[n % 2]);
-      history.TakeSnapshot(*v, false, false);
+      history.TakeSnapshot(*v, Snapshot::Always);
     }
     const double copies = double(UndoHistory::SlotCount * WholeCopyBytes(*v));
     // What the heap grew by, allocator overhead included; what the history

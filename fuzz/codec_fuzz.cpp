@@ -21,10 +21,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
   TVehicle &vehicle = fuzz::KeptVehicle(0);
   fuzz::ApplyCodecHead(vehicle, head);
-  const bool read = head.encoding == fuzz::CodecEncoding::Legacy
-                        ? ReadByteGraphics(in, vehicle, head.layer)
-                        : ReadRunGraphics(in, vehicle, head.layer,
-                                          head.encoding == fuzz::CodecEncoding::RunExtended);
+  const bool read =
+      head.encoding == fuzz::CodecEncoding::Legacy
+          ? ReadByteGraphics(in, vehicle, head.layer)
+          : ReadRunGraphics(in, vehicle, head.layer,
+                            head.encoding == fuzz::CodecEncoding::RunExtended ? RunReading::Extended
+                                                                              : RunReading::Plain);
   if (!read)
     return 0;
 
@@ -33,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   TVehicle &again = fuzz::KeptVehicle(1);
   fuzz::ApplyCodecHead(again, head);
   ByteReader back(out.data());
-  if (!ReadRunGraphics(back, again, head.layer, false) || !back.atEnd() ||
+  if (!ReadRunGraphics(back, again, head.layer, RunReading::Plain) || !back.atEnd() ||
       !fuzz::SameExtents(vehicle, again, head.layer))
     std::abort();
   return 0;

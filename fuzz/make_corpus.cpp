@@ -10,6 +10,8 @@
 #include "core/formats/image_block.h"
 #include "core/formats/legacy_codec.h"
 #include "core/formats/run_codec.h"
+#include "core/formats/type_palette.h"
+#include "core/formats/view_sheet.h"
 #include "core/formats/zoom_file.h"
 #include "support/game_fixture.h"
 #include "support/ufg_writer.h"
@@ -239,7 +241,7 @@ std::unique_ptr<TVehicle> SampleVehicle(int seed, bool zoom2 = false, bool zoom4
   Paint(*v, LayerNormal);
   for (const int layer : {LayerZoom2, LayerZoom4})
     if (layer == LayerZoom2 ? zoom2 : zoom4) {
-      v->CreateLayer(layer, true);
+      v->CreateLayer(layer, LayerFill::ScaledUp);
       v->ZoomText[layer] = QString("Zoom %1").arg(LayerScale(layer));
       Paint(*v, layer);
     }
@@ -532,6 +534,35 @@ void ImageBlockSeeds() {
   }
 }
 
+// Small sheets exported from painted layers, one with a word beyond the
+// types and one thresholded with a partly transparent pixel.
+void SheetSeeds() {
+  for (const int layer : {LayerNormal, LayerZoom2}) {
+    TVehicle vehicle;
+    vehicle.CreateLayer(LayerZoom2);
+    const int s = LayerScale(layer);
+    vehicle.Length = 8;
+    vehicle.SideHeight[layer] = std::uint16_t(3 * s);
+    vehicle.Width[layer] = std::uint16_t(2 * s);
+    vehicle.FrontHeight[layer] = std::uint16_t(2 * s);
+    Paint(vehicle, layer);
+    vehicle.ViewBuffer(0, layer).at(0, 14 * s - 1) = 0x80050100;
+    ViewSheet sheet = ExportSheet(vehicle, layer);
+    if (layer == LayerZoom2)
+      sheet.colors.pixels[0] = 0x80102030;
+    const QByteArray json = DescriptionJson(sheet.description);
+    ByteWriter out;
+    out.u8(std::uint8_t(layer == LayerZoom2 ? 3 : 0)); // zoom 2 thresholded
+    out.u32(std::uint32_t(json.size()));
+    out.bytes(json);
+    for (const std::uint32_t color : sheet.colors.pixels)
+      out.u32(color);
+    for (const std::uint8_t type : sheet.types)
+      out.u32(0xFF000000u | TypePalette[type]);
+    Seed("sheet_fuzz", QString("layer%1").arg(layer), out.take());
+  }
+}
+
 // Language files in every encoding the reader tells apart: UTF-8, UTF-16 in
 // both byte orders (each with its byte-order mark) and the ANSI code page;
 // lines ending in CR LF, LF and CR, comments, escapes and formats.
@@ -570,5 +601,6 @@ int main(int argc, char **argv) {
   ZoomArchiveSeeds();
   ImageBlockSeeds();
   LangSeeds();
+  SheetSeeds();
   return 0;
 }

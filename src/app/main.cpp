@@ -19,7 +19,7 @@ int main(int argc, char **argv) {
       return 1;
     // The import, move and steam dialogs are made here, after the main
     // window, in this order: each takes its texts once as it is made.
-    new kwy::TImportForm(form);
+    new kwy::TImportForm(form.Context());
     form.CreateEditorDialogs();
     // Only the first argument counts, whatever its extension. It is made
     // absolute so that the history names the file from any folder.

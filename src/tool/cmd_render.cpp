@@ -78,20 +78,10 @@ int Run(const QStringList &args) {
   const auto r = ParseArgs(args);
   if (!r)
     return UsageError(RenderCommand);
-  const auto doc = OpenDocumentOrReport(r->document);
-  if (!doc)
+  auto opened = OpenVehicleOrReport(r->document, r->fleet, r->vehicle, r->layer);
+  if (!opened)
     return ExitFailure;
-  if (std::size_t(r->fleet) >= doc->Fleets.size())
-    return Fail(QStringLiteral("%1 has no fleet %2").arg(r->document).arg(r->fleet));
-  const TFleet &fleet = *doc->Fleets[std::size_t(r->fleet)];
-  if (std::size_t(r->vehicle) >= fleet.Vehicles.size())
-    return Fail(QStringLiteral("fleet %1 has no vehicle %2").arg(r->fleet).arg(r->vehicle));
-  const TVehicle &vehicle = *fleet.Vehicles[std::size_t(r->vehicle)];
-  if (!vehicle.LayerPresent(r->layer))
-    return Fail(QStringLiteral("vehicle %1 of fleet %2 has no layer %3")
-                    .arg(r->vehicle)
-                    .arg(r->fleet)
-                    .arg(r->layer));
+  const TVehicle &vehicle = *opened->vehicle;
   const QImage image = PaintViewCells(vehicle, r->view, r->layer, r->zoom, NightMode(r->night));
   if (image.isNull())
     return Fail(QStringLiteral("view %1 of layer %2 is empty").arg(r->view).arg(r->layer));

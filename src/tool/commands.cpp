@@ -14,14 +14,17 @@ extern const ToolCommand ResaveCommand;
 extern const ToolCommand GameSetsCommand;
 extern const ToolCommand ImportUfgCommand;
 extern const ToolCommand RenderCommand;
+extern const ToolCommand ExportPngCommand;
+extern const ToolCommand ImportPngCommand;
 extern const ToolCommand GameImportCommand;
 
 extern const ToolCommand *const Commands[];
 extern const int CommandCount;
 
 const ToolCommand *const Commands[] = {
-    &InfoCommand,     &DumpCommand,      &ConvertCommand,  &ResaveCommand,     &RenderCommand,
-    &CheckLngCommand, &ImportUfgCommand, &GameSetsCommand, &GameImportCommand,
+    &InfoCommand,      &DumpCommand,      &ConvertCommand,    &ResaveCommand,
+    &RenderCommand,    &ExportPngCommand, &ImportPngCommand,  &CheckLngCommand,
+    &ImportUfgCommand, &GameSetsCommand,  &GameImportCommand,
 };
 const int CommandCount = int(std::size(Commands));
 

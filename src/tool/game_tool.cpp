@@ -10,7 +10,7 @@ namespace kwy::tool {
 
 std::optional<GameInstallationArg> OpenGameInstallation(const QString &dir, int &exitCode) {
   GameInstallationArg game;
-  game.folder = BrowsedInstallationFolder(dir, false);
+  game.folder = BrowsedInstallationFolder(dir, FolderCase::AsChosen);
   if (!IsInstallationFolder(game.folder)) {
     exitCode = Fail(QStringLiteral("%1 is not an installation of the game (kolp.fzg and kolp.ini)")
                         .arg(game.folder));

@@ -54,7 +54,7 @@ TEST_F(PaintViewTest, BoxWithoutAViewIsReportedAndLeftAsItWas) {
 }
 
 TEST_F(PaintViewTest, SteamFramesAreMirroredInTheRightBoxAndScaleWithTheLayer) {
-  vehicle.CreateLayer(LayerZoom4, true); // 128 x 56
+  vehicle.CreateLayer(LayerZoom4, LayerFill::ScaledUp); // 128 x 56
   struct Case {
     int layer, tag;
     std::int16_t x, y, length;

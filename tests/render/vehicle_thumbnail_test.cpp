@@ -24,7 +24,7 @@ TVehicle Painted(bool zoom2) {
         b.at(x, y) = view == 0 ? 0x000000FFu : 0x0000FF00u;
   }
   if (zoom2)
-    v.CreateLayer(LayerZoom2, true);
+    v.CreateLayer(LayerZoom2, LayerFill::ScaledUp);
   return v;
 }
 

@@ -36,7 +36,7 @@ public:
 };
 
 // Every language text reads "T" and its number, so tests can tell them apart.
-inline QString TestText(int number, bool) { return QStringLiteral("T%1").arg(number); }
+inline QString TestText(int number, LangEntry) { return QStringLiteral("T%1").arg(number); }
 
 // A main window with its work space and tool panel, and editors opened in it
 // for vehicles of the test's own.
@@ -53,7 +53,7 @@ protected:
 
   // Opens an editor for `vehicle` as the active window.
   TVehicleForm *Open(TVehicle &vehicle) {
-    auto *form = new TVehicleForm(Form(), vehicle, host);
+    auto *form = new TVehicleForm(Form().Context(), vehicle, host);
     Form().AddChild(form);
     Flush(); // lays the window out
     return form;

@@ -17,11 +17,11 @@ class ShippedTexts {
 public:
   ShippedTexts() : language_(prompter_) {
     language_.setFolder(qEnvironmentVariable("KWY_SOURCE_DIR") + QStringLiteral("/resources"));
-    language_.LoadLanguage(true);
+    language_.LoadLanguage(LangSource::Default);
     EXPECT_TRUE(language_.LanguageLoaded());
   }
   LangLookup Lookup() {
-    return [this](int number, bool consume) { return language_.GetLangText(number, consume); };
+    return [this](int number, LangEntry entry) { return language_.GetLangText(number, entry); };
   }
   // A text as the program shows it, without consuming it.
   QString operator()(int number) { return language_.GetLangText(number); }

@@ -44,7 +44,7 @@ public:
   // The tool panel.
   virtual Tool CurrentTool() const = 0;
   virtual PixelWord MouseColor(int slot) const = 0;
-  virtual void SetMouseColor(int slot, PixelWord word, bool updateType) = 0;
+  virtual void SetMouseColor(int slot, PixelWord word, TypeList list) = 0;
   virtual void UpdateSelectionInfo() = 0;
   virtual bool SingleSelection() const = 0;
   // Every other editor takes over this editor's selection.

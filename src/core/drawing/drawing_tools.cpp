@@ -3,15 +3,13 @@
 #include "core/edit/pixel_ops.h"
 #include "core/edit/steam_points.h"
 #include "core/formats/view_scan.h"
-#include "core/lang/text_catalog.h"
+#include "core/lang/texts/message.h"
 #include "core/prompt/prompter.h"
 #include "core/undo/undo_history.h"
 
 namespace kwy {
 
 namespace {
-
-inline constexpr int TextSteamPlacementRetry = 559;
 
 bool IsDrawingButton(Qt::MouseButton button) {
   return button == Qt::LeftButton || button == Qt::RightButton;
@@ -87,10 +85,10 @@ void DrawingTools::PasteAtSelection(const ImageBlock &image) {
   const auto area = SelectedPixels();
   if (!area)
     return;
-  history_.TakeSnapshot(host_.Vehicle(), false, true);
+  history_.TakeSnapshot(host_.Vehicle(), Snapshot::IfEmpty);
   PasteImage(area->buffer, area->rect.xMin, area->rect.yMin, image);
   host_.PaintView(area->box);
-  history_.TakeSnapshot(host_.Vehicle(), false, false);
+  history_.TakeSnapshot(host_.Vehicle(), Snapshot::Always);
   host_.MarkModified();
 }
 
@@ -145,7 +143,7 @@ bool DrawingTools::Apply(const ViewMouseEvent &event, const Target &target, QPoi
   const int slot = SlotOf(event);
   const Tool tool = host_.CurrentTool();
   if (event.modifiers & Qt::ControlModifier || tool == Tool::ColorPick) {
-    host_.SetMouseColor(slot, target.buffer.at(p.x(), p.y()), true);
+    host_.SetMouseColor(slot, target.buffer.at(p.x(), p.y()), TypeList::Update);
     return false;
   }
   if (event.modifiers & Qt::AltModifier || tool == Tool::Fill) {
@@ -153,10 +151,10 @@ bool DrawingTools::Apply(const ViewMouseEvent &event, const Target &target, QPoi
     return false;
   }
   if (event.modifiers & Qt::ShiftModifier || tool == Tool::Select) {
-    SetCorner(event.tag, p, slot == 0);
+    SetCorner(event.tag, p, slot == 0 ? SelectionCorner::First : SelectionCorner::Second);
     return false;
   }
-  history_.TakeSnapshot(host_.Vehicle(), drawing_, true);
+  history_.TakeSnapshot(host_.Vehicle(), drawing_ ? Snapshot::Busy : Snapshot::IfEmpty);
   dragColor_ = host_.MouseColor(slot);
   bool penDrew = false;
   if (tool == Tool::Pen) {
@@ -174,7 +172,7 @@ bool DrawingTools::Apply(const ViewMouseEvent &event, const Target &target, QPoi
 
 void DrawingTools::FillOrReplace(const ViewMouseEvent &event, const Target &target, QPoint p,
                                  int slot) {
-  history_.TakeSnapshot(host_.Vehicle(), drawing_, true);
+  history_.TakeSnapshot(host_.Vehicle(), drawing_ ? Snapshot::Busy : Snapshot::IfEmpty);
   const PixelWord from = target.buffer.at(p.x(), p.y());
   const PixelWord to = host_.MouseColor(slot);
   PixelRect bounds = target.extent;
@@ -189,7 +187,8 @@ void DrawingTools::FillOrReplace(const ViewMouseEvent &event, const Target &targ
   drawing_ = true;
 }
 
-void DrawingTools::SetCorner(int tag, QPoint p, bool first) {
+void DrawingTools::SetCorner(int tag, QPoint p, SelectionCorner corner) {
+  const bool first = corner == SelectionCorner::First;
   int &box = first ? selection_.SelBox1 : selection_.SelBox2;
   if (first) {
     selection_.x1 = p.x();
@@ -235,7 +234,7 @@ void DrawingTools::MouseUp(const ViewMouseEvent &event) {
   // A line or rectangle released without a move draws nothing; its start
   // point is forgotten all the same.
   dragStart_ = QPoint(-1, -1);
-  history_.TakeSnapshot(host_.Vehicle(), false, false);
+  history_.TakeSnapshot(host_.Vehicle(), Snapshot::Always);
 }
 
 void DrawingTools::FinishDrag(const Target &target) {
@@ -256,11 +255,11 @@ void DrawingTools::StartSteamPlacement() {
   host_.PaintView(BoxLeft);
 }
 
-void DrawingTools::EndSteamPlacement(bool changed) {
+void DrawingTools::EndSteamPlacement(SteamPlacementEnd end) {
   steamPlacing_ = false;
   host_.SetSteamCursor(false);
   host_.PaintView(BoxLeft);
-  if (changed) {
+  if (end == SteamPlacementEnd::Placed) {
     host_.PaintView(BoxRight);
     host_.MarkModified();
   }
@@ -283,14 +282,16 @@ void DrawingTools::PlaceSteamPoint(const ViewMouseEvent &event) {
   const int y = vehicle.SideHeight[LayerNormal] - pos.y() / zoom - 1;
   if (event.tag == BoxLeft && SteamPlacementAllowed(x, y, vehicle.Length)) {
     // -1 when all three slots hold points and none is selected.
-    EndSteamPlacement(kwy::PlaceSteamPoint(vehicle, host_.SteamSelectedRow(), x, y) >= 0);
+    EndSteamPlacement(kwy::PlaceSteamPoint(vehicle, host_.SteamSelectedRow(), x, y) >= 0
+                          ? SteamPlacementEnd::Placed
+                          : SteamPlacementEnd::NothingPlaced);
     return;
   }
-  const PromptAnswer again =
-      host_.Prompts().message(PromptIcon::Error, PromptButtons::YesNo, host_.Text(TextErrorCaption),
-                              host_.Text(TextSteamPlacementRetry));
+  const PromptAnswer again = host_.Prompts().message(
+      PromptIcon::Error, PromptButtons::YesNo, host_.Text(texts::message::ErrorCaption),
+      host_.Text(texts::message::SteamPlacementRetry));
   if (again != PromptAnswer::Yes)
-    EndSteamPlacement(false);
+    EndSteamPlacement(SteamPlacementEnd::NothingPlaced);
 }
 
 } // namespace kwy

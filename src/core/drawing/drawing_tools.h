@@ -16,6 +16,13 @@ namespace kwy {
 
 class UndoHistory;
 
+// How a steam placement ends: with a point placed, or with nothing changed.
+enum class SteamPlacementEnd { Placed, NothingPlaced };
+
+// The corners of a selection: the first is set with the left button, the
+// second with the right.
+enum class SelectionCorner { First, Second };
+
 // The mouse handling of an editor's eight view boxes: pen, line, rectangle,
 // fill, colour replacement, colour pick, the selection and the placing of a
 // steam point. Every change goes straight into the pixel words of the view a
@@ -83,7 +90,7 @@ public:
   // Steam placement: the next press in the left side box places the steam
   // dialog's selected point, or a new one.
   void StartSteamPlacement();
-  void EndSteamPlacement(bool changed);
+  void EndSteamPlacement(SteamPlacementEnd end);
 
 private:
   struct Target {
@@ -97,7 +104,7 @@ private:
   // The rule of a press or a move at a pixel; true when the pen set pixels.
   bool Apply(const ViewMouseEvent &event, const Target &target, QPoint p);
   void FillOrReplace(const ViewMouseEvent &event, const Target &target, QPoint p, int slot);
-  void SetCorner(int tag, QPoint p, bool first);
+  void SetCorner(int tag, QPoint p, SelectionCorner corner);
   void PenStroke(const Target &target, QPoint p);
   void PlaceSteamPoint(const ViewMouseEvent &event);
   void FinishDrag(const Target &target);

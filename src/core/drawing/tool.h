@@ -7,4 +7,8 @@ namespace kwy {
 enum class Tool { Pen, Line, Rect, Fill, Select, ColorPick };
 inline constexpr int ToolCount = 6;
 
+// Whether setting a mouse colour also selects its type in the slot's type
+// list; not while the user chooses in that list.
+enum class TypeList { Update, Keep };
+
 } // namespace kwy

@@ -18,22 +18,23 @@ int RoofRows(const TVehicle &vehicle, int layer) {
   return (vehicle.Length * LayerScale(layer)) / 2;
 }
 
-bool MoveAllowed(const TVehicle &vehicle, int layer, int n, bool up) {
+bool MoveAllowed(const TVehicle &vehicle, int layer, int n, MoveDirection direction) {
   const int h = vehicle.FrontHeight[layer];
   if (n <= 0)
     return false;
-  return up ? n < h - 1 : n <= MaxHeight * LayerScale(layer) - h;
+  return direction == MoveDirection::Up ? n < h - 1 : n <= MaxHeight * LayerScale(layer) - h;
 }
 
 bool RoofPartAllowed(const TVehicle &vehicle, int layer, int n, int p) {
   return p >= 0 && n >= 0 && p + n <= RoofRows(vehicle, layer);
 }
 
-int MoveFrontRearViews(TVehicle &vehicle, int layer, int n, int p, bool up) {
+int MoveFrontRearViews(TVehicle &vehicle, int layer, int n, int p, MoveDirection direction) {
+  const bool up = direction == MoveDirection::Up;
   const int r = RoofRows(vehicle, layer);
   const int w = std::min<int>(vehicle.Width[layer], MaxWidth * LayerScale(layer));
   const int h = vehicle.FrontHeight[layer];
-  if (!vehicle.LayerPresent(layer) || !MoveAllowed(vehicle, layer, n, up) ||
+  if (!vehicle.LayerPresent(layer) || !MoveAllowed(vehicle, layer, n, direction) ||
       !RoofPartAllowed(vehicle, layer, n, p))
     return h;
   const bool extra = vehicle.Flags[layer] & FlagExtraFrontRear;

@@ -34,8 +34,8 @@ namespace kwy {
 void ReadVehicleHead(ByteReader &in, TVehicle &v);
 
 // What a load or save tells the window that asked for it. The windows show
-// one box (text 555 with the path, caption 544) per failed path, in order,
-// and one for each zoom file a load could not read.
+// one box (the file error with the path) per failed path, in order, and one
+// for each zoom file a load could not read.
 struct FileOutcome {
   bool ok = true;
   QStringList failedPaths;

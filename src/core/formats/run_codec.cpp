@@ -172,7 +172,7 @@ void WriteRunGraphics(ByteWriter &out, const TVehicle &vehicle, int layer) {
   }
 }
 
-bool ReadRunGraphics(ByteReader &in, TVehicle &vehicle, int layer, bool extended) {
+bool ReadRunGraphics(ByteReader &in, TVehicle &vehicle, int layer, RunReading reading) {
   if (!vehicle.LayerPresent(layer) || !vehicle.ExtentsFit(layer))
     return false;
   const auto sequence =
@@ -181,7 +181,7 @@ bool ReadRunGraphics(ByteReader &in, TVehicle &vehicle, int layer, bool extended
     if (!ViewPresent(v, vehicle.Flags[layer]))
       continue;
     const ViewScan scan(vehicle, v, layer);
-    if (!DecodeView(in, extended, sequence.get(), scan.count()))
+    if (!DecodeView(in, reading == RunReading::Extended, sequence.get(), scan.count()))
       return false;
     Scatter(sequence.get(), scan, ViewIsColumnStored(v), vehicle.ViewBuffer(v, layer));
   }

@@ -19,6 +19,10 @@ namespace kwy {
 // min(m + 1, 4) words. Roof views are scanned column by column, the others row
 // by row; no run crosses from one view into the next.
 
+// How control words are read: the plain form, or the extended form of newer
+// documents.
+enum class RunReading { Plain, Extended };
+
 // Words of a control word.
 inline constexpr std::uint32_t RunControl = 0xC0000000u;
 inline constexpr std::uint32_t RunTransparentBit = 0x10000u;
@@ -34,6 +38,6 @@ void WriteRunGraphics(ByteWriter &out, const TVehicle &vehicle, int layer);
 // their values. Returns false, having placed nothing of the view in progress,
 // when the data ends inside the graphics or when the vehicle's sizes would put
 // an extent outside its buffer (then nothing is read).
-bool ReadRunGraphics(ByteReader &in, TVehicle &vehicle, int layer, bool extended);
+bool ReadRunGraphics(ByteReader &in, TVehicle &vehicle, int layer, RunReading reading);
 
 } // namespace kwy

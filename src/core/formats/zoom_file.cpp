@@ -178,9 +178,9 @@ ZoomReadResult ReadZoomRecord(ByteReader &in, TVehicle &vehicle, int layer) {
     in.skip(2);
     vehicle.ZoomText[layer] = in.string16(MaxInfoLength);
   }
-  const bool read =
-      in.ok() && (vehicle.Flags[layer] & FlagRunCoded ? ReadRunGraphics(in, vehicle, layer, false)
-                                                      : ReadByteGraphics(in, vehicle, layer));
+  const bool read = in.ok() && (vehicle.Flags[layer] & FlagRunCoded
+                                    ? ReadRunGraphics(in, vehicle, layer, RunReading::Plain)
+                                    : ReadByteGraphics(in, vehicle, layer));
   if (!read) {
     vehicle.FreeLayer(layer);
     return ZoomReadResult::WrongSignature;

@@ -20,7 +20,7 @@ ZoomSwitchOutcome SwitchZoomLayer(TVehicle &vehicle, int layer, const QString &z
   }
   if (!confirm(ZoomQuestion::Create))
     return {ZoomSwitch::NotCreated, {}};
-  vehicle.CreateLayer(layer, true);
+  vehicle.CreateLayer(layer, LayerFill::ScaledUp);
   return {ZoomSwitch::Created, {}};
 }
 

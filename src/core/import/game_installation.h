@@ -13,7 +13,7 @@ namespace kwy {
 
 // The game readers applied to an installation folder: each reads the
 // files it needs ignoring the letter case of their names and reports the path
-// of a file it could not use, for the caller's message (text 555).
+// of a file it could not use, for the caller's file error.
 
 // The installation folders among the game's registry values: those whose
 // name contains "_PFAD" (letter case counts) and whose folder is an
@@ -24,7 +24,7 @@ QStringList RegistryInstallations(const std::vector<RegistryValue> &values);
 // language entry of kolp.ini when it exists in the folder, else kolp.lnv.
 struct GameTextChoice {
   bool iniOpened = false;  // false: iniPath could not be opened; nothing else holds
-  bool entryFound = false; // false: kolp.ini has no usable language entry (warning 566)
+  bool entryFound = false; // false: kolp.ini has no usable language entry (the caller warns)
   QString iniPath;
   QString textFile; // relative to the folder
 };

@@ -66,9 +66,9 @@ bool IsInstallationFolder(const QString &folder) {
          QFileInfo(GamePath(folder, QLatin1String(GameIniFileName))).isFile();
 }
 
-QString BrowsedInstallationFolder(QString folder, bool upperCase) {
+QString BrowsedInstallationFolder(QString folder, FolderCase letters) {
   folder = QDir::toNativeSeparators(folder);
-  if (upperCase)
+  if (letters == FolderCase::Upper)
     for (QChar &c : folder)
       if (c >= u'a' && c <= u'z')
         c = QChar(c.unicode() - u'a' + u'A');
@@ -77,11 +77,11 @@ QString BrowsedInstallationFolder(QString folder, bool upperCase) {
   return folder;
 }
 
-bool BrowseUpperCasesFolders() {
+FolderCase BrowsedFolderCase() {
 #ifdef Q_OS_WIN
-  return true;
+  return FolderCase::Upper;
 #else
-  return false;
+  return FolderCase::AsChosen;
 #endif
 }
 

@@ -27,11 +27,14 @@ QString GamePath(const QString &folder, const QString &name);
 // True when `folder` is a folder holding both the catalogue and kolp.ini.
 bool IsInstallationFolder(const QString &folder);
 
-// A folder chosen with Browse as the list keeps it: ending in a separator and,
-// when `upperCase`, with the letters a-z in upper case. The program upper-cases
-// on Windows only, where the file system ignores letter case.
-QString BrowsedInstallationFolder(QString folder, bool upperCase);
-bool BrowseUpperCasesFolders();
+// The letters of a folder chosen with Browse: as chosen, or a-z in upper case.
+enum class FolderCase { AsChosen, Upper };
+
+// A folder chosen with Browse as the list keeps it: ending in a separator and
+// its letters as `letters` says. The program upper-cases on Windows only,
+// where the file system ignores letter case.
+QString BrowsedInstallationFolder(QString folder, FolderCase letters);
+FolderCase BrowsedFolderCase();
 
 // The path, without extension, of the alternative zoom files of vehicle
 // `vehicle` of set `set`: folder + "zoom2" + separator + "%05d-%02d".

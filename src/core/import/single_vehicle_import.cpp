@@ -3,6 +3,7 @@
 #include "core/import/game_file.h"
 #include "core/import/ufg_file.h"
 #include "core/import/uzz_file.h"
+#include "core/lang/texts/message.h"
 
 #include <QFileInfo>
 
@@ -41,7 +42,7 @@ QString ImportFailurePattern(ImportFailure failure) {
 }
 
 int ImportWarningText(ImportWarning warning) {
-  return warning == ImportWarning::FleetCountMismatch ? FleetCountMismatchText : 0;
+  return warning == ImportWarning::FleetCountMismatch ? texts::message::FleetCountMismatch : 0;
 }
 
 QString CompanionPath(const QString &graphicsPath) {

@@ -29,14 +29,11 @@ enum class ImportWarning {
   CompanionEndsEarly, // the companion ends inside its records
 };
 
-// Language texts of the boxes: an error box shows text 555 (caption 544)
-// with the file pattern of the file at fault; the warning box of a fleet
-// count mismatch shows text 557 (caption 543).
-inline constexpr int ImportWarningCaptionText = 543;
-inline constexpr int FleetCountMismatchText = 557;
-// The pattern of the file an error concerns ("*.UZZ", "*.UFG").
+// The pattern of the file an error concerns ("*.UZZ", "*.UFG"), which the
+// error box of a file shows.
 QString ImportFailurePattern(ImportFailure failure);
-// The language text a warning is shown with; 0 for those the program shows no box for.
+// The language text a warning box shows (captioned as a warning); 0 for those the program shows no
+// box for.
 int ImportWarningText(ImportWarning warning);
 
 struct SingleVehicleImport {

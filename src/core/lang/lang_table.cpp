@@ -13,12 +13,12 @@ void LangTable::assign(QList<TLangStr> entries) {
   std::stable_sort(texts_.begin(), texts_.end(), ByNumber);
 }
 
-std::optional<QString> LangTable::find(std::int32_t number, bool consume) {
+std::optional<QString> LangTable::find(std::int32_t number, LangEntry entry) {
   const auto it = std::lower_bound(texts_.cbegin(), texts_.cend(), TLangStr{number, {}}, ByNumber);
   if (it == texts_.cend() || it->number != number)
     return std::nullopt;
   QString text = it->text;
-  if (consume)
+  if (entry == LangEntry::Consume)
     texts_.erase(it);
   return text;
 }

@@ -17,6 +17,9 @@ struct TLangStr {
   friend bool operator==(const TLangStr &, const TLangStr &) = default;
 };
 
+// What a lookup does with the entry it finds.
+enum class LangEntry { Keep, Consume };
+
 // The language table, `LangTexts`: entries sorted ascending by number, looked
 // up by binary search. A consuming lookup removes the entry it finds, so texts
 // that are set only once (the main window's, the dialogs') do not stay in
@@ -27,8 +30,8 @@ public:
   // occurs twice, which of the two a lookup finds is not fixed.
   void assign(QList<TLangStr> entries);
 
-  // The text with `number`, removed from the table when `consume` is true.
-  std::optional<QString> find(std::int32_t number, bool consume);
+  // The text with `number`, removed from the table when consumed.
+  std::optional<QString> find(std::int32_t number, LangEntry entry);
 
   const QList<TLangStr> &entries() const { return texts_; }
   bool isEmpty() const { return texts_.isEmpty(); }

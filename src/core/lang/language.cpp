@@ -3,7 +3,9 @@
 #include "core/lang/lang_file.h"
 #include "core/lang/lang_format.h"
 #include "core/lang/language_folder.h"
-#include "core/lang/text_catalog.h"
+#include "core/lang/texts/dialog.h"
+#include "core/lang/texts/menu.h"
+#include "core/lang/texts/message.h"
 #include "core/prompt/prompter.h"
 
 #include <QDir>
@@ -25,8 +27,8 @@ Language::Language(Prompter &prompter, QObject *parent)
       langFile_(QString::fromLatin1(DefaultLangFile)),
       missingTextFormat_(DefaultMissingTextFormat.toString()) {}
 
-QString Language::GetLangText(int number, bool consume) {
-  if (std::optional<QString> text = table_.find(number, consume))
+QString Language::GetLangText(int number, LangEntry entry) {
+  if (std::optional<QString> text = table_.find(number, entry))
     return *text;
   if (!missingTextReported_) {
     // Set first: the box must not lead to a second one.
@@ -36,49 +38,49 @@ QString Language::GetLangText(int number, bool consume) {
   return u'#' + QString::number(number);
 }
 
-void Language::LoadLanguage(bool isDefault) {
+void Language::LoadLanguage(LangSource source) {
   const QString path = QDir(folder_).filePath(langFile_);
   LangFile file = ReadLangFile(path);
   if (file.ok()) {
     table_.assign(std::move(file.entries));
-    missingTextFormat_ = GetLangText(TextMissingFormat, true);
+    missingTextFormat_ = GetLangText(texts::menu::MissingText, LangEntry::Consume);
     languageLoaded_ = true;
     emit loaded();
     return;
   }
-  if (isDefault) {
+  if (source == LangSource::Default) {
     prompter_.error(NoDefaultCaption,
                     NoDefaultText + QDir::toNativeSeparators(path) + NoDefaultTail);
     terminationRequested_ = true;
     return;
   }
   if (languageLoaded_) {
-    prompter_.error(GetLangText(TextErrorCaption),
-                    FormatLangText(GetLangText(TextCannotLoadLanguage), langFile_));
+    prompter_.error(GetLangText(texts::message::ErrorCaption),
+                    FormatLangText(GetLangText(texts::message::CannotLoadLanguage), langFile_));
     return;
   }
   langFile_ = QString::fromLatin1(DefaultLangFile);
-  LoadLanguage(true);
+  LoadLanguage(LangSource::Default);
 }
 
 bool Language::ChooseLanguage() {
   FileDialogRequest request;
-  request.title = GetLangText(TextLanguageDialogTitle);
-  request.filter = GetLangText(TextLanguageFilter) + LangFilePattern;
+  request.title = GetLangText(texts::dialog::LanguageTitle);
+  request.filter = GetLangText(texts::message::LanguageFilter) + LangFilePattern;
   request.folder = folder_;
   const std::optional<QString> chosen = prompter_.openFile(request);
   if (!chosen)
     return false;
   if (!LiesInFolder(*chosen, folder_)) {
-    prompter_.error(
-        GetLangText(TextErrorCaption),
-        FormatLangText(GetLangText(TextLanguageFolderOnly), QDir::toNativeSeparators(folder_)));
+    prompter_.error(GetLangText(texts::message::ErrorCaption),
+                    FormatLangText(GetLangText(texts::message::LanguageFolderOnly),
+                                   QDir::toNativeSeparators(folder_)));
     return false;
   }
   // The name is kept even if the load fails; the next start then falls back
   // to the default file.
   langFile_ = QFileInfo(*chosen).fileName();
-  LoadLanguage(false);
+  LoadLanguage(LangSource::Chosen);
   return true;
 }
 

@@ -11,8 +11,12 @@ namespace kwy {
 class Prompter;
 
 // The format of the missing-text message until a language file supplies its
-// own (text 1).
+// own (texts::menu::MissingText).
 inline constexpr QStringView DefaultMissingTextFormat = u"LNG: Can't find text #%i";
+
+// Which file LoadLanguage reads: the one chosen (or kept in the settings), or
+// the default one, without which the program cannot run.
+enum class LangSource { Chosen, Default };
 
 // The program's language: the table of numbered texts, the language file it
 // came from and the rules for loading and choosing one. Every caption and
@@ -28,18 +32,18 @@ public:
   // The folder starts as LanguageFolder() and the file as the default one.
   explicit Language(Prompter &prompter, QObject *parent = nullptr);
 
-  // The text with `number`. With `consume` the entry leaves the table, so a
+  // The text with `number`. A consumed entry leaves the table, so a
   // later lookup finds nothing until the next load. A number that is not in
   // the table gives "#" and the number; the first such miss of a run is
   // reported in an error box.
-  QString GetLangText(int number, bool consume = false);
+  QString GetLangText(int number, LangEntry entry = LangEntry::Keep);
 
   // Loads `langFile()` from `folder()` and, on success, emits loaded(). When
-  // the file is unusable: with `isDefault` the program cannot go on (an error
+  // the file is unusable: for the default file the program cannot go on (an error
   // box, then terminationRequested()); after an earlier successful load the
   // user is told and the current texts stay; at start-up the default file is
   // tried instead, without a message.
-  void LoadLanguage(bool isDefault);
+  void LoadLanguage(LangSource source);
 
   // The Options, Language command: lets the user pick a language file, which
   // must lie in folder(), and loads it. Returns true when a load was tried.

@@ -31,10 +31,10 @@ TVehicle::TVehicle(const TVehicle &source)
     : Length(source.Length), SideHeight(source.SideHeight), Width(source.Width),
       FrontHeight(source.FrontHeight), Flags(source.Flags), SteamCount(source.SteamCount),
       Steam(source.Steam), Info(source.Info), ZoomFilePos(source.ZoomFilePos) {
-  CreateLayer(LayerNormal, false, &source);
+  CreateLayer(LayerNormal, LayerFill::Plain, &source);
   for (int layer = 0; layer < ZoomLayerCount; ++layer)
     if (source.ZoomPresent[layer])
-      CreateLayer(layer, false, &source);
+      CreateLayer(layer, LayerFill::Plain, &source);
 }
 
 TVehicle::~TVehicle() {
@@ -42,7 +42,7 @@ TVehicle::~TVehicle() {
   FreeLayer(LayerZoom4);
 }
 
-void TVehicle::CreateLayer(int layer, bool scaleFromLower, const TVehicle *source) {
+void TVehicle::CreateLayer(int layer, LayerFill fill, const TVehicle *source) {
   if (layer < 0 || layer >= LayerCount)
     return;
   const bool zoom = layer != LayerNormal;
@@ -61,7 +61,7 @@ void TVehicle::CreateLayer(int layer, bool scaleFromLower, const TVehicle *sourc
 
   auto block = AllocateLayer(layer);
   PixelWord *pixels = block.get();
-  if (scaleFromLower && zoom) {
+  if (fill == LayerFill::ScaledUp && zoom) {
     for (int v = 0; v < ViewCount; ++v) {
       const ConstViewPixels from = ViewBuffer(v, c);
       const int w = MaxViewWidth[v] * LayerScale(layer);
@@ -101,7 +101,7 @@ void TVehicle::CreateLayer(int layer, bool scaleFromLower, const TVehicle *sourc
     Width[layer] = std::uint16_t(b * Width[c]);
     FrontHeight[layer] = std::uint16_t(b * FrontHeight[c]);
     ZoomPresent[layer] = true;
-    ZoomModified[layer] = scaleFromLower;
+    ZoomModified[layer] = fill == LayerFill::ScaledUp;
     ZoomText[layer].clear();
   }
 }

@@ -112,6 +112,10 @@ constexpr bool ViewPresent(int view, std::uint32_t flags) {
 // Word offset of view `view` inside its layer's block of buffers.
 int ViewOffset(int view, int layer);
 
+// The pixels a new layer starts with: transparent (or, given a source, the
+// source's), or the next coarser layer's scaled up.
+enum class LayerFill { Plain, ScaledUp };
+
 class TVehicle {
 public:
   std::uint16_t Number = 0;
@@ -145,7 +149,7 @@ public:
 
   // Makes a layer: empty, copied from `source`, or scaled up from the next
   // coarser present layer. A present zoom layer is left unchanged.
-  void CreateLayer(int layer, bool scaleFromLower = false, const TVehicle *source = nullptr);
+  void CreateLayer(int layer, LayerFill fill = LayerFill::Plain, const TVehicle *source = nullptr);
   // Releases a zoom layer's buffers and text; the normal layer only on destruction.
   void FreeLayer(int layer);
 

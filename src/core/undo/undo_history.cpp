@@ -4,10 +4,10 @@
 
 namespace kwy {
 
-void UndoHistory::TakeSnapshot(const TVehicle &vehicle, bool busy, bool onlyIfEmpty) {
-  if (busy)
+void UndoHistory::TakeSnapshot(const TVehicle &vehicle, Snapshot when) {
+  if (when == Snapshot::Busy)
     return;
-  if (onlyIfEmpty && UndoSlots[0])
+  if (when == Snapshot::IfEmpty && UndoSlots[0])
     return;
   // Drop the undone states 0 .. k-1 and move slots k .. 7 to 1 .. 8-k; with k
   // = 0 this moves every slot one down and drops slot 7.

@@ -7,6 +7,14 @@
 
 namespace kwy {
 
+// When TakeSnapshot records.
+enum class Snapshot {
+  Always,  // the state an operation closes with
+  IfEmpty, // only into an empty history: otherwise the previous operation's
+           // closing copy already holds the state an operation begins with
+  Busy,    // never: the running operation took its copy when it began
+};
+
 // An editor window's linear history of a vehicle's pixels: eight slots, slot 0
 // the newest; UndoIndex is the slot whose state the vehicle shows. Slots below
 // UndoIndex hold undone states that can be redone, slots above it older ones.
@@ -15,11 +23,8 @@ class UndoHistory {
 public:
   static constexpr int SlotCount = 8;
 
-  // Records the present state. With `busy` nothing happens (the running
-  // operation took its copy when it began); with `onlyIfEmpty` only an empty
-  // history records, since otherwise the previous operation's closing copy
-  // already holds this state. Undone states are discarded.
-  void TakeSnapshot(const TVehicle &vehicle, bool busy, bool onlyIfEmpty);
+  // Records the present state as `when` says. Undone states are discarded.
+  void TakeSnapshot(const TVehicle &vehicle, Snapshot when);
 
   // Puts the pixels of slot UndoIndex into the vehicle; false when that slot
   // is empty ("Wrong Undo Index").

@@ -22,7 +22,7 @@ public:
   virtual void RemoveFileForm(TFileForm *form) = 0;
   // The number of the next untitled document of this run: 1, 2, ...
   virtual int NextUntitledNumber() = 0;
-  // One error box (text 555 with the path, caption 544) per path.
+  // One error box (the file error with the path, captioned as an error) per path.
   virtual void ReportFileErrors(const QStringList &paths) = 0;
   // Saves a file window's document, through Save As when it has no name yet.
   // True when it was written; false also when the user cancelled Save As.

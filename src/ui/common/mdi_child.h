@@ -34,9 +34,8 @@ public:
   // null for a window without one.
   QMenu *EditMenu() const { return mEdit; }
 
-  // Sets the window's texts with non-consuming lookups; `first` only when the
-  // window is created (it then also builds the Edit menu).
-  virtual void ApplyLanguage(bool first) = 0;
+  // Sets the window's texts with non-consuming lookups.
+  virtual void ApplyLanguage(LanguageApply when) = 0;
   // The file window of the document this window belongs to.
   virtual TFileForm *OwnerFileForm() = 0;
 

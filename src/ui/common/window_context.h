@@ -36,7 +36,7 @@ struct WindowContext {
   ImportDestination &imports;
 
   // A language text, left in the table.
-  QString Text(int number) const { return text(number, false); }
+  QString Text(int number) const { return text(number, LangEntry::Keep); }
 };
 
 } // namespace kwy

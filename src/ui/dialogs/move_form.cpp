@@ -2,7 +2,8 @@
 
 #include "core/edit/move_views.h"
 #include "core/lang/lang_format.h"
-#include "core/lang/text_catalog.h"
+#include "core/lang/texts/message.h"
+#include "core/lang/texts/move.h"
 #include "core/prompt/prompter.h"
 
 #include <QFrame>
@@ -17,15 +18,6 @@
 namespace kwy {
 
 namespace {
-
-constexpr int TextCaption = 800;
-constexpr int TextMoveBy = 801;
-constexpr int TextPixels = 802;
-constexpr int TextRoofPart = 803;
-constexpr int TextUp = 804;
-constexpr int TextDown = 805;
-constexpr int TextMove = 806;
-constexpr int TextRoofPartRange = 807; // format, one integer: the roof's used rows
 
 constexpr QSize ClientSize(249, 139);
 
@@ -49,17 +41,21 @@ QLineEdit *MakeEdit(QWidget *parent, const char *name, const QString &text, QRec
   return edit;
 }
 
+MoveDirection Direction(const QRadioButton &upCheck) {
+  return upCheck.isChecked() ? MoveDirection::Up : MoveDirection::Down;
+}
+
 } // namespace
 
 TMoveForm::TMoveForm(const LangLookup &text, Prompter &prompter, QWidget *parent)
     : EditorDialog(ClientSize, parent), text_(text), prompter_(prompter) {
   setObjectName("MoveForm");
 
-  setWindowTitle(text_(TextCaption, true));
-  Label1 = PlaceLabel(this, "Label1", text_(TextMoveBy, true), {8, 4});
+  setWindowTitle(text_(texts::move::Caption, LangEntry::Consume));
+  Label1 = PlaceLabel(this, "Label1", text_(texts::move::MoveBy, LangEntry::Consume), {8, 4});
   MoveEdit = MakeEdit(this, "MoveEdit", "1", {8, 20, 49, 21});
-  Label2 = PlaceLabel(this, "Label2", text_(TextPixels, true), {64, 24});
-  Label3 = PlaceLabel(this, "Label3", text_(TextRoofPart, true), {8, 52});
+  Label2 = PlaceLabel(this, "Label2", text_(texts::move::Pixels, LangEntry::Consume), {64, 24});
+  Label3 = PlaceLabel(this, "Label3", text_(texts::move::RoofPart, LangEntry::Consume), {8, 52});
   RoofEdit = MakeEdit(this, "RoofEdit", "0", {8, 68, 49, 21});
   Label4 = PlaceLabel(this, "Label4", Label2->text(), {64, 72});
 
@@ -67,10 +63,10 @@ TMoveForm::TMoveForm(const LangLookup &text, Prompter &prompter, QWidget *parent
   DirectionFrame->setObjectName("DirectionFrame");
   DirectionFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
   DirectionFrame->setGeometry(144, 5, 97, 49);
-  UpCheck = new QRadioButton(text_(TextUp, true), this);
+  UpCheck = new QRadioButton(text_(texts::move::Up, LangEntry::Consume), this);
   UpCheck->setObjectName("UpCheck");
   UpCheck->setGeometry(153, 14, 81, 17);
-  DownCheck = new QRadioButton(text_(TextDown, true), this);
+  DownCheck = new QRadioButton(text_(texts::move::Down, LangEntry::Consume), this);
   DownCheck->setObjectName("DownCheck");
   DownCheck->setGeometry(153, 30, 81, 17);
   DownCheck->setChecked(true);
@@ -80,10 +76,12 @@ TMoveForm::TMoveForm(const LangLookup &text, Prompter &prompter, QWidget *parent
   Bevel1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
   Bevel1->setGeometry(8, 97, 234, 2);
 
-  MoveBtn = PlaceButton(this, "MoveBtn", text_(TextMove, true), {7, 107, 126, 25});
+  MoveBtn =
+      PlaceButton(this, "MoveBtn", text_(texts::move::Move, LangEntry::Consume), {7, 107, 126, 25});
   MoveBtn->setDefault(true);
   // The steam dialog, made next, takes this text for good.
-  CloseBtn = PlaceButton(this, "CloseBtn", text_(TextClose, false), {160, 107, 81, 25});
+  CloseBtn = PlaceButton(this, "CloseBtn", text_(texts::message::Close, LangEntry::Keep),
+                         {160, 107, 81, 25});
 
   connect(MoveEdit, &QLineEdit::textChanged, this, &TMoveForm::MoveEditChange);
   connect(UpCheck, &QRadioButton::clicked, this, &TMoveForm::MoveEditChange);
@@ -102,7 +100,7 @@ void TMoveForm::showEvent(QShowEvent *event) {
 void TMoveForm::MoveEditChange() {
   const int n = WholeNumber(MoveEdit->text()).value_or(0);
   MoveBtn->setEnabled(editor_ &&
-                      MoveAllowed(editor_->Vehicle(), editor_->Layer(), n, UpCheck->isChecked()));
+                      MoveAllowed(editor_->Vehicle(), editor_->Layer(), n, Direction(*UpCheck)));
 }
 
 void TMoveForm::MoveBtnClick() {
@@ -111,8 +109,8 @@ void TMoveForm::MoveBtnClick() {
   TVehicle &vehicle = editor_->Vehicle();
   const int layer = editor_->Layer();
   const int n = WholeNumber(MoveEdit->text()).value_or(0);
-  const bool up = UpCheck->isChecked();
-  if (!MoveAllowed(vehicle, layer, n, up)) {
+  const MoveDirection direction = Direction(*UpCheck);
+  if (!MoveAllowed(vehicle, layer, n, direction)) {
     MoveEditChange();
     return;
   }
@@ -120,11 +118,12 @@ void TMoveForm::MoveBtnClick() {
   // reach before the start of the roof buffer.
   const std::optional<int> p = WholeNumber(RoofEdit->text());
   if (!p || !RoofPartAllowed(vehicle, layer, n, *p)) {
-    prompter_.error(text_(TextErrorCaption, false),
-                    FormatLangText(text_(TextRoofPartRange, false), RoofRows(vehicle, layer)));
+    prompter_.error(text_(texts::message::ErrorCaption, LangEntry::Keep),
+                    FormatLangText(text_(texts::move::RoofPartRange, LangEntry::Keep),
+                                   RoofRows(vehicle, layer)));
     return;
   }
-  editor_->SetFrontHeight(MoveFrontRearViews(vehicle, layer, n, *p, up));
+  editor_->SetFrontHeight(MoveFrontRearViews(vehicle, layer, n, *p, direction));
   editor_->PaintAllViews();
   editor_->MarkModified();
   MoveEditChange();

@@ -2,7 +2,8 @@
 
 #include "core/edit/steam_points.h"
 #include "core/lang/lang_format.h"
-#include "core/lang/text_catalog.h"
+#include "core/lang/texts/message.h"
+#include "core/lang/texts/steam.h"
 #include "core/prompt/prompter.h"
 #include "ui/common/designed_fonts.h"
 
@@ -16,19 +17,6 @@
 namespace kwy {
 
 namespace {
-
-constexpr int TextCaption = 720;
-constexpr int TextLengthColumn = 721;
-constexpr int TextNoPoint = 722;
-constexpr int TextAddMove = 723;
-constexpr int TextEditLength = 724;
-constexpr int TextRemove = 725;
-constexpr int TextNumberColumn = 726;
-constexpr int TextPlacementHint = 558;
-constexpr int TextLengthCaption = 560;
-constexpr int TextLengthPrompt = 561;  // format, one integer: the largest length
-constexpr int TextLengthRefused = 562; // format, one integer: the largest length
-constexpr int TextNormalLayerOnly = 573;
 
 constexpr QSize ClientSize(217, 225);
 constexpr int RowHeight = 16;
@@ -73,11 +61,13 @@ TSteamForm::TSteamForm(const LangLookup &text, Prompter &prompter, QWidget *pare
     : EditorDialog(ClientSize, parent), text_(text), prompter_(prompter) {
   setObjectName("SteamForm");
 
-  setWindowTitle(text_(TextCaption, true));
-  Label1 = PlaceLabel(this, "Label1", text_(TextNumberColumn, true), {10, 8});
+  setWindowTitle(text_(texts::steam::Caption, LangEntry::Consume));
+  Label1 =
+      PlaceLabel(this, "Label1", text_(texts::steam::NumberColumn, LangEntry::Consume), {10, 8});
   Label2 = PlaceLabel(this, "Label2", "X", {56, 8});
   Label3 = PlaceLabel(this, "Label3", "Y", {96, 8});
-  Label4 = PlaceLabel(this, "Label4", text_(TextLengthColumn, true), {144, 8});
+  Label4 =
+      PlaceLabel(this, "Label4", text_(texts::steam::LengthColumn, LangEntry::Consume), {144, 8});
 
   SteamList = new QListWidget(this);
   SteamList->setObjectName("SteamList");
@@ -90,14 +80,18 @@ TSteamForm::TSteamForm(const LangLookup &text, Prompter &prompter, QWidget *pare
   for (int row = 0; row < MaxSteamPoints; ++row)
     SteamList->addItem(QString());
 
-  bMove = PlaceButton(this, "bMove", text_(TextAddMove, true), {8, 120, 201, 25});
-  bEditLen = PlaceButton(this, "bEditLen", text_(TextEditLength, true), {8, 152, 97, 25});
-  bRemove = PlaceButton(this, "bRemove", text_(TextRemove, true), {112, 152, 97, 25});
+  bMove = PlaceButton(this, "bMove", text_(texts::steam::AddMove, LangEntry::Consume),
+                      {8, 120, 201, 25});
+  bEditLen = PlaceButton(this, "bEditLen", text_(texts::steam::EditLength, LangEntry::Consume),
+                         {8, 152, 97, 25});
+  bRemove = PlaceButton(this, "bRemove", text_(texts::steam::Remove, LangEntry::Consume),
+                        {112, 152, 97, 25});
   Bevel1 = new QFrame(this);
   Bevel1->setObjectName("Bevel1");
   Bevel1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
   Bevel1->setGeometry(8, 184, 201, 2);
-  CloseBtn = PlaceButton(this, "CloseBtn", text_(TextClose, true), {68, 192, 81, 25});
+  CloseBtn = PlaceButton(this, "CloseBtn", text_(texts::message::Close, LangEntry::Consume),
+                         {68, 192, 81, 25});
   CloseBtn->setDefault(true);
 
   connect(SteamList, &QListWidget::itemSelectionChanged, this, &TSteamForm::SteamListClick);
@@ -132,7 +126,7 @@ QStringList TSteamForm::RowColumns(int row) const {
     for (int k = 0; k < 3; ++k)
       columns << QString::number(std::uint16_t(steam[std::size_t(3 * row + k)]));
   } else {
-    columns << text_(TextNoPoint, false);
+    columns << text_(texts::steam::NoPoint, LangEntry::Keep);
   }
   return columns;
 }
@@ -149,15 +143,16 @@ void TSteamForm::bMoveClick() {
   if (!editor_)
     return;
   SteamEditor &editor = *editor_;
-  const QString caption = text_(TextInformationCaption, false);
+  const QString caption = text_(texts::message::InformationCaption, LangEntry::Keep);
   if (editor.Layer() != LayerNormal) {
     if (prompter_.message(PromptIcon::Information, PromptButtons::YesNo, caption,
-                          text_(TextNormalLayerOnly, false)) != PromptAnswer::Yes)
+                          text_(texts::message::NormalLayerOnly, LangEntry::Keep)) !=
+        PromptAnswer::Yes)
       return;
     editor.ShowNormalLayer();
   }
   prompter_.message(PromptIcon::Information, PromptButtons::Ok, caption,
-                    text_(TextPlacementHint, false));
+                    text_(texts::message::SteamPlacementHint, LangEntry::Keep));
   // The dialog and the placement never run at the same time: the editor
   // shows the dialog again when the click is made or placement is given up.
   close();
@@ -173,8 +168,9 @@ void TSteamForm::bEditLenClick() {
   std::int16_t &length = vehicle.Steam[std::size_t(3 * point + 2)];
   for (;;) {
     InputTextRequest request;
-    request.caption = text_(TextLengthCaption, false);
-    request.prompt = FormatLangText(text_(TextLengthPrompt, false), limit);
+    request.caption = text_(texts::message::SteamLengthCaption, LangEntry::Keep);
+    request.prompt =
+        FormatLangText(text_(texts::message::SteamLengthPrompt, LangEntry::Keep), limit);
     request.text = QString::number(std::uint16_t(length));
     const std::optional<QString> answer = prompter_.inputText(request);
     if (!answer)
@@ -186,8 +182,9 @@ void TSteamForm::bEditLenClick() {
       Changed();
       return;
     }
-    prompter_.error(text_(TextErrorCaption, false),
-                    FormatLangText(text_(TextLengthRefused, false), limit));
+    prompter_.error(
+        text_(texts::message::ErrorCaption, LangEntry::Keep),
+        FormatLangText(text_(texts::message::SteamLengthRefused, LangEntry::Keep), limit));
   }
 }
 

@@ -5,9 +5,9 @@
 
 namespace kwy {
 
-void BuildEditMenu(QMenu *popup, QMenu *editMenu, bool create) {
+void BuildEditMenu(QMenu *popup, QMenu *editMenu, LanguageApply when) {
   const QList<QAction *> source = popup->actions();
-  if (create) {
+  if (when == LanguageApply::Create) {
     for (QAction *item : source) {
       if (item->isSeparator()) {
         editMenu->addSeparator();

@@ -5,7 +5,9 @@
 #include "core/io/byte_reader.h"
 #include "core/io/byte_writer.h"
 #include "core/lang/lang_format.h"
-#include "core/lang/text_catalog.h"
+#include "core/lang/texts/file.h"
+#include "core/lang/texts/menu.h"
+#include "core/lang/texts/message.h"
 #include "core/model/program_info.h"
 #include "core/prompt/prompter.h"
 #include "ui/common/clipboard_blocks.h"
@@ -84,7 +86,7 @@ TFileForm::TFileForm(const WindowContext &context, int tag) : TMdiChild(context,
   connect(FleetBox, &QListWidget::itemDoubleClicked, this, &TFileForm::FleetBoxDblClick);
   connect(InfoMemo, &QPlainTextEdit::textChanged, this, [this] { SetModified(true); });
 
-  ApplyLanguage(true);
+  ApplyLanguage(LanguageApply::Create);
   resize(DesignedSize);
 }
 
@@ -92,14 +94,16 @@ TFileForm::~TFileForm() = default;
 
 QSize TFileForm::sizeHint() const { return DesignedSize; }
 
-void TFileForm::ApplyLanguage(bool first) {
-  mEdit->setTitle(Text(TextEditMenu));
-  const std::pair<QAction *, int> items[] = {{pEdit, 50}, {pNew, 51},   {pRename, 52}, {pCut, 53},
-                                             {pCopy, 54}, {pPaste, 55}, {pDelete, 56}};
+void TFileForm::ApplyLanguage(LanguageApply when) {
+  mEdit->setTitle(Text(texts::menu::Edit));
+  const std::pair<QAction *, int> items[] = {
+      {pEdit, texts::file::Edit},    {pNew, texts::file::New},   {pRename, texts::file::Rename},
+      {pCut, texts::file::Cut},      {pCopy, texts::file::Copy}, {pPaste, texts::file::Paste},
+      {pDelete, texts::file::Delete}};
   for (const auto &[action, number] : items)
     action->setText(Text(number));
-  Label1->setText(Text(170));
-  BuildEditMenu(FilePopupMenu, mEdit, first);
+  Label1->setText(Text(texts::file::InfoLabel));
+  BuildEditMenu(FilePopupMenu, mEdit, when);
 }
 
 QString TFileForm::FileNameOnly() const { return QFileInfo(doc_.FileName).fileName(); }
@@ -107,9 +111,11 @@ QString TFileForm::FileNameOnly() const { return QFileInfo(doc_.FileName).fileNa
 void TFileForm::SetFileName(const QString &path) {
   QString name = path;
   if (path.isEmpty()) {
-    name = FormatLangText(Text(501) + "%02d.kwy", Shell().NextUntitledNumber());
+    name = FormatLangText(Text(texts::message::UntitledStem) + "%02d.kwy",
+                          Shell().NextUntitledNumber());
     // Filling in the text of a new document is an edit: it starts modified.
-    SetInfoText(FormatLangText(Text(505), QString::fromLatin1(ProgramTitle)));
+    SetInfoText(
+        FormatLangText(Text(texts::message::NewDocumentInfo), QString::fromLatin1(ProgramTitle)));
   } else {
     doc_.Named = true;
   }
@@ -183,9 +189,9 @@ TFileForm::SaveAskingAboutReadOnly(const std::function<FileOutcome(ReadOnlyFiles
   const FileOutcome outcome = save(ReadOnlyFiles::Refuse);
   if (outcome.status.problem != FileProblem::ReadOnly)
     return outcome;
-  const PromptAnswer answer =
-      Prompts().message(PromptIcon::Warning, PromptButtons::YesNo, Text(TextQuestionCaption),
-                        FormatLangText(Text(TextReplaceReadOnly), outcome.failedPaths.first()));
+  const PromptAnswer answer = Prompts().message(
+      PromptIcon::Warning, PromptButtons::YesNo, Text(texts::message::QuestionCaption),
+      FormatLangText(Text(texts::message::ReplaceReadOnly), outcome.failedPaths.first()));
   // Declined, the save fails as it did, with the file's error box.
   return answer == PromptAnswer::Yes ? save(ReadOnlyFiles::Replace) : outcome;
 }
@@ -200,9 +206,9 @@ bool TFileForm::ShowSaveOutcome(const FileOutcome &outcome) {
 bool TFileForm::QuerySave() {
   if (!doc_.Modified)
     return true;
-  const PromptAnswer answer =
-      Prompts().message(PromptIcon::Warning, PromptButtons::YesNoCancel, Text(TextQuestionCaption),
-                        FormatLangText(Text(545), FileNameOnly()));
+  const PromptAnswer answer = Prompts().message(
+      PromptIcon::Warning, PromptButtons::YesNoCancel, Text(texts::message::QuestionCaption),
+      FormatLangText(Text(texts::message::SaveModified), FileNameOnly()));
   switch (answer) {
   case PromptAnswer::No: return true;
   case PromptAnswer::Yes:
@@ -304,19 +310,19 @@ void TFileForm::FleetBoxDblClick() {
 std::optional<QString> TFileForm::AskFleetName(int caption, const QString &name) {
   InputTextRequest request;
   request.caption = Text(caption);
-  request.prompt = Text(547);
+  request.prompt = Text(texts::message::FleetNamePrompt);
   request.text = name;
   request.maxLength = MaxFleetNameLength;
-  request.cancelCaption = Text(TextInputCancel);
+  request.cancelCaption = Text(texts::message::InputCancel);
   return Prompts().inputText(request);
 }
 
 void TFileForm::pNewClick() {
-  const auto name = AskFleetName(546, Text(500));
+  const auto name = AskFleetName(texts::message::NewFleetCaption, Text(texts::message::NewName));
   if (!name)
     return;
   if (name->isEmpty()) {
-    Prompts().error(Text(TextErrorCaption), Text(548));
+    Prompts().error(Text(texts::message::ErrorCaption), Text(texts::message::EmptyFleetName));
     return;
   }
   const int index = InsertFleet(SelectedFleet(), *name);
@@ -331,7 +337,7 @@ void TFileForm::pRenameClick() {
   if (index < 0)
     return;
   TFleet &fleet = *doc_.Fleets[std::size_t(index)];
-  const auto name = AskFleetName(550, fleet.Name);
+  const auto name = AskFleetName(texts::message::RenameFleetCaption, fleet.Name);
   if (!name || name->isEmpty() || *name == fleet.Name)
     return;
   fleet.Name = name->left(MaxFleetNameLength);
@@ -381,8 +387,9 @@ void TFileForm::pDeleteClick() {
   const int index = SelectedFleet();
   if (index < 0)
     return;
-  if (Prompts().message(PromptIcon::Warning, PromptButtons::YesNo, Text(TextDeleteCaption),
-                        Text(549)) != PromptAnswer::Yes)
+  if (Prompts().message(PromptIcon::Warning, PromptButtons::YesNo,
+                        Text(texts::message::DeleteCaption),
+                        Text(texts::message::DeleteFleet)) != PromptAnswer::Yes)
     return;
   DeleteFleet(index);
   SetModified(true);

@@ -37,7 +37,7 @@ public:
   bool Modified() const { return doc_.Modified; }
   const QList<TFleetForm *> &FleetForms() const { return fleetForms_; }
 
-  // An empty path makes the document untitled (text 501, a two-digit number
+  // An empty path makes the document untitled (the untitled stem, a two-digit number
   // of the run, ".kwy") with the information text of a new document; any
   // other path names it.
   void SetFileName(const QString &path);
@@ -72,7 +72,7 @@ public:
   void FillFleetBox();
   int SelectedFleet() const;
 
-  void ApplyLanguage(bool first) override;
+  void ApplyLanguage(LanguageApply when) override;
   TFileForm *OwnerFileForm() override { return this; }
   // Called by a closing fleet window.
   void RemoveFleetForm(TFleetForm *form);

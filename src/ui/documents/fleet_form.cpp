@@ -3,7 +3,9 @@
 #include "core/formats/clipboard_records.h"
 #include "core/io/byte_reader.h"
 #include "core/io/byte_writer.h"
-#include "core/lang/text_catalog.h"
+#include "core/lang/texts/fleet.h"
+#include "core/lang/texts/menu.h"
+#include "core/lang/texts/message.h"
 #include "core/prompt/prompter.h"
 #include "ui/common/clipboard_blocks.h"
 #include "ui/common/document_shell.h"
@@ -56,7 +58,7 @@ TFleetForm::TFleetForm(TFileForm &owner, TFleet &fleet)
   connect(mEdit, &QMenu::aboutToShow, this, &TFleetForm::FleetPopupMenuPopup);
   connect(VehicleBox, &QListWidget::itemDoubleClicked, this, &TFleetForm::VehicleBoxDblClick);
 
-  ApplyLanguage(true);
+  ApplyLanguage(LanguageApply::Create);
   UpdateCaption();
   FillVehicleBox();
   resize(DesignedSize);
@@ -66,13 +68,16 @@ TFleetForm::~TFleetForm() = default;
 
 QSize TFleetForm::sizeHint() const { return DesignedSize; }
 
-void TFleetForm::ApplyLanguage(bool first) {
-  mEdit->setTitle(Text(TextEditMenu));
-  const std::pair<QAction *, int> items[] = {{pEdit, 60},  {pNew, 61},    {pCut, 62},   {pCopy, 63},
-                                             {pPaste, 64}, {pDelete, 65}, {pImport, 66}};
+void TFleetForm::ApplyLanguage(LanguageApply when) {
+  mEdit->setTitle(Text(texts::menu::Edit));
+  const std::pair<QAction *, int> items[] = {
+      {pEdit, texts::fleet::Edit},    {pNew, texts::fleet::New},
+      {pCut, texts::fleet::Cut},      {pCopy, texts::fleet::Copy},
+      {pPaste, texts::fleet::Paste},  {pDelete, texts::fleet::Delete},
+      {pImport, texts::fleet::Import}};
   for (const auto &[action, number] : items)
     action->setText(Text(number));
-  BuildEditMenu(FleetPopupMenu, mEdit, first);
+  BuildEditMenu(FleetPopupMenu, mEdit, when);
 }
 
 void TFleetForm::UpdateCaption() {
@@ -183,16 +188,16 @@ void TFleetForm::VehicleBoxDblClick() {
 
 void TFleetForm::pNewClick() {
   InputTextRequest request;
-  request.caption = Text(551);
-  request.prompt = Text(552);
-  request.text = Text(500);
+  request.caption = Text(texts::message::NewVehicleCaption);
+  request.prompt = Text(texts::message::VehicleNamePrompt);
+  request.text = Text(texts::message::NewName);
   request.maxLength = MaxInfoLength;
-  request.cancelCaption = Text(TextInputCancel);
+  request.cancelCaption = Text(texts::message::InputCancel);
   const auto name = Prompts().inputText(request);
   if (!name)
     return;
   if (name->isEmpty()) {
-    Prompts().error(Text(TextErrorCaption), Text(553));
+    Prompts().error(Text(texts::message::ErrorCaption), Text(texts::message::EmptyVehicleName));
     return;
   }
   const int index = NewVehicle(SelectedVehicle(), *name);
@@ -240,8 +245,9 @@ void TFleetForm::pDeleteClick() {
   const int index = SelectedVehicle();
   if (index < 0)
     return;
-  if (Prompts().message(PromptIcon::Warning, PromptButtons::YesNo, Text(TextDeleteCaption),
-                        Text(554)) != PromptAnswer::Yes)
+  if (Prompts().message(PromptIcon::Warning, PromptButtons::YesNo,
+                        Text(texts::message::DeleteCaption),
+                        Text(texts::message::DeleteVehicle)) != PromptAnswer::Yes)
     return;
   DeleteVehicle(index);
   MarkModified();

@@ -52,7 +52,7 @@ public:
   void DeleteVehicle(int index);
   int SelectedVehicle() const;
 
-  void ApplyLanguage(bool first) override;
+  void ApplyLanguage(LanguageApply when) override;
   TFileForm *OwnerFileForm() override { return &owner_; }
 
   // What the editors of this fleet's vehicles report and ask.

@@ -38,8 +38,8 @@ void EditorToolsHost::ShowSteamDialog() {
 Tool EditorToolsHost::CurrentTool() const { return panel_.CurrentTool(); }
 PixelWord EditorToolsHost::MouseColor(int slot) const { return panel_.MouseColor(slot); }
 
-void EditorToolsHost::SetMouseColor(int slot, PixelWord word, bool updateType) {
-  panel_.SetMouseColor(slot, word, updateType);
+void EditorToolsHost::SetMouseColor(int slot, PixelWord word, TypeList list) {
+  panel_.SetMouseColor(slot, word, list);
 }
 
 void EditorToolsHost::UpdateSelectionInfo() { panel_.UpdateSelectionInfo(); }

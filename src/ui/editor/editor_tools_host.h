@@ -26,7 +26,7 @@ public:
 
   Tool CurrentTool() const override;
   PixelWord MouseColor(int slot) const override;
-  void SetMouseColor(int slot, PixelWord word, bool updateType) override;
+  void SetMouseColor(int slot, PixelWord word, TypeList list) override;
   void UpdateSelectionInfo() override;
   bool SingleSelection() const override;
   void CopySelectionToAll() override;

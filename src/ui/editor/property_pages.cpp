@@ -5,7 +5,8 @@
 #include "core/edit/vehicle_flags.h"
 #include "core/formats/zoom_layer_switch.h"
 #include "core/lang/lang_format.h"
-#include "core/lang/text_catalog.h"
+#include "core/lang/texts/editor.h"
+#include "core/lang/texts/message.h"
 #include "core/prompt/prompter.h"
 
 #include <QCheckBox>
@@ -22,26 +23,6 @@
 namespace kwy {
 
 namespace {
-
-constexpr int TextLength = 210;
-constexpr int TextSideHeight = 211;
-constexpr int TextWidth = 212;
-constexpr int TextFrontHeight = 213;
-constexpr int TextSingleEnded = 215;
-constexpr int TextMotorized = 216;
-constexpr int TextZoom2 = 217;
-constexpr int TextZoom4 = 218;
-constexpr int TextRev = 219;
-constexpr int TextLwx = 220;
-constexpr int TextExtraFrontRear = 221;
-constexpr int TextExtraSide = 222;
-constexpr int TextDoorsRight = 223;
-constexpr int TextDoorsLeft = 224;
-constexpr int TextSteamBeyondLength = 563;
-constexpr int TextShortenSteam = 564;
-constexpr int TextCreateZoom2 = 568;
-constexpr int TextRemoveZoom = 569;
-constexpr int TextCreateZoom4 = 570;
 
 constexpr int UpDownWidth = 64;
 
@@ -79,10 +60,10 @@ struct SizeRow {
 };
 
 std::array<SizeRow, 4> SizeRows(const PropertyPages &p) {
-  return {{{p.ud0, p.labLength, TextLength, SizeKind::Length},
-           {p.ud1, p.labHeightS, TextSideHeight, SizeKind::SideHeight},
-           {p.ud2, p.labWidth, TextWidth, SizeKind::Width},
-           {p.ud3, p.labHeightF, TextFrontHeight, SizeKind::FrontHeight}}};
+  return {{{p.ud0, p.labLength, texts::editor::Length, SizeKind::Length},
+           {p.ud1, p.labHeightS, texts::editor::SideHeight, SizeKind::SideHeight},
+           {p.ud2, p.labWidth, texts::editor::Width, SizeKind::Width},
+           {p.ud3, p.labHeightF, texts::editor::FrontHeight, SizeKind::FrontHeight}}};
 }
 
 // The check boxes of the flags with the choices they show; the zoom layer
@@ -162,24 +143,25 @@ void PropertyPages::BuildFlagSheet(QWidget *sheet, std::initializer_list<QCheckB
 }
 
 void PropertyPages::ApplyLanguage() {
-  const std::array<std::pair<QCheckBox *, int>, 10> captions = {{{cbSE, TextSingleEnded},
-                                                                 {cbMotor, TextMotorized},
-                                                                 {cbZoom2, TextZoom2},
-                                                                 {cbZoom4, TextZoom4},
-                                                                 {cbRev, TextRev},
-                                                                 {cbLwx, TextLwx},
-                                                                 {cbExtraBack, TextExtraFrontRear},
-                                                                 {cbExtraSide, TextExtraSide},
-                                                                 {cbDoorsRight, TextDoorsRight},
-                                                                 {cbDoorsLeft, TextDoorsLeft}}};
+  const std::array<std::pair<QCheckBox *, int>, 10> captions = {
+      {{cbSE, texts::editor::SingleEnded},
+       {cbMotor, texts::editor::Motor},
+       {cbZoom2, texts::editor::Zoom2},
+       {cbZoom4, texts::editor::Zoom4},
+       {cbRev, texts::editor::Rev},
+       {cbLwx, texts::editor::Lwx},
+       {cbExtraBack, texts::editor::ExtraBack},
+       {cbExtraSide, texts::editor::ExtraSide},
+       {cbDoorsRight, texts::editor::DoorsRight},
+       {cbDoorsLeft, texts::editor::DoorsLeft}}};
   for (const auto &[box, number] : captions)
-    box->setText(text_(number, false));
+    box->setText(text_(number, LangEntry::Keep));
   // Each size label is as wide as its text at the largest size of any layer,
   // so no value is cut off and the pages keep their width while sizes change.
   for (const SizeRow &row : SizeRows(*this)) {
     const int largest = SizeRangeOf(row.kind, LayerZoom4).maximum;
     row.label->setMinimumWidth(row.label->fontMetrics().horizontalAdvance(
-        SizeLabelText(text_(row.text, false), largest, LayerZoom4)));
+        SizeLabelText(text_(row.text, LangEntry::Keep), largest, LayerZoom4)));
   }
 }
 
@@ -303,13 +285,15 @@ bool PropertyPages::SteamAllowsLength(int length) {
     switch (SteamFitForLength(x, area, length)) {
     case SteamFit::Fits: break;
     case SteamFit::Beyond:
-      prompter_.message(PromptIcon::Warning, PromptButtons::Ok, text_(TextWarningCaption, false),
-                        text_(TextSteamBeyondLength, false));
+      prompter_.message(PromptIcon::Warning, PromptButtons::Ok,
+                        text_(texts::message::WarningCaption, LangEntry::Keep),
+                        text_(texts::message::SteamBeyondLength, LangEntry::Keep));
       return false;
     case SteamFit::Overlaps:
       if (prompter_.message(PromptIcon::Question, PromptButtons::YesNo,
-                            text_(TextQuestionCaption, false),
-                            text_(TextShortenSteam, false)) != PromptAnswer::Yes)
+                            text_(texts::message::QuestionCaption, LangEntry::Keep),
+                            text_(texts::message::ShortenSteam, LangEntry::Keep)) !=
+          PromptAnswer::Yes)
         return false;
       area = std::int16_t(length - x);
       break;
@@ -350,7 +334,7 @@ bool PropertyPages::ApplySizes() {
   changed |= AssignSize(v.Width[layer], ud2->value());
   changed |= AssignSize(v.FrontHeight[layer], ud3->value());
   for (const SizeRow &row : SizeRows(*this))
-    row.label->setText(SizeLabelText(text_(row.text, false), row.upDown->value(), layer));
+    row.label->setText(SizeLabelText(text_(row.text, LangEntry::Keep), row.upDown->value(), layer));
   editor_.ArrangeViews();
   return changed;
 }
@@ -376,9 +360,9 @@ void PropertyPages::cbZoomClick(int layer) {
     editor_.MarkModified();
     break;
   case ZoomSwitch::ReadFailed:
-    prompter_.error(
-        text_(TextErrorCaption, false),
-        FormatLangText(text_(TextFileError, false), QDir::toNativeSeparators(outcome.path)));
+    prompter_.error(text_(texts::message::ErrorCaption, LangEntry::Keep),
+                    FormatLangText(text_(texts::message::FileError, LangEntry::Keep),
+                                   QDir::toNativeSeparators(outcome.path)));
     break;
   case ZoomSwitch::Read: editor_.UpdateLayerTabs(); break;
   case ZoomSwitch::Created:
@@ -396,12 +380,13 @@ void PropertyPages::cbZoomClick(int layer) {
 bool PropertyPages::Confirm(ZoomQuestion question, int layer) {
   if (question == ZoomQuestion::Remove)
     return prompter_.message(PromptIcon::Warning, PromptButtons::YesNo,
-                             text_(TextWarningCaption, false),
-                             text_(TextRemoveZoom, false)) == PromptAnswer::Yes;
-  const int text = layer == LayerZoom2 ? TextCreateZoom2 : TextCreateZoom4;
+                             text_(texts::message::WarningCaption, LangEntry::Keep),
+                             text_(texts::message::RemoveZoom, LangEntry::Keep)) ==
+           PromptAnswer::Yes;
+  const int text = layer == LayerZoom2 ? texts::message::CreateZoom2 : texts::message::CreateZoom4;
   return prompter_.message(PromptIcon::Question, PromptButtons::YesNo,
-                           text_(TextQuestionCaption, false),
-                           text_(text, false)) == PromptAnswer::Yes;
+                           text_(texts::message::QuestionCaption, LangEntry::Keep),
+                           text_(text, LangEntry::Keep)) == PromptAnswer::Yes;
 }
 
 void PropertyPages::InfoChange() {

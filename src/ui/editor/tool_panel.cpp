@@ -1,5 +1,6 @@
 #include "ui/editor/tool_panel.h"
 
+#include "core/lang/texts/panel.h"
 #include "core/prompt/prompter.h"
 #include "ui/editor/color_shape.h"
 #include "ui/editor/vehicle_form.h"
@@ -43,23 +44,6 @@ const std::array<ToolButtonDesign, ToolCount> ToolButtons = {{
 
 // Eight buttons and a separator fit the panel's width.
 constexpr int ToolButtonSize = 22;
-
-// Language texts of the panel.
-constexpr int TextSingleSel = 100;
-constexpr int TextSelectionPrefix = 101;
-constexpr int TextSave = 110;
-constexpr int TextCopy = 111;
-constexpr int TextPaste = 112;
-constexpr int TextMirrorHor = 113;
-constexpr int TextMirrorVer = 114;
-constexpr int TextRotate = 115;
-constexpr int TextFirstToolHint = 120; // then the other tools, zoom in, zoom out
-constexpr int TextColorGroup = 130;
-constexpr int TextFirstColorType = 131;
-constexpr int TextDaylightGroup = 150;
-constexpr int TextFirstNightRadio = 151;
-constexpr int TextDisplayGroup = 155;
-constexpr int TextFirstDisplayRadio = 156;
 
 // Group boxes with a frame show their caption with a blank on either side.
 QString Framed(const QString &caption) { return ' ' + caption + ' '; }
@@ -295,33 +279,36 @@ QList<TVehicleForm *> ToolPanel::Editors() const {
 }
 
 void ToolPanel::ApplyLanguage() {
-  const auto take = [this](int number) { return text_(number, true); };
-  bSave->setText(take(TextSave));
-  bCopy->setText(take(TextCopy));
-  bPaste->setText(take(TextPaste));
-  bMirrorHor->setToolTip(take(TextMirrorHor));
-  bMirrorVer->setToolTip(take(TextMirrorVer));
-  bRotate->setText(take(TextRotate));
+  const auto take = [this](int number) { return text_(number, LangEntry::Consume); };
+  bSave->setText(take(texts::panel::Save));
+  bCopy->setText(take(texts::panel::Copy));
+  bPaste->setText(take(texts::panel::Paste));
+  bMirrorHor->setToolTip(take(texts::panel::MirrorHor));
+  bMirrorVer->setToolTip(take(texts::panel::MirrorVer));
+  bRotate->setText(take(texts::panel::Rotate));
+  static_assert(texts::panel::PenHint + ToolCount == texts::panel::ZoomInHint);
   for (int i = 0; i < ToolCount; ++i)
-    toolButtons_[i]->setToolTip(
-        QStringLiteral("%1 (%2)").arg(take(TextFirstToolHint + i)).arg(QChar(ToolButtons[i].key)));
-  tbZoomIn->setToolTip(take(TextFirstToolHint + ToolCount));
-  tbZoomOut->setToolTip(take(TextFirstToolHint + ToolCount + 1));
-  ColorGroup->setTitle(Framed(take(TextColorGroup)));
+    toolButtons_[i]->setToolTip(QStringLiteral("%1 (%2)")
+                                    .arg(take(texts::panel::PenHint + i))
+                                    .arg(QChar(ToolButtons[i].key)));
+  tbZoomIn->setToolTip(take(texts::panel::ZoomInHint));
+  tbZoomOut->setToolTip(take(texts::panel::ZoomOutHint));
+  ColorGroup->setTitle(Framed(take(texts::panel::ColorGroup)));
+  static_assert(texts::panel::TypeNormal + ColorTypeCount - 1 == texts::panel::TypeWindow2Neon);
   for (int k = 0; k < ColorTypeCount; ++k) {
-    const QString item = take(TextFirstColorType + k);
+    const QString item = take(texts::panel::TypeNormal + k);
     for (ColorSlot &s : slots_)
       s.types->setItemText(k, item);
   }
-  SetMouseColor(0, MouseColors[0], true);
-  SetMouseColor(1, MouseColors[1], true);
-  DaylightGroup->setTitle(Framed(take(TextDaylightGroup)));
+  SetMouseColor(0, mouseColors_[0], TypeList::Update);
+  SetMouseColor(1, mouseColors_[1], TypeList::Update);
+  DaylightGroup->setTitle(Framed(take(texts::panel::DaylightGroup)));
   for (int i = 0; i < 4; ++i)
-    nightRadios_[i]->setText(take(TextFirstNightRadio + i));
-  DisplayGroup->setTitle(Framed(take(TextDisplayGroup)));
+    nightRadios_[i]->setText(take(texts::panel::Daylight + i));
+  DisplayGroup->setTitle(Framed(take(texts::panel::DisplayGroup)));
   for (int i = 0; i < 4; ++i)
-    displayRadios_[i]->setText(take(TextFirstDisplayRadio + i));
-  cbSingleSel->setText(take(TextSingleSel));
+    displayRadios_[i]->setText(take(texts::panel::Normal + i));
+  cbSingleSel->setText(take(texts::panel::SingleSel));
 }
 
 Tool ToolPanel::CurrentTool() const {
@@ -348,26 +335,26 @@ kwy::NightMode ToolPanel::NightMode() const {
 bool ToolPanel::SingleSelection() const { return cbSingleSel->isChecked(); }
 void ToolPanel::SetSingleSelection(bool on) { cbSingleSel->setChecked(on); }
 
-void ToolPanel::SetMouseColor(int slot, PixelWord word, bool updateType) {
+void ToolPanel::SetMouseColor(int slot, PixelWord word, TypeList list) {
   ColorSlot &s = slots_[slot];
-  if (updateType)
+  if (list == TypeList::Update)
     s.types->setCurrentIndex(ColorTypeOf(word));
-  MouseColors[slot] = word;
+  mouseColors_[slot] = word;
   const QRgb shown = DisplayColor(word, kwy::NightMode::Daylight);
   s.shape->setColor(QColor::fromRgb(shown));
   s.label->setText(RgbText(shown));
 }
 
 void ToolPanel::SetStartColors() {
-  SetMouseColor(0, MakePixelWord(ColorNormal, 0xFFFFFF), true);
-  SetMouseColor(1, Transparent, true);
-  SavedColors = MouseColors;
+  SetMouseColor(0, MakePixelWord(ColorNormal, 0xFFFFFF), TypeList::Update);
+  SetMouseColor(1, Transparent, TypeList::Update);
+  savedColors_ = mouseColors_;
 }
 
 void ToolPanel::SetLayout(int layout) {
-  if (layout == LayoutIndex)
+  if (layout == layout_)
     return;
-  LayoutIndex = layout;
+  layout_ = layout;
   for (TVehicleForm *editor : Editors())
     editor->ArrangeViews();
 }
@@ -387,7 +374,7 @@ void ToolPanel::ToolChange() {
 
 void ToolPanel::ChooseColor(int slot) {
   ColorDialogRequest request;
-  request.color = MouseColors[slot] & RgbMask;
+  request.color = mouseColors_[slot] & RgbMask;
   request.fullOpen = true;
   const std::optional<std::uint32_t> chosen = prompter_.chooseColor(request);
   if (!chosen)
@@ -395,22 +382,23 @@ void ToolPanel::ChooseColor(int slot) {
   // The slot keeps its type, except that a colour is never Transparent or
   // Halftransparent: choosing one while the slot is makes it Normal.
   const int type = slots_[slot].types->currentIndex();
-  SetMouseColor(slot, MakePixelWord(IsTransparentType(type) ? ColorNormal : type, *chosen), true);
+  SetMouseColor(slot, MakePixelWord(IsTransparentType(type) ? ColorNormal : type, *chosen),
+                TypeList::Update);
 }
 
 void ToolPanel::ColorTypeChange(int slot, int type) {
-  const PixelWord word = MouseColors[slot];
+  const PixelWord word = mouseColors_[slot];
   const bool transparentNow = (word & 0x80000000u) != 0;
   if (IsTransparentType(type)) {
     if (!transparentNow)
-      SavedColors[slot] = word;
-    SetMouseColor(slot, type == ColorTransparent ? Transparent : HalfTransparent, false);
+      savedColors_[slot] = word;
+    SetMouseColor(slot, type == ColorTransparent ? Transparent : HalfTransparent, TypeList::Keep);
     return;
   }
   // Leaving Transparent or Halftransparent brings back the colour the slot
   // had before; its RGB part then takes the type chosen.
-  const PixelWord base = transparentNow ? SavedColors[slot] : word;
-  SetMouseColor(slot, MakePixelWord(type, base), false);
+  const PixelWord base = transparentNow ? savedColors_[slot] : word;
+  SetMouseColor(slot, MakePixelWord(type, base), TypeList::Keep);
 }
 
 void ToolPanel::DaylightClick() {
@@ -467,7 +455,7 @@ void ToolPanel::UpdateSelectionInfo() {
     const SelectionCorners &s = editor->Selection();
     if (s.SelBox1 == s.SelBox2)
       info = QStringLiteral("%1 %2 x %3")
-                 .arg(Text(TextSelectionPrefix))
+                 .arg(Text(texts::panel::SelectionSize))
                  .arg(std::abs(s.x2 - s.x1) + 1)
                  .arg(std::abs(s.y2 - s.y1) + 1);
   }

@@ -66,15 +66,15 @@ public:
   QList<TVehicleForm *> Editors() const;
 
   Prompter &Prompts() const { return prompter_; }
-  QString Text(int number) const { return text_(number, false); }
+  QString Text(int number) const { return text_(number, LangEntry::Keep); }
 
   // The main window's texts of the panel, read with consuming lookups.
   void ApplyLanguage();
 
   // State read by the editors.
-  PixelWord MouseColor(int slot) const { return MouseColors[slot]; }
-  PixelWord SavedColor(int slot) const { return SavedColors[slot]; }
-  int Layout() const { return LayoutIndex; }
+  PixelWord MouseColor(int slot) const { return mouseColors_[slot]; }
+  PixelWord SavedColor(int slot) const { return savedColors_[slot]; }
+  int Layout() const { return layout_; }
   Tool CurrentTool() const;
   // Cursor number (of the application's cursor table) of the pressed tool.
   int CurrentCursor() const;
@@ -83,9 +83,9 @@ public:
   void SetSingleSelection(bool on);
 
   // Sets slot 0 (left button) or 1 (right button): the word, the swatch and
-  // the RGB label in the word's daylight colour, and with `updateType` the
-  // type list.
-  void SetMouseColor(int slot, PixelWord word, bool updateType);
+  // the RGB label in the word's daylight colour, and the type list as `list`
+  // says.
+  void SetMouseColor(int slot, PixelWord word, TypeList list);
   // Both slots at the start values: white and Transparent.
   void SetStartColors();
   void SetLayout(int layout);
@@ -143,9 +143,9 @@ private:
   LangLookup text_;
   QPointer<QMdiArea> mdiArea_;
 
-  std::array<PixelWord, 2> MouseColors{0x00FFFFFFu, Transparent};
-  std::array<PixelWord, 2> SavedColors{0x00FFFFFFu, Transparent};
-  int LayoutIndex = 0;
+  std::array<PixelWord, 2> mouseColors_{0x00FFFFFFu, Transparent};
+  std::array<PixelWord, 2> savedColors_{0x00FFFFFFu, Transparent};
+  int layout_ = 0;
 
   QGroupBox *ColorGroup = nullptr;
   std::array<ColorSlot, 2> slots_;

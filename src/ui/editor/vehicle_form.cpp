@@ -2,7 +2,9 @@
 
 #include "core/edit/pixel_ops.h"
 #include "core/formats/zoom_file.h"
-#include "core/lang/text_catalog.h"
+#include "core/lang/texts/editor.h"
+#include "core/lang/texts/menu.h"
+#include "core/lang/texts/message.h"
 #include "core/platform/code_page.h"
 #include "core/prompt/prompter.h"
 #include "render/paint_view.h"
@@ -20,6 +22,7 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -37,25 +40,6 @@
 
 namespace kwy {
 namespace {
-
-// Language texts of the editor window.
-constexpr int TextUndo = 70;
-constexpr int TextRedo = 71;
-constexpr int TextCopy = 72;
-constexpr int TextPaste = 73;
-constexpr int TextSteam = 74;
-constexpr int TextShift = 75;
-constexpr int TextNormalTab = 200;
-constexpr int TextZoom2Tab = 201;
-constexpr int TextZoom4Tab = 202;
-constexpr int TextShow = 203;
-constexpr int TextSizeSheet = 204;
-constexpr int TextGenPropsSheet = 205;
-constexpr int TextDispPropsSheet = 206;
-constexpr int TextInfoLabel = 207;
-constexpr int TextLayout1 = 208;
-constexpr int TextLayout2 = 209;
-constexpr int TextNoSelection = 556;
 
 const QSize DesignSize(704, 564);
 constexpr int PageControlWidth = 276;
@@ -87,7 +71,9 @@ QFrame *Frame(QWidget *parent, const QString &name, QFrame::Shadow shadow, const
 
 // The caption of the tab of `layer`.
 int TabText(int layer) {
-  return layer == LayerZoom4 ? TextZoom4Tab : layer == LayerZoom2 ? TextZoom2Tab : TextNormalTab;
+  return layer == LayerZoom4   ? texts::editor::Zoom4Tab
+         : layer == LayerZoom2 ? texts::editor::Zoom2Tab
+                               : texts::editor::NormalTab;
 }
 
 ArrowPicture *Arrow(ArrowDirection direction, QWidget *parent, const char *name) {
@@ -125,8 +111,8 @@ TVehicleForm::TVehicleForm(const WindowContext &context, TVehicle &vehicle, Edit
   connect(Tabs, &QTabBar::currentChanged, this, [this] { TabsChange(); });
 
   SetViewCursor(panel_.CurrentCursor());
-  Undo.ClearUndo();
-  ApplyLanguage(true);
+  undo_.ClearUndo();
+  ApplyLanguage(LanguageApply::Create);
   UpdateLayerTabs();
 }
 
@@ -136,7 +122,7 @@ TVehicleForm::~TVehicleForm() {
     steam->DetachEditor(*this);
   if (TMoveForm *move = Context().dialogs.move)
     move->DetachEditor(*this);
-  Undo.ClearUndo();
+  undo_.ClearUndo();
 }
 
 QSize TVehicleForm::sizeHint() const { return DesignSize; }
@@ -154,8 +140,8 @@ void TVehicleForm::BuildViews() {
   ScrollBox->horizontalScrollBar()->setTracking(true);
   ScrollBox->verticalScrollBar()->setTracking(true);
 
-  pLeft = MakeSidePanel("pLeft", BoxLeft, "imgLeft", true);
-  pRight = MakeSidePanel("pRight", BoxRight, "imgRight", false);
+  pLeft = MakeSidePanel("pLeft", BoxLeft, "imgLeft", ArrowDirection::Left);
+  pRight = MakeSidePanel("pRight", BoxRight, "imgRight", ArrowDirection::Right);
   pS = MakeEndPanel("pS", BoxRoofS, BoxFrontS, Box2FrontN, "spS0", "imgS", "img2N");
   pN = MakeEndPanel("pN", BoxRoofN, BoxRearN, Box2RearS, "spN0", "imgN", "img2S");
   pLeft.outer->move(FirstPanelPos);
@@ -168,10 +154,10 @@ void TVehicleForm::BuildViews() {
 }
 
 TVehicleForm::SidePanel TVehicleForm::MakeSidePanel(const char *name, int tag,
-                                                    const char *arrowName, bool arrowLeft) {
+                                                    const char *arrowName, ArrowDirection arrow) {
   SidePanel p;
   p.outer = Frame(scrollContent_, name, QFrame::Raised, QColor(166, 202, 240));
-  p.arrow = Arrow(arrowLeft ? ArrowDirection::Left : ArrowDirection::Right, p.outer, arrowName);
+  p.arrow = Arrow(arrow, p.outer, arrowName);
   p.inner = Frame(p.outer, QString(name) + "View", QFrame::Sunken, ViewFrameColor);
   ViewBoxes[tag] = new ViewBox(tag, BoxNames[tag], p.inner);
   return p;
@@ -224,7 +210,7 @@ void TVehicleForm::BuildBottomPanel() {
   row->addWidget(infoPanel_, 1);
   props_ = new PropertyPages(
       SizeSheet, GenPropsSheet, DispPropsSheet, infoPanel_->Info, *this,
-      [this](int number, bool) { return panel_.Text(number); }, panel_.Prompts(), this);
+      [this](int number, LangEntry) { return panel_.Text(number); }, panel_.Prompts(), this);
   connect(infoPanel_->bHide, &QToolButton::clicked, this, &TVehicleForm::bHideClick);
   connect(infoPanel_->bMenu, &QToolButton::clicked, this, &TVehicleForm::bMenuClick);
 
@@ -277,6 +263,9 @@ void TVehicleForm::BuildMenus() {
   mEdit->addSeparator();
   iSteam = AddMenuItem(mEdit, "iSteam", this, &TVehicleForm::iSteamClick);
   iShift = AddMenuItem(mEdit, "iShift", this, &TVehicleForm::iShiftClick);
+  mEdit->addSeparator();
+  iExportViews = AddMenuItem(mEdit, "iExportViews", this, &TVehicleForm::iExportViewsClick);
+  iImportViews = AddMenuItem(mEdit, "iImportViews", this, &TVehicleForm::iImportViewsClick);
   // The menu shows the keys; the editor's own short-cuts act on them, so that
   // only the editor with the focus answers and the enabling is fresh.
   iUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
@@ -304,7 +293,7 @@ void TVehicleForm::BuildShortcuts() {
   });
   shortcut(QKeySequence(Qt::Key_Escape), [this] {
     if (tools_.SteamPlacing())
-      EndSteamPlacement(false);
+      EndSteamPlacement(SteamPlacementEnd::NothingPlaced);
   });
   // The tools' keys, shown in the panel's hints. An edit box that has the
   // focus takes its typing keys first, so they never switch tools there.
@@ -316,22 +305,24 @@ void TVehicleForm::BuildShortcuts() {
 
 TFileForm *TVehicleForm::OwnerFileForm() { return host_.HostFileForm(); }
 
-void TVehicleForm::ApplyLanguage(bool) {
+void TVehicleForm::ApplyLanguage(LanguageApply) {
   const auto text = [this](int number) { return panel_.Text(number); };
-  mEdit->setTitle(text(TextEditMenu));
-  iUndo->setText(text(TextUndo));
-  iRedo->setText(text(TextRedo));
-  iCopy->setText(text(TextCopy));
-  iPaste->setText(text(TextPaste));
-  iSteam->setText(text(TextSteam));
-  iShift->setText(text(TextShift));
-  bShow->setText(text(TextShow));
-  PageControl->setTabText(0, text(TextSizeSheet));
-  PageControl->setTabText(1, text(TextGenPropsSheet));
-  PageControl->setTabText(2, text(TextDispPropsSheet));
-  infoPanel_->Label1->setText(text(TextInfoLabel));
-  iLayout1->setText(text(TextLayout1));
-  iLayout2->setText(text(TextLayout2));
+  mEdit->setTitle(text(texts::menu::Edit));
+  iUndo->setText(text(texts::editor::Undo));
+  iRedo->setText(text(texts::editor::Redo));
+  iCopy->setText(text(texts::editor::Copy));
+  iPaste->setText(text(texts::editor::Paste));
+  iSteam->setText(text(texts::editor::Steam));
+  iShift->setText(text(texts::editor::Shift));
+  iExportViews->setText(text(texts::editor::ExportViews));
+  iImportViews->setText(text(texts::editor::ImportViews));
+  bShow->setText(text(texts::editor::Show));
+  PageControl->setTabText(0, text(texts::editor::SizeSheet));
+  PageControl->setTabText(1, text(texts::editor::GenPropsSheet));
+  PageControl->setTabText(2, text(texts::editor::DispPropsSheet));
+  infoPanel_->Label1->setText(text(texts::editor::InfoLabel));
+  iLayout1->setText(text(texts::editor::Layout1));
+  iLayout2->setText(text(texts::editor::Layout2));
   props_->ApplyLanguage();
   UpdateCaption();
   LoadProperties();
@@ -342,7 +333,7 @@ void TVehicleForm::ApplyLanguage(bool) {
       Tabs->removeTab(Tabs->count() - 1);
     if (Tabs->count() == 0)
       Tabs->addTab(QString());
-    Tabs->setTabText(0, text(TextNormalTab));
+    Tabs->setTabText(0, text(texts::editor::NormalTab));
   }
   UpdateLayerTabs();
 }
@@ -373,22 +364,22 @@ void TVehicleForm::UpdateLayerTabs() {
     }
   }
   // The selected tab shows the layer shown.
-  const int current = TabOf(Layer_);
+  const int current = TabOf(layer_);
   Tabs->setCurrentIndex(std::max(current, 0));
-  if (current < 0 && Layer_ != LayerNormal) {
-    Layer_ = LayerNormal;
+  if (current < 0 && layer_ != LayerNormal) {
+    layer_ = LayerNormal;
     LoadProperties();
   }
 }
 
 void TVehicleForm::TabsChange() {
   const QString caption = Tabs->tabText(Tabs->currentIndex());
-  if (caption == panel_.Text(TextZoom4Tab))
-    Layer_ = LayerZoom4;
-  else if (caption == panel_.Text(TextZoom2Tab))
-    Layer_ = LayerZoom2;
+  if (caption == panel_.Text(texts::editor::Zoom4Tab))
+    layer_ = LayerZoom4;
+  else if (caption == panel_.Text(texts::editor::Zoom2Tab))
+    layer_ = LayerZoom2;
   else
-    Layer_ = LayerNormal;
+    layer_ = LayerNormal;
   LoadProperties();
 }
 
@@ -422,7 +413,7 @@ void TVehicleForm::SetFrontHeight(int height) {
 
 void TVehicleForm::PlaceSidePanel(const SidePanel &p, int tag, QPoint pos) {
   const int b = BorderWidth;
-  const QSize view = BoxImageSize(vehicle_, Layer_, tag, ScreenZoom_[Layer_]);
+  const QSize view = BoxImageSize(vehicle_, layer_, tag, screenZoom_[layer_]);
   ViewBoxes[tag]->setGeometry(b, b, view.width(), view.height());
   p.inner->setGeometry(b + ArrowStrip, b, view.width() + 2 * b, view.height() + 2 * b);
   p.arrow->setGeometry(b, b, ArrowStrip, view.height() + 2 * b);
@@ -431,11 +422,11 @@ void TVehicleForm::PlaceSidePanel(const SidePanel &p, int tag, QPoint pos) {
 
 void TVehicleForm::PlaceEndPanel(const EndPanel &p, int roof, int end, int extra, QPoint pos) {
   const int b = BorderWidth;
-  const int z = ScreenZoom_[Layer_];
-  const QSize roofSize = BoxImageSize(vehicle_, Layer_, roof, z);
-  const QSize endSize = BoxImageSize(vehicle_, Layer_, end, z);
-  const QSize extraSize = BoxImageSize(vehicle_, Layer_, extra, z);
-  const int width = z * vehicle_.Width[Layer_];
+  const int z = screenZoom_[layer_];
+  const QSize roofSize = BoxImageSize(vehicle_, layer_, roof, z);
+  const QSize endSize = BoxImageSize(vehicle_, layer_, end, z);
+  const QSize extraSize = BoxImageSize(vehicle_, layer_, extra, z);
+  const int width = z * vehicle_.Width[layer_];
   // The line between roof and end view only shows while cells are larger
   // than a pixel.
   const int separator = z > 1 ? 1 : 0;
@@ -487,9 +478,9 @@ void TVehicleForm::ArrangeViews() {
 
 void TVehicleForm::PaintView(int tag, const QRect &changed) {
   ViewPaintSettings settings;
-  settings.layer = Layer_;
-  settings.displayMode = DisplayMode_;
-  settings.screenZoom = ScreenZoom_[Layer_];
+  settings.layer = layer_;
+  settings.displayMode = displayMode_;
+  settings.screenZoom = screenZoom_[layer_];
   settings.night = panel_.NightMode();
   ViewOverlay overlay;
   const DrawingTools::Drag drag = tools_.CurrentDrag();
@@ -518,22 +509,22 @@ void TVehicleForm::PaintAllViews() {
 
 void TVehicleForm::ZoomStep(int step) {
   const int zoom =
-      std::clamp(ScreenZoom_[Layer_] + step, ToolPanel::MinScreenZoom, ToolPanel::MaxScreenZoom);
-  if (zoom == ScreenZoom_[Layer_])
+      std::clamp(screenZoom_[layer_] + step, ToolPanel::MinScreenZoom, ToolPanel::MaxScreenZoom);
+  if (zoom == screenZoom_[layer_])
     return;
-  ScreenZoom_[Layer_] = zoom;
+  screenZoom_[layer_] = zoom;
   ArrangeViews();
 }
 
 void TVehicleForm::ZoomAround(int tag, QPoint pos, int steps) {
   ViewBox *box = ViewBoxes[tag];
-  const int zoom = ScreenZoom_[Layer_];
+  const int zoom = screenZoom_[layer_];
   // The vehicle pixel under the mouse, and where the mouse is in the scroll
   // box; after zooming that pixel is brought back under the mouse.
   const QPointF pixel = QPointF(pos) / zoom;
   const QPoint inViewport = box->mapTo(ScrollBox->viewport(), pos);
   ZoomStep(steps);
-  const int newZoom = ScreenZoom_[Layer_];
+  const int newZoom = screenZoom_[layer_];
   if (newZoom == zoom)
     return;
   const QPointF inContent = QPointF(box->mapTo(scrollContent_, QPoint(0, 0))) + pixel * newZoom;
@@ -544,28 +535,28 @@ void TVehicleForm::ZoomAround(int tag, QPoint pos, int steps) {
 DisplayChoices TVehicleForm::AvailableDisplayChoices() const {
   DisplayChoices choices;
   choices.extraSide = vehicle_.Flags[LayerNormal] & FlagExtraSide;
-  choices.doors = vehicle_.Flags[Layer_] & (FlagDoorsRight | FlagDoorsLeft);
+  choices.doors = vehicle_.Flags[layer_] & (FlagDoorsRight | FlagDoorsLeft);
   choices.both = choices.extraSide && choices.doors;
   return choices;
 }
 
 void TVehicleForm::UpdateDisplayChoices() {
   const DisplayChoices choices = AvailableDisplayChoices();
-  const bool allowed = DisplayMode_ == DisplayNormal ||
-                       (DisplayMode_ == DisplayExtraSide && choices.extraSide) ||
-                       (DisplayMode_ == DisplayDoors && choices.doors) ||
-                       (DisplayMode_ == DisplayBoth && choices.both);
+  const bool allowed = displayMode_ == DisplayNormal ||
+                       (displayMode_ == DisplayExtraSide && choices.extraSide) ||
+                       (displayMode_ == DisplayDoors && choices.doors) ||
+                       (displayMode_ == DisplayBoth && choices.both);
   if (!allowed) {
-    DisplayMode_ = DisplayNormal;
+    displayMode_ = DisplayNormal;
     ApplyDisplayMode();
   }
   // Only the active editor's choices show on the panel.
   if (panel_.ActiveEditor() == this)
-    panel_.ShowDisplayChoices(choices, DisplayMode_);
+    panel_.ShowDisplayChoices(choices, displayMode_);
 }
 
 void TVehicleForm::SetDisplayMode(int mode) {
-  DisplayMode_ = mode;
+  displayMode_ = mode;
   ApplyDisplayMode();
 }
 
@@ -576,7 +567,7 @@ void TVehicleForm::ApplyDisplayMode() {
 }
 
 void TVehicleForm::FillViewPanels() {
-  const PanelColors colors = DisplayPanelColors(DisplayMode_, vehicle_.Flags[Layer_]);
+  const PanelColors colors = DisplayPanelColors(displayMode_, vehicle_.Flags[layer_]);
   Fill(pLeft.outer, QColor::fromRgb(colors.left));
   Fill(pRight.outer, QColor::fromRgb(colors.right));
   Fill(pS.outer, QColor::fromRgb(colors.ends));
@@ -599,7 +590,8 @@ void TVehicleForm::CopySelection() {
   const auto area = tools_.SelectedPixels();
   if (!area) {
     panel_.Prompts().message(PromptIcon::Information, PromptButtons::Ok,
-                             panel_.Text(TextInformationCaption), panel_.Text(TextNoSelection));
+                             panel_.Text(texts::message::InformationCaption),
+                             panel_.Text(texts::message::NoSelection));
     return;
   }
   CopyImageToClipboard(area->buffer, area->rect);
@@ -618,8 +610,8 @@ void TVehicleForm::Transform(int kind) {
 }
 
 void TVehicleForm::MarkModified() {
-  if (Layer_ != LayerNormal)
-    vehicle_.ZoomModified[Layer_] = true;
+  if (layer_ != LayerNormal)
+    vehicle_.ZoomModified[layer_] = true;
   host_.EditorChangedDocument();
 }
 
@@ -629,16 +621,16 @@ void TVehicleForm::UpdateCaption() {
 }
 
 void TVehicleForm::UpdateEditMenu() {
-  iUndo->setEnabled(Undo.CanUndo());
-  iRedo->setEnabled(Undo.CanRedo());
+  iUndo->setEnabled(undo_.CanUndo());
+  iRedo->setEnabled(undo_.CanRedo());
   const SelectionCorners &selection = tools_.Selection();
   const bool selected = selection.SelBox1 == selection.SelBox2;
   iCopy->setEnabled(selected);
   iPaste->setEnabled(selected);
 }
 
-void TVehicleForm::iUndoClick() { StepHistory(Undo.CanUndo(), &UndoHistory::Undo); }
-void TVehicleForm::iRedoClick() { StepHistory(Undo.CanRedo(), &UndoHistory::Redo); }
+void TVehicleForm::iUndoClick() { StepHistory(undo_.CanUndo(), &UndoHistory::Undo); }
+void TVehicleForm::iRedoClick() { StepHistory(undo_.CanRedo(), &UndoHistory::Redo); }
 
 // Undo and redo put back the pixels of the state stepped to and repaint every
 // box. Only an empty slot there fails to restore, which the enabling of the
@@ -646,7 +638,7 @@ void TVehicleForm::iRedoClick() { StepHistory(Undo.CanRedo(), &UndoHistory::Redo
 void TVehicleForm::StepHistory(bool available, bool (UndoHistory::*step)(TVehicle &)) {
   if (!available)
     return;
-  if (!(Undo.*step)(vehicle_))
+  if (!(undo_.*step)(vehicle_))
     panel_.Prompts().inform(QString(), QStringLiteral("Wrong Undo Index"));
   PaintAllViews();
 }
@@ -661,8 +653,29 @@ void TVehicleForm::iShiftClick() {
     move->ShowFor(*this);
 }
 
+ViewSheetCommands TVehicleForm::SheetCommands() const {
+  return {panel_.Prompts(), [this](int number, LangEntry) { return panel_.Text(number); }};
+}
+
+void TVehicleForm::iExportViewsClick() {
+  // Beside the document, named as the vehicle's zoom files are.
+  QString proposed = ZoomFileBase();
+  if (!proposed.isEmpty() && layer_ != LayerNormal)
+    proposed += QStringLiteral("-zoom%1").arg(LayerScale(layer_));
+  SheetCommands().Export(vehicle_, layer_, proposed);
+}
+
+void TVehicleForm::iImportViewsClick() {
+  const QString document = host_.DocumentPath();
+  const QString folder = QDir::isRelativePath(document) ? QString() : QFileInfo(document).path();
+  if (!SheetCommands().Import(vehicle_, layer_, undo_, folder))
+    return;
+  PaintAllViews();
+  MarkModified();
+}
+
 void TVehicleForm::StartSteamPlacement() { tools_.StartSteamPlacement(); }
-void TVehicleForm::EndSteamPlacement(bool changed) { tools_.EndSteamPlacement(changed); }
+void TVehicleForm::EndSteamPlacement(SteamPlacementEnd end) { tools_.EndSteamPlacement(end); }
 
 void TVehicleForm::bMenuClick() {
   QToolButton *button = infoPanel_->bMenu;

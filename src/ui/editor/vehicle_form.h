@@ -11,6 +11,7 @@
 #include "ui/editor/property_pages.h"
 #include "ui/editor/tool_panel.h"
 #include "ui/editor/view_box.h"
+#include "ui/editor/view_sheet_commands.h"
 
 #include <QImage>
 #include <QPoint>
@@ -29,6 +30,7 @@ class QTabWidget;
 namespace kwy {
 
 class ArrowPicture;
+enum class ArrowDirection;
 class EditorHost;
 class InfoPanel;
 
@@ -60,14 +62,14 @@ public:
   // The designed size of a new window, 704 x 564.
   QSize sizeHint() const override;
 
-  int Layer() const override { return Layer_; }
-  int ScreenZoom(int layer) const { return ScreenZoom_[layer]; }
-  int CurrentScreenZoom() const { return ScreenZoom_[Layer_]; }
-  int DisplayMode() const { return DisplayMode_; }
+  int Layer() const override { return layer_; }
+  int ScreenZoom(int layer) const { return screenZoom_[layer]; }
+  int CurrentScreenZoom() const { return screenZoom_[layer_]; }
+  int DisplayMode() const { return displayMode_; }
   const SelectionCorners &Selection() const { return tools_.Selection(); }
   // The mouse handling of the boxes, with the selection and the drag.
   DrawingTools &Tools() { return tools_; }
-  const UndoHistory &History() const { return Undo; }
+  const UndoHistory &History() const { return undo_; }
   ViewBox *Box(int tag) const { return ViewBoxes[tag]; }
 
   // Operations the panel and the main window call.
@@ -84,7 +86,7 @@ public:
   void SetSelection(const SelectionCorners &selection);
   void SetViewCursor(int cursorNumber);
   // Sets every text of the window, as at creation and after a language load.
-  void ApplyLanguage(bool first) override;
+  void ApplyLanguage(LanguageApply when) override;
   TFileForm *OwnerFileForm() override;
 
   // Clipboard and transforms of the selection.
@@ -105,16 +107,20 @@ public:
   // Steam placement: the steam dialog starts it, the click into the left
   // side box, the answer No or Escape ends it.
   void StartSteamPlacement() override;
-  void EndSteamPlacement(bool changed);
+  void EndSteamPlacement(SteamPlacementEnd end);
   // The Edit menu's Steam points and Move front/rear views: the dialogs,
   // modal for this editor.
   void iSteamClick();
   void iShiftClick();
+  // The Edit menu's Export Views… and Import Views…: the layer shown to a
+  // view sheet and back; an import is one step of undo.
+  void iExportViewsClick();
+  void iImportViewsClick();
 
   // What the property pages and the dialogs ask of their editor.
   void ShowLayer(int layer) override;
   void ShowNormalLayer() override { ShowLayer(LayerNormal); }
-  void ClearUndo() override { Undo.ClearUndo(); }
+  void ClearUndo() override { undo_.ClearUndo(); }
   void VehicleRenamed() override;
   QString ZoomFileBase() const override;
   void SetFrontHeight(int height) override;
@@ -156,7 +162,7 @@ private:
   void BuildBottomPanel();
   void BuildMenus();
   void BuildShortcuts();
-  SidePanel MakeSidePanel(const char *name, int tag, const char *arrowName, bool arrowLeft);
+  SidePanel MakeSidePanel(const char *name, int tag, const char *arrowName, ArrowDirection arrow);
   EndPanel MakeEndPanel(const char *name, int roof, int end, int extra, const char *separator,
                         const char *arrow, const char *arrow2);
   void PlaceSidePanel(const SidePanel &panel, int tag, QPoint pos);
@@ -165,6 +171,7 @@ private:
   // The tab that shows `layer`, or -1 while it has none.
   int TabOf(int layer) const;
   void StepHistory(bool available, bool (UndoHistory::*step)(TVehicle &));
+  ViewSheetCommands SheetCommands() const;
   // The display variants the vehicle's flags allow in the layer shown.
   DisplayChoices AvailableDisplayChoices() const;
   // The view panels in the colours of the display variant shown.
@@ -174,13 +181,13 @@ private:
   EditorHost &host_;
   ToolPanel &panel_;
 
-  int Layer_ = LayerNormal;
-  std::array<int, LayerCount> ScreenZoom_{1, 2, 4};
-  int DisplayMode_ = 0;
-  UndoHistory Undo;
+  int layer_ = LayerNormal;
+  std::array<int, LayerCount> screenZoom_{1, 2, 4};
+  int displayMode_ = 0;
+  UndoHistory undo_;
   EditorToolsHost toolsHost_{*this, panel_};
   // The selection, the drag, the box a press began in and steam placement.
-  DrawingTools tools_{toolsHost_, Undo};
+  DrawingTools tools_{toolsHost_, undo_};
 
   std::array<ViewBox *, BoxCount> ViewBoxes{};
   std::array<QImage, BoxCount> images_;
@@ -209,6 +216,8 @@ private:
   QAction *iPaste = nullptr;
   QAction *iSteam = nullptr;
   QAction *iShift = nullptr;
+  QAction *iExportViews = nullptr;
+  QAction *iImportViews = nullptr;
 };
 
 } // namespace kwy

@@ -4,7 +4,8 @@
 #include "core/import/game_installation.h"
 #include "core/import/game_paths.h"
 #include "core/lang/lang_format.h"
-#include "core/lang/text_catalog.h"
+#include "core/lang/texts/import.h"
+#include "core/lang/texts/message.h"
 #include "core/model/program_info.h"
 #include "core/model/vehicle.h"
 #include "core/prompt/prompter.h"
@@ -12,6 +13,7 @@
 #include "ui/common/designed_fonts.h"
 #include "ui/common/import_destination.h"
 #include "ui/import/import_widgets.h"
+#include "ui/pictures/arrow_picture.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -26,32 +28,6 @@ namespace kwy {
 
 namespace {
 
-// Texts of the dialog.
-constexpr int TextCaption = 750;
-constexpr int TextInstallation = 751;
-constexpr int TextBrowse = 752;
-constexpr int TextFolderPrompt = 753;
-constexpr int TextCategory = 754;
-constexpr int TextFirstCategory = 755; // 755 to 771: the items of CatBox
-constexpr int TextReadingCatalogue = 772;
-constexpr int TextReadingZoom = 773;
-constexpr int TextSets = 774;
-constexpr int TextSetNumber = 775;
-constexpr int TextVehicles = 776;
-constexpr int TextInsert = 777;
-constexpr int TextMotorized = 778;
-constexpr int TextNotMotorized = 779;
-constexpr int TextZoom2 = 780;
-constexpr int TextStandard2 = 781;
-constexpr int TextAlter2 = 782;
-constexpr int TextNoZoom2 = 783;
-constexpr int TextZoom4 = 784;
-constexpr int TextStandard4 = 785;
-constexpr int TextAlter4 = 786;
-constexpr int TextNoZoom4 = 787;
-constexpr int TextNotAnInstallation = 565; // format, one string: the folder
-constexpr int TextNoLanguageEntry = 566;
-
 constexpr QSize ClientSize(617, 637);
 constexpr int PanelFontPixels = 11;
 constexpr int SetListFontPixels = 13;
@@ -61,15 +37,15 @@ const QColor DarkBlue(0, 0, 0xA8);
 const QColor DarkGreen(0, 0x70, 0);
 const QColor UnfocusedFrame(0xAA, 0xAA, 0xAA);
 
-// A 7 x 6 arrow in dark blue on a transparent ground.
-QPixmap Arrow(bool right) {
+// A 7 x 6 arrow in dark blue on a transparent ground, pointing left or right.
+QPixmap Arrow(ArrowDirection direction) {
   QPixmap pixmap(7, 6);
   pixmap.fill(Qt::transparent);
   QPainter painter(&pixmap);
   painter.setPen(Qt::NoPen);
   painter.setBrush(DarkBlue);
-  const QPolygon shape =
-      right ? QPolygon({{0, 0}, {6, 3}, {0, 6}}) : QPolygon({{6, 0}, {0, 3}, {6, 6}});
+  const QPolygon shape = direction == ArrowDirection::Right ? QPolygon({{0, 0}, {6, 3}, {0, 6}})
+                                                            : QPolygon({{6, 0}, {0, 3}, {6, 6}});
   painter.drawPolygon(shape);
   return pixmap;
 }
@@ -165,10 +141,10 @@ void TImportForm::CreateControls() {
   MotLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   ImageBD = Place(new QLabel(this), "ImageBD", {592, 514, 7, 6});
   ImageBD->setAccessibleName(QStringLiteral("ImageBD"));
-  ImageBD->setPixmap(Arrow(false));
+  ImageBD->setPixmap(Arrow(ArrowDirection::Left));
   ImageSD = Place(new QLabel(this), "ImageSD", {602, 514, 7, 6});
   ImageSD->setAccessibleName(QStringLiteral("ImageSD"));
-  ImageSD->setPixmap(Arrow(true));
+  ImageSD->setPixmap(Arrow(ArrowDirection::Right));
 
   Bevel1 = Place(new QFrame(this), "Bevel1", {8, 596, 601, 2});
   Bevel1->setFrameShape(QFrame::HLine);
@@ -200,24 +176,25 @@ void TImportForm::CreateControls() {
 }
 
 void TImportForm::ApplyImportTexts() {
-  const auto text = [this](int number, bool consume = true) {
-    return context_.text(number, consume);
+  const auto text = [this](int number, LangEntry entry = LangEntry::Consume) {
+    return context_.text(number, entry);
   };
-  setWindowTitle(text(TextCaption));
-  Label1->setText(text(TextInstallation));
-  BrowseBtn->setText(text(TextBrowse));
-  Label2->setText(text(TextCategory));
+  setWindowTitle(text(texts::import::Caption));
+  Label1->setText(text(texts::import::Installation));
+  BrowseBtn->setText(text(texts::import::Browse));
+  Label2->setText(text(texts::import::Category));
+  static_assert(texts::import::NoCategory + CategoryItemCount - 1 == texts::import::Service);
   for (int item = 0; item < CategoryItemCount; ++item)
-    CatBox->addItem(text(TextFirstCategory + item));
-  Label3->setText(text(TextSets));
-  Label4->setText(text(TextSetNumber));
-  Label5->setText(text(TextVehicles));
-  InsertBtn->setText(text(TextInsert));
-  CloseBtn->setText(text(TextClose, false));
-  rbStandard2->setText(text(TextStandard2, false));
-  rbAlter2->setText(text(TextAlter2, false));
-  rbStandard4->setText(text(TextStandard4));
-  rbAlter4->setText(text(TextAlter4));
+    CatBox->addItem(text(texts::import::NoCategory + item));
+  Label3->setText(text(texts::import::Sets));
+  Label4->setText(text(texts::import::SetNumber));
+  Label5->setText(text(texts::import::Vehicles));
+  InsertBtn->setText(text(texts::import::Insert));
+  CloseBtn->setText(text(texts::message::Close, LangEntry::Keep));
+  rbStandard2->setText(text(texts::import::Standard2, LangEntry::Keep));
+  rbAlter2->setText(text(texts::import::Alter2, LangEntry::Keep));
+  rbStandard4->setText(text(texts::import::Standard4));
+  rbAlter4->setText(text(texts::import::Alter4));
 }
 
 void TImportForm::showEvent(QShowEvent *event) {
@@ -246,7 +223,7 @@ void TImportForm::SelectVehicle(int row) { VehicleBox->setCurrentIndex(vehicleRo
 void TImportForm::ShowFileError(const QString &path) {
   context_.prompter.message(
       PromptIcon::None, PromptButtons::Ok, QString::fromLatin1(ProgramTitle),
-      FormatLangText(context_.Text(TextFileError), QDir::toNativeSeparators(path)));
+      FormatLangText(context_.Text(texts::message::FileError), QDir::toNativeSeparators(path)));
 }
 
 void TImportForm::ShowStatus(int text, int set) {
@@ -272,13 +249,14 @@ void TImportForm::FindInstallations() {
 bool TImportForm::BrowseInstallation() {
   const QString initial = browsedEntry_ ? InstallBox->itemText(InstallBox->count() - 1) : QString();
   const std::optional<QString> chosen =
-      context_.prompter.chooseFolder(context_.Text(TextFolderPrompt), initial);
+      context_.prompter.chooseFolder(context_.Text(texts::import::FolderPrompt), initial);
   if (!chosen)
     return false;
-  const QString folder = BrowsedInstallationFolder(*chosen, BrowseUpperCasesFolders());
+  const QString folder = BrowsedInstallationFolder(*chosen, BrowsedFolderCase());
   if (!IsInstallationFolder(folder)) {
-    context_.prompter.error(context_.Text(TextErrorCaption),
-                            FormatLangText(context_.Text(TextNotAnInstallation), folder));
+    context_.prompter.error(
+        context_.Text(texts::message::ErrorCaption),
+        FormatLangText(context_.Text(texts::message::NotAnInstallation), folder));
     return false;
   }
   if (browsedEntry_) {
@@ -309,7 +287,8 @@ void TImportForm::InstallBoxChange() {
   }
   if (!choice.entryFound)
     context_.prompter.message(PromptIcon::Warning, PromptButtons::Ok,
-                              context_.Text(TextErrorCaption), context_.Text(TextNoLanguageEntry));
+                              context_.Text(texts::message::ErrorCaption),
+                              context_.Text(texts::message::NoLanguageEntry));
   gameTextFile_ = choice.textFile;
   CatBox->setCurrentIndex(0);
   if (isVisible())
@@ -349,9 +328,10 @@ void TImportForm::LoadSets() {
   const int item = CatBox->currentIndex();
   if (CategoryBit(item) == 0)
     return;
-  ShowStatus(TextReadingCatalogue);
-  SetsLoad load = kwy::LoadSets(InstallationFolder(), gameTexts_, item,
-                                [this](int set) { ShowStatus(TextReadingCatalogue, set); });
+  ShowStatus(texts::import::ReadingCatalogue);
+  SetsLoad load = kwy::LoadSets(InstallationFolder(), gameTexts_, item, [this](int set) {
+    ShowStatus(texts::import::ReadingCatalogue, set);
+  });
   if (!load.ok) {
     ClearStatus();
     ShowFileError(load.path);
@@ -403,10 +383,10 @@ void TImportForm::LoadStandardZoom(int layer) {
     return;
   const std::uint16_t set = sets_[std::size_t(selected)].Number;
   ClearStatus();
-  ShowStatus(TextReadingZoom);
+  ShowStatus(texts::import::ReadingZoom);
   const ZoomArchiveLoad load =
       kwy::LoadStandardZoom(InstallationFolder(), set, layer, setVehicles_,
-                            [this](int number) { ShowStatus(TextReadingZoom, number); });
+                            [this](int number) { ShowStatus(texts::import::ReadingZoom, number); });
   ClearStatus();
   if (!load.ok)
     ShowFileError(load.path);
@@ -441,7 +421,8 @@ void TImportForm::UpdateVehicleInfo() {
   const TVehicle &v = *setVehicles_[std::size_t(row)];
   const std::uint16_t number = sets_[std::size_t(set)].Number;
   const std::uint32_t flags = v.Flags[LayerNormal];
-  MotLabel->setText(context_.Text((flags & FlagMotorized) ? TextMotorized : TextNotMotorized));
+  MotLabel->setText(context_.Text((flags & FlagMotorized) ? texts::import::Motorized
+                                                          : texts::import::NotMotorized));
   ImageSD->show();
   ImageBD->setVisible(!(flags & FlagSingleEnded));
   for (int i = 0; i < InfoCount; ++i)
@@ -451,8 +432,10 @@ void TImportForm::UpdateVehicleInfo() {
   const bool standard4 = v.ZoomPresent[LayerZoom4];
   const bool alter2 = FindAlternativeZoomFile(folder, number, v.Number, LayerZoom2).has_value();
   const bool alter4 = FindAlternativeZoomFile(folder, number, v.Number, LayerZoom4).has_value();
-  LabZ2->setText(context_.Text(standard2 || alter2 ? TextZoom2 : TextNoZoom2));
-  LabZ4->setText(context_.Text(standard4 || alter4 ? TextZoom4 : TextNoZoom4));
+  LabZ2->setText(
+      context_.Text(standard2 || alter2 ? texts::import::Zoom2 : texts::import::NoZoom2));
+  LabZ4->setText(
+      context_.Text(standard4 || alter4 ? texts::import::Zoom4 : texts::import::NoZoom4));
   PlaceZoomChoice(rbStandard2, rbAlter2, standard2, alter2);
   PlaceZoomChoice(rbStandard4, rbAlter4, standard4, alter4);
 }

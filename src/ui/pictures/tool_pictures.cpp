@@ -102,7 +102,8 @@ void DrawColorPick(QPainter &g, const Palette &p) {
   g.drawLine(QPointF(1.5, 14.5), QPointF(3.3, 12.7));
 }
 
-void DrawMagnifier(QPainter &g, const Palette &p, bool plus) {
+// Zoom in carries a plus, zoom out a minus.
+void DrawMagnifier(QPainter &g, const Palette &p, ToolPicture zoom) {
   g.setPen(InkPen(p, 2.2));
   g.drawLine(QPointF(10.0, 10.0), QPointF(14.0, 14.0));
   g.setPen(InkPen(p, 1.2));
@@ -110,14 +111,14 @@ void DrawMagnifier(QPainter &g, const Palette &p, bool plus) {
   g.drawEllipse(QPointF(6.5, 6.5), 4.8, 4.8);
   g.setPen(InkPen(p, 1.4));
   g.drawLine(QPointF(4.3, 6.5), QPointF(8.7, 6.5));
-  if (plus)
+  if (zoom == ToolPicture::ZoomIn)
     g.drawLine(QPointF(6.5, 4.3), QPointF(6.5, 8.7));
 }
 
 // Two triangles on either side of an axis: the filled one and its mirror
-// image in outline. `vertical` mirrors top and bottom instead of left and right.
-void DrawMirror(QPainter &g, const Palette &p, bool vertical) {
-  if (vertical) {
+// image in outline, mirrored left and right, or top and bottom for Qt::Vertical.
+void DrawMirror(QPainter &g, const Palette &p, Qt::Orientation orientation) {
+  if (orientation == Qt::Vertical) {
     g.translate(16, 0);
     g.rotate(90);
   }
@@ -145,10 +146,10 @@ void Paint(QPainter &g, ToolPicture picture, const QRectF &target, const Palette
   case ToolPicture::Fill: DrawFill(g, p); break;
   case ToolPicture::Select: DrawSelect(g, p); break;
   case ToolPicture::ColorPick: DrawColorPick(g, p); break;
-  case ToolPicture::ZoomIn: DrawMagnifier(g, p, true); break;
-  case ToolPicture::ZoomOut: DrawMagnifier(g, p, false); break;
-  case ToolPicture::MirrorHorizontal: DrawMirror(g, p, false); break;
-  case ToolPicture::MirrorVertical: DrawMirror(g, p, true); break;
+  case ToolPicture::ZoomIn: DrawMagnifier(g, p, picture); break;
+  case ToolPicture::ZoomOut: DrawMagnifier(g, p, picture); break;
+  case ToolPicture::MirrorHorizontal: DrawMirror(g, p, Qt::Horizontal); break;
+  case ToolPicture::MirrorVertical: DrawMirror(g, p, Qt::Vertical); break;
   }
   g.restore();
 }

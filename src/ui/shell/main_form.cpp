@@ -2,7 +2,10 @@
 
 #include "core/import/single_vehicle_import.h"
 #include "core/lang/lang_format.h"
-#include "core/lang/text_catalog.h"
+#include "core/lang/texts/dialog.h"
+#include "core/lang/texts/menu.h"
+#include "core/lang/texts/message.h"
+#include "core/lang/texts/panel.h"
 #include "core/model/program_info.h"
 #include "core/platform/settings_store.h"
 #include "core/settings/app_settings.h"
@@ -47,10 +50,6 @@ constexpr int MaxTileStrips = 3;
 
 QString ProgramFolder() { return QDir::toNativeSeparators(QCoreApplication::applicationDirPath()); }
 
-// Texts of the single-vehicle import's open dialog.
-constexpr int TextImportTitle = 700;
-constexpr int TextImportFilter = 512; // the description of ".ufg" files
-
 QString FolderOf(const QString &path) {
   return QDir::toNativeSeparators(QFileInfo(path).absolutePath());
 }
@@ -90,7 +89,9 @@ TMainForm::TMainForm(Prompter &prompter, QWidget *parent)
   mdiArea_ = new QMdiArea(central);
   mdiArea_->setObjectName("MdiArea");
   layout->addWidget(mdiArea_, 1);
-  const LangLookup text = [this](int number, bool consume) { return GetLangText(number, consume); };
+  const LangLookup text = [this](int number, LangEntry entry) {
+    return GetLangText(number, entry);
+  };
   panel_ = new kwy::ToolPanel(prompter_, text, central);
   context_.emplace(WindowContext{text, prompter_, *this, *panel_, editorDialogs_, *this, *this});
   panel_->SetMdiArea(mdiArea_);
@@ -188,7 +189,7 @@ void TMainForm::ReadSettings() {
   // Without a usable file the language has told the user and asked for the
   // program to end; what follows still runs, as the settings are written at
   // the end either way.
-  language_.LoadLanguage(false);
+  language_.LoadLanguage(LangSource::Chosen);
 
   if (const auto &pos = settings.WindowPos) {
     const QRect rect(QPoint(pos->left, pos->top), QPoint(pos->right - 1, pos->bottom - 1));
@@ -218,27 +219,31 @@ void TMainForm::WriteSettings() {
 
 void TMainForm::LanguageLoaded() {
   const auto set = [this](auto *target, int number) {
-    target->setTitle(GetLangText(number, true));
+    target->setTitle(GetLangText(number, LangEntry::Consume));
   };
-  set(mFile, 5);
-  set(mOptions, 7);
-  set(mWindow, 8);
-  set(mHelp, 9);
+  set(mFile, texts::menu::File);
+  set(mOptions, texts::menu::Options);
+  set(mWindow, texts::menu::Window);
+  set(mHelp, texts::menu::Help);
   const std::pair<QAction *, int> items[] = {
-      {iNew, 15},      {iOpen, 16}, {iSave, 17},    {iSaveAs, 18},   {iImport, 19},  {iExit, 20},
-      {iLanguage, 30}, {iTile, 40}, {iCascade, 41}, {iMinimize, 42}, {iArrange, 43}, {iAbout, 45}};
+      {iNew, texts::menu::New},           {iOpen, texts::menu::Open},
+      {iSave, texts::menu::Save},         {iSaveAs, texts::menu::SaveAs},
+      {iImport, texts::menu::Import},     {iExit, texts::menu::Exit},
+      {iLanguage, texts::menu::Language}, {iTile, texts::menu::Tile},
+      {iCascade, texts::menu::Cascade},   {iMinimize, texts::menu::Minimize},
+      {iArrange, texts::menu::Arrange},   {iAbout, texts::menu::About}};
   for (const auto &[action, number] : items)
-    action->setText(GetLangText(number, true));
+    action->setText(GetLangText(number, LangEntry::Consume));
   panel_->ApplyLanguage();
 
   // Every open window follows at once: each document's file window, then its
   // fleet windows, then their editors.
   for (TFileForm *file : fileForms_) {
-    file->ApplyLanguage(false);
+    file->ApplyLanguage(LanguageApply::Change);
     for (TFleetForm *fleet : file->FleetForms()) {
-      fleet->ApplyLanguage(false);
+      fleet->ApplyLanguage(LanguageApply::Change);
       for (TVehicleForm *editor : fleet->VehicleForms())
-        editor->ApplyLanguage(false);
+        editor->ApplyLanguage(LanguageApply::Change);
     }
   }
   panel_->UpdateDisplayRadios();
@@ -293,7 +298,8 @@ void TMainForm::RemoveFileForm(TFileForm *form) {
 
 void TMainForm::UpdateStatus() {
   const auto count = fileForms_.size();
-  statusText_->setText(GetLangText(102) + QLatin1Char(' ') + QString::number(count));
+  statusText_->setText(GetLangText(texts::panel::DocumentCount) + QLatin1Char(' ') +
+                       QString::number(count));
   iSave->setEnabled(count > 0);
   iSaveAs->setEnabled(count > 0);
   panel_->SetSaveEnabled(count > 0);
@@ -326,8 +332,8 @@ void TMainForm::AddToHistory(const QString &path) {
 
 void TMainForm::ReportFileErrors(const QStringList &paths) {
   for (const QString &path : paths)
-    prompter_.error(GetLangText(TextErrorCaption),
-                    FormatLangText(GetLangText(TextFileError), path));
+    prompter_.error(GetLangText(texts::message::ErrorCaption),
+                    FormatLangText(GetLangText(texts::message::FileError), path));
 }
 
 void TMainForm::ShowImportDialog() {
@@ -346,7 +352,8 @@ void TMainForm::InsertImportedVehicle(std::unique_ptr<TVehicle> vehicle) {
 }
 
 QString TMainForm::DocumentFilter() {
-  return GetLangText(510) + "|*.kwy|" + GetLangText(511) + "|*.*";
+  return GetLangText(texts::message::DocumentFilter) + "|*.kwy|" +
+         GetLangText(texts::message::AnyFileFilter) + "|*.*";
 }
 
 bool TMainForm::SaveFileForm(TFileForm &form) {
@@ -357,7 +364,7 @@ bool TMainForm::SaveFileForm(TFileForm &form) {
 
 bool TMainForm::SaveFileFormAs(TFileForm &form) {
   FileDialogRequest request;
-  request.title = GetLangText(703);
+  request.title = GetLangText(texts::dialog::SaveTitle);
   request.filter = DocumentFilter();
   request.folder = documentFolder_;
   request.fileName = QFileInfo(form.FileName()).fileName();
@@ -375,7 +382,7 @@ void TMainForm::FileNewExecute() { NewFileWindow(QString()); }
 
 void TMainForm::FileOpenExecute() {
   FileDialogRequest request;
-  request.title = GetLangText(702);
+  request.title = GetLangText(texts::dialog::OpenTitle);
   request.filter = DocumentFilter();
   request.folder = documentFolder_;
   if (const auto path = prompter_.openFile(request))
@@ -396,8 +403,9 @@ void TMainForm::FileExitExecute() { close(); }
 
 void TMainForm::iImportClick() {
   FileDialogRequest request;
-  request.title = GetLangText(TextImportTitle);
-  request.filter = GetLangText(TextImportFilter) + "|*.ufg|" + GetLangText(511) + "|*.*";
+  request.title = GetLangText(texts::dialog::UfgImportTitle);
+  request.filter = GetLangText(texts::message::UfgFilter) + "|*.ufg|" +
+                   GetLangText(texts::message::AnyFileFilter) + "|*.*";
   request.folder = importDir_;
   const auto chosen = prompter_.openFile(request);
   if (!chosen)
@@ -414,14 +422,15 @@ void TMainForm::iImportClick() {
   for (const ImportWarning warning : result.warnings)
     if (const int text = ImportWarningText(warning))
       prompter_.message(PromptIcon::Warning, PromptButtons::Ok,
-                        GetLangText(ImportWarningCaptionText), GetLangText(text));
+                        GetLangText(texts::message::WarningCaption), GetLangText(text));
 }
 
 void TMainForm::iLanguageClick() { language_.ChooseLanguage(); }
 
 void TMainForm::iAboutClick() {
-  prompter_.message(PromptIcon::Information, PromptButtons::Ok, GetLangText(740),
-                    Title() + "\n\n" + FormatLangText(GetLangText(741), Author, BuildDate));
+  prompter_.message(
+      PromptIcon::Information, PromptButtons::Ok, GetLangText(texts::dialog::AboutCaption),
+      Title() + "\n\n" + FormatLangText(GetLangText(texts::dialog::About), Author, BuildDate));
 }
 
 void TMainForm::mFileClick() {

@@ -50,8 +50,8 @@ public:
 
   Prompter &Prompts() const { return prompter_; }
   Language &Lang() { return language_; }
-  QString GetLangText(int number, bool consume = false) {
-    return language_.GetLangText(number, consume);
+  QString GetLangText(int number, LangEntry entry = LangEntry::Keep) {
+    return language_.GetLangText(number, entry);
   }
   bool TerminationRequested() const { return language_.terminationRequested(); }
   static QString Title();
@@ -59,10 +59,8 @@ public:
   // The tool and colour panel on the right edge, with the editing state all
   // vehicle editors share.
   kwy::ToolPanel &Panel() const { return *panel_; }
-  // What the windows are given in place of this window. A main window stands
-  // for its context wherever a window is made for it.
+  // What the windows are given in place of this window.
   const WindowContext &Context() const { return *context_; }
-  operator const WindowContext &() const { return *context_; }
 
   // Makes the move and then the steam dialog of the editors, hidden, once at
   // start-up after the import dialog: each takes its texts for good as it is

@@ -37,9 +37,9 @@ public:
   void ShowSteamDialog() override { ++steamDialogs; }
   Tool CurrentTool() const override { return tool; }
   PixelWord MouseColor(int slot) const override { return colors[std::size_t(slot)]; }
-  void SetMouseColor(int slot, PixelWord word, bool updateType) override {
+  void SetMouseColor(int slot, PixelWord word, TypeList list) override {
     colors[std::size_t(slot)] = word;
-    typeUpdated = updateType;
+    typeUpdated = list == TypeList::Update;
   }
   void UpdateSelectionInfo() override { ++selectionInfos; }
   bool SingleSelection() const override { return single; }
@@ -436,7 +436,7 @@ TEST_F(DrawingToolsTest, SteamPlacementQuestionOffersAnotherTry) {
   Click({-1, 8}, Qt::LeftButton); // outside the box: ignored, no question
   EXPECT_TRUE(tools.SteamPlacing());
   EXPECT_EQ(host.prompter.records().size(), 1u);
-  tools.EndSteamPlacement(false); // Escape
+  tools.EndSteamPlacement(SteamPlacementEnd::NothingPlaced); // Escape
   EXPECT_FALSE(tools.SteamPlacing());
 }
 

@@ -118,7 +118,7 @@ TEST(MoveViews, UpAndDownAsDocumented) {
     TagRows(v.ViewBuffer(6, LayerNormal), 0x600, 14, 8);
     TVehicle before(v);
 
-    EXPECT_EQ(MoveFrontRearViews(v, LayerNormal, 2, 0, true), 7);
+    EXPECT_EQ(MoveFrontRearViews(v, LayerNormal, 2, 0, MoveDirection::Up), 7);
     const ConstViewPixels roof = v.ViewBuffer(2, LayerNormal);
     const ConstViewPixels end = v.ViewBuffer(3, LayerNormal);
     EXPECT_EQ(roof.at(0, 13), 0x10Du);
@@ -134,7 +134,7 @@ TEST(MoveViews, UpAndDownAsDocumented) {
     EXPECT_EQ(extraEnd.at(0, 0), extra ? 0x602u : 0x600u);
 
     TVehicle down(before);
-    EXPECT_EQ(MoveFrontRearViews(down, LayerNormal, 2, 3, false), 11);
+    EXPECT_EQ(MoveFrontRearViews(down, LayerNormal, 2, 3, MoveDirection::Down), 11);
     const ConstViewPixels droof = down.ViewBuffer(2, LayerNormal);
     const ConstViewPixels dend = down.ViewBuffer(3, LayerNormal);
     for (int m = 2; m <= 10; ++m)
@@ -154,16 +154,16 @@ TEST(MoveViews, UpAndDownAsDocumented) {
 
 TEST(MoveViews, EnablingLimitsAndRoofPart) {
   TVehicle v;
-  EXPECT_TRUE(MoveAllowed(v, LayerNormal, 5, false));
-  EXPECT_FALSE(MoveAllowed(v, LayerNormal, 6, false));
-  EXPECT_TRUE(MoveAllowed(v, LayerNormal, 7, true));
-  EXPECT_FALSE(MoveAllowed(v, LayerNormal, 8, true));
-  EXPECT_FALSE(MoveAllowed(v, LayerNormal, 0, true));
-  v.CreateLayer(LayerZoom2, true); // front height 18
-  EXPECT_TRUE(MoveAllowed(v, LayerZoom2, 10, false));
-  EXPECT_FALSE(MoveAllowed(v, LayerZoom2, 11, false));
-  EXPECT_TRUE(MoveAllowed(v, LayerZoom2, 16, true));
-  EXPECT_FALSE(MoveAllowed(v, LayerZoom2, 17, true));
+  EXPECT_TRUE(MoveAllowed(v, LayerNormal, 5, MoveDirection::Down));
+  EXPECT_FALSE(MoveAllowed(v, LayerNormal, 6, MoveDirection::Down));
+  EXPECT_TRUE(MoveAllowed(v, LayerNormal, 7, MoveDirection::Up));
+  EXPECT_FALSE(MoveAllowed(v, LayerNormal, 8, MoveDirection::Up));
+  EXPECT_FALSE(MoveAllowed(v, LayerNormal, 0, MoveDirection::Up));
+  v.CreateLayer(LayerZoom2, LayerFill::ScaledUp); // front height 18
+  EXPECT_TRUE(MoveAllowed(v, LayerZoom2, 10, MoveDirection::Down));
+  EXPECT_FALSE(MoveAllowed(v, LayerZoom2, 11, MoveDirection::Down));
+  EXPECT_TRUE(MoveAllowed(v, LayerZoom2, 16, MoveDirection::Up));
+  EXPECT_FALSE(MoveAllowed(v, LayerZoom2, 17, MoveDirection::Up));
 
   EXPECT_TRUE(RoofPartAllowed(v, LayerNormal, 2, 14));
   EXPECT_FALSE(RoofPartAllowed(v, LayerNormal, 2, 15));
@@ -171,6 +171,6 @@ TEST(MoveViews, EnablingLimitsAndRoofPart) {
   // A refused move leaves every pixel as it was.
   TVehicle same;
   same.ViewBuffer(3, LayerNormal).at(0, 0) = 0x42;
-  EXPECT_EQ(MoveFrontRearViews(same, LayerNormal, 2, 15, false), 9);
+  EXPECT_EQ(MoveFrontRearViews(same, LayerNormal, 2, 15, MoveDirection::Down), 9);
   EXPECT_EQ(same.ViewBuffer(3, LayerNormal).at(0, 0), 0x42u);
 }

@@ -116,7 +116,7 @@ TEST(RunCodec, RoundTripOfEveryViewKeepsPixelsAndLeavesTheRest) {
   back.FrontHeight = v.FrontHeight;
   back.Flags = v.Flags;
   ByteReader in(out.data());
-  ASSERT_TRUE(ReadRunGraphics(in, back, LayerNormal, false));
+  ASSERT_TRUE(ReadRunGraphics(in, back, LayerNormal, RunReading::Plain));
   EXPECT_TRUE(in.atEnd());
   for (int view = 0; view < ViewCount; ++view) {
     const ConstViewPixels a = v.ViewBuffer(view, LayerNormal);
@@ -170,7 +170,7 @@ TEST(RunCodec, RoundTripOfLiteralStretchesAndShortRuns) {
     back.Length = v.Length;
     back.SideHeight = v.SideHeight;
     ByteReader in(out.data());
-    ASSERT_TRUE(ReadRunGraphics(in, back, LayerNormal, false)) << stretch;
+    ASSERT_TRUE(ReadRunGraphics(in, back, LayerNormal, RunReading::Plain)) << stretch;
     EXPECT_TRUE(in.atEnd());
     for (int w = 0; w < LayerWords(LayerNormal); ++w)
       ASSERT_EQ(back.LayerPixels(LayerNormal)[w], v.LayerPixels(LayerNormal)[w])
@@ -209,7 +209,7 @@ TEST(RunCodec, ExtendedFormPatterns) {
       transparent(rest);
     const QByteArray bytes = Encode(words);
     ByteReader in(bytes);
-    ASSERT_TRUE(ReadRunGraphics(in, v, LayerNormal, true)) << c.name;
+    ASSERT_TRUE(ReadRunGraphics(in, v, LayerNormal, RunReading::Extended)) << c.name;
     for (std::size_t k = 0; k < c.pixels.size(); ++k)
       EXPECT_EQ(v.ViewBuffer(0, LayerNormal).at(int(k), 0), c.pixels[k]) << c.name << " " << k;
   }
@@ -221,7 +221,7 @@ TEST(RunCodec, PlainFormReadsPatternWordsAsOrdinaryRuns) {
   const QByteArray bytes =
       Encode({0xC0040500, 0x00000007, 0x1, 0x2, 0x3, 0x4, 0x5, 0x6, 0x7, 0x8, 0x9, 0xA});
   ByteReader in(bytes);
-  ASSERT_TRUE(ReadRunGraphics(in, v, LayerNormal, false));
+  ASSERT_TRUE(ReadRunGraphics(in, v, LayerNormal, RunReading::Plain));
   EXPECT_EQ(v.ViewBuffer(0, LayerNormal).at(0, 13), 0x00070000u);
   EXPECT_EQ(v.ViewBuffer(0, LayerNormal).at(1, 13), 0x00070000u);
 }
@@ -232,7 +232,7 @@ TEST(RunCodec, RunIsNotCarriedIntoTheNextView) {
   const QByteArray bytes =
       Encode({0xC00100FF, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88, 0x99, 0xAA});
   ByteReader in(bytes);
-  ASSERT_TRUE(ReadRunGraphics(in, v, LayerNormal, false));
+  ASSERT_TRUE(ReadRunGraphics(in, v, LayerNormal, RunReading::Plain));
   EXPECT_EQ(v.ViewBuffer(1, LayerNormal).at(0, 13), 0x00110000u);
   EXPECT_TRUE(in.atEnd());
 }
@@ -246,12 +246,12 @@ TEST(RunCodec, DataEndingInsideAViewStopsCleanly) {
   for (qsizetype cut = 0; cut < full.size(); ++cut) {
     TVehicle v;
     ByteReader in(QByteArrayView(full).first(cut));
-    EXPECT_FALSE(ReadRunGraphics(in, v, LayerNormal, false)) << cut;
+    EXPECT_FALSE(ReadRunGraphics(in, v, LayerNormal, RunReading::Plain)) << cut;
   }
   TVehicle v;
   const QByteArray bytes = Encode({0xC0000005});
   ByteReader in(bytes); // a run without its value
-  EXPECT_FALSE(ReadRunGraphics(in, v, LayerNormal, true));
+  EXPECT_FALSE(ReadRunGraphics(in, v, LayerNormal, RunReading::Extended));
 }
 
 TEST(RunCodec, SizesOutsideTheBufferAreRefusedBeforeReading) {
@@ -259,7 +259,7 @@ TEST(RunCodec, SizesOutsideTheBufferAreRefusedBeforeReading) {
   v.Length = 300;
   const QByteArray bytes = Encode({0x1});
   ByteReader in(bytes);
-  EXPECT_FALSE(ReadRunGraphics(in, v, LayerNormal, false));
+  EXPECT_FALSE(ReadRunGraphics(in, v, LayerNormal, RunReading::Plain));
   EXPECT_EQ(in.pos(), 0);
   v.Length = 32;
   v.Width[2] = 40;

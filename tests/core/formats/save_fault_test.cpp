@@ -66,7 +66,7 @@ protected:
     }
     TVehicle &zoomed = *fleet->Vehicles[0];
     for (const int layer : {LayerZoom2, LayerZoom4}) {
-      zoomed.CreateLayer(layer, true);
+      zoomed.CreateLayer(layer, LayerFill::ScaledUp);
       Paint(zoomed, layer, layer);
     }
     doc.Fleets.push_back(std::move(fleet));

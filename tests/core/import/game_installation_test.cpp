@@ -70,10 +70,12 @@ TEST(GameInstallation, FilesFoundIgnoringLetterCase) {
 }
 
 TEST(GameInstallation, BrowsedFolders) {
-  EXPECT_EQ(BrowsedInstallationFolder("c:/game", true), QDir::toNativeSeparators("C:/GAME/"));
-  EXPECT_EQ(BrowsedInstallationFolder("/home/ä/game/", false),
+  EXPECT_EQ(BrowsedInstallationFolder("c:/game", FolderCase::Upper),
+            QDir::toNativeSeparators("C:/GAME/"));
+  EXPECT_EQ(BrowsedInstallationFolder("/home/ä/game/", FolderCase::AsChosen),
             QDir::toNativeSeparators("/home/ä/game/"));
-  EXPECT_EQ(BrowsedInstallationFolder("d:/spiel/ä", true), QDir::toNativeSeparators("D:/SPIEL/ä/"));
+  EXPECT_EQ(BrowsedInstallationFolder("d:/spiel/ä", FolderCase::Upper),
+            QDir::toNativeSeparators("D:/SPIEL/ä/"));
 }
 
 TEST(GameInstallation, TextTableChosenByKolpIni) {

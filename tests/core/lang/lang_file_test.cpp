@@ -115,13 +115,13 @@ TEST(LangFile, ReadFromDisk) {
 
 TEST(LangTable, SortedLookupAndConsume) {
   LangTable table;
-  EXPECT_FALSE(table.find(1, false));
+  EXPECT_FALSE(table.find(1, LangEntry::Keep));
   table.assign({{30, "thirty"}, {-5, "minus five"}, {10, "ten"}, {20, "twenty"}});
-  EXPECT_EQ(table.find(-5, false), QStringLiteral("minus five"));
-  EXPECT_EQ(table.find(20, false), QStringLiteral("twenty"));
-  EXPECT_FALSE(table.find(15, false));
-  EXPECT_EQ(table.find(10, true), QStringLiteral("ten"));
-  EXPECT_FALSE(table.find(10, true));
-  EXPECT_EQ(table.find(30, false), QStringLiteral("thirty"));
+  EXPECT_EQ(table.find(-5, LangEntry::Keep), QStringLiteral("minus five"));
+  EXPECT_EQ(table.find(20, LangEntry::Keep), QStringLiteral("twenty"));
+  EXPECT_FALSE(table.find(15, LangEntry::Keep));
+  EXPECT_EQ(table.find(10, LangEntry::Consume), QStringLiteral("ten"));
+  EXPECT_FALSE(table.find(10, LangEntry::Consume));
+  EXPECT_EQ(table.find(30, LangEntry::Keep), QStringLiteral("thirty"));
   EXPECT_EQ(table.entries().size(), 3);
 }

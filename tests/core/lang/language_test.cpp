@@ -56,7 +56,7 @@ TEST_F(LanguageTest, LoadsTheChosenFileAndTakesTextOneAsTheMissingTextFormat) {
   EXPECT_EQ(language.langFile(), QStringLiteral("kwy31b0.lng"));
   EXPECT_EQ(language.MissingTextFormat(), QStringLiteral("LNG: Can't find text #%i"));
   language.setLangFile("de.lng");
-  language.LoadLanguage(false);
+  language.LoadLanguage(LangSource::Chosen);
   EXPECT_EQ(loads, 1);
   EXPECT_TRUE(language.LanguageLoaded());
   EXPECT_EQ(language.GetLangText(15), QStringLiteral("Neu"));
@@ -71,15 +71,15 @@ TEST_F(LanguageTest, LoadsTheChosenFileAndTakesTextOneAsTheMissingTextFormat) {
 }
 
 TEST_F(LanguageTest, ConsumeThenLookUpAgainAndOneReportPerRun) {
-  language.LoadLanguage(false);
-  EXPECT_EQ(language.GetLangText(15, true), QStringLiteral("New"));
-  EXPECT_EQ(language.GetLangText(15, true), QStringLiteral("#15"));
+  language.LoadLanguage(LangSource::Chosen);
+  EXPECT_EQ(language.GetLangText(15, LangEntry::Consume), QStringLiteral("New"));
+  EXPECT_EQ(language.GetLangText(15, LangEntry::Consume), QStringLiteral("#15"));
   ASSERT_EQ(prompter.records().size(), 1u);
   EXPECT_EQ(prompter.records()[0].text, QStringLiteral("Missing 15"));
   EXPECT_EQ(language.GetLangText(557), QStringLiteral("#557"));
   EXPECT_EQ(prompter.records().size(), 1u);
   // A new load brings the consumed text back but no second report.
-  language.LoadLanguage(false);
+  language.LoadLanguage(LangSource::Chosen);
   EXPECT_EQ(language.GetLangText(15), QStringLiteral("New"));
   EXPECT_EQ(language.GetLangText(999), QStringLiteral("#999"));
   EXPECT_EQ(prompter.records().size(), 1u);
@@ -92,7 +92,7 @@ TEST_F(LanguageTest, StartWithAnUnusableFileFallsBackToTheDefaultSilently) {
     Language start(quiet);
     start.setFolder(dir.path());
     start.setLangFile(name);
-    start.LoadLanguage(false);
+    start.LoadLanguage(LangSource::Chosen);
     EXPECT_EQ(start.langFile(), QStringLiteral("kwy31b0.lng")) << name;
     EXPECT_EQ(start.GetLangText(15), QStringLiteral("New")) << name;
     EXPECT_TRUE(quiet.records().empty()) << name;
@@ -103,7 +103,7 @@ TEST_F(LanguageTest, StartWithAnUnusableFileFallsBackToTheDefaultSilently) {
 TEST_F(LanguageTest, WithoutTheDefaultFileTheProgramEnds) {
   QFile::remove(dir.filePath("kwy31b0.lng"));
   language.setLangFile("bad.lng");
-  language.LoadLanguage(false);
+  language.LoadLanguage(LangSource::Chosen);
   EXPECT_TRUE(language.terminationRequested());
   EXPECT_FALSE(language.LanguageLoaded());
   EXPECT_EQ(loads, 0);
@@ -117,10 +117,10 @@ TEST_F(LanguageTest, WithoutTheDefaultFileTheProgramEnds) {
 }
 
 TEST_F(LanguageTest, AnUnusableChosenFileKeepsThePreviousTable) {
-  language.LoadLanguage(false);
-  EXPECT_EQ(language.GetLangText(15, true), QStringLiteral("New"));
+  language.LoadLanguage(LangSource::Chosen);
+  EXPECT_EQ(language.GetLangText(15, LangEntry::Consume), QStringLiteral("New"));
   language.setLangFile("bad.lng");
-  language.LoadLanguage(false);
+  language.LoadLanguage(LangSource::Chosen);
   EXPECT_EQ(loads, 1);
   ASSERT_EQ(prompter.records().size(), 1u);
   EXPECT_EQ(prompter.records()[0].caption, QStringLiteral("Error"));
@@ -132,7 +132,7 @@ TEST_F(LanguageTest, AnUnusableChosenFileKeepsThePreviousTable) {
 }
 
 TEST_F(LanguageTest, ChoosingALanguage) {
-  language.LoadLanguage(false);
+  language.LoadLanguage(LangSource::Chosen);
   prompter.answerCancel();
   EXPECT_FALSE(language.ChooseLanguage());
   ASSERT_EQ(prompter.records().size(), 1u);

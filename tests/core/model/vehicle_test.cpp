@@ -84,11 +84,11 @@ TEST(Vehicle, CreateLayerScalesUpFromTheCoarserLayer) {
     v.ViewBuffer(0, LayerNormal).at(1, 13) = 0x00112233;
     v.ViewBuffer(2, LayerNormal).at(7, 0) = 0x40445566;
     if (withZoom2) {
-      v.CreateLayer(LayerZoom2, true);
+      v.CreateLayer(LayerZoom2, LayerFill::ScaledUp);
       EXPECT_EQ(v.SideHeight[LayerZoom2], 20);
       v.ViewBuffer(0, LayerZoom2).at(0, 0) = 0x00ABCDEF; // only in zoom 2
     }
-    v.CreateLayer(LayerZoom4, true);
+    v.CreateLayer(LayerZoom4, LayerFill::ScaledUp);
     EXPECT_TRUE(v.ZoomPresent[LayerZoom4]);
     EXPECT_TRUE(v.ZoomModified[LayerZoom4]);
     EXPECT_TRUE(v.ZoomText[LayerZoom4].isEmpty());
@@ -113,7 +113,7 @@ TEST(Vehicle, CreatingAPresentZoomLayerChangesNothing) {
   EXPECT_FALSE(v.ZoomModified[LayerZoom2]);
   v.ViewBuffer(1, LayerZoom2).at(5, 5) = 0x123;
   v.ZoomText[LayerZoom2] = QStringLiteral("kept");
-  v.CreateLayer(LayerZoom2, true);
+  v.CreateLayer(LayerZoom2, LayerFill::ScaledUp);
   EXPECT_EQ(v.ViewBuffer(1, LayerZoom2).at(5, 5), 0x123u);
   EXPECT_EQ(v.ZoomText[LayerZoom2], QStringLiteral("kept"));
   EXPECT_FALSE(v.ZoomModified[LayerZoom2]);
@@ -127,7 +127,7 @@ TEST(Vehicle, CopyIsDeepAndLeavesNumber) {
   source.SteamCount = 1;
   source.Steam = {1, 2, 3, 4, 5, 6, 7, 8, 9};
   source.ZoomFilePos = {{{1, 2}, {3, 4}}};
-  source.CreateLayer(LayerZoom2, true);
+  source.CreateLayer(LayerZoom2, LayerFill::ScaledUp);
   source.ZoomText[LayerZoom2] = QStringLiteral("zoom");
   source.ViewBuffer(0, LayerNormal).at(0, 13) = 0x00FF0000;
 

@@ -14,9 +14,9 @@ struct Editor {
 
   PixelWord &pixel(int x = 0) { return vehicle.ViewBuffer(0, LayerNormal).at(x, 13); }
   void stroke(PixelWord word, int x = 0) {
-    history.TakeSnapshot(vehicle, false, true);
+    history.TakeSnapshot(vehicle, Snapshot::IfEmpty);
     pixel(x) = word;
-    history.TakeSnapshot(vehicle, false, false);
+    history.TakeSnapshot(vehicle, Snapshot::Always);
   }
 };
 
@@ -90,7 +90,7 @@ TEST(UndoHistory, OnlyPixelsComeBack) {
 
 TEST(UndoHistory, BusySkipsAndClearEmpties) {
   Editor e;
-  e.history.TakeSnapshot(e.vehicle, true, false);
+  e.history.TakeSnapshot(e.vehicle, Snapshot::Busy);
   EXPECT_EQ(e.history.filledSlots(), 0);
   e.stroke(1);
   EXPECT_EQ(e.history.filledSlots(), 2);
@@ -101,13 +101,13 @@ TEST(UndoHistory, BusySkipsAndClearEmpties) {
 
 TEST(UndoHistory, RestoresEveryLayerAndSharesUnchangedViews) {
   Editor e;
-  e.vehicle.CreateLayer(LayerZoom2, true);
-  e.vehicle.CreateLayer(LayerZoom4, true);
-  e.history.TakeSnapshot(e.vehicle, false, true);
+  e.vehicle.CreateLayer(LayerZoom2, LayerFill::ScaledUp);
+  e.vehicle.CreateLayer(LayerZoom4, LayerFill::ScaledUp);
+  e.history.TakeSnapshot(e.vehicle, Snapshot::IfEmpty);
   const std::size_t one = e.history.memoryBytes();
   for (PixelWord w = 1; w <= 7; ++w) {
     e.vehicle.ViewBuffer(3, LayerZoom4).at(int(w), 2) = w;
-    e.history.TakeSnapshot(e.vehicle, false, false);
+    e.history.TakeSnapshot(e.vehicle, Snapshot::Always);
   }
   // Seven steps that each touched one view cost far less than seven copies.
   EXPECT_LT(e.history.memoryBytes(), 2 * one);
@@ -124,9 +124,9 @@ TEST(UndoHistory, StepsThatChangeAZoomLayerMarkItForTheNextSave) {
   e.vehicle.CreateLayer(LayerZoom2);
   e.vehicle.CreateLayer(LayerZoom4);
   PixelWord &zoom2 = e.vehicle.ViewBuffer(5, LayerZoom2).at(7, 1);
-  e.history.TakeSnapshot(e.vehicle, false, true);
+  e.history.TakeSnapshot(e.vehicle, Snapshot::IfEmpty);
   zoom2 = 0x222;
-  e.history.TakeSnapshot(e.vehicle, false, false);
+  e.history.TakeSnapshot(e.vehicle, Snapshot::Always);
   e.stroke(0x111);
   const auto saved = [&] { e.vehicle.ZoomModified = {false, false}; };
 

@@ -84,7 +84,7 @@ TEST_F(MoveFormTest, OnlyDigitsAndDotCanBeTyped) {
 }
 
 TEST_F(MoveFormTest, MoveButtonFollowsTheLimitsOfTheLayer) {
-  editor_.vehicle->CreateLayer(LayerZoom2, true); // front height 18
+  editor_.vehicle->CreateLayer(LayerZoom2, LayerFill::ScaledUp); // front height 18
   struct Case {
     int layer;
     bool up;

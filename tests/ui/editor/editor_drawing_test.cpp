@@ -175,7 +175,7 @@ TEST_F(EditorDrawingTest, LinePreviewsWhileDraggedAndDrawsAtRelease) {
   // A rectangle with the right button's colour, dragged out of the box at
   // the end: its last corner is the last one inside.
   panel->PressTool(Tool::Rect);
-  panel->SetMouseColor(1, 0x00000080, true);
+  panel->SetMouseColor(1, 0x00000080, TypeList::Update);
   QTest::mousePress(Box(), Qt::RightButton, {}, Cell(6, 2));
   QTest::mouseMove(Box(), Cell(8, 3));
   QTest::mouseMove(Box(), QPoint(400, 400));

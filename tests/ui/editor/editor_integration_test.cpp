@@ -45,7 +45,7 @@ TEST_F(EditorIntegrationTest, FleetWindowOpensEditorsThatThePanelAndMenuBarServe
   EXPECT_FALSE(panel.findChild<QRadioButton *>("rbNormal")->isEnabled());
 
   // A language load reaches the editor; closing the fleet closes it.
-  Form().Lang().LoadLanguage(false);
+  Form().Lang().LoadLanguage(LangSource::Chosen);
   EXPECT_EQ(editor->EditMenu()->title(), Text(6));
   fleet->CloseWindow();
   Flush();

@@ -141,7 +141,7 @@ TEST_F(PropertyPagesTest, ControlsCarryTheirNamesAndTexts) {
 }
 
 TEST_F(PropertyPagesTest, LimitsAndStepsFollowTheLayer) {
-  V().CreateLayer(LayerZoom4, true);
+  V().CreateLayer(LayerZoom4, LayerFill::ScaledUp);
   V().ZoomText[LayerZoom4] = "four";
   V().Info = {"name", "one", "two", "three", "four"};
   struct Case {
@@ -206,7 +206,7 @@ TEST_F(PropertyPagesTest, FlagBoxesExcludeEachOther) {
     EXPECT_TRUE(V().Flags[layer] & FlagExtraFrontRear) << layer;
   EXPECT_EQ(editor_.modified, 5);
 
-  V().CreateLayer(LayerZoom2, true);
+  V().CreateLayer(LayerZoom2, LayerFill::ScaledUp);
   Show(LayerZoom2);
   for (QCheckBox *box : {pages_->cbRev, pages_->cbLwx, pages_->cbExtraBack, pages_->cbExtraSide})
     EXPECT_FALSE(box->isEnabled()) << box->objectName().toStdString();
@@ -216,7 +216,7 @@ TEST_F(PropertyPagesTest, FlagBoxesExcludeEachOther) {
 
 TEST_F(PropertyPagesTest, FirstClickRebuildsAllFlagWords) {
   V().Flags = {0x0002, 0x1002, 0x8003};
-  V().CreateLayer(LayerZoom2, true);
+  V().CreateLayer(LayerZoom2, LayerFill::ScaledUp);
   V().Flags[LayerZoom2] = 0x0202;
   V().ZoomModified[LayerZoom2] = false;
   Show(LayerNormal);
@@ -238,7 +238,7 @@ TEST_F(PropertyPagesTest, ShorteningChecksTheSteamPoints) {
   V().Length = 40;
   V().SteamCount = 1;
   V().Steam = {36, 5, 4, 1, 1, 1, 1, 1, 1};
-  V().CreateLayer(LayerZoom2, true);
+  V().CreateLayer(LayerZoom2, LayerFill::ScaledUp);
   V().ZoomModified[LayerZoom2] = false;
   Show(LayerNormal);
 
@@ -331,7 +331,7 @@ TEST_F(PropertyPagesTest, ZoomLayersComeAndGo) {
 
   // A zoom 4 file beside the document is read without a question.
   TVehicle source;
-  source.CreateLayer(LayerZoom4, true);
+  source.CreateLayer(LayerZoom4, LayerFill::ScaledUp);
   source.ViewBuffer(3, LayerZoom4).at(0, 0) = 0x77;
   ASSERT_TRUE(WriteZoomFile(source, editor_.base + ".fz4", LayerZoom4));
   Click(pages_->cbZoom4);
@@ -383,7 +383,7 @@ TEST_F(PropertyPagesTest, TypingFollowsAtEveryKeystroke) {
   EXPECT_EQ(V().Info[1].size(), MaxInfoLength);
 
   // In a zoom layer Info0 edits the layer's own text.
-  V().CreateLayer(LayerZoom2, true);
+  V().CreateLayer(LayerZoom2, LayerFill::ScaledUp);
   V().ZoomModified[LayerZoom2] = false;
   V().ZoomText[LayerZoom2].clear();
   Show(LayerZoom2);

@@ -52,7 +52,7 @@ TEST_F(ToolPanelTest, ColourTypeRoundTripsKeepTheSavedColour) {
       {0x50ABCDEFu, ColorTransparent, ColorHalfTransparent, HalfTransparent},
   };
   for (const Case &c : cases) {
-    panel->SetMouseColor(0, c.start, true);
+    panel->SetMouseColor(0, c.start, TypeList::Update);
     panel->ColorTypeChange(0, c.away);
     EXPECT_EQ(panel->MouseColor(0), c.away == ColorTransparent ? Transparent : HalfTransparent);
     EXPECT_EQ(panel->SavedColor(0), c.start);
@@ -76,7 +76,7 @@ TEST_F(ToolPanelTest, ChosenColourKeepsTheTypeExceptTransparentOnes) {
       {0x62FFFFFFu, 0x62102030u},
   };
   for (const Case &c : cases) {
-    panel->SetMouseColor(1, c.start, true);
+    panel->SetMouseColor(1, c.start, TypeList::Update);
     prompter.answerColor(0x102030u);
     panel->ChooseColor(1);
     EXPECT_EQ(panel->MouseColor(1), c.expected);
@@ -100,7 +100,7 @@ TEST_F(ToolPanelTest, ColourDialogOpensFullWithWhiteCustomColours) {
     }
   } recording;
   ToolPanel own(recording, TestText);
-  own.SetMouseColor(0, 0x64ABCDEFu, true);
+  own.SetMouseColor(0, 0x64ABCDEFu, TypeList::Update);
   own.findChild<ColorShape *>("sFG")->setFocus();
   QTest::mouseClick(own.findChild<ColorShape *>("sFG"), Qt::RightButton);
   EXPECT_EQ(recording.last.color, 0xABCDEFu);
@@ -177,15 +177,15 @@ TEST_F(ToolPanelTest, SelectionSizeEnablesTheSelectionButtons) {
 }
 
 TEST_F(ToolPanelTest, LanguageTextsAreConsumedIntoTheControls) {
-  std::vector<std::pair<int, bool>> asked;
-  ToolPanel own(prompter, [&](int n, bool consume) {
-    asked.emplace_back(n, consume);
+  std::vector<std::pair<int, LangEntry>> asked;
+  ToolPanel own(prompter, [&](int n, LangEntry entry) {
+    asked.emplace_back(n, entry);
     return QStringLiteral("T%1").arg(n);
   });
   asked.clear();
   own.ApplyLanguage();
-  for (const auto &[n, consume] : asked)
-    EXPECT_TRUE(consume) << n;
+  for (const auto &[n, entry] : asked)
+    EXPECT_EQ(entry, LangEntry::Consume) << n;
   EXPECT_EQ(own.findChild<QGroupBox *>("ColorGroup")->title(), " T130 ");
   EXPECT_EQ(own.findChild<QComboBox *>("bBG")->itemText(11), "T142");
   EXPECT_EQ(own.findChild<QComboBox *>("bBG")->currentIndex(), ColorTransparent);

@@ -43,10 +43,10 @@ TEST_F(VehicleFormTest, ZoomTabsStayInLayerOrderWhateverOrderTheyAreAdded) {
   TVehicle &vehicle = NewVehicle();
   TVehicleForm *form = Open(vehicle);
   EXPECT_EQ(TabCaptions(form), QStringList({Text(200)}));
-  vehicle.CreateLayer(LayerZoom4, true);
+  vehicle.CreateLayer(LayerZoom4, LayerFill::ScaledUp);
   form->UpdateLayerTabs();
   EXPECT_EQ(TabCaptions(form), QStringList({Text(200), Text(202)}));
-  vehicle.CreateLayer(LayerZoom2, true);
+  vehicle.CreateLayer(LayerZoom2, LayerFill::ScaledUp);
   form->UpdateLayerTabs();
   EXPECT_EQ(TabCaptions(form), QStringList({Text(200), Text(201), Text(202)}));
 
@@ -55,7 +55,7 @@ TEST_F(VehicleFormTest, ZoomTabsStayInLayerOrderWhateverOrderTheyAreAdded) {
   SelectTab(form, Text(201));
   EXPECT_EQ(form->Layer(), LayerZoom2);
   // A language change makes the zoom tabs anew and keeps the layer shown.
-  form->ApplyLanguage(false);
+  form->ApplyLanguage(LanguageApply::Change);
   EXPECT_EQ(TabCaptions(form), QStringList({Text(200), Text(201), Text(202)}));
   EXPECT_EQ(form->Layer(), LayerZoom2);
 
@@ -100,7 +100,7 @@ TEST_F(VehicleFormTest, ExtraEndViewsLengthenTheEndPanelsAndSeparatorsNeedZoom) 
   EXPECT_EQ(PanelRect(form, "pS").height(), plain + 2 + 3 + 36 + 3 + 11);
   EXPECT_TRUE(form->findChild<QFrame *>("spS0")->isVisibleTo(form));
 
-  vehicle.CreateLayer(LayerZoom4, true);
+  vehicle.CreateLayer(LayerZoom4, LayerFill::ScaledUp);
   form->UpdateLayerTabs();
   SelectTab(form, Text(202)); // zoom 4 starts at ScreenZoom 1
   EXPECT_EQ(form->CurrentScreenZoom(), 1);
@@ -111,7 +111,7 @@ TEST_F(VehicleFormTest, ExtraEndViewsLengthenTheEndPanelsAndSeparatorsNeedZoom) 
 
 TEST_F(VehicleFormTest, ZoomButtonsStopAtTheLimitsPerLayerAndPerWindow) {
   TVehicle &vehicle = NewVehicle();
-  vehicle.CreateLayer(LayerZoom2, true);
+  vehicle.CreateLayer(LayerZoom2, LayerFill::ScaledUp);
   TVehicleForm *form = Open(vehicle);
   auto *zoomIn = Find<QToolButton>(panel, "tbZoomIn");
   auto *zoomOut = Find<QToolButton>(panel, "tbZoomOut");
@@ -275,7 +275,7 @@ TEST_F(VehicleFormTest, MouseEventsOfTheBoxesCarryTagButtonsAndPosition) {
     void ViewMouseMove(const ViewMouseEvent &e) override { events.emplace_back('m', e); }
     void ViewMouseUp(const ViewMouseEvent &e) override { events.emplace_back('u', e); }
   };
-  auto *form = new Recorder(Form(), vehicle, host);
+  auto *form = new Recorder(Form().Context(), vehicle, host);
   Form().AddChild(form);
   ViewBox *roof = form->Box(BoxRoofN);
   QTest::mousePress(roof, Qt::RightButton, Qt::ShiftModifier, QPoint(5, 6));
@@ -340,7 +340,7 @@ TEST_F(VehicleFormTest, EditMenuEnablingFollowsHistoryAndSelection) {
 
 TEST_F(VehicleFormTest, TransformMirrorsTheSelectionAndMarksModified) {
   TVehicle &vehicle = NewVehicle();
-  vehicle.CreateLayer(LayerZoom2, true);
+  vehicle.CreateLayer(LayerZoom2, LayerFill::ScaledUp);
   ViewPixels roof = vehicle.ViewBuffer(2, LayerZoom2);
   roof.at(0, 0) = 0x00000011u;
   TVehicleForm *form = Open(vehicle);

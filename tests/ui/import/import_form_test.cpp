@@ -76,7 +76,7 @@ protected:
     if (!import_) {
       for (int n = 750; n <= 787; ++n)
         texts_[n] = Text(n);
-      import_ = new TImportForm(Form());
+      import_ = new TImportForm(Form().Context());
       import_->RegistrySource = [registry] { return registry; };
     }
     return *import_;
@@ -196,7 +196,8 @@ TEST_F(ImportFormTest, BrowseWhenTheRegistryHasNone) {
             QStringList({Text(544) + "|" +
                          FormatLangText(Text(565), Path("nowhere") + QDir::separator())}));
   EXPECT_EQ(form.InstallBox->count(), 1);
-  EXPECT_EQ(BrowsedInstallationFolder("c:/game", true), QDir::toNativeSeparators("C:/GAME/"));
+  EXPECT_EQ(BrowsedInstallationFolder("c:/game", FolderCase::Upper),
+            QDir::toNativeSeparators("C:/GAME/"));
 }
 
 TEST_F(ImportFormTest, CategorySetAndVehicleInformation) {

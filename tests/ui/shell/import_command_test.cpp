@@ -1,7 +1,7 @@
 #include "app_fixture.h"
 
 #include "core/lang/lang_format.h"
-#include "core/lang/text_catalog.h"
+#include "core/lang/texts/message.h"
 #include "support/ufg_writer.h"
 
 #include <QAction>
@@ -63,7 +63,8 @@ protected:
   }
 
   QString FileError(const char *pattern) {
-    return Text(TextErrorCaption) + "|" + FormatLangText(Text(TextFileError), pattern);
+    return Text(texts::message::ErrorCaption) + "|" +
+           FormatLangText(Text(texts::message::FileError), pattern);
   }
 };
 

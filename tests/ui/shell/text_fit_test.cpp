@@ -1,7 +1,7 @@
 #include "editor_fixture.h"
 #include "fixed_pitch_check.h"
 
-#include "core/lang/text_catalog.h"
+#include "core/lang/texts/message.h"
 #include "ui/dialogs/input_text_dialog.h"
 #include "ui/dialogs/move_form.h"
 #include "ui/dialogs/steam_form.h"
@@ -60,7 +60,7 @@ protected:
 TEST_F(TextFitTest, PanelAndPropertyPagesShowTheirTextsWholeInEachLanguage) {
   // The largest sizes of the zoom 4 layer write the widest size labels.
   TVehicle &vehicle = NewVehicle();
-  vehicle.CreateLayer(LayerZoom4, true);
+  vehicle.CreateLayer(LayerZoom4, LayerFill::ScaledUp);
   vehicle.Length = MaxLength;
   vehicle.SideHeight[LayerZoom4] = 4 * MaxHeight;
   vehicle.FrontHeight[LayerZoom4] = 4 * MaxHeight;
@@ -82,8 +82,8 @@ TEST_F(TextFitTest, PanelAndPropertyPagesShowTheirTextsWholeInEachLanguage) {
 }
 
 TEST_F(TextFitTest, DialogsShowTheirTextsWholeInEachLanguage) {
-  const LangLookup text = [this](int number, bool consume) {
-    return Form().GetLangText(number, consume);
+  const LangLookup text = [this](int number, LangEntry entry) {
+    return Form().GetLangText(number, entry);
   };
   const std::vector<RegistryValue> noGame;
   for (const char *file : {"kwy31b0.lng", "kwy31b0_de.lng"}) {
@@ -91,12 +91,13 @@ TEST_F(TextFitTest, DialogsShowTheirTextsWholeInEachLanguage) {
     // The dialogs take their texts once, when they are made after a load,
     // in the program's order: the steam dialog consumes a text the others
     // read.
-    TImportForm importForm(Form());
+    TImportForm importForm(Form().Context());
     importForm.RegistrySource = [&noGame] { return noGame; };
     TMoveForm moveForm(text, prompter, &Form());
     TSteamForm steamForm(text, prompter, &Form());
-    TInputTextDialog input(Text(546), Text(547), Text(500), MaxFleetNameLength,
-                           Text(TextInputCancel));
+    TInputTextDialog input(Text(texts::message::NewFleetCaption),
+                           Text(texts::message::FleetNamePrompt), Text(texts::message::NewName),
+                           MaxFleetNameLength, Text(texts::message::InputCancel));
     const std::array<QDialog *, 4> dialogs{&importForm, &moveForm, &steamForm, &input};
     for (QDialog *dialog : dialogs) {
       dialog->show();
@@ -123,7 +124,7 @@ TEST_F(TextFitTest, DocumentWindowsShowTheirTextsWholeInEachLanguage) {
 }
 
 TEST_F(TextFitTest, FixedPitchListsLineTheirCharactersUp) {
-  TImportForm importForm(Form());
+  TImportForm importForm(Form().Context());
   TFileForm *document = AppTest::Open(MakeDocument("fixed.kwy", {{"Fleet", {"Vehicle"}}}));
   ASSERT_NE(document, nullptr);
   const struct {

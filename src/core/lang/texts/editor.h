@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/lang/texts/required_text.h"
+
+// The vehicle editor: its Edit menu, the scale tabs, the bottom panel's pages,
+// labels and check boxes.
+#define KWY_TEXTS(T)                                                                               \
+  T(Undo, 70, "")                                                                                  \
+  T(Redo, 71, "")                                                                                  \
+  T(Copy, 72, "")                                                                                  \
+  T(Paste, 73, "")                                                                                 \
+  T(Steam, 74, "")                                                                                 \
+  T(Shift, 75, "")                                                                                 \
+  T(ExportViews, 76, "")                                                                           \
+  T(ImportViews, 77, "")                                                                           \
+  T(NormalTab, 200, "")                                                                            \
+  T(Zoom2Tab, 201, "")                                                                             \
+  T(Zoom4Tab, 202, "")                                                                             \
+  T(Show, 203, "")                                                                                 \
+  T(SizeSheet, 204, "")                                                                            \
+  T(GenPropsSheet, 205, "")                                                                        \
+  T(DispPropsSheet, 206, "")                                                                       \
+  T(InfoLabel, 207, "")                                                                            \
+  T(Layout1, 208, "")                                                                              \
+  T(Layout2, 209, "")                                                                              \
+  T(Length, 210, "") /* the size labels, each followed by " = " */                                 \
+  T(SideHeight, 211, "")                                                                           \
+  T(Width, 212, "")                                                                                \
+  T(FrontHeight, 213, "")                                                                          \
+  T(SingleEnded, 215, "")                                                                          \
+  T(Motor, 216, "")                                                                                \
+  T(Zoom2, 217, "")                                                                                \
+  T(Zoom4, 218, "")                                                                                \
+  T(Rev, 219, "")                                                                                  \
+  T(Lwx, 220, "")                                                                                  \
+  T(ExtraBack, 221, "")                                                                            \
+  T(ExtraSide, 222, "")                                                                            \
+  T(DoorsRight, 223, "")                                                                           \
+  T(DoorsLeft, 224, "")
+
+namespace kwy::texts::editor {
+KWY_TEXTS(KWY_TEXT_NAME)
+inline constexpr RequiredText Catalogue[] = {KWY_TEXTS(KWY_TEXT_ENTRY)};
+} // namespace kwy::texts::editor
+
+#undef KWY_TEXTS

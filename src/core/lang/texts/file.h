@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/lang/texts/required_text.h"
+
+// The file window: the items of its popup menu, in their order (its Edit menu
+// copies them), and the label above the information text.
+#define KWY_TEXTS(T)                                                                               \
+  T(Edit, 50, "")                                                                                  \
+  T(New, 51, "")                                                                                   \
+  T(Rename, 52, "")                                                                                \
+  T(Cut, 53, "")                                                                                   \
+  T(Copy, 54, "")                                                                                  \
+  T(Paste, 55, "")                                                                                 \
+  T(Delete, 56, "")                                                                                \
+  T(InfoLabel, 170, "")
+
+namespace kwy::texts::file {
+KWY_TEXTS(KWY_TEXT_NAME)
+inline constexpr RequiredText Catalogue[] = {KWY_TEXTS(KWY_TEXT_ENTRY)};
+} // namespace kwy::texts::file
+
+#undef KWY_TEXTS

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/lang/texts/required_text.h"
+
+// The main window's menus, and the Edit menu every document window shows.
+#define KWY_TEXTS(T)                                                                               \
+  T(MissingText, 1, "i") /* the format of the missing-text box: the number */                      \
+  T(File, 5, "")                                                                                   \
+  T(Edit, 6, "")                                                                                   \
+  T(Options, 7, "")                                                                                \
+  T(Window, 8, "")                                                                                 \
+  T(Help, 9, "")                                                                                   \
+  T(New, 15, "")                                                                                   \
+  T(Open, 16, "")                                                                                  \
+  T(Save, 17, "")                                                                                  \
+  T(SaveAs, 18, "")                                                                                \
+  T(Import, 19, "")                                                                                \
+  T(Exit, 20, "")                                                                                  \
+  T(Language, 30, "")                                                                              \
+  T(Tile, 40, "")                                                                                  \
+  T(Cascade, 41, "")                                                                               \
+  T(Minimize, 42, "")                                                                              \
+  T(Arrange, 43, "")                                                                               \
+  T(About, 45, "")
+
+namespace kwy::texts::menu {
+KWY_TEXTS(KWY_TEXT_NAME)
+inline constexpr RequiredText Catalogue[] = {KWY_TEXTS(KWY_TEXT_ENTRY)};
+} // namespace kwy::texts::menu
+
+#undef KWY_TEXTS

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/lang/texts/required_text.h"
+
+// Messages, box captions and the parts of dialogs that several windows share.
+#define KWY_TEXTS(T)                                                                               \
+  T(NewName, 500, "")          /* proposed for a new fleet or vehicle */                           \
+  T(UntitledStem, 501, "")     /* followed by two digits and ".kwy" */                             \
+  T(NewDocumentInfo, 505, "s") /* the window title */                                              \
+  T(DocumentFilter, 510, "")                                                                       \
+  T(AnyFileFilter, 511, "")                                                                        \
+  T(UfgFilter, 512, "")                                                                            \
+  T(LanguageFilter, 513, "")                                                                       \
+  T(InputCancel, 521, "")                                                                          \
+  T(Close, 522, "")                                                                                \
+  T(InformationCaption, 540, "")                                                                   \
+  T(DeleteCaption, 541, "")                                                                        \
+  T(QuestionCaption, 542, "")                                                                      \
+  T(WarningCaption, 543, "")                                                                       \
+  T(ErrorCaption, 544, "")                                                                         \
+  T(SaveModified, 545, "s") /* the file name */                                                    \
+  T(NewFleetCaption, 546, "")                                                                      \
+  T(FleetNamePrompt, 547, "")                                                                      \
+  T(EmptyFleetName, 548, "")                                                                       \
+  T(DeleteFleet, 549, "")                                                                          \
+  T(RenameFleetCaption, 550, "")                                                                   \
+  T(NewVehicleCaption, 551, "")                                                                    \
+  T(VehicleNamePrompt, 552, "")                                                                    \
+  T(EmptyVehicleName, 553, "")                                                                     \
+  T(DeleteVehicle, 554, "")                                                                        \
+  T(FileError, 555, "s") /* the path */                                                            \
+  T(NoSelection, 556, "")                                                                          \
+  T(FleetCountMismatch, 557, "")                                                                   \
+  T(SteamPlacementHint, 558, "")                                                                   \
+  T(SteamPlacementRetry, 559, "")                                                                  \
+  T(SteamLengthCaption, 560, "")                                                                   \
+  T(SteamLengthPrompt, 561, "i")  /* the largest length */                                         \
+  T(SteamLengthRefused, 562, "i") /* the largest length */                                         \
+  T(SteamBeyondLength, 563, "")                                                                    \
+  T(ShortenSteam, 564, "")                                                                         \
+  T(NotAnInstallation, 565, "s") /* the folder */                                                  \
+  T(NoLanguageEntry, 566, "")                                                                      \
+  T(CannotLoadLanguage, 567, "s") /* the file name */                                              \
+  T(CreateZoom2, 568, "")                                                                          \
+  T(RemoveZoom, 569, "")                                                                           \
+  T(CreateZoom4, 570, "")                                                                          \
+  T(NormalLayerOnly, 573, "")                                                                      \
+  T(LanguageFolderOnly, 574, "s")   /* the folder */                                               \
+  T(SheetFilter, 575, "")           /* the view sheets of the editor's Export and Import */        \
+  T(SheetPictureSize, 576, "siiii") /* path, width, height, the sheet's width, height */           \
+  T(SheetDescriptionSizes, 577, "siiiiiiiiii") /* path, five sizes found, five expected */         \
+  T(SheetVersion, 578, "si")                   /* path, version */                                 \
+  T(SheetNoDescription, 579, "s")              /* path */                                          \
+  T(SheetTypeOutside, 580, "sii")              /* path, x, y */                                    \
+  T(SheetPartialAlpha, 581, "sii")             /* path, x, y; a Yes/No question */                 \
+  T(ReplaceReadOnly, 595, "s")                 /* path; a Yes/No question before a save */
+
+namespace kwy::texts::message {
+KWY_TEXTS(KWY_TEXT_NAME)
+inline constexpr RequiredText Catalogue[] = {KWY_TEXTS(KWY_TEXT_ENTRY)};
+} // namespace kwy::texts::message
+
+#undef KWY_TEXTS

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/formats/sheet_issue.h"
+#include "core/model/vehicle.h"
+#include "ui/common/lang_lookup.h"
+
+#include <QString>
+
+namespace kwy {
+
+class Prompter;
+class UndoHistory;
+
+// Export Views… and Import Views… of an editor window: one layer of its
+// vehicle to a view sheet and back, asking for the file with the program's
+// file dialogs and telling every failure in a message box, all through the
+// editor's Prompter.
+struct ViewSheetCommands {
+  Prompter &prompts;
+  LangLookup text;
+
+  // Asks where to write the sheet, proposing `proposed` (a path without
+  // extension, or empty), and writes it.
+  void Export(const TVehicle &vehicle, int layer, const QString &proposed) const;
+
+  // Asks for a sheet, beginning in `folder`, and reads it into the layer as
+  // one step of `history`. A partly transparent pixel is asked about: Yes
+  // takes the sheet thresholded. True when the layer took the sheet; a
+  // refusal, Cancel or No changes nothing and records no step.
+  bool Import(TVehicle &vehicle, int layer, UndoHistory &history, const QString &folder) const;
+
+private:
+  QString filter() const;
+  // The message of a refusal, or the question of a partly transparent pixel.
+  QString message(const SheetIssue &issue) const;
+};
+
+} // namespace kwy
