@@ -23,6 +23,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 
 namespace kwy {
 
@@ -329,11 +330,15 @@ void TImportForm::LoadSets() {
   if (CategoryBit(item) == 0)
     return;
   ShowStatus(texts::import::ReadingCatalogue);
-  SetsLoad load = kwy::LoadSets(InstallationFolder(), gameTexts_, item, [this](int set) {
-    ShowStatus(texts::import::ReadingCatalogue, set);
-  });
+  SetsLoad load;
+  {
+    // Also when memory runs out, which the application reports: the lists
+    // stay empty and no reading is shown any more.
+    const auto clearStatus = qScopeGuard([this] { ClearStatus(); });
+    load = kwy::LoadSets(InstallationFolder(), gameTexts_, item,
+                         [this](int set) { ShowStatus(texts::import::ReadingCatalogue, set); });
+  }
   if (!load.ok) {
-    ClearStatus();
     ShowFileError(load.path);
     return;
   }
@@ -341,7 +346,6 @@ void TImportForm::LoadSets() {
   filling_ = true;
   setRows_->SetRowCount(int(sets_.size()));
   filling_ = false;
-  ClearStatus();
 }
 
 void TImportForm::SetListClick() {
@@ -373,8 +377,12 @@ void TImportForm::LoadSetVehicles() {
     return;
   }
   setVehicles_ = std::move(load.set.vehicles);
+  // Should memory run out while the zoom graphics are read, no vehicle of
+  // the set is offered half read.
+  auto dropVehicles = qScopeGuard([this] { setVehicles_.clear(); });
   LoadStandardZoom(LayerZoom2);
   LoadStandardZoom(LayerZoom4);
+  dropVehicles.dismiss();
 }
 
 void TImportForm::LoadStandardZoom(int layer) {
@@ -384,10 +392,14 @@ void TImportForm::LoadStandardZoom(int layer) {
   const std::uint16_t set = sets_[std::size_t(selected)].Number;
   ClearStatus();
   ShowStatus(texts::import::ReadingZoom);
-  const ZoomArchiveLoad load =
-      kwy::LoadStandardZoom(InstallationFolder(), set, layer, setVehicles_,
-                            [this](int number) { ShowStatus(texts::import::ReadingZoom, number); });
-  ClearStatus();
+  ZoomArchiveLoad load;
+  {
+    const auto clearStatus = qScopeGuard([this] { ClearStatus(); });
+    load =
+        kwy::LoadStandardZoom(InstallationFolder(), set, layer, setVehicles_, [this](int number) {
+          ShowStatus(texts::import::ReadingZoom, number);
+        });
+  }
   if (!load.ok)
     ShowFileError(load.path);
 }
