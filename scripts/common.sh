@@ -1,38 +1,79 @@
-# Shared by scripts/run, scripts/test and scripts/bench: installs what the build
-# needs from Debian's packages and configures and builds a release tree.
+# Shared by scripts/run, scripts/test, scripts/bench and scripts/fuzz: installs
+# what a build needs from Debian's packages and configures and builds its tree.
 
 set -euo pipefail
 
 KWY_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 KWY_BUILD="${KWY_BUILD:-$KWY_ROOT/build/release}"
+KWY_RUN_BUILD="$KWY_ROOT/build/run"
+KWY_FUZZ_BUILD="${KWY_FUZZ_BUILD:-$KWY_ROOT/build/fuzz}"
 
 # The compiler cache keys on paths relative to the checkout, so another
 # checkout of the same sources reuses what this one compiled.
 export CCACHE_BASEDIR="$KWY_ROOT"
 export CCACHE_NOHASHDIR=true
 
-KWY_PACKAGES=(
+# What building and starting the editor and the tool needs (scripts/run).
+KWY_RUN_PACKAGES=(
   cmake ninja-build g++ pkg-config ccache
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  fonts-dejavu-core
+)
+
+# What the release tree's tests and benchmarks need beside them
+# (scripts/bench).
+KWY_RELEASE_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
+)
+
+# What the fuzz targets need beside the run set (scripts/fuzz): clang with
+# its sanitizer and fuzzer runtimes.
+KWY_FUZZ_PACKAGES=(
   clang libclang-rt-dev
+)
+
+# What the rest of scripts/test needs: the MinGW-w64 compiler for the
+# Windows check, and the fonts the widget tests run under.
+KWY_TEST_PACKAGES=(
+  g++-mingw-w64-x86-64-posix
   fonts-dejavu-core
   fonts-noto-core fonts-noto-mono
 )
 
-# kwy_install_dependencies [more packages...]: installs what is missing of the
-# build's packages and of the ones named.
+# kwy_install_dependencies PACKAGE...: installs those of the packages that are
+# missing, as root or through sudo. Where that cannot be done (not root, and
+# sudo missing, or wanting a password with no terminal to ask on, or refusing)
+# prints the line to run as root and fails.
 kwy_install_dependencies() {
   local missing=()
-  for p in "${KWY_PACKAGES[@]}" "$@"; do
+  local -A seen=()
+  local p
+  for p in "$@"; do
+    [ -n "${seen[$p]:-}" ] && continue
+    seen[$p]=1
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
-  echo "Installing: ${missing[*]}"
   local sudo=()
-  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
-  "${sudo[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  if [ "$(id -u)" -ne 0 ]; then
+    if command -v sudo >/dev/null && { [ -t 0 ] || sudo -n true 2>/dev/null; }; then
+      sudo=(sudo)
+    else
+      kwy_tell_install "${missing[@]}"
+      return 1
+    fi
+  fi
+  echo "Installing: ${missing[*]}"
+  "${sudo[@]}" apt-get update -qq &&
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+      apt-get install -y -qq --no-install-recommends "${missing[@]}" ||
+    { kwy_tell_install "${missing[@]}"; return 1; }
+}
+
+kwy_tell_install() {
+  echo "These Debian packages are missing: $*" >&2
+  echo "Install them as root, then run this again:" >&2
+  echo "  apt-get update && apt-get install -y --no-install-recommends $*" >&2
 }
 
 # kwy_configure DIR [cmake options...]: configures DIR. Configuring an
@@ -50,8 +91,24 @@ kwy_build() {
   cmake --build "$1" --parallel "$(nproc)"
 }
 
-# The release tree shared by scripts/run, scripts/test and scripts/bench.
+# The release tree shared by scripts/test and scripts/bench: everything,
+# warnings as errors.
 kwy_build_release() {
-  mkdir -p "$(dirname "$KWY_BUILD")"
   kwy_build "$KWY_BUILD" -DCMAKE_BUILD_TYPE=Release -DKWY_WERROR=ON
+}
+
+# The tree of scripts/run: the editor and the tool alone, without tests and
+# benchmarks, and without turning a new compiler's warnings into errors.
+kwy_build_run() {
+  kwy_configure "$KWY_RUN_BUILD" -DCMAKE_BUILD_TYPE=Release \
+    -DKWY_BUILD_TESTS=OFF -DKWY_BUILD_BENCH=OFF || return 1
+  cmake --build "$KWY_RUN_BUILD" --target kwyedit kwytool --parallel "$(nproc)"
+}
+
+# The fuzz targets, built with clang, libFuzzer and the sanitizers.
+kwy_build_fuzz() {
+  kwy_configure "$KWY_FUZZ_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKWY_WERROR=ON \
+    -DCMAKE_CXX_COMPILER=clang++ -DKWY_BUILD_FUZZ=ON \
+    -DKWY_BUILD_TESTS=OFF -DKWY_BUILD_BENCH=OFF || return 1
+  cmake --build "$KWY_FUZZ_BUILD" --target fuzzers --parallel "$(nproc)"
 }

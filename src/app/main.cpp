@@ -1,3 +1,5 @@
+#include "core/platform/program_arguments.h"
+#include "core/startup/editor_command_line.h"
 #include "ui/dialogs/qt_prompter.h"
 #include "ui/import/import_form.h"
 #include "ui/shell/application.h"
@@ -6,10 +8,23 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cstdio>
 #include <exception>
 
 int main(int argc, char **argv) {
-  kwy::TApplication app(argc, argv);
+  // The command line is read before the application object exists, so that
+  // --help, --version and a refused option need no display.
+  const kwy::EditorCommandLine line = kwy::ReadEditorCommandLine(kwy::ProgramArguments(argc, argv));
+  if (line.request != kwy::CommandLineRequest::Start) {
+    const kwy::CommandLineAnswer answer = kwy::AnswerCommandLine(line);
+    std::fputs(answer.text.toLocal8Bit().constData(),
+               answer.stream == kwy::AnswerStream::Out ? stdout : stderr);
+    return answer.exitStatus;
+  }
+  // Qt sees only the program's name: the editor's command line has no
+  // options of Qt's, and a document named like one must not be taken.
+  int qtArgc = 1;
+  kwy::TApplication app(qtArgc, argv);
   kwy::QtPrompter prompter;
   app.SetPrompter(&prompter);
   try {
@@ -21,11 +36,11 @@ int main(int argc, char **argv) {
     // window, in this order: each takes its texts once as it is made.
     new kwy::TImportForm(form.Context());
     form.CreateEditorDialogs();
-    // Only the first argument counts, whatever its extension. It is made
-    // absolute so that the history names the file from any folder.
-    const QStringList args = QCoreApplication::arguments();
-    if (args.size() > 1 && !args[1].isEmpty())
-      form.SetStartupDocument(QDir::toNativeSeparators(QFileInfo(args[1]).absoluteFilePath()));
+    // The document is made absolute so that the history names the file from
+    // any folder.
+    if (!line.document.isEmpty())
+      form.SetStartupDocument(
+          QDir::toNativeSeparators(QFileInfo(line.document).absoluteFilePath()));
     form.show();
     return app.exec();
   } catch (...) {

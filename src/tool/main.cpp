@@ -1,5 +1,6 @@
 #include "tool/tool_command.h"
 
+#include "core/model/program_info.h"
 #include "core/platform/memory.h"
 #include "core/platform/settings_store.h"
 #include "core/settings/app_settings.h"
@@ -16,8 +17,6 @@ extern const ToolCommand *const Commands[];
 extern const int CommandCount;
 
 namespace {
-
-constexpr const char *Version = "3.1.0";
 
 bool Incomplete = false;
 
@@ -86,7 +85,7 @@ int main(int argc, char *argv[]) {
     return ExitOk;
   }
   if (name == QLatin1String("--version")) {
-    std::printf("kwytool %s\n", Version);
+    std::printf("kwytool %s\n", kwy::ProgramVersion);
     return ExitOk;
   }
   for (int i = 0; i < CommandCount; ++i)

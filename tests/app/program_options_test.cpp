@@ -1,0 +1,45 @@
+// The programs' own options, answered by the built executables in an
+// environment without any display: the editor must answer them before it
+// makes a window system connection, which would fail there.
+#include "core/model/program_info.h"
+
+#include "support/tool_run.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+ToolRun KwyEdit(const QStringList &args) {
+  return RunProgram(QStringLiteral("kwyedit"), args, EnvironmentWithoutDisplay());
+}
+
+} // namespace
+
+TEST(EditorOptions, HelpAndVersionNeedNoDisplay) {
+  const ToolRun help = KwyEdit({"--help"});
+  EXPECT_EQ(help.exitCode, 0) << help.err.toStdString();
+  EXPECT_TRUE(help.out.startsWith("Usage: kwyedit ")) << help.out.toStdString();
+  EXPECT_EQ(help.err, "");
+  EXPECT_EQ(KwyEdit({"-h"}).out, help.out);
+
+  const ToolRun version = KwyEdit({"--version"});
+  EXPECT_EQ(version.exitCode, 0) << version.err.toStdString();
+  EXPECT_EQ(version.out, QStringLiteral("kwyedit %1\n").arg(kwy::ProgramVersion));
+  EXPECT_EQ(version.err, "");
+}
+
+TEST(EditorOptions, UnknownOptionIsRefusedByName) {
+  for (const char *option : {"--foo", "-platform"}) {
+    const ToolRun run = KwyEdit({option, "set1.kwy"});
+    EXPECT_EQ(run.exitCode, 2) << option << ": " << run.err.toStdString();
+    EXPECT_EQ(run.out, "") << option;
+    EXPECT_TRUE(run.err.startsWith(QStringLiteral("kwyedit: unknown option '%1'\n").arg(option)))
+        << run.err.toStdString();
+  }
+}
+
+TEST(ToolOptions, VersionIsTheProjects) {
+  const ToolRun tool = RunProgram(QStringLiteral("kwytool"), {"--version"});
+  EXPECT_EQ(tool.exitCode, 0);
+  EXPECT_EQ(tool.out, QStringLiteral("kwytool %1\n").arg(kwy::ProgramVersion));
+}
