@@ -51,8 +51,9 @@ ToolRun KwyToolWithin(int seconds, const QStringList &args) {
           QString::fromLocal8Bit(process.readAllStandardError())};
 }
 
-// Runs kwytool under an address-space limit of `megabytes`.
-ToolRun KwyToolWithAddressSpace(int megabytes, const QStringList &args) {
+// Runs kwytool under an address-space limit of `megabytes` (unused where the
+// test is skipped).
+[[maybe_unused]] ToolRun KwyToolWithAddressSpace(int megabytes, const QStringList &args) {
   QProcess process;
   process.start(
       "/bin/sh",
