@@ -1,6 +1,7 @@
 #include "core/platform/file_replace.h"
 
 #include "core/io/save_steps.h"
+#include "core/platform/system_error.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,17 +36,6 @@ bool Taken(const QString &path) {
   return info.exists() || info.isSymLink();
 }
 
-FileProblem FromError(DWORD error) {
-  switch (error) {
-  case ERROR_FILE_NOT_FOUND:
-  case ERROR_PATH_NOT_FOUND: return FileProblem::NoSuchFile;
-  case ERROR_ACCESS_DENIED:
-  case ERROR_SHARING_VIOLATION:
-  case ERROR_LOCK_VIOLATION: return FileProblem::PermissionDenied;
-  default: return FileProblem::SystemError;
-  }
-}
-
 // The file a save replaces: the path, or where its links lead.
 struct Target {
   QString path;
@@ -63,9 +53,10 @@ Target Resolve(const QString &path) {
   }
   const DWORD attributes = GetFileAttributesW(Native(target.path).c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) {
-    const DWORD error = GetLastError();
-    if (error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND)
-      target.problem = FromError(error);
+    // Missing, or a folder on the way is: making the file will tell.
+    const FileProblem problem = LastFileProblem();
+    if (problem != FileProblem::NoSuchFile)
+      target.problem = problem;
     return target;
   }
   target.exists = true;
@@ -98,7 +89,7 @@ FileProblem WriteNew(const QString &name, const Target &, QByteArrayView data, b
   taken = false;
   if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
     taken = Taken(name);
-    return FromError(GetLastError());
+    return LastFileProblem();
   }
   const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(file.handle()));
   const bool written = file.write(data.data(), data.size()) == data.size() && file.flush() &&
@@ -129,18 +120,6 @@ bool MoveOver(const QString &from, const Target &target) {
 
 #else
 
-FileProblem FromErrno(int error) {
-  switch (error) {
-  case ENOENT:
-  case ENOTDIR: return FileProblem::NoSuchFile;
-  case EACCES:
-  case EPERM:
-  case EROFS: return FileProblem::PermissionDenied;
-  case EISDIR: return FileProblem::IsFolder;
-  default: return FileProblem::SystemError;
-  }
-}
-
 QByteArray Encoded(const QString &path) { return QFile::encodeName(path); }
 
 // The file a save replaces: the path, or where its links lead.
@@ -157,7 +136,7 @@ Target Resolve(const QString &path) {
     if (::lstat(Encoded(target.path).constData(), &target.st) != 0) {
       // Missing, or a folder on the way is: making the file will tell.
       if (errno != ENOENT && errno != ENOTDIR)
-        target.problem = FromErrno(errno);
+        target.problem = LastFileProblem();
       return target;
     }
     if (!S_ISLNK(target.st.st_mode))
@@ -227,6 +206,12 @@ void KeepIdentity(int fd, const Target &target) {
   ::fchmod(fd, mode);
 }
 
+// Removes the file `name` that WriteNew made and could not finish.
+FileProblem Unmade(const QByteArray &name, FileProblem problem) {
+  ::unlink(name.constData());
+  return problem;
+}
+
 // Creates `name` (never opening one that exists: O_EXCL does not follow a
 // link either), writes `data` with the target's identity and syncs it. None
 // on success; otherwise the problem, with nothing left under the name that
@@ -239,17 +224,16 @@ FileProblem WriteNew(const QString &name, const Target &target, QByteArrayView d
   const int fd = ::open(encoded.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
   taken = fd < 0 && errno == EEXIST;
   if (fd < 0)
-    return FromErrno(errno);
+    return LastFileProblem();
   bool written = WriteAll(fd, data);
   if (written && target.exists)
     KeepIdentity(fd, target);
   written = written && Sync(fd);
-  const int error = errno;
-  written = ::close(fd) == 0 && written;
-  if (!written) {
-    ::unlink(encoded.constData());
-    return FromErrno(error);
-  }
+  const FileProblem problem = written ? FileProblem::None : LastFileProblem();
+  if (::close(fd) != 0 && written)
+    return Unmade(encoded, LastFileProblem());
+  if (!written)
+    return Unmade(encoded, problem);
   return FileProblem::None;
 }
 

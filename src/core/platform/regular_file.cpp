@@ -1,6 +1,7 @@
 #include "core/platform/regular_file.h"
 
 #include "core/platform/memory.h"
+#include "core/platform/system_error.h"
 
 #include <algorithm>
 #include <new>
@@ -53,19 +54,6 @@ template <typename ReadSome> FileBytes ReadToEnd(qint64 size, qint64 cap, ReadSo
 
 #ifdef Q_OS_WIN
 
-FileProblem FromError(DWORD error) {
-  switch (error) {
-  case ERROR_FILE_NOT_FOUND:
-  case ERROR_PATH_NOT_FOUND:
-  case ERROR_INVALID_NAME:
-  case ERROR_BAD_NETPATH: return FileProblem::NoSuchFile;
-  case ERROR_ACCESS_DENIED:
-  case ERROR_SHARING_VIOLATION:
-  case ERROR_LOCK_VIOLATION: return FileProblem::PermissionDenied;
-  default: return FileProblem::SystemError;
-  }
-}
-
 class Handle {
 public:
   explicit Handle(HANDLE h) : h_(h) {}
@@ -89,12 +77,12 @@ FileBytes Read(const QString &path, qint64 cap) {
                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                 OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
   if (file.get() == INVALID_HANDLE_VALUE)
-    return {{}, FromError(GetLastError())};
+    return {{}, LastFileProblem()};
   if (GetFileType(file.get()) != FILE_TYPE_DISK)
     return {{}, FileProblem::NotRegularFile};
   BY_HANDLE_FILE_INFORMATION info{};
   if (!GetFileInformationByHandle(file.get(), &info))
-    return {{}, FromError(GetLastError())};
+    return {{}, LastFileProblem()};
   if (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
     return {{}, FileProblem::IsFolder};
   const qint64 size = qint64((std::uint64_t(info.nFileSizeHigh) << 32) | info.nFileSizeLow);
@@ -109,18 +97,6 @@ FileBytes Read(const QString &path, qint64 cap) {
 }
 
 #else
-
-FileProblem FromErrno(int error) {
-  switch (error) {
-  case ENOENT:
-  case ENOTDIR: return FileProblem::NoSuchFile;
-  case EACCES:
-  case EPERM: return FileProblem::PermissionDenied;
-  case EISDIR: return FileProblem::IsFolder;
-  case ENXIO: return FileProblem::NotRegularFile; // a socket or a device without a driver
-  default: return FileProblem::SystemError;
-  }
-}
 
 class Descriptor {
 public:
@@ -143,10 +119,10 @@ FileBytes Read(const QString &path, qint64 cap) {
   const Descriptor file(
       ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (file.get() < 0)
-    return {{}, FromErrno(errno)};
+    return {{}, LastFileProblem()};
   struct stat st {};
   if (::fstat(file.get(), &st) != 0)
-    return {{}, FromErrno(errno)};
+    return {{}, LastFileProblem()};
   if (S_ISDIR(st.st_mode))
     return {{}, FileProblem::IsFolder};
   if (!S_ISREG(st.st_mode))
