@@ -14,6 +14,7 @@
 #include <windows.h>
 #else
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -25,6 +26,9 @@ namespace {
 
 // Temporary names tried beside the designed one before the save gives up.
 constexpr int TemporaryNameTries = 100;
+// Links followed from a path to its file; more are taken for a loop (the
+// systems' own limit is about as many).
+constexpr int MaxLinkHops = 40;
 
 #ifdef Q_OS_WIN
 
@@ -47,7 +51,7 @@ struct Target {
 Target Resolve(const QString &path) {
   Target target{path};
   QFileInfo info(path);
-  for (int hops = 0; info.isSymbolicLink() && hops < 40; ++hops) {
+  for (int hops = 0; info.isSymbolicLink() && hops < MaxLinkHops; ++hops) {
     target.path = info.symLinkTarget();
     info = QFileInfo(target.path);
   }
@@ -141,11 +145,11 @@ Target Resolve(const QString &path) {
     }
     if (!S_ISLNK(target.st.st_mode))
       break;
-    if (hops == 40) {
+    if (hops == MaxLinkHops) {
       target.problem = FileProblem::SystemError; // a loop of links
       return target;
     }
-    QByteArray link(4096, '\0');
+    QByteArray link(PATH_MAX, '\0');
     const ssize_t length = ::readlink(Encoded(target.path).constData(), link.data(), link.size());
     if (length < 0 || length == link.size()) {
       target.problem = FileProblem::SystemError;
