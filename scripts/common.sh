@@ -7,6 +7,7 @@ KWY_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 KWY_BUILD="${KWY_BUILD:-$KWY_ROOT/build/release}"
 KWY_RUN_BUILD="$KWY_ROOT/build/run"
 KWY_FUZZ_BUILD="${KWY_FUZZ_BUILD:-$KWY_ROOT/build/fuzz}"
+KWY_PACKAGE_BUILD="${KWY_PACKAGE_BUILD:-$KWY_ROOT/build/package}"
 
 # The compiler cache keys on paths relative to the checkout, so another
 # checkout of the same sources reuses what this one compiled.
@@ -32,13 +33,18 @@ KWY_FUZZ_PACKAGES=(
   clang libclang-rt-dev
 )
 
-# What the rest of scripts/test needs: the MinGW-w64 compiler for the
-# Windows check, and the fonts the widget tests run under.
+# What the rest of scripts/test needs: the MinGW-w64 compiler and makensis
+# for the Windows check, and the fonts the widget tests run under.
 KWY_TEST_PACKAGES=(
-  g++-mingw-w64-x86-64-posix
+  g++-mingw-w64-x86-64-posix nsis
   fonts-dejavu-core
   fonts-noto-core fonts-noto-mono
 )
+
+# What building the Debian package and checking it needs (scripts/package, the
+# package stage of scripts/test): dpkg-shlibdeps for its dependencies, and the
+# validators of the desktop entry and of the AppStream description.
+KWY_PACKAGING_PACKAGES=(dpkg-dev desktop-file-utils appstream)
 
 # kwy_install_dependencies PACKAGE...: installs those of the packages that are
 # missing, as root or through sudo. Where that cannot be done (not root, and

@@ -11,21 +11,24 @@ extern const ToolCommand CheckLngCommand;
 namespace {
 
 // One line per problem on stdout, so that the list can be read or filtered.
-int Run(const QStringList &args) {
-  if (args.size() != 1)
-    return UsageError(CheckLngCommand);
-  const QStringList problems = CheckLangFile(args.first());
+int Run(const ToolArgs &args) {
+  const QString &path = args.argument(0);
+  const QStringList problems = CheckLangFile(path);
   for (const QString &problem : problems)
-    std::printf("%s: %s\n", args.first().toLocal8Bit().constData(),
-                problem.toLocal8Bit().constData());
+    std::printf("%s: %s\n", path.toLocal8Bit().constData(), problem.toLocal8Bit().constData());
   return problems.isEmpty() ? ExitOk : ExitFailure;
 }
+
+const ToolArgument Arguments[] = {{"FILE.lng", "the language file"}};
 
 } // namespace
 
 const ToolCommand CheckLngCommand = {
-    "check-lng", "FILE.lng",
-    "checks that a language file holds every text the program uses, with the right placeholders",
+    "check-lng",
+    "Checks that a language file holds every text the program uses, with the right placeholders; "
+    "prints one line per problem.",
+    Arguments,
+    {},
     Run};
 
 } // namespace kwy::tool

@@ -11,19 +11,24 @@ namespace {
 
 // Save As: OUT and every zoom file under OUT's name; nothing under IN's
 // name is touched.
-int Run(const QStringList &args) {
-  if (args.size() != 2)
-    return UsageError(ConvertCommand);
-  const auto doc = OpenDocumentOrReport(args[0]);
+int Run(const ToolArgs &args) {
+  const auto doc = OpenDocumentOrReport(args.argument(0));
   if (!doc)
     return ExitFailure;
-  return SaveExitCode(SaveDocumentAs(*doc, QFileInfo(args[1]).absoluteFilePath()));
+  const QString &out = args.argument(1);
+  return SaveExitCode(SaveDocumentAs(*doc, QFileInfo(out).absoluteFilePath()), *doc, out);
 }
+
+const ToolArgument Arguments[] = {{"IN.kwy", "the document to read"},
+                                  {"OUT.kwy", "the document to write"}};
 
 } // namespace
 
 const ToolCommand ConvertCommand = {
-    "convert", "IN.kwy OUT.kwy",
-    "opens IN and saves it as OUT, with all its zoom files beside OUT (as Save As does)", Run};
+    "convert",
+    "Opens IN and saves it as OUT, with all its zoom files beside OUT (as Save As does).",
+    Arguments,
+    {},
+    Run};
 
 } // namespace kwy::tool

@@ -1,18 +1,20 @@
 #include "tool/tool_command.h"
 #include "tool/tool_document.h"
+#include "tool/tool_output.h"
 
 #include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <cstdio>
-
 namespace kwy::tool {
 
 extern const ToolCommand DumpCommand;
 
 namespace {
+
+constexpr char PixelsOption[] = "pixels";
+constexpr char OutputOption[] = "o";
 
 // Lowercase hex SHA-256 of a view's whole buffer, each word as 4 bytes
 // little-endian, row by row.
@@ -81,13 +83,9 @@ QJsonObject VehicleJson(const TVehicle &v, bool pixels) {
   return o;
 }
 
-int Run(const QStringList &args) {
-  // The option may stand before or after the document, as in the other commands.
-  QStringList rest = args;
-  const bool pixels = rest.removeOne(QStringLiteral("--pixels"));
-  if (rest.size() != 1 || rest[0].startsWith(u'-'))
-    return UsageError(DumpCommand);
-  const auto doc = OpenDocumentOrReport(rest[0]);
+int Run(const ToolArgs &args) {
+  const bool pixels = args.flag(PixelsOption);
+  const auto doc = OpenDocumentOrReport(args.argument(0));
   if (!doc)
     return ExitFailure;
   QJsonArray fleets;
@@ -100,17 +98,25 @@ int Run(const QStringList &args) {
   }
   const QJsonObject root{{QStringLiteral("info"), doc->InfoText},
                          {QStringLiteral("fleets"), fleets}};
-  const QByteArray json = QJsonDocument(root).toJson(QJsonDocument::Indented);
-  std::fwrite(json.constData(), 1, std::size_t(json.size()), stdout);
-  return ExitOk;
+  const QString given = args.text(OutputOption);
+  const QString output = given.isEmpty() ? QStringLiteral("-") : given;
+  return WriteOutput(output, QJsonDocument(root).toJson(QJsonDocument::Indented));
 }
+
+const ToolArgument Arguments[] = {
+    {"DOC.kwy", "the document; - reads it from standard input (without zoom files)",
+     Dash::StandardInput}};
+
+const ToolOption Options[] = {
+    FlagOption(PixelsOption, "add a SHA-256 digest of every view buffer"),
+    TextOption(OutputOption, "OUT.json", OptionUse::Optional,
+               "the JSON file to write; - or none for standard output", Dash::StandardOutput),
+};
 
 } // namespace
 
 const ToolCommand DumpCommand = {
-    "dump", "DOC.kwy [--pixels]",
-    "prints the document as Open reads it (with its zoom files) as JSON; --pixels adds a "
-    "SHA-256 digest of every view buffer",
-    Run};
+    "dump", "Prints the document as Open reads it (with its zoom files) as JSON.", Arguments,
+    Options, Run};
 
 } // namespace kwy::tool

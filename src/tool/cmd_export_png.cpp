@@ -1,7 +1,7 @@
 #include "render/sheet/sheet_files.h"
-#include "tool/sheet_tool.h"
 #include "tool/tool_command.h"
 #include "tool/tool_document.h"
+#include "tool/vehicle_options.h"
 
 #include <QFileInfo>
 
@@ -11,27 +11,36 @@ extern const ToolCommand ExportPngCommand;
 
 namespace {
 
-int Run(const QStringList &args) {
-  const auto r = ParseSheetArgs(args, SheetDirection::Export);
-  if (!r)
-    return UsageError(ExportPngCommand);
-  auto opened = OpenVehicleOrReport(r->document, r->fleet, r->vehicle, r->layer);
+constexpr char OutputOption[] = "o";
+
+int Run(const ToolArgs &args) {
+  const auto opened = OpenNamedVehicle(args.argument(0), args);
   if (!opened)
     return ExitFailure;
-  const TVehicle &vehicle = *opened->vehicle;
   const SheetWriteOutcome outcome =
-      WriteViewSheet(vehicle, r->layer, SheetPathsFor(QFileInfo(r->output).absoluteFilePath()));
+      WriteViewSheet(*opened->vehicle, args.number(LayerName),
+                     SheetPathsFor(QFileInfo(args.text(OutputOption)).absoluteFilePath()));
   if (!outcome.ok)
     return Fail(QStringLiteral("cannot write %1").arg(outcome.failedPath));
   return ExitOk;
 }
 
+const ToolArgument Arguments[] = {{"DOC.kwy", "the document"}};
+
+const ToolOption Options[] = {
+    FleetOption,
+    VehicleOption,
+    LayerOption,
+    TextOption(OutputOption, "NAME", OptionUse::Required,
+               "the sheet to write: NAME.png, NAME.types.png and NAME.json"),
+};
+
 } // namespace
 
 const ToolCommand ExportPngCommand = {
-    "export-png", "DOC.kwy --fleet F --vehicle V [--layer L] -o NAME",
-    "writes the sixteen views of one layer (2 unless given) as the sheet NAME.png, its colour "
-    "types as NAME.types.png and its description as NAME.json",
-    Run};
+    "export-png",
+    "Writes the sixteen views of one layer of a vehicle as a view sheet: the pictures as "
+    "NAME.png, their colour types as NAME.types.png and the description as NAME.json.",
+    Arguments, Options, Run};
 
 } // namespace kwy::tool

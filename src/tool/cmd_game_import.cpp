@@ -12,42 +12,34 @@ extern const ToolCommand GameImportCommand;
 
 namespace {
 
-const QString SetOption = QStringLiteral("--set");
-const QString VehicleOption = QStringLiteral("--vehicle");
-const QString IntoOption = QStringLiteral("--into");
-const QString FleetOption = QStringLiteral("--fleet");
-const QString Alt2Flag = QStringLiteral("--alt2");
-const QString Alt4Flag = QStringLiteral("--alt4");
+constexpr char SetOption[] = "set";
+constexpr char VehicleOption[] = "vehicle";
+constexpr char IntoOption[] = "into";
+constexpr char FleetOption[] = "fleet";
+constexpr char Alt2Flag[] = "alt2";
+constexpr char Alt4Flag[] = "alt4";
 
-int Run(const QStringList &args) {
-  QString dir;
-  QHash<QString, QString> values;
-  if (!ParseGameArgs(args, {SetOption, VehicleOption, IntoOption, FleetOption},
-                     {Alt2Flag, Alt4Flag}, dir, values))
-    return UsageError(GameImportCommand);
-  const std::optional<int> set =
-      ParseNumber(values.value(SetOption), 0, std::numeric_limits<std::uint16_t>::max());
-  const std::optional<int> row = ParseNumber(values.value(VehicleOption), 0, 0xFFFF);
-  const std::optional<int> fleet = ParseNumber(values.value(FleetOption), 0, 0xFFFF);
-  const QString documentPath = values.value(IntoOption);
-  if (!set || !row || !fleet || documentPath.isEmpty())
-    return UsageError(GameImportCommand);
+int Run(const ToolArgs &args) {
+  const int set = args.number(SetOption);
+  const int row = args.number(VehicleOption);
+  const int fleet = args.number(FleetOption);
+  const QString documentPath = args.text(IntoOption);
 
   int exitCode = ExitOk;
-  const std::optional<GameInstallationArg> game = OpenGameInstallation(dir, exitCode);
+  const std::optional<GameInstallationArg> game = OpenGameInstallation(args.argument(0), exitCode);
   if (!game)
     return exitCode;
-  SetVehiclesLoad load = LoadSetVehicles(game->folder, game->texts, std::uint16_t(*set));
+  SetVehiclesLoad load = LoadSetVehicles(game->folder, game->texts, std::uint16_t(set));
   if (!load.ok)
     return Fail(QStringLiteral("%1 is not a readable vehicle catalogue").arg(load.path));
-  if (*set < FirstSetNumber || !load.set.found)
-    return Fail(QStringLiteral("the catalogue has no set %1").arg(*set));
+  if (set < FirstSetNumber || !load.set.found)
+    return Fail(QStringLiteral("the catalogue has no set %1").arg(set));
   const std::vector<std::unique_ptr<TVehicle>> &vehicles = load.set.vehicles;
-  if (std::size_t(*row) >= vehicles.size())
-    return Fail(QStringLiteral("set %1 has no vehicle row %2").arg(*set).arg(*row));
+  if (std::size_t(row) >= vehicles.size())
+    return Fail(QStringLiteral("set %1 has no vehicle row %2").arg(set).arg(row));
   for (const int layer : {LayerZoom2, LayerZoom4}) {
     const ZoomArchiveLoad zoom =
-        LoadStandardZoom(game->folder, std::uint16_t(*set), layer, vehicles);
+        LoadStandardZoom(game->folder, std::uint16_t(set), layer, vehicles);
     if (!zoom.ok)
       Warn(QStringLiteral("cannot read %1; no standard zoom %2 graphics")
                .arg(zoom.path)
@@ -57,25 +49,37 @@ int Run(const QStringList &args) {
   const auto doc = OpenDocumentOrReport(documentPath);
   if (!doc)
     return ExitFailure;
-  if (std::size_t(*fleet) >= doc->Fleets.size())
-    return Fail(QStringLiteral("%1 has no fleet %2").arg(documentPath).arg(*fleet));
-  TFleet &target = *doc->Fleets[std::size_t(*fleet)];
+  if (std::size_t(fleet) >= doc->Fleets.size())
+    return Fail(QStringLiteral("%1 has no fleet %2").arg(documentPath).arg(fleet));
+  TFleet &target = *doc->Fleets[std::size_t(fleet)];
   if (target.Vehicles.size() >= std::size_t(MaxVehiclesPerFleet))
     return Fail(
-        QStringLiteral("fleet %1 already holds %2 vehicles").arg(*fleet).arg(MaxVehiclesPerFleet));
-  target.Vehicles.push_back(ImportCopy(*vehicles[std::size_t(*row)], game->folder,
-                                       std::uint16_t(*set),
-                                       {values.contains(Alt2Flag), values.contains(Alt4Flag)}));
+        QStringLiteral("fleet %1 already holds %2 vehicles").arg(fleet).arg(MaxVehiclesPerFleet));
+  target.Vehicles.push_back(ImportCopy(*vehicles[std::size_t(row)], game->folder,
+                                       std::uint16_t(set),
+                                       {args.flag(Alt2Flag), args.flag(Alt4Flag)}));
   doc->Modified = true;
-  return SaveExitCode(SaveDocument(*doc));
+  return SaveExitCode(SaveDocument(*doc), *doc, documentPath);
 }
+
+const ToolArgument Arguments[] = {{"INSTALLDIR", "the folder of an installed game"}};
+
+const ToolOption Options[] = {
+    RequiredNumber(SetOption, "S", 0, std::numeric_limits<std::uint16_t>::max(), "the vehicle set"),
+    RequiredNumber(VehicleOption, "R", 0, 0xFFFF, "the vehicle row in the set, from 0"),
+    FlagOption(Alt2Flag, "take the alternative zoom 2 graphics"),
+    FlagOption(Alt4Flag, "take the alternative zoom 4 graphics"),
+    TextOption(IntoOption, "DOC.kwy", OptionUse::Required,
+               "the document to insert into, saved in place"),
+    RequiredNumber(FleetOption, "F", 0, 0xFFFF, "the fleet of the document, from 0"),
+};
 
 } // namespace
 
 extern const ToolCommand GameImportCommand = {
-    "game-import", "INSTALLDIR --set S --vehicle R [--alt2] [--alt4] --into DOC.kwy --fleet F",
-    "inserts vehicle row R (from 0) of set S of an installed game at the end of fleet F (from 0) "
-    "of DOC, with the standard or the alternative (--alt2, --alt4) zoom graphics",
-    Run};
+    "game-import",
+    "Inserts a vehicle of an installed game at the end of a fleet of a document, with the "
+    "standard or the alternative zoom graphics.",
+    Arguments, Options, Run};
 
 } // namespace kwy::tool

@@ -10,21 +10,14 @@ extern const ToolCommand GameSetsCommand;
 
 namespace {
 
-int Run(const QStringList &args) {
-  QString dir;
-  QHash<QString, QString> values;
-  const QString category = QStringLiteral("--category");
-  if (!ParseGameArgs(args, {category}, {}, dir, values) || !values.contains(category))
-    return UsageError(GameSetsCommand);
-  const std::optional<int> item = ParseNumber(values[category], 1, CategoryItemCount - 1);
-  if (!item)
-    return UsageError(GameSetsCommand);
+constexpr char CategoryOption[] = "category";
 
+int Run(const ToolArgs &args) {
   int exitCode = ExitOk;
-  const std::optional<GameInstallationArg> game = OpenGameInstallation(dir, exitCode);
+  const std::optional<GameInstallationArg> game = OpenGameInstallation(args.argument(0), exitCode);
   if (!game)
     return exitCode;
-  const SetsLoad load = LoadSets(game->folder, game->texts, *item);
+  const SetsLoad load = LoadSets(game->folder, game->texts, args.number(CategoryOption));
   if (!load.ok)
     return Fail(QStringLiteral("%1 is not a readable vehicle catalogue").arg(load.path));
   for (const GameSet &set : load.sets) {
@@ -35,10 +28,15 @@ int Run(const QStringList &args) {
   return ExitOk;
 }
 
+const ToolArgument Arguments[] = {{"INSTALLDIR", "the folder of an installed game"}};
+
+const ToolOption Options[] = {
+    RequiredNumber(CategoryOption, "K", 1, CategoryItemCount - 1, "the category, 1 to 16")};
+
 } // namespace
 
 extern const ToolCommand GameSetsCommand = {
-    "game-sets", "INSTALLDIR --category K",
-    "lists the vehicle sets of category K (1-16) of an installed game: number TAB name", Run};
+    "game-sets", "Lists the vehicle sets of a category of an installed game: number TAB name.",
+    Arguments, Options, Run};
 
 } // namespace kwy::tool

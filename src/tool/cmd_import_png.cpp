@@ -1,8 +1,8 @@
 #include "core/platform/path_compare.h"
 #include "render/sheet/sheet_files.h"
-#include "tool/sheet_tool.h"
 #include "tool/tool_command.h"
 #include "tool/tool_document.h"
+#include "tool/vehicle_options.h"
 
 #include <QFileInfo>
 
@@ -12,23 +12,27 @@ extern const ToolCommand ImportPngCommand;
 
 namespace {
 
-int Run(const QStringList &args) {
-  const auto r = ParseSheetArgs(args, SheetDirection::Import);
-  if (!r)
-    return UsageError(ImportPngCommand);
-  auto opened = OpenVehicleOrReport(r->document, r->fleet, r->vehicle, r->layer);
+constexpr char OutputOption[] = "o";
+constexpr char ThresholdFlag[] = "threshold";
+constexpr char ForceFlag[] = "force";
+
+int Run(const ToolArgs &args) {
+  const QString &given = args.argument(0);
+  const int layer = args.number(LayerName);
+  const auto opened = OpenNamedVehicle(given, args);
   if (!opened)
     return ExitFailure;
   TDocument &doc = *opened->doc;
   TVehicle &vehicle = *opened->vehicle;
-  const QString output = QFileInfo(r->output).absoluteFilePath();
+  const QString target = args.text(OutputOption);
+  const QString output = QFileInfo(target).absoluteFilePath();
   const bool inPlace = SamePath(output, doc.FileName);
-  if (inPlace && !r->force)
-    return Fail(QStringLiteral("%1 is the document read; --force writes over it").arg(r->output));
+  if (inPlace && !args.flag(ForceFlag))
+    return Fail(QStringLiteral("%1 is the document read; --force writes over it").arg(target));
 
   const SheetWords words =
-      ReadViewSheet(vehicle, r->layer, SheetPathsFor(QFileInfo(r->sheet).absoluteFilePath()),
-                    r->threshold ? AlphaRule::Threshold : AlphaRule::Refuse);
+      ReadViewSheet(vehicle, layer, SheetPathsFor(QFileInfo(args.argument(1)).absoluteFilePath()),
+                    args.flag(ThresholdFlag) ? AlphaRule::Threshold : AlphaRule::Refuse);
   if (!words.issue.ok()) {
     QString message = SheetIssueText(words.issue);
     if (words.issue.kind == SheetIssueKind::PartialAlpha)
@@ -36,22 +40,34 @@ int Run(const QStringList &args) {
                                 "and the others as transparent");
     return Fail(message);
   }
-  PlaceSheet(vehicle, r->layer, words);
-  if (r->layer != LayerNormal)
-    vehicle.ZoomModified[std::size_t(r->layer)] = true;
+  PlaceSheet(vehicle, layer, words);
+  if (layer != LayerNormal)
+    vehicle.ZoomModified[std::size_t(layer)] = true;
   doc.Modified = true;
-  return SaveExitCode(inPlace ? SaveDocument(doc) : SaveDocumentAs(doc, output));
+  return SaveExitCode(inPlace ? SaveDocument(doc) : SaveDocumentAs(doc, output), doc, target);
 }
+
+const ToolArgument Arguments[] = {
+    {"DOC.kwy", "the document"},
+    {"NAME", "the sheet to read: NAME.png, and NAME.types.png and NAME.json where they are"}};
+
+const ToolOption Options[] = {
+    FleetOption,
+    VehicleOption,
+    LayerOption,
+    TextOption(OutputOption, "OUT.kwy", OptionUse::Required,
+               "the document to write, as Save As does; DOC itself only with --force"),
+    FlagOption(ThresholdFlag, "take partly transparent pixels as opaque from half opacity up, "
+                              "instead of refusing them"),
+    FlagOption(ForceFlag, "let OUT be DOC itself"),
+};
 
 } // namespace
 
 const ToolCommand ImportPngCommand = {
     "import-png",
-    "DOC.kwy --fleet F --vehicle V [--layer L] NAME -o OUT.kwy [--threshold] [--force]",
-    "reads the sheet NAME (NAME.png, and NAME.types.png and NAME.json where they are) into one "
-    "layer (2 unless given) and saves the document as OUT, as Save As does; OUT may be DOC only "
-    "with --force. --threshold takes partly transparent pixels as opaque from half opacity up, "
-    "which are refused otherwise",
-    Run};
+    "Reads a view sheet into one layer of a vehicle and saves the document; nothing of the "
+    "vehicle changes when the sheet is refused.",
+    Arguments, Options, Run};
 
 } // namespace kwy::tool

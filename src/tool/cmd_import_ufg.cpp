@@ -1,5 +1,6 @@
 #include "core/formats/document_file.h"
 #include "core/import/single_vehicle_import.h"
+#include "core/platform/open_problem.h"
 #include "tool/tool_command.h"
 #include "tool/tool_document.h"
 
@@ -23,34 +24,42 @@ const char *WarningMessage(ImportWarning warning) {
   return "";
 }
 
-int Run(const QStringList &args) {
-  if (args.size() != 2)
-    return UsageError(ImportUfgCommand);
-  const QString &graphicsPath = args[0];
+int Run(const ToolArgs &args) {
+  const QString &graphicsPath = args.argument(0);
   SingleVehicleImport result = ImportSingleVehicleFiles(graphicsPath);
   switch (result.failure) {
   case ImportFailure::CompanionMissing:
     return Fail(QStringLiteral("no companion file %1").arg(CompanionPath(graphicsPath)));
   case ImportFailure::GraphicsUnreadable:
-    return Fail(QStringLiteral("cannot read %1").arg(graphicsPath));
-  case ImportFailure::CompanionUnreadable:
-    Warn(QStringLiteral("cannot read %1; fleets and vehicles keep no names")
-             .arg(CompanionPath(graphicsPath)));
+    return Fail(QStringLiteral("cannot read %1: %2")
+                    .arg(graphicsPath, ReasonText({ReadOpenProblem(graphicsPath)})));
+  case ImportFailure::CompanionUnreadable: {
+    const QString companion = CompanionPath(graphicsPath);
+    Warn(QStringLiteral("cannot read %1: %2; fleets and vehicles keep no names")
+             .arg(companion, ReasonText({ReadOpenProblem(companion)})));
     break;
+  }
   case ImportFailure::None: break;
   }
   for (ImportWarning warning : result.warnings)
     Warn(QString::fromLatin1(WarningMessage(warning)));
 
   TDocument &doc = *result.document;
-  doc.FileName = QFileInfo(args[1]).absoluteFilePath();
-  return SaveExitCode(SaveDocument(doc));
+  doc.FileName = QFileInfo(args.argument(1)).absoluteFilePath();
+  return SaveExitCode(SaveDocument(doc), doc, args.argument(1));
 }
+
+const ToolArgument Arguments[] = {
+    {"OLD.ufg", "the graphics file; its companion OLD.uzz lies beside it"},
+    {"OUT.kwy", "the document to write"}};
 
 } // namespace
 
 const ToolCommand ImportUfgCommand = {
-    "import-ufg", "OLD.ufg OUT.kwy",
-    "converts an older graphics file and its .uzz companion into a document", Run};
+    "import-ufg",
+    "Converts an older graphics file and its .uzz companion into a document.",
+    Arguments,
+    {},
+    Run};
 
 } // namespace kwy::tool

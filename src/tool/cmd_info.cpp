@@ -74,14 +74,12 @@ void PrintVehicle(QTextStream &out, int index, const TVehicle &v) {
   }
 }
 
-int Run(const QStringList &args) {
-  if (args.size() != 1)
-    return UsageError(InfoCommand);
-  const auto doc = OpenDocumentOrReport(args[0]);
+int Run(const ToolArgs &args) {
+  const auto doc = OpenDocumentOrReport(args.argument(0));
   if (!doc)
     return ExitFailure;
   QTextStream out(stdout);
-  out << doc->FileName << '\n';
+  out << (doc->FileName.isEmpty() ? GivenName(args.argument(0)) : doc->FileName) << '\n';
   if (!doc->InfoText.isEmpty()) {
     QString text = doc->InfoText;
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
@@ -99,10 +97,17 @@ int Run(const QStringList &args) {
   return ExitOk;
 }
 
+const ToolArgument Arguments[] = {
+    {"DOC.kwy", "the document; - reads it from standard input (without zoom files)",
+     Dash::StandardInput}};
+
 } // namespace
 
 const ToolCommand InfoCommand = {
-    "info", "DOC.kwy",
-    "prints a summary: information text, fleets, vehicles with sizes, flags and zoom layers", Run};
+    "info",
+    "Prints a summary: information text, fleets, vehicles with sizes, flags and zoom layers.",
+    Arguments,
+    {},
+    Run};
 
 } // namespace kwy::tool

@@ -1,13 +1,14 @@
 #include "tool/tool_command.h"
 
 #include "render/paint_view.h"
-#include "tool/game_tool.h" // ParseNumber
+#include "tool/command_line.h"
 #include "tool/tool_document.h"
+#include "tool/tool_output.h"
+#include "tool/vehicle_options.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QImageWriter>
-
-#include <optional>
 
 namespace kwy::tool {
 
@@ -15,89 +16,63 @@ extern const ToolCommand RenderCommand;
 
 namespace {
 
-struct RenderArgs {
-  QString document;
-  QString output;
-  int fleet = -1;
-  int vehicle = -1;
-  int layer = LayerNormal;
-  int view = 0;
-  int night = 0;
-  int zoom = 1;
-};
+constexpr char ViewOption[] = "view";
+constexpr char NightOption[] = "night";
+constexpr char ZoomOption[] = "zoom";
+constexpr char OutputOption[] = "o";
 
-std::optional<RenderArgs> ParseArgs(const QStringList &args) {
-  RenderArgs r;
-  struct Option {
-    const char *name;
-    int *value;
-    int low, high;
-  };
-  const Option options[] = {
-      {"--fleet", &r.fleet, 0, 0xFFFF},
-      {"--vehicle", &r.vehicle, 0, 0xFFFF},
-      {"--layer", &r.layer, 0, LayerCount - 1},
-      {"--view", &r.view, 0, ViewCount - 1},
-      {"--night", &r.night, 0, NightModeCount - 1},
-      {"--zoom", &r.zoom, 1, 8},
-  };
-  for (int i = 0; i < args.size(); ++i) {
-    const QString &arg = args[i];
-    const bool hasValue = i + 1 < args.size();
-    if (arg == QLatin1String("-o")) {
-      if (!hasValue || !r.output.isEmpty())
-        return std::nullopt;
-      r.output = args[++i];
-      continue;
-    }
-    if (arg.startsWith(QLatin1Char('-'))) {
-      const Option *option = nullptr;
-      for (const Option &o : options)
-        if (arg == QLatin1String(o.name))
-          option = &o;
-      if (!option || !hasValue)
-        return std::nullopt;
-      const auto value = ParseNumber(args[++i], option->low, option->high);
-      if (!value)
-        return std::nullopt;
-      *option->value = *value;
-      continue;
-    }
-    if (!r.document.isEmpty())
-      return std::nullopt;
-    r.document = arg;
-  }
-  if (r.document.isEmpty() || r.output.isEmpty() || r.fleet < 0 || r.vehicle < 0)
-    return std::nullopt;
-  return r;
-}
+// The largest screen zoom of the editor's boxes.
+constexpr int MaxZoom = 8;
 
 // The view painted as an editor box paints it, without overlays, as an 8-bit
-// RGB image.
-int Run(const QStringList &args) {
-  const auto r = ParseArgs(args);
-  if (!r)
-    return UsageError(RenderCommand);
-  auto opened = OpenVehicleOrReport(r->document, r->fleet, r->vehicle, r->layer);
+// RGB image in the format the output's extension names.
+int Run(const ToolArgs &args) {
+  const QString &document = args.argument(0);
+  const QString output = args.text(OutputOption);
+  const QByteArray format = ImageFormatFor(output);
+  if (format.isEmpty())
+    return UsageError(RenderCommand, QStringLiteral("-o %1 names no image format that Qt writes "
+                                                    "(it writes %2)")
+                                         .arg(output, WritableImageFormats()));
+  const int layer = args.number(LayerName);
+  const int view = args.number(ViewOption);
+  const auto opened = OpenNamedVehicle(document, args);
   if (!opened)
     return ExitFailure;
-  const TVehicle &vehicle = *opened->vehicle;
-  const QImage image = PaintViewCells(vehicle, r->view, r->layer, r->zoom, NightMode(r->night));
+  const QImage image = PaintViewCells(*opened->vehicle, view, layer, args.number(ZoomOption),
+                                      NightMode(args.number(NightOption)));
   if (image.isNull())
-    return Fail(QStringLiteral("view %1 of layer %2 is empty").arg(r->view).arg(r->layer));
-  QImageWriter writer(r->output, "png");
+    return Fail(QStringLiteral("view %1 of layer %2 is empty").arg(view).arg(layer));
+
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, format);
   if (!writer.write(image.convertToFormat(QImage::Format_RGB888)))
-    return Fail(QStringLiteral("cannot write %1: %2").arg(r->output, writer.errorString()));
-  return ExitOk;
+    return Fail(QStringLiteral("cannot write %1: %2").arg(output, writer.errorString()));
+  return WriteOutput(output, bytes);
 }
+
+const ToolArgument Arguments[] = {{"DOC.kwy", "the document"}};
+
+const ToolOption Options[] = {
+    FleetOption,
+    VehicleOption,
+    LayerOption,
+    OptionalNumber(ViewOption, "N", 0, ViewCount - 1, 0, "the view, 0 to 15"),
+    OptionalNumber(NightOption, "M", 0, NightModeCount - 1, 0,
+                   "0 daylight, 1 to 3 the night stages"),
+    OptionalNumber(ZoomOption, "Z", 1, MaxZoom, 1, "screen pixels per pixel, 1 to 8"),
+    TextOption(OutputOption, "OUT", OptionUse::Required,
+               "the image to write, in the format its extension names (png, bmp, ...); - "
+               "writes PNG to standard output",
+               Dash::StandardOutput),
+};
 
 } // namespace
 
 const ToolCommand RenderCommand = {
-    "render",
-    "DOC.kwy --fleet F --vehicle V [--layer L] [--view N] [--night M] [--zoom Z] -o OUT.png",
-    "paints a view as the editor shows it (layer 2, view 0, daylight, zoom 1 unless given) "
-    "into an RGB PNG; night 0 daylight, 1 to 3 the night stages, zoom 1 to 8",
-    Run};
+    "render", "Paints a view as the editor shows it, without overlays, into an RGB image.",
+    Arguments, Options, Run};
 
 } // namespace kwy::tool

@@ -7,19 +7,22 @@ extern const ToolCommand ResaveCommand;
 
 namespace {
 
-int Run(const QStringList &args) {
-  if (args.size() != 1)
-    return UsageError(ResaveCommand);
-  const auto doc = OpenDocumentOrReport(args[0]);
+int Run(const ToolArgs &args) {
+  const auto doc = OpenDocumentOrReport(args.argument(0));
   if (!doc)
     return ExitFailure;
-  return SaveExitCode(SaveDocument(*doc));
+  return SaveExitCode(SaveDocument(*doc), *doc, args.argument(0));
 }
+
+const ToolArgument Arguments[] = {{"DOC.kwy", "the document"}};
 
 } // namespace
 
 const ToolCommand ResaveCommand = {
-    "resave", "DOC.kwy",
-    "opens DOC and saves it in place as Save does (writes the zoom files that need it)", Run};
+    "resave",
+    "Opens DOC and saves it in place as Save does (writes the zoom files that need it).",
+    Arguments,
+    {},
+    Run};
 
 } // namespace kwy::tool

@@ -1,11 +1,12 @@
 #include "tool/tool_command.h"
 
 #include <iterator>
+#include <span>
 
 namespace kwy::tool {
 
 // Every command's definition, in its cmd_<name>.cpp. Add a new command here
-// and to the table below.
+// and to the table below (see tool_command.h).
 extern const ToolCommand CheckLngCommand;
 extern const ToolCommand ConvertCommand;
 extern const ToolCommand DumpCommand;
@@ -18,14 +19,18 @@ extern const ToolCommand ExportPngCommand;
 extern const ToolCommand ImportPngCommand;
 extern const ToolCommand GameImportCommand;
 
-extern const ToolCommand *const Commands[];
-extern const int CommandCount;
+extern const std::span<const ToolCommand *const> Commands;
 
-const ToolCommand *const Commands[] = {
+namespace {
+
+const ToolCommand *const Table[] = {
     &InfoCommand,      &DumpCommand,      &ConvertCommand,    &ResaveCommand,
     &RenderCommand,    &ExportPngCommand, &ImportPngCommand,  &CheckLngCommand,
     &ImportUfgCommand, &GameSetsCommand,  &GameImportCommand,
 };
-const int CommandCount = int(std::size(Commands));
+
+} // namespace
+
+const std::span<const ToolCommand *const> Commands = Table;
 
 } // namespace kwy::tool

@@ -2,9 +2,8 @@
 
 #include "core/import/game_installation.h"
 #include "core/import/game_paths.h"
+#include "core/platform/open_problem.h"
 #include "tool/tool_command.h"
-
-#include <QHash>
 
 namespace kwy::tool {
 
@@ -18,7 +17,8 @@ std::optional<GameInstallationArg> OpenGameInstallation(const QString &dir, int 
   }
   const GameTextChoice choice = ChooseGameTextFile(game.folder);
   if (!choice.iniOpened) {
-    exitCode = Fail(QStringLiteral("cannot read %1").arg(choice.iniPath));
+    exitCode = Fail(QStringLiteral("cannot read %1: %2")
+                        .arg(choice.iniPath, ReasonText({ReadOpenProblem(choice.iniPath)})));
     return std::nullopt;
   }
   if (!choice.entryFound)
@@ -28,30 +28,6 @@ std::optional<GameInstallationArg> OpenGameInstallation(const QString &dir, int 
     Warn(QStringLiteral("cannot read %1; names and texts stay empty").arg(texts.path));
   game.texts = std::move(texts.texts);
   return game;
-}
-
-bool ParseGameArgs(const QStringList &args, const QStringList &options, const QStringList &flags,
-                   QString &positional, QHash<QString, QString> &values) {
-  for (qsizetype i = 0; i < args.size(); ++i) {
-    const QString &arg = args[i];
-    if (options.contains(arg) && i + 1 < args.size() && !values.contains(arg))
-      values.insert(arg, args[++i]);
-    else if (flags.contains(arg))
-      values.insert(arg, QStringLiteral("1"));
-    else if (!arg.startsWith(QLatin1String("--")) && positional.isEmpty())
-      positional = arg;
-    else
-      return false;
-  }
-  return !positional.isEmpty();
-}
-
-std::optional<int> ParseNumber(const QString &text, int low, int high) {
-  bool ok = false;
-  const int value = text.toInt(&ok, 10);
-  if (!ok || value < low || value > high)
-    return std::nullopt;
-  return value;
 }
 
 } // namespace kwy::tool

@@ -2,9 +2,7 @@
 
 #include "core/import/game_texts.h"
 
-#include <QHash>
 #include <QString>
-#include <QStringList>
 
 #include <optional>
 
@@ -22,13 +20,5 @@ struct GameInstallationArg {
 // read; the dialog's warnings (no language entry, no text table) go to stderr
 // and the command goes on.
 std::optional<GameInstallationArg> OpenGameInstallation(const QString &dir, int &exitCode);
-
-// Parses "--name VALUE" pairs and one positional argument; false on anything
-// else. `values` lists the recognised options (flags get the value "1").
-bool ParseGameArgs(const QStringList &args, const QStringList &options, const QStringList &flags,
-                   QString &positional, QHash<QString, QString> &values);
-
-// A whole decimal number in [low, high].
-std::optional<int> ParseNumber(const QString &text, int low, int high);
 
 } // namespace kwy::tool

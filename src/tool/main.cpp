@@ -1,3 +1,5 @@
+#include "core/platform/standard_streams.h"
+#include "tool/command_line.h"
 #include "tool/tool_command.h"
 
 #include "core/model/program_info.h"
@@ -9,65 +11,63 @@
 
 #include <cstdio>
 #include <new>
+#include <span>
 
 namespace kwy::tool {
 
 // The commands, in the order of --help. Each lives in a cmd_<name>.cpp.
-extern const ToolCommand *const Commands[];
-extern const int CommandCount;
+extern const std::span<const ToolCommand *const> Commands;
 
 namespace {
 
-bool Incomplete = false;
+const QString HelpCommand = QStringLiteral("help");
 
-// Runs a command; memory that runs out all the same, after every reader's
-// own check, is the out-of-memory failure of that command.
-int RunCommand(const ToolCommand &command, const QStringList &args) {
+const ToolCommand *FindCommand(const QString &name) {
+  for (const ToolCommand *command : Commands)
+    if (name == QLatin1String(command->name))
+      return command;
+  return nullptr;
+}
+
+int UnknownCommand(const QString &name) {
+  std::fprintf(stderr, "kwytool: unknown command '%s'\nSee 'kwytool --help'.\n",
+               name.toLocal8Bit().constData());
+  return ExitUsage;
+}
+
+// Runs a command. Memory that runs out all the same, after every reader's own
+// check, is the command's out-of-memory failure; a command that completed
+// with part of an input unread fails too.
+int RunGuarded(const ToolCommand &command, const QStringList &args) {
   int code = ExitFailure;
   try {
-    code = command.run(args);
+    code = RunCommand(command, args);
   } catch (const std::bad_alloc &) {
     return Fail(QStringLiteral("out of memory"));
   }
-  return code == ExitOk && Incomplete ? ExitFailure : code;
+  return code == ExitOk && RunIncomplete() ? ExitFailure : code;
 }
 
-void PrintHelp(FILE *to) {
-  std::fprintf(to, "Usage: kwytool COMMAND [ARGUMENTS]\n\n"
-                   "Inspects, converts and renders vehicle documents (.kwy).\n\n"
-                   "Commands:\n");
-  for (int i = 0; i < CommandCount; ++i)
-    std::fprintf(to, "  %s %s\n      %s\n", Commands[i]->name, Commands[i]->usage,
-                 Commands[i]->summary);
-  std::fprintf(to, "\n  --help      show this help\n  --version   show the version\n\n"
-                   "Exit status: 0 success, 1 failure, 2 bad arguments.\n");
+// "help" alone is the tool's help; "help CMD" that of a command.
+int Help(const QStringList &args) {
+  if (args.isEmpty()) {
+    PrintToolHelp(Commands, stdout);
+    return ExitOk;
+  }
+  const ToolCommand *command = args.size() == 1 ? FindCommand(args.first()) : nullptr;
+  if (!command)
+    return UnknownCommand(args.join(u' '));
+  PrintCommandHelp(*command, stdout);
+  return ExitOk;
 }
 
 } // namespace
-
-int Fail(const QString &message) {
-  std::fprintf(stderr, "kwytool: %s\n", message.toLocal8Bit().constData());
-  return ExitFailure;
-}
-
-void Warn(const QString &message) {
-  std::fprintf(stderr, "kwytool: warning: %s\n", message.toLocal8Bit().constData());
-}
-
-void WarnIncomplete(const QString &message) {
-  Warn(message);
-  Incomplete = true;
-}
-
-int UsageError(const ToolCommand &command) {
-  std::fprintf(stderr, "Usage: kwytool %s %s\n", command.name, command.usage);
-  return ExitUsage;
-}
 
 } // namespace kwy::tool
 
 int main(int argc, char *argv[]) {
   using namespace kwy::tool;
+  kwy::UseBinaryStandardStreams();
   QCoreApplication app(argc, argv);
   {
     const kwy::SettingsStore store;
@@ -76,22 +76,19 @@ int main(int argc, char *argv[]) {
   }
   const QStringList args = app.arguments().mid(1);
   if (args.isEmpty()) {
-    PrintHelp(stderr);
+    PrintToolHelp(Commands, stderr);
     return ExitUsage;
   }
   const QString name = args.first();
-  if (name == QLatin1String("--help") || name == QLatin1String("-h")) {
-    PrintHelp(stdout);
-    return ExitOk;
-  }
+  if (name == QLatin1String("--help") || name == QLatin1String("-h"))
+    return Help({});
+  if (name == HelpCommand)
+    return Help(args.mid(1));
   if (name == QLatin1String("--version")) {
     std::printf("kwytool %s\n", kwy::ProgramVersion);
     return ExitOk;
   }
-  for (int i = 0; i < CommandCount; ++i)
-    if (name == QLatin1String(Commands[i]->name))
-      return RunCommand(*Commands[i], args.mid(1));
-  std::fprintf(stderr, "kwytool: unknown command '%s'\n\n", name.toLocal8Bit().constData());
-  PrintHelp(stderr);
-  return ExitUsage;
+  if (const ToolCommand *command = FindCommand(name))
+    return RunGuarded(*command, args.mid(1));
+  return UnknownCommand(name);
 }

@@ -1,32 +1,134 @@
 #pragma once
 
+#include "tool/tool_messages.h"
+
+#include <QHash>
+#include <QString>
 #include <QStringList>
+
+#include <cstdint>
+#include <optional>
+#include <span>
 
 namespace kwy::tool {
 
-// Exit codes of every command.
+// Exit statuses of every command, listed in every --help and in README.
 inline constexpr int ExitOk = 0;
-inline constexpr int ExitFailure = 1; // unreadable or unwritable file, refused input
-inline constexpr int ExitUsage = 2;   // bad arguments
+inline constexpr int ExitFailure =
+    1;                              // a file could not be read or written, or lacks what was named
+inline constexpr int ExitUsage = 2; // bad arguments
 
-// One command of kwytool. `run` gets the arguments after the command name and
-// returns an exit code; it reports failures itself as one line on stderr.
-struct ToolCommand {
-  const char *name;
-  const char *usage;   // arguments, e.g. "DOC.kwy [--pixels]"
-  const char *summary; // one line for --help
-  int (*run)(const QStringList &args);
+// What "-" stands for where a command takes a file name.
+enum class Dash : std::uint8_t {
+  FileName,       // nothing: "-" is refused, so that no file named "-" appears by mistake
+  StandardInput,  // the file's bytes come from standard input
+  StandardOutput, // the output goes to standard output
 };
 
-// Prints "kwytool: <message>" on stderr and returns ExitFailure.
-int Fail(const QString &message);
-// Prints "kwytool: warning: <message>" on stderr; the command goes on.
-void Warn(const QString &message);
-// Prints the warning and makes the run end with ExitFailure even when the
-// command completes: part of an input could not be read (a zoom file whose
-// layer is left out), so what the command made or showed is not whole.
-void WarnIncomplete(const QString &message);
-// Prints the usage of `command` on stderr and returns ExitUsage.
-int UsageError(const ToolCommand &command);
+// A positional argument. A command takes exactly its arguments, in order.
+struct ToolArgument {
+  const char *name;        // as the usage shows it: "DOC.kwy"
+  const char *description; // one line for --help
+  Dash dash = Dash::FileName;
+};
+
+enum class OptionKind : std::uint8_t {
+  Flag,   // --pixels
+  Text,   // -o OUT.png: any value
+  Number, // --zoom 2: a whole number in [low, high]
+};
+
+enum class OptionUse : std::uint8_t { Optional, Required };
+
+// An option, given as "--name VALUE", "--name=VALUE" or, for a one-letter
+// name, "-n VALUE".
+struct ToolOption {
+  const char *name;        // without dashes: "fleet", or "o" for -o
+  const char *description; // one line for --help
+  OptionKind kind = OptionKind::Flag;
+  const char *valueName = nullptr; // Text and Number: "F" in "--fleet F"
+  OptionUse use = OptionUse::Optional;
+  int low = 0; // Number: the range of values
+  int high = 0;
+  std::optional<int> fallback = std::nullopt; // Number: the value of an Optional one left out
+  Dash dash = Dash::FileName;                 // Text: what "-" means
+};
+
+// The options of each kind, as the commands list them.
+constexpr ToolOption FlagOption(const char *name, const char *description) {
+  return {.name = name, .description = description};
+}
+constexpr ToolOption RequiredNumber(const char *name, const char *valueName, int low, int high,
+                                    const char *description) {
+  return {.name = name,
+          .description = description,
+          .kind = OptionKind::Number,
+          .valueName = valueName,
+          .use = OptionUse::Required,
+          .low = low,
+          .high = high};
+}
+constexpr ToolOption OptionalNumber(const char *name, const char *valueName, int low, int high,
+                                    int fallback, const char *description) {
+  return {.name = name,
+          .description = description,
+          .kind = OptionKind::Number,
+          .valueName = valueName,
+          .low = low,
+          .high = high,
+          .fallback = fallback};
+}
+constexpr ToolOption TextOption(const char *name, const char *valueName, OptionUse use,
+                                const char *description, Dash dash = Dash::FileName) {
+  return {.name = name,
+          .description = description,
+          .kind = OptionKind::Text,
+          .valueName = valueName,
+          .use = use,
+          .dash = dash};
+}
+
+// A command's arguments as the parser checked them: every argument present,
+// every Number in its range, no option twice.
+struct ToolArgs {
+  QStringList arguments;          // in the order of ToolCommand::arguments
+  QHash<QString, QString> values; // by option name; a given flag holds "1"
+
+  const QString &argument(qsizetype index) const { return arguments[index]; }
+  bool flag(const char *name) const { return values.contains(QLatin1String(name)); }
+  // A Text's value; empty when it is not given.
+  QString text(const char *name) const { return values.value(QLatin1String(name)); }
+  // A Number's value or its fallback; 0 for an Optional one without either.
+  int number(const char *name) const { return values.value(QLatin1String(name)).toInt(); }
+};
+
+// One command of kwytool, defined in its own cmd_<name>.cpp. To add one:
+//
+//   1. In cmd_<name>.cpp, list its arguments and options and define it:
+//
+//        const ToolArgument Arguments[] = {
+//            {"DOC.kwy", "the document", Dash::FileName}};
+//        const ToolOption Options[] = {
+//            RequiredNumber("fleet", "F", 0, 0xFFFF, "the fleet, from 0"),
+//            OptionalNumber("zoom", "Z", 1, 8, 1, "screen pixels per pixel"),
+//            FlagOption("pixels", "add the pixels"),
+//            TextOption("o", "OUT", OptionUse::Required,
+//                       "the output file; - for standard output", Dash::StandardOutput)};
+//        extern const ToolCommand ExampleCommand = {
+//            "example", "What it does, in a sentence.", Arguments, Options, Run};
+//
+//   2. Declare it in commands.cpp and add it to the table there, in the
+//      place --help is to list it.
+//
+// The parser (command_line.h) checks everything the lists say and prints
+// --help from them; `run` gets the checked arguments, reports failures itself
+// as one line on stderr (Fail, Warn) and returns an exit status.
+struct ToolCommand {
+  const char *name;
+  const char *summary; // what it does, for --help
+  std::span<const ToolArgument> arguments;
+  std::span<const ToolOption> options;
+  int (*run)(const ToolArgs &args);
+};
 
 } // namespace kwy::tool

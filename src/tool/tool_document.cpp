@@ -2,34 +2,71 @@
 
 #include "tool/tool_command.h"
 
+#include "core/formats/file_caps.h"
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
+#include <cstdio>
 
 namespace kwy::tool {
 
-std::unique_ptr<TDocument> OpenDocumentOrReport(const QString &path) {
+namespace {
+
+// The document's bytes from standard input: ok, or why not. No more than one
+// byte past the largest document is read: what never ends is refused.
+FileStatus ReadStandardInput(TDocument &doc) {
+  QFile in;
+  if (!in.open(stdin, QIODevice::ReadOnly))
+    return {FileProblem::SystemError};
+  constexpr qint64 Chunk = 1 << 16;
+  const qint64 cap = qint64(MaxDocumentFileBytes);
+  QByteArray data;
+  for (;;) {
+    const QByteArray chunk = in.read(std::min(Chunk, cap + 1 - data.size()));
+    if (in.error() != QFileDevice::NoError)
+      return {FileProblem::SystemError};
+    if (chunk.isEmpty())
+      break;
+    data += chunk;
+    if (data.size() > cap)
+      return {FileProblem::TooLarge};
+  }
+  return ParseDocumentWithinLimits(data, doc);
+}
+
+} // namespace
+
+std::unique_ptr<TDocument> OpenDocumentOrReport(const QString &given) {
   auto doc = std::make_unique<TDocument>();
-  doc->FileName = QFileInfo(path).absoluteFilePath();
-  const FileOutcome outcome = LoadDocument(*doc);
-  if (!outcome.ok) {
-    Fail(QStringLiteral("cannot read %1: not a readable document")
-             .arg(outcome.failedPaths.join(QStringLiteral(", "))));
+  FileStatus status;
+  if (given == u'-') {
+    status = ReadStandardInput(*doc);
+  } else {
+    doc->FileName = QFileInfo(given).absoluteFilePath();
+    const FileOutcome outcome = LoadDocument(*doc);
+    status = outcome.status;
+    for (const QString &zoomFile : outcome.unreadableZoomFiles)
+      WarnIncomplete(QStringLiteral("cannot read the zoom file %1; its layer is left out")
+                         .arg(QDir::toNativeSeparators(zoomFile)));
+  }
+  if (!status) {
+    Fail(QStringLiteral("cannot read %1: %2").arg(GivenName(given), ReasonText(status)));
     return nullptr;
   }
-  for (const QString &zoomFile : outcome.unreadableZoomFiles)
-    WarnIncomplete(QStringLiteral("cannot read the zoom file %1; its layer is left out")
-                       .arg(QDir::toNativeSeparators(zoomFile)));
   return doc;
 }
 
-std::optional<OpenedVehicle> OpenVehicleOrReport(const QString &path, int fleet, int vehicle,
+std::optional<OpenedVehicle> OpenVehicleOrReport(const QString &given, int fleet, int vehicle,
                                                  int layer) {
-  OpenedVehicle opened{OpenDocumentOrReport(path)};
+  OpenedVehicle opened{OpenDocumentOrReport(given)};
   if (!opened.doc)
     return std::nullopt;
   const auto &fleets = opened.doc->Fleets;
   if (std::size_t(fleet) >= fleets.size()) {
-    Fail(QStringLiteral("%1 has no fleet %2").arg(path).arg(fleet));
+    Fail(QStringLiteral("%1 has no fleet %2").arg(GivenName(given)).arg(fleet));
     return std::nullopt;
   }
   const auto &vehicles = fleets[std::size_t(fleet)]->Vehicles;
@@ -48,11 +85,18 @@ std::optional<OpenedVehicle> OpenVehicleOrReport(const QString &path, int fleet,
   return opened;
 }
 
-int SaveExitCode(const FileOutcome &outcome) {
+int SaveExitCode(const FileOutcome &outcome, const TDocument &doc, const QString &given) {
   if (outcome.ok)
     return ExitOk;
-  return Fail(
-      QStringLiteral("cannot write %1").arg(outcome.failedPaths.join(QStringLiteral(", "))));
+  FileStatus status = outcome.status;
+  for (const QString &path : outcome.failedPaths) {
+    const bool document = path == doc.FileName || path == TemporaryPath(doc.FileName);
+    const QString name = document ? given : path;
+    Fail(status ? QStringLiteral("cannot write %1").arg(name)
+                : QStringLiteral("cannot write %1: %2").arg(name, ReasonText(status)));
+    status = {};
+  }
+  return ExitFailure;
 }
 
 } // namespace kwy::tool

@@ -10,9 +10,11 @@
 
 namespace kwy::tool {
 
-// Loads `path` as the editor's Open does (the document and its zoom files).
-// Null, with the failure reported on stderr, when it is refused.
-std::unique_ptr<TDocument> OpenDocumentOrReport(const QString &path);
+// Loads the document the user named as the editor's Open does (the document
+// and its zoom files); "-" reads the document from standard input, without
+// zoom files. Null, with "cannot read PATH: REASON" on stderr, when it is
+// refused.
+std::unique_ptr<TDocument> OpenDocumentOrReport(const QString &given);
 
 // A document opened for one layer of one of its vehicles.
 struct OpenedVehicle {
@@ -20,14 +22,16 @@ struct OpenedVehicle {
   TVehicle *vehicle = nullptr;
 };
 
-// Opens `path` as OpenDocumentOrReport does and finds vehicle `vehicle` of
+// Opens `given` as OpenDocumentOrReport does and finds vehicle `vehicle` of
 // fleet `fleet` with its layer `layer`. Nothing, with the failure reported on
 // stderr, when the document is refused or has no such fleet, vehicle or
 // layer.
-std::optional<OpenedVehicle> OpenVehicleOrReport(const QString &path, int fleet, int vehicle,
+std::optional<OpenedVehicle> OpenVehicleOrReport(const QString &given, int fleet, int vehicle,
                                                  int layer);
 
-// The exit code of a save, reporting its failed paths on stderr in one line.
-int SaveExitCode(const FileOutcome &outcome);
+// The exit status of a save of `doc`, which the user named `given`; each
+// failed path is reported on a line of its own. The document's own failures,
+// in its temporary file or in the replacement, name `given`.
+int SaveExitCode(const FileOutcome &outcome, const TDocument &doc, const QString &given);
 
 } // namespace kwy::tool

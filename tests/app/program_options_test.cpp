@@ -10,7 +10,7 @@
 namespace {
 
 ToolRun KwyEdit(const QStringList &args) {
-  return RunProgram(QStringLiteral("kwyedit"), args, EnvironmentWithoutDisplay());
+  return RunProgram(QStringLiteral("kwyedit"), args, {.environment = EnvironmentWithoutDisplay()});
 }
 
 } // namespace

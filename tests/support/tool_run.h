@@ -7,24 +7,49 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#ifndef Q_OS_WIN
+#include <unistd.h>
+#endif
+
 // Runs the built programs (found in KWY_BIN_DIR) to their end.
 struct ToolRun {
   int exitCode = -1; // -1 when the tool crashed or did not finish
   QString out;
   QString err;
+  QByteArray outBytes; // standard output as written, for binary output
 };
 
-inline ToolRun
-RunProgram(const QString &program, const QStringList &args,
-           const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment()) {
+// How a program is started: the bytes for its standard input, the folder it
+// runs in (the test's own when empty), a command it runs under, and its
+// environment.
+struct ToolStart {
+  QByteArray input = {};
+  QString workingDirectory = {};
+  QStringList wrapper = {}; // e.g. {"setpriv", ...}: the program becomes its last argument
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+};
+
+inline ToolRun RunProgram(const QString &program, const QStringList &args,
+                          const ToolStart &start = {}) {
   QProcess process;
-  process.setProcessEnvironment(environment);
-  process.start(qEnvironmentVariable("KWY_BIN_DIR") + u'/' + program, args);
+  process.setProcessEnvironment(start.environment);
+  if (!start.workingDirectory.isEmpty())
+    process.setWorkingDirectory(start.workingDirectory);
+  const QString path = qEnvironmentVariable("KWY_BIN_DIR") + u'/' + program;
+  if (start.wrapper.isEmpty())
+    process.start(path, args);
+  else
+    process.start(start.wrapper.first(), start.wrapper.mid(1) + QStringList{path} + args);
+  EXPECT_TRUE(process.waitForStarted(30000));
+  process.write(start.input);
+  process.closeWriteChannel();
   EXPECT_TRUE(process.waitForFinished(30000));
   const bool finished = process.exitStatus() == QProcess::NormalExit;
-  return {finished ? process.exitCode() : -1,
-          QString::fromLocal8Bit(process.readAllStandardOutput()),
-          QString::fromLocal8Bit(process.readAllStandardError())};
+  const QByteArray out = process.readAllStandardOutput();
+  return {finished ? process.exitCode() : -1, QString::fromLocal8Bit(out),
+          QString::fromLocal8Bit(process.readAllStandardError()), out};
 }
 
 // This process's environment without any display: no platform plugin chosen,
@@ -37,6 +62,26 @@ inline QProcessEnvironment EnvironmentWithoutDisplay() {
   return environment;
 }
 
-inline ToolRun KwyTool(const QStringList &args) {
-  return RunProgram(QStringLiteral("kwytool"), args);
+inline ToolRun KwyTool(const QStringList &args, const ToolStart &start = {}) {
+  return RunProgram(QStringLiteral("kwytool"), args, start);
+}
+
+// A wrapper under which file permissions bind a program: none for an
+// ordinary user; for root, setpriv without the capabilities that override
+// them. Nullopt where the system does not allow dropping them.
+inline std::optional<QStringList> PermissionsBindingWrapper() {
+#ifdef Q_OS_WIN
+  return QStringList{};
+#else
+  if (::geteuid() != 0)
+    return QStringList{};
+  const QStringList wrapper{QStringLiteral("setpriv"),
+                            QStringLiteral("--bounding-set=-dac_override,-dac_read_search")};
+  QProcess probe;
+  probe.start(wrapper.first(), wrapper.mid(1) + QStringList{QStringLiteral("true")});
+  if (!probe.waitForFinished(30000) || probe.exitStatus() != QProcess::NormalExit ||
+      probe.exitCode() != 0)
+    return std::nullopt;
+  return wrapper;
+#endif
 }

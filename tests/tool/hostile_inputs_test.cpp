@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -35,35 +34,13 @@ using namespace kwy::test;
 
 namespace {
 
-// Runs kwytool, failing the test (and ending the tool) when it has not ended
-// within `seconds`: a tool that waits for a pipe then fails instead of
-// hanging the run.
-ToolRun KwyToolWithin(int seconds, const QStringList &args) {
-  QProcess process;
-  process.start(qEnvironmentVariable("KWY_BIN_DIR") + "/kwytool", args);
-  const bool ended = process.waitForFinished(seconds * 1000);
-  EXPECT_TRUE(ended) << "kwytool " << args.join(u' ').toStdString() << " did not end";
-  if (!ended)
-    process.kill();
-  process.waitForFinished();
-  const bool normal = ended && process.exitStatus() == QProcess::NormalExit;
-  return {normal ? process.exitCode() : -1, QString::fromLocal8Bit(process.readAllStandardOutput()),
-          QString::fromLocal8Bit(process.readAllStandardError())};
-}
-
 // Runs kwytool under an address-space limit of `megabytes` (unused where the
 // test is skipped).
 [[maybe_unused]] ToolRun KwyToolWithAddressSpace(int megabytes, const QStringList &args) {
-  QProcess process;
-  process.start(
-      "/bin/sh",
-      QStringList{"-c", "ulimit -v " + QString::number(megabytes * 1024) + " && exec \"$0\" \"$@\"",
-                  qEnvironmentVariable("KWY_BIN_DIR") + "/kwytool"} +
-          args);
-  EXPECT_TRUE(process.waitForFinished(60000));
-  const bool normal = process.exitStatus() == QProcess::NormalExit;
-  return {normal ? process.exitCode() : -1, QString::fromLocal8Bit(process.readAllStandardOutput()),
-          QString::fromLocal8Bit(process.readAllStandardError())};
+  ToolStart start;
+  start.wrapper = {"/bin/sh", "-c",
+                   "ulimit -v " + QString::number(megabytes * 1024) + " && exec \"$0\" \"$@\""};
+  return KwyTool(args, start);
 }
 
 class HostileInputs : public ::testing::Test {
@@ -112,7 +89,8 @@ TEST_F(HostileInputs, PipesAndDevicesAreRefusedAtOnce) {
   };
   for (const QStringList &args : runs) {
     SCOPED_TRACE(args.join(u' ').toStdString());
-    const ToolRun run = KwyToolWithin(10, args);
+    // A tool that waited for a pipe would be ended and fail the test.
+    const ToolRun run = KwyTool(args);
     EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
     EXPECT_FALSE(run.err.isEmpty() && run.out.isEmpty()); // check-lng lists on stdout
   }

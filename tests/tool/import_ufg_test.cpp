@@ -92,5 +92,12 @@ TEST(ToolImportUfg, WarnsAndFails) {
   EXPECT_EQ(missing.err.count('\n'), 1);
   EXPECT_FALSE(QFile::exists(dir.filePath("alone.kwy")));
 
+  // The graphics file cannot be read, and the message says why.
+  ASSERT_TRUE(QDir(dir.path()).mkdir("folder.ufg"));
+  WriteFile(dir.filePath("folder.uzz"), WriteUzz(uzz));
+  const ToolRun folder = RunTool({dir.filePath("folder.ufg"), dir.filePath("folder.kwy")});
+  EXPECT_EQ(folder.exitCode, 1);
+  EXPECT_EQ(folder.err, "kwytool: cannot read " + dir.filePath("folder.ufg") + ": is a folder\n");
+
   EXPECT_EQ(RunTool({dir.filePath("alone.ufg")}).exitCode, 2);
 }

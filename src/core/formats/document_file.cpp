@@ -82,40 +82,59 @@ bool ReadVehicle(ByteReader &in, const VersionRules &rules, TVehicle &v) {
   return ReadRunGraphics(in, v, LayerNormal, extended ? RunReading::Extended : RunReading::Plain);
 }
 
+// The status of a refusal at the reader's failure, or at its position when
+// the failing check was the caller's own.
+FileStatus DamagedAt(ByteReader &in) {
+  if (!in.failed())
+    in.fail();
+  return {FileProblem::Damaged, in.failedAt()};
+}
+
 // Reads the block at the reader's position, whose tag has been read. `r`
 // counts the vehicles of the whole file.
-bool ReadFleetBlock(ByteReader &in, const VersionRules &rules, int &r, TFleet &fleet) {
+FileStatus ReadFleetBlock(ByteReader &in, const VersionRules &rules, int &r, TFleet &fleet) {
+  const qsizetype countAt = in.pos();
   const std::uint16_t n = in.u16();
   in.skip(4); // category bits
   in.skip(4); // string units
   fleet.Name = ReadString(in, rules, MaxFleetNameLength);
-  if (in.failed() || !in.canHold(n, MinVehicleBytes(rules)) ||
-      !MemoryAvailable(n * LayerMemoryBytes(LayerNormal)))
-    return false;
+  if (in.failed())
+    return DamagedAt(in);
+  if (!in.canHold(n, MinVehicleBytes(rules))) {
+    in.failAt(countAt);
+    return DamagedAt(in);
+  }
+  if (!MemoryAvailable(n * LayerMemoryBytes(LayerNormal)))
+    return {FileProblem::OutOfMemory};
   std::vector<std::array<QString, InfoCount>> infos(n);
   for (auto &info : infos)
     for (QString &text : info)
       text = ReadString(in, rules, MaxInfoLength);
   if (in.failed())
-    return false;
+    return DamagedAt(in);
   fleet.Vehicles.reserve(n);
   for (int i = 0; i < n; ++i) {
     auto vehicle = std::make_unique<TVehicle>();
     vehicle->Info = std::move(infos[std::size_t(i)]);
-    if (!ReadVehicle(in, rules, *vehicle))
-      return false;
+    // Sizes that do not fit the buffers blame the record that holds them.
+    const qsizetype recordAt = in.pos();
+    if (!ReadVehicle(in, rules, *vehicle)) {
+      if (!in.failed())
+        in.failAt(recordAt);
+      return DamagedAt(in);
+    }
     vehicle->ZoomFilePos[0] = vehicle->ZoomFilePos[1] = {std::int8_t(r), std::int8_t(i)};
     ++r;
     fleet.Vehicles.push_back(std::move(vehicle));
   }
-  return true;
+  return {};
 }
 
-bool ParseInto(ByteReader &in, TDocument &doc) {
+FileStatus ParseInto(ByteReader &in, TDocument &doc) {
   const QByteArrayView text = in.takeUntil(EndOfText);
   doc.InfoText = FromAnsi(text.first(std::min(text.size(), MaxInfoTextBytes)));
   if (in.take(SignatureSize) != QByteArrayView(Signature, SignatureSize))
-    return false;
+    return {FileProblem::WrongSignature};
   const std::uint8_t version = in.u8();
   const VersionRules rules{version >= FirstUtf16Version, version >= FirstExtensionVersion};
 
@@ -127,28 +146,33 @@ bool ParseInto(ByteReader &in, TDocument &doc) {
   for (;;) {
     const std::uint16_t tag = in.u16();
     if (in.failed())
-      return false;
+      return DamagedAt(in);
     if (tag == 0)
-      return true;
+      return {};
+    const qsizetype offsetAt = in.pos();
     const std::uint32_t offset = in.u32();
     const qsizetype back = in.pos();
-    if (in.failed() || offset > std::uint64_t(in.remaining()))
-      return false;
+    if (!in.failed() && offset > std::uint64_t(in.remaining()))
+      in.failAt(offsetAt);
+    if (in.failed())
+      return DamagedAt(in);
     const qsizetype start = back + qsizetype(offset);
     in.seek(start);
     if (in.u16() == tag) {
       auto fleet = std::make_unique<TFleet>();
-      if (!ReadFleetBlock(in, rules, r, *fleet))
-        return false;
+      if (const FileStatus status = ReadFleetBlock(in, rules, r, *fleet); !status)
+        return status;
       const qsizetype end = in.pos();
       for (const auto &[s, e] : blocks)
-        if (start < e && s < end)
-          return false;
+        if (start < e && s < end) {
+          in.failAt(start);
+          return DamagedAt(in);
+        }
       blocks.emplace_back(start, end);
       doc.Fleets.push_back(std::move(fleet));
     }
     if (in.failed())
-      return false;
+      return DamagedAt(in);
     in.seek(back);
   }
 }
@@ -226,12 +250,12 @@ void ReadVehicleHead(ByteReader &in, TVehicle &v) {
   v.Flags[LayerNormal] = in.u32();
 }
 
-bool ParseDocument(QByteArrayView data, TDocument &doc) {
+FileStatus ParseDocument(QByteArrayView data, TDocument &doc) {
   ByteReader in(data);
-  if (ParseInto(in, doc))
-    return true;
-  Empty(doc);
-  return false;
+  const FileStatus status = ParseInto(in, doc);
+  if (!status)
+    Empty(doc);
+  return status;
 }
 
 std::uint64_t DocumentMemoryBytes(QByteArrayView data) {
@@ -242,6 +266,14 @@ std::uint64_t DocumentMemoryBytes(QByteArrayView data) {
   const std::uint8_t version = in.u8();
   const VersionRules rules{version >= FirstUtf16Version, version >= FirstExtensionVersion};
   return ClaimedVehicles(in, rules) * VehicleMemoryBytes;
+}
+
+FileStatus ParseDocumentWithinLimits(QByteArrayView data, TDocument &doc) {
+  if (std::uint64_t(data.size()) > MaxDocumentFileBytes)
+    return {FileProblem::TooLarge};
+  if (!WithinMemoryBudget(DocumentMemoryBytes(data)))
+    return {FileProblem::OutOfMemory};
+  return ParseDocument(data, doc);
 }
 
 QByteArray DocumentBytes(const TDocument &doc) {
@@ -279,9 +311,9 @@ QString TemporaryPath(const QString &documentPath) {
 }
 
 FileOutcome LoadDocument(TDocument &doc) {
-  const auto refused = [&](FileProblem problem) {
+  const auto refused = [&](FileStatus status) {
     Empty(doc);
-    return FileOutcome{false, {doc.FileName}, {problem}, {}};
+    return FileOutcome{false, {doc.FileName}, status, {}};
   };
   FileOutcome outcome;
   // A document whose layers the budget or the machine cannot hold is refused
@@ -291,19 +323,17 @@ FileOutcome LoadDocument(TDocument &doc) {
   try {
     const FileBytes file = ReadRegularFile(doc.FileName, qint64(MaxDocumentFileBytes));
     if (file.problem != FileProblem::None)
-      return refused(file.problem);
+      return refused({file.problem});
+    if (const FileStatus status = ParseDocumentWithinLimits(file.bytes, doc); !status)
+      return refused(status);
     const std::uint64_t vehicleBytes = DocumentMemoryBytes(file.bytes);
-    if (!WithinMemoryBudget(vehicleBytes))
-      return refused(FileProblem::OutOfMemory);
-    if (!ParseDocument(file.bytes, doc))
-      return refused(FileProblem::Damaged);
     const ZoomFilesToLoad zoomFiles = FindZoomFilesToLoad(doc);
     if (vehicleBytes + zoomFiles.bytes > MemoryBudget() || !MemoryAvailable(zoomFiles.bytes))
-      return refused(FileProblem::OutOfMemory);
+      return refused({FileProblem::OutOfMemory});
     outcome.unreadableZoomFiles =
         LoadZoomFiles(doc, zoomFiles, LayerZoom2) + LoadZoomFiles(doc, zoomFiles, LayerZoom4);
   } catch (const std::bad_alloc &) {
-    return refused(FileProblem::OutOfMemory);
+    return refused({FileProblem::OutOfMemory});
   }
   doc.Named = true;
   return outcome;

@@ -34,8 +34,9 @@ namespace kwy {
 void ReadVehicleHead(ByteReader &in, TVehicle &v);
 
 // What a load or save tells the window that asked for it. The windows show
-// one box (the file error with the path) per failed path, in order, and one
-// for each zoom file a load could not read.
+// one box (the file error with the path) per failed path, in order, the first
+// also giving the reason in `status`, and one for each zoom file a load could
+// not read.
 struct FileOutcome {
   bool ok = true;
   QStringList failedPaths;
@@ -46,15 +47,24 @@ struct FileOutcome {
 };
 
 // Reads a whole document file into the empty document `doc` (information text
-// and fleets; no zoom files). False, with `doc` left empty, when the bytes end
-// early, have a wrong signature, hold counts the bytes cannot hold, sizes that
-// put an extent outside its buffer, or fleet blocks that overlap.
-bool ParseDocument(QByteArrayView data, TDocument &doc);
+// and fleets; no zoom files). On a refusal `doc` is left empty, and the status
+// says why: WrongSignature when no signature follows the information text;
+// Damaged, at the first byte that cannot be right, when the bytes end early,
+// hold counts the bytes cannot hold, sizes that put an extent outside its
+// buffer, or fleet blocks that overlap; OutOfMemory when the machine cannot
+// hold the vehicles a fleet claims.
+FileStatus ParseDocument(QByteArrayView data, TDocument &doc);
 // The memory the vehicles of the document in `data` would take once read
 // (their normal layers made), from the vehicle counts of its fleet table,
 // without making anything: each block counted once and only as far as its
 // bytes can hold its vehicles. 0 without a signature.
 std::uint64_t DocumentMemoryBytes(QByteArrayView data);
+// ParseDocument for the bytes of a whole document, as a load reads them (for
+// bytes from elsewhere, such as standard input, the same way): refused,
+// before anything is made, when they are more than MaxDocumentFileBytes
+// (TooLarge) or their vehicles would take more than the memory budget allows
+// (OutOfMemory).
+FileStatus ParseDocumentWithinLimits(QByteArrayView data, TDocument &doc);
 // The bytes SaveDocument writes: version 83, UTF-16 strings, no extension
 // words, every normal layer in the plain run encoding with 0x200 in its flags.
 QByteArray DocumentBytes(const TDocument &doc);

@@ -26,8 +26,15 @@ public:
   bool atEnd() const { return pos_ >= data_.size(); }
   bool failed() const { return failed_; }
   bool ok() const { return !failed_; }
-  // Marks the data as unusable, for checks the reader makes itself.
-  void fail() {
+  // Where reading first failed: the start of the read that ran past the end,
+  // or where a reader's own check refused the data; -1 while it has not.
+  qsizetype failedAt() const { return failedAt_; }
+  // Marks the data as unusable, for checks the reader makes itself: at the
+  // position, or at `at` where the field that cannot be right started earlier.
+  void fail() { failAt(pos_); }
+  void failAt(qsizetype at) {
+    if (!failed_)
+      failedAt_ = at;
     failed_ = true;
     pos_ = data_.size();
   }
@@ -68,6 +75,7 @@ private:
 
   QByteArrayView data_;
   qsizetype pos_ = 0;
+  qsizetype failedAt_ = -1;
   bool failed_ = false;
 };
 

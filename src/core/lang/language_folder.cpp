@@ -1,5 +1,7 @@
 #include "core/lang/language_folder.h"
 
+#include "core/platform/installed_data.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -7,8 +9,6 @@
 namespace kwy {
 
 namespace {
-
-constexpr QStringView InstalledDataFolder = u"../share/kwyedit";
 
 QString CanonicalFolder(const QString &folder) {
   const QFileInfo info(folder);
@@ -22,7 +22,7 @@ QString LanguageFolderBeside(const QString &executableFolder) {
   const QDir dir(executableFolder);
   if (QFileInfo::exists(dir.filePath(QString::fromLatin1(DefaultLangFile))))
     return QDir::cleanPath(dir.absolutePath());
-  return QDir::cleanPath(dir.absoluteFilePath(InstalledDataFolder.toString()));
+  return InstalledDataFolder(executableFolder);
 }
 
 QString LanguageFolder() { return LanguageFolderBeside(QCoreApplication::applicationDirPath()); }

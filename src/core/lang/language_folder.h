@@ -11,7 +11,8 @@ inline constexpr char DefaultLangFile[] = "kwy31b0.lng";
 // The program's folder for language files, given the folder of the
 // executable: that folder itself when it holds the default language file (a
 // build tree, a portable copy), else the installed data folder
-// "../share/kwyedit" beside it.
+// (InstalledDataFolder: the same folder on Windows, "../share/kwyedit"
+// elsewhere).
 QString LanguageFolderBeside(const QString &executableFolder);
 // The same for the running program.
 QString LanguageFolder();

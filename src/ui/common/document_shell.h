@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/io/file_status.h"
+
 #include <QStringList>
 
 class QMdiSubWindow;
@@ -22,8 +24,9 @@ public:
   virtual void RemoveFileForm(TFileForm *form) = 0;
   // The number of the next untitled document of this run: 1, 2, ...
   virtual int NextUntitledNumber() = 0;
-  // One error box (the file error with the path, captioned as an error) per path.
-  virtual void ReportFileErrors(const QStringList &paths) = 0;
+  // One error box (the file error with the path, captioned as an error) per
+  // path; the first gives the reason `first` after it.
+  virtual void ReportFileErrors(const QStringList &paths, FileStatus first = {}) = 0;
   // Saves a file window's document, through Save As when it has no name yet.
   // True when it was written; false also when the user cancelled Save As.
   virtual bool SaveFileForm(TFileForm &form) = 0;

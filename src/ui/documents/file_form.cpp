@@ -159,8 +159,9 @@ bool TFileForm::Load() {
   SetInfoText(doc_.InfoText);
   loading_ = false;
   FillFleetBox();
+  Shell().ReportFileErrors(outcome.failedPaths, outcome.status);
   // A document that loaded names each zoom file whose layer it left out.
-  Shell().ReportFileErrors(outcome.failedPaths + outcome.unreadableZoomFiles);
+  Shell().ReportFileErrors(outcome.unreadableZoomFiles);
   if (!outcome.ok) {
     CloseWindow();
     return false;
@@ -197,7 +198,7 @@ TFileForm::SaveAskingAboutReadOnly(const std::function<FileOutcome(ReadOnlyFiles
 }
 
 bool TFileForm::ShowSaveOutcome(const FileOutcome &outcome) {
-  Shell().ReportFileErrors(outcome.failedPaths);
+  Shell().ReportFileErrors(outcome.failedPaths, outcome.status);
   // A successful save has cleared the modified state.
   UpdateCaption();
   return outcome.ok;

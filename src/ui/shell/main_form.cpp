@@ -1,12 +1,14 @@
 #include "ui/shell/main_form.h"
 
 #include "core/import/single_vehicle_import.h"
+#include "core/lang/file_error_text.h"
 #include "core/lang/lang_format.h"
 #include "core/lang/texts/dialog.h"
 #include "core/lang/texts/menu.h"
 #include "core/lang/texts/message.h"
 #include "core/lang/texts/panel.h"
 #include "core/model/program_info.h"
+#include "core/platform/open_problem.h"
 #include "core/platform/settings_store.h"
 #include "core/settings/app_settings.h"
 #include "ui/common/mdi_child.h"
@@ -330,10 +332,12 @@ void TMainForm::AddToHistory(const QString &path) {
   history_.Add(path);
 }
 
-void TMainForm::ReportFileErrors(const QStringList &paths) {
-  for (const QString &path : paths)
-    prompter_.error(GetLangText(texts::message::ErrorCaption),
-                    FormatLangText(GetLangText(texts::message::FileError), path));
+void TMainForm::ReportFileErrors(const QStringList &paths, FileStatus first) {
+  const auto text = [this](int number) { return GetLangText(number); };
+  for (const QString &path : paths) {
+    prompter_.error(GetLangText(texts::message::ErrorCaption), FileErrorText(text, path, first));
+    first = {};
+  }
 }
 
 void TMainForm::ShowImportDialog() {
@@ -452,7 +456,7 @@ void TMainForm::HistoryClick(int index) {
     return;
   }
   history_.Remove(index);
-  ReportFileErrors({path});
+  ReportFileErrors({path}, {ReadOpenProblem(path)});
 }
 
 void TMainForm::mWindowClick() {

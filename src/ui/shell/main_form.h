@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/io/file_status.h"
 #include "core/lang/language.h"
 #include "core/prompt/prompter.h"
 #include "core/settings/recent_files.h"
@@ -93,7 +94,7 @@ public:
   QMdiSubWindow *AddChild(TMdiChild *child) override;
   void RemoveFileForm(TFileForm *form) override;
   int NextUntitledNumber() override { return untitledCounter_++; }
-  void ReportFileErrors(const QStringList &paths) override;
+  void ReportFileErrors(const QStringList &paths, FileStatus first = {}) override;
   bool SaveFileForm(TFileForm &form) override;
   void ShowImportDialog() override;
   bool SaveFileFormAs(TFileForm &form);

@@ -324,24 +324,43 @@ TEST(ParseDocument, DamagedFilesAreRefusedWhole) {
   entry.u32(2);
   twice.replace(table + 6, 6, entry.data());
 
+  // The offset names the field that cannot be right: the fleet table entry's
+  // offset, the block's vehicle count, the record whose sizes do not fit, the
+  // block read a second time.
+  constexpr FileProblem Damaged = FileProblem::Damaged;
   const struct {
     const char *what;
     QByteArray bytes;
+    FileStatus status;
   } cases[] = {
-      {"no end of text", QByteArray("info without end")},
-      {"wrong signature", patched(table - 2, QByteArray("\x39", 1))},
-      {"offset beyond the end", patched(table + 2, QByteArray("\xFF\xFF\x00\x00", 4))},
-      {"count the bytes cannot hold", patched(block + 2, QByteArray("\xFF\xFF", 2))},
-      {"length beyond the buffer", patched(record + 1, QByteArray("\x02\x01", 2))},
-      {"side height beyond the buffer", patched(record + 3, QByteArray("\x0F\x00", 2))},
-      {"width beyond the buffer", patched(record + 5, QByteArray("\x11\x00", 2))},
-      {"front height beyond the buffer", patched(record + 7, QByteArray("\x0F\x00", 2))},
-      {"one block listed twice", twice},
+      {"no end of text", QByteArray("info without end"), {FileProblem::WrongSignature}},
+      {"wrong signature", patched(table - 2, QByteArray("\x39", 1)), {FileProblem::WrongSignature}},
+      {"offset beyond the end",
+       patched(table + 2, QByteArray("\xFF\xFF\x00\x00", 4)),
+       {Damaged, table + 2}},
+      {"count the bytes cannot hold",
+       patched(block + 2, QByteArray("\xFF\xFF", 2)),
+       {Damaged, block + 2}},
+      {"length beyond the buffer",
+       patched(record + 1, QByteArray("\x02\x01", 2)),
+       {Damaged, record}},
+      {"side height beyond the buffer",
+       patched(record + 3, QByteArray("\x0F\x00", 2)),
+       {Damaged, record}},
+      {"width beyond the buffer",
+       patched(record + 5, QByteArray("\x11\x00", 2)),
+       {Damaged, record}},
+      {"front height beyond the buffer",
+       patched(record + 7, QByteArray("\x0F\x00", 2)),
+       {Damaged, record}},
+      {"one block listed twice", twice, {Damaged, table + 14}},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.what);
     TDocument doc;
-    EXPECT_FALSE(ParseDocument(c.bytes, doc));
+    const FileStatus status = ParseDocument(c.bytes, doc);
+    EXPECT_EQ(status.problem, c.status.problem);
+    EXPECT_EQ(status.offset, c.status.offset);
     EXPECT_TRUE(doc.Fleets.empty());
     EXPECT_TRUE(doc.InfoText.isEmpty());
   }
@@ -364,9 +383,18 @@ TEST(ParseDocument, EveryTruncationIsRefused) {
   }
   const QByteArray bytes = DocumentBytes(sample);
   ASSERT_TRUE(Parse(bytes));
+  // Past the signature a cut file is damaged, at a byte it still has.
+  const qsizetype signatureEnd = bytes.indexOf('\x1A') + 5;
   for (qsizetype size = 0; size < bytes.size(); ++size) {
     TDocument doc;
-    ASSERT_FALSE(ParseDocument(QByteArrayView(bytes).first(size), doc)) << size;
+    const FileStatus status = ParseDocument(QByteArrayView(bytes).first(size), doc);
+    ASSERT_EQ(status.problem,
+              size < signatureEnd ? FileProblem::WrongSignature : FileProblem::Damaged)
+        << size;
+    if (status.problem == FileProblem::Damaged) {
+      ASSERT_GE(status.offset, signatureEnd - 1) << size;
+      ASSERT_LE(status.offset, size) << size;
+    }
     ASSERT_TRUE(doc.Fleets.empty()) << size;
   }
 }
@@ -393,20 +421,35 @@ TEST_F(DocumentFileTest, SaveAndLoad) {
   ExpectSameDocument(doc, back);
 }
 
-TEST_F(DocumentFileTest, LoadRefusesWithThePath) {
-  const QString missing = path(QStringLiteral("missing.kwy"));
+TEST_F(DocumentFileTest, LoadRefusesWithThePathAndTheReason) {
   const QString damaged = path(QStringLiteral("damaged.kwy"));
-  ASSERT_TRUE(fixture::WriteFile(damaged, QByteArray("text\x1A\x46\x5A\xC7", 8)));
-  for (const QString &p : {missing, damaged, dir.path()}) {
+  const QString foreign = path(QStringLiteral("foreign.kwy"));
+  const QByteArray cut("text\x1A\x46\x5A\xC7\x38\x53\xA0\x0F", 11); // ends in the table
+  ASSERT_TRUE(fixture::WriteFile(damaged, cut));
+  ASSERT_TRUE(fixture::WriteFile(foreign, QByteArray("text\x1A\x89PNG", 9)));
+  const struct {
+    QString path;
+    FileStatus status;
+  } cases[] = {
+      {path(QStringLiteral("missing.kwy")), {FileProblem::NoSuchFile}},
+      {path(QStringLiteral("missing/a.kwy")), {FileProblem::NoSuchFile}},
+      {dir.path(), {FileProblem::IsFolder}},
+      {foreign, {FileProblem::WrongSignature}},
+      {damaged, {FileProblem::Damaged, 10}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.path.toStdString());
     TDocument doc;
-    doc.FileName = p;
+    doc.FileName = c.path;
     const FileOutcome outcome = LoadDocument(doc);
     EXPECT_FALSE(outcome.ok);
-    EXPECT_EQ(outcome.failedPaths, QStringList{p});
+    EXPECT_EQ(outcome.failedPaths, QStringList{c.path});
+    EXPECT_EQ(outcome.status.problem, c.status.problem);
+    EXPECT_EQ(outcome.status.offset, c.status.offset);
     EXPECT_TRUE(doc.Fleets.empty());
     EXPECT_FALSE(doc.Modified);
   }
-  EXPECT_EQ(ReadWholeFile(damaged), QByteArray("text\x1A\x46\x5A\xC7", 8));
+  EXPECT_EQ(ReadWholeFile(damaged), cut);
 }
 
 TEST(TemporaryPath, TildeBeforeTheNameAndTmpForTheExtension) {

@@ -34,6 +34,28 @@ TEST(ByteReader, ShortFieldFailsWithoutReadingPart) {
   EXPECT_TRUE(negative.failed());
 }
 
+TEST(ByteReader, FailedAtIsWhereTheFirstFailingReadStarted) {
+  const QByteArray five("\x01\x02\x03\x04\x05", 5);
+  ByteReader in(five);
+  EXPECT_EQ(in.failedAt(), -1);
+  in.u16();
+  in.u32(); // needs bytes 2 to 5; the file ends after byte 4
+  EXPECT_EQ(in.failedAt(), 2);
+  in.seek(0);
+  in.u32();
+  EXPECT_EQ(in.failedAt(), 2); // the first failure is kept
+
+  ByteReader checked(five);
+  checked.u8();
+  checked.fail();
+  EXPECT_EQ(checked.failedAt(), 1);
+  ByteReader earlier(five);
+  earlier.u32();
+  earlier.failAt(1); // a reader's check blames a field it read before
+  EXPECT_EQ(earlier.failedAt(), 1);
+  EXPECT_TRUE(earlier.atEnd());
+}
+
 TEST(ByteReader, StringsKeepTheirFirstUnitsAndConsumeTheRest) {
   ByteWriter out;
   out.string16(u"Hello");

@@ -3,6 +3,7 @@
 #include "core/formats/clipboard_records.h"
 #include "core/io/byte_writer.h"
 #include "core/lang/lang_format.h"
+#include "core/lang/texts/message.h"
 #include "ui/common/clipboard_blocks.h"
 #include "ui/editor/vehicle_form.h"
 
@@ -355,6 +356,44 @@ TEST_F(DocumentWindowsTest, CloseQuestionSavesDiscardsOrKeeps) {
   EXPECT_FALSE(QFile::exists(QDir::current().filePath(Text(501) + "01.kwy")));
 }
 
+TEST_F(DocumentWindowsTest, FileMessagesGiveTheReasonAfterTheDesignedText) {
+  // A document cut in its fleet table: the table's first entry starts at byte
+  // 10 and has only one byte.
+  const QString cut = Path("cut.kwy");
+  QFile f(cut);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(QByteArray("text\x1A\x46\x5A\xC7\x38\x53\xA0", 11));
+  f.close();
+  ASSERT_TRUE(QDir(Path("")).mkdir("folder.kwy"));
+  const struct {
+    QString path;
+    QString reason;
+  } cases[] = {
+      {Path("missing.kwy"), Text(texts::message::NoSuchFile)},
+      {Path("folder.kwy"), Text(texts::message::IsFolder)},
+      {cut, FormatLangText(Text(texts::message::DamagedAt), 10)},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.path.toStdString());
+    Form().OpenDocument(c.path);
+    Flush();
+    EXPECT_EQ(Messages(),
+              QStringList({Text(544) + "|" + FormatLangText(Text(555), c.path) + "\n" + c.reason}));
+  }
+
+  // A save whose folder has gone names the temporary file, as designed, and why.
+  ASSERT_TRUE(QDir(Path("")).mkdir("gone"));
+  TFileForm *file = Open(MakeDocument("gone/a.kwy", {{"Fleet", {}}}));
+  ASSERT_NE(file, nullptr);
+  ASSERT_TRUE(QDir(Path("gone")).removeRecursively());
+  EXPECT_FALSE(file->Save());
+  EXPECT_EQ(
+      Messages(),
+      QStringList({Text(544) + "|" +
+                   FormatLangText(Text(555), QDir::fromNativeSeparators(Path("gone/~a.tmp"))) +
+                   "\n" + Text(texts::message::NoSuchFile)}));
+}
+
 TEST_F(DocumentWindowsTest, AFailedLoadIsReportedAndClosesItsWindow) {
   const QString path = Path("broken.kwy");
   QFile f(path);
@@ -365,6 +404,8 @@ TEST_F(DocumentWindowsTest, AFailedLoadIsReportedAndClosesItsWindow) {
   Flush();
   EXPECT_TRUE(Form().FileForms().isEmpty());
   EXPECT_TRUE(Form().MdiArea()->subWindowList().isEmpty());
-  EXPECT_EQ(Messages(), QStringList({Text(544) + "|" + FormatLangText(Text(555), path)}));
+  // The designed text, then why: no signature follows the text.
+  EXPECT_EQ(Messages(), QStringList({Text(544) + "|" + FormatLangText(Text(555), path) + "\n" +
+                                     Text(texts::message::WrongSignature)}));
   EXPECT_EQ(Form().History()[0], "");
 }

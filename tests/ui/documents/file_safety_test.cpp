@@ -4,6 +4,7 @@
 #include "app_fixture.h"
 
 #include "core/formats/zoom_file.h"
+#include "core/lang/file_error_text.h"
 #include "core/lang/lang_format.h"
 #include "core/lang/texts/message.h"
 #include "support/game_fixture.h"
@@ -33,9 +34,10 @@ protected:
     EXPECT_TRUE(SaveDocument(doc).ok);
     return doc.FileName;
   }
-  QString FileError(const QString &path) {
+  // The file error box for `path`, with the reason when there is one.
+  QString FileError(const QString &path, FileProblem problem = FileProblem::None) {
     return Text(texts::message::ErrorCaption) + "|" +
-           FormatLangText(Text(texts::message::FileError), path);
+           FileErrorText([this](int number) { return Text(number); }, path, {problem});
   }
 };
 
@@ -68,7 +70,7 @@ TEST_F(FileSafetyTest, DocumentThatIsAPipeIsRefusedAtOnce) {
     Flush();
   }
   EXPECT_TRUE(Form().FileForms().isEmpty());
-  EXPECT_EQ(Messages(), QStringList{FileError(path)});
+  EXPECT_EQ(Messages(), QStringList{FileError(path, FileProblem::NotRegularFile)});
 #endif
 }
 
@@ -89,7 +91,7 @@ TEST_F(FileSafetyTest, ReadOnlyDocumentIsReplacedOnlyWhenTheUserSaysSo) {
 
   prompter_.answer(PromptAnswer::No);
   EXPECT_FALSE(file->Save());
-  EXPECT_EQ(Messages(), (QStringList{question, FileError(path)}));
+  EXPECT_EQ(Messages(), (QStringList{question, FileError(path, FileProblem::ReadOnly)}));
   EXPECT_EQ(ReadWholeFile(path), original);
   EXPECT_TRUE(file->Document().Modified);
 

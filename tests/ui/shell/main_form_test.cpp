@@ -1,6 +1,7 @@
 #include "app_fixture.h"
 
 #include "core/lang/lang_format.h"
+#include "core/lang/texts/message.h"
 #include "ui/shell/application.h"
 
 #include <QAction>
@@ -135,7 +136,8 @@ TEST_F(MainFormTest, HistoryItemsOpenTheirFileOrForgetAMissingOne) {
 
   OpenFileMenu();
   FileItem("H1")->trigger();
-  EXPECT_EQ(Messages(), QStringList({Text(544) + "|" + FormatLangText(Text(555), gone)}));
+  EXPECT_EQ(Messages(), QStringList({Text(544) + "|" + FormatLangText(Text(555), gone) + "\n" +
+                                     Text(texts::message::NoSuchFile)}));
   EXPECT_EQ(History().mid(0, 2), QStringList({kept, ""}));
   OpenFileMenu();
   EXPECT_FALSE(FileItem("H1")->isVisible());

@@ -1,0 +1,34 @@
+#include "core/lang/file_error_text.h"
+
+#include "core/lang/lang_format.h"
+#include "core/lang/texts/message.h"
+
+namespace kwy {
+
+int FileProblemText(FileProblem problem) {
+  switch (problem) {
+  case FileProblem::None: return 0;
+  case FileProblem::NoSuchFile: return texts::message::NoSuchFile;
+  case FileProblem::PermissionDenied: return texts::message::PermissionDenied;
+  case FileProblem::IsFolder: return texts::message::IsFolder;
+  case FileProblem::WrongSignature: return texts::message::WrongSignature;
+  case FileProblem::Damaged: return texts::message::DamagedAt;
+  case FileProblem::OutOfMemory: return texts::message::OutOfMemory;
+  case FileProblem::SystemError: return texts::message::SystemError;
+  case FileProblem::NotRegularFile: return texts::message::NotRegularFile;
+  case FileProblem::TooLarge: return texts::message::TooLarge;
+  case FileProblem::ReadOnly: return texts::message::ReadOnly;
+  }
+  return 0;
+}
+
+QString FileErrorText(const std::function<QString(int)> &text, const QString &path,
+                      FileStatus status) {
+  QString message = FormatLangText(text(texts::message::FileError), path);
+  const int reason = FileProblemText(status.problem);
+  if (reason != 0)
+    message += u'\n' + FormatLangText(text(reason), qlonglong(status.offset));
+  return message;
+}
+
+} // namespace kwy

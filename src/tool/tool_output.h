@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+namespace kwy::tool {
+
+// Writes `bytes` to standard output for "-", else to the file `given`
+// through a temporary file beside it that then replaces it. A failure is
+// reported naming `given`, with the reason; returns the exit status.
+int WriteOutput(const QString &given, QByteArrayView bytes);
+
+// The image format that an output file's extension asks for ("png" for
+// "-"), lower case; empty when Qt cannot write it.
+QByteArray ImageFormatFor(const QString &given);
+// The formats Qt can write here, for the message that refuses another one.
+QString WritableImageFormats();
+
+} // namespace kwy::tool

@@ -1,0 +1,172 @@
+// Checks the Debian package that scripts/package builds: what it installs,
+// and that the installed programs run from an unpacked root. scripts/test
+// runs these after building the package, with KWY_REQUIRE_PACKAGE set; a
+// tree without a package skips them otherwise.
+
+#include "support/tool_run.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QStringList IconSizes = {"16", "32", "48", "64", "128", "256"};
+
+QString PackageFolder() {
+  const QString given = qEnvironmentVariable("KWY_PACKAGE_DIR");
+  return given.isEmpty() ? qEnvironmentVariable("KWY_SOURCE_DIR") + "/build/package/out" : given;
+}
+
+// The one .deb of the package folder; empty when there is none.
+QString PackagePath() {
+  const QDir folder(PackageFolder());
+  const QStringList debs = folder.entryList({"*.deb"}, QDir::Files);
+  return debs.size() == 1 ? folder.filePath(debs.first()) : QString();
+}
+
+ToolRun
+RunCommand(const QString &program, const QStringList &args,
+           const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment()) {
+  QProcess process;
+  process.setProcessEnvironment(environment);
+  process.start(program, args);
+  EXPECT_TRUE(process.waitForFinished(60000)) << program.toStdString();
+  const bool finished = process.exitStatus() == QProcess::NormalExit;
+  const QByteArray out = process.readAllStandardOutput();
+  return {finished ? process.exitCode() : -1, QString::fromLocal8Bit(out),
+          QString::fromLocal8Bit(process.readAllStandardError()), out};
+}
+
+// The colours of a pixel drawing's cells.
+QSet<QRgb> DrawingColours(const QString &svg) {
+  QFile file(svg);
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << svg.toStdString();
+  QSet<QRgb> colours;
+  const QRegularExpression fill(QStringLiteral("fill=\"(#[0-9a-fA-F]{6})\""));
+  for (const auto &match : fill.globalMatch(QString::fromUtf8(file.readAll())))
+    colours.insert(QColor(match.captured(1)).rgb());
+  return colours;
+}
+
+// The package, unpacked with dpkg -x into a folder of its own.
+class PackageTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    package = PackagePath();
+    if (package.isEmpty()) {
+      if (qEnvironmentVariableIsSet("KWY_REQUIRE_PACKAGE"))
+        FAIL() << "no package in " << PackageFolder().toStdString();
+      GTEST_SKIP() << "no package built; scripts/package builds it";
+    }
+    ASSERT_TRUE(root.isValid());
+    const ToolRun unpack = RunCommand("dpkg", {"-x", package, root.path()});
+    ASSERT_EQ(unpack.exitCode, 0) << unpack.err.toStdString();
+  }
+  QString installed(const QString &path) const { return root.filePath("usr/" + path); }
+  QString field(const QString &name) const {
+    return RunCommand("dpkg-deb", {"-f", package, name}).out.trimmed();
+  }
+
+  QString package;
+  QTemporaryDir root;
+};
+
+} // namespace
+
+TEST_F(PackageTest, HoldsTheProgramsAndWhatTheDesktopNeeds) {
+  const ToolRun listing = RunCommand("dpkg-deb", {"-c", package});
+  ASSERT_EQ(listing.exitCode, 0) << listing.err.toStdString();
+  QSet<QString> files;
+  for (const QString &line : listing.out.split('\n', Qt::SkipEmptyParts))
+    if (!line.endsWith('/'))
+      files.insert(line.section(' ', -1));
+  QStringList expected = {"bin/kwyedit",
+                          "bin/kwytool",
+                          "share/kwyedit/kwy31b0.lng",
+                          "share/kwyedit/kwy31b0_de.lng",
+                          "share/applications/kwyedit.desktop",
+                          "share/mime/packages/kwyedit.xml",
+                          "share/metainfo/io.github.kwyedit.metainfo.xml",
+                          "share/icons/hicolor/scalable/apps/kwyedit.svg",
+                          "share/man/man1/kwyedit.1.gz",
+                          "share/man/man1/kwytool.1.gz",
+                          "share/doc/kwyedit/copyright",
+                          "share/doc/kwyedit/changelog.gz"};
+  for (const QString &size : IconSizes)
+    expected << QStringLiteral("share/icons/hicolor/%1x%1/apps/kwyedit.png").arg(size);
+  for (const QString &path : expected)
+    EXPECT_TRUE(files.contains("./usr/" + path)) << path.toStdString();
+  EXPECT_EQ(files.size(), expected.size()) << listing.out.toStdString();
+
+  EXPECT_EQ(field("Package"), "kwyedit");
+  EXPECT_EQ(field("Section"), "graphics");
+  EXPECT_TRUE(field("Depends").contains("libqt6widgets6")) << field("Depends").toStdString();
+}
+
+TEST_F(PackageTest, TheInstalledProgramsRunAndTellTheirVersion) {
+  const QString version = field("Version");
+  ASSERT_FALSE(version.isEmpty());
+  QProcessEnvironment offscreen = QProcessEnvironment::systemEnvironment();
+  offscreen.insert("QT_QPA_PLATFORM", "offscreen");
+  for (const char *program : {"kwytool", "kwyedit"}) {
+    SCOPED_TRACE(program);
+    const QString path = installed(QStringLiteral("bin/") + program);
+    const ToolRun run = RunCommand(path, {"--version"}, offscreen);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, QStringLiteral("%1 %2\n").arg(program, version));
+    // Installed to the system, the programs carry no search path of their own.
+    const ToolRun dynamic = RunCommand("readelf", {"-d", path});
+    ASSERT_EQ(dynamic.exitCode, 0) << dynamic.err.toStdString();
+    EXPECT_FALSE(dynamic.out.contains("RUNPATH")) << dynamic.out.toStdString();
+    EXPECT_FALSE(dynamic.out.contains("RPATH")) << dynamic.out.toStdString();
+  }
+  // The installed language files hold every text the installed programs use.
+  for (const char *file : {"kwy31b0.lng", "kwy31b0_de.lng"}) {
+    const ToolRun check =
+        RunCommand(installed("bin/kwytool"),
+                   {"check-lng", installed(QStringLiteral("share/kwyedit/") + file)});
+    EXPECT_EQ(check.exitCode, 0) << file << check.out.toStdString();
+  }
+}
+
+TEST_F(PackageTest, DesktopEntryAndAppStreamDescriptionPassTheirValidators) {
+  const ToolRun desktop =
+      RunCommand("desktop-file-validate", {installed("share/applications/kwyedit.desktop")});
+  EXPECT_EQ(desktop.exitCode, 0) << "desktop-file-validate (desktop-file-utils): "
+                                 << desktop.out.toStdString() << desktop.err.toStdString();
+  const ToolRun appstream =
+      RunCommand("appstreamcli", {"validate", "--no-net", "--pedantic",
+                                  installed("share/metainfo/io.github.kwyedit.metainfo.xml")});
+  EXPECT_EQ(appstream.exitCode, 0)
+      << "appstreamcli (appstream): " << appstream.out.toStdString() << appstream.err.toStdString();
+}
+
+TEST_F(PackageTest, IconsAreCrispAtEverySize) {
+  // Every pixel is transparent or a colour of the drawings: no size is a
+  // blurred scaling of another.
+  const QString source = qEnvironmentVariable("KWY_SOURCE_DIR") + "/resources/desktop/";
+  const QSet<QRgb> colours =
+      DrawingColours(source + "kwyedit.svg") + DrawingColours(source + "kwyedit-small.svg");
+  ASSERT_GE(colours.size(), 5);
+  for (const QString &size : IconSizes) {
+    SCOPED_TRACE(size.toStdString());
+    const QImage icon(
+        installed(QStringLiteral("share/icons/hicolor/%1x%1/apps/kwyedit.png").arg(size)));
+    ASSERT_EQ(icon.size(), QSize(size.toInt(), size.toInt()));
+    int foreign = 0;
+    for (int y = 0; y < icon.height(); ++y)
+      for (int x = 0; x < icon.width(); ++x) {
+        const QRgb pixel = icon.pixel(x, y);
+        if (qAlpha(pixel) != 0 && !(qAlpha(pixel) == 255 && colours.contains(pixel)))
+          ++foreign;
+      }
+    EXPECT_EQ(foreign, 0);
+  }
+}
