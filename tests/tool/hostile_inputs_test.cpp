@@ -103,6 +103,18 @@ TEST_F(HostileInputs, PipesAndDevicesAreRefusedAtOnce) {
 #endif
 }
 
+TEST_F(HostileInputs, StandardInputThatNeverEndsIsRefused) {
+#ifdef Q_OS_WIN
+  GTEST_SKIP() << "no /dev/zero here";
+#else
+  ToolStart start;
+  start.wrapper = {"/bin/sh", "-c", "exec \"$0\" \"$@\" < /dev/zero"};
+  const ToolRun run = KwyTool({"info", "-"}, start);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_TRUE(run.err.contains("standard input: too large")) << run.err.toStdString();
+#endif
+}
+
 TEST_F(HostileInputs, OutOfMemoryIsAFailureUnderAnAddressSpaceLimit) {
 #if defined(Q_OS_WIN)
   GTEST_SKIP() << "address-space limits are set with ulimit -v";
@@ -152,14 +164,14 @@ TEST_F(HostileInputs, OutOfMemoryIsAFailureUnderAnAddressSpaceLimit) {
        three,
        2000,
        {"game-sets", game, "--category", "1"},
-       "kolp.ini"},
+       "kolp.ini: too large"},
       {"graphics of the older pair",
        path("old.ufg"),
        three,
        2000,
        {"import-ufg", path("old.ufg"), path("from ufg.kwy")},
-       "old.ufg"},
-      {"document", path("big.kwy"), three, 2000, {"info", path("big.kwy")}, "big.kwy"},
+       "old.ufg: too large"},
+      {"document", path("big.kwy"), three, 2000, {"info", path("big.kwy")}, "big.kwy: too large"},
   };
   ASSERT_TRUE(fixture::WriteFile(path("old.uzz"), "companion"));
   for (const Case &c : cases) {

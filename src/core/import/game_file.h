@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QByteArray>
+#include "core/platform/regular_file.h"
+
 #include <QString>
 
 #include <cstdint>
-#include <optional>
 
 namespace kwy {
 
@@ -25,12 +25,12 @@ inline constexpr std::int64_t MaxSingleVehicleFileBytes = std::int64_t(16) << 20
 
 // The whole content of a file an import reads (of the game's installation or
 // of the older single-vehicle pair), opened read only (neither is ever
-// written); nothing when it cannot be read (not a regular file, larger than
-// `cap`). A file that the memory budget or the machine cannot hold throws
+// written), or why it cannot be read (not a regular file, larger than `cap`,
+// what the system says). A file that the memory budget or the machine cannot hold throws
 // std::bad_alloc before it is read, so that it ends the import with the
 // program's out-of-memory error (the editor's box, kwytool's status 1) like
 // any other allocation that fails. The readers work on the bytes in memory,
 // so a file that changes meanwhile cannot take them outside their buffer.
-std::optional<QByteArray> ReadGameFile(const QString &path, std::int64_t cap);
+FileBytes ReadGameFile(const QString &path, std::int64_t cap);
 
 } // namespace kwy

@@ -171,11 +171,10 @@ std::vector<RegistryValue> GameRegistryValues() {
 
 std::vector<RegistryValue> GameRegistryValues() {
   const QString prefix = WinePrefix();
-  const std::optional<QByteArray> file =
-      ReadGameFile(prefix + QStringLiteral("/user.reg"), MaxGameTextFileBytes);
-  if (!file)
+  const FileBytes file = ReadGameFile(prefix + QStringLiteral("/user.reg"), MaxGameTextFileBytes);
+  if (file.problem != FileProblem::None)
     return {};
-  std::vector<RegistryValue> values = ReadWineRegistryKey(*file, GameRegistryKey);
+  std::vector<RegistryValue> values = ReadWineRegistryKey(file.bytes, GameRegistryKey);
   for (RegistryValue &value : values)
     value.data = MapWinePath(prefix, value.data);
   return values;

@@ -282,7 +282,7 @@ void TImportForm::InstallBoxChange() {
     return;
   gameTextFile_.clear();
   const GameTextChoice choice = ChooseGameTextFile(InstallationFolder());
-  if (!choice.iniOpened) {
+  if (choice.iniProblem != FileProblem::None) {
     ShowFileError(choice.iniPath);
     return;
   }

@@ -141,7 +141,10 @@ TEST_F(OutsideFiles, EveryReaderRefusesAPipeAtOnce) {
       {"kwy31b0.lng",
        [&] { return ReadLangFile(path("kwy31b0.lng")).status == LangFileStatus::CannotRead; }},
       {"check.lng", [&] { return !CheckLangFile(path("check.lng")).isEmpty(); }},
-      {"kolp.ini", [&] { return !ChooseGameTextFile(dir.path() + '/').iniOpened; }},
+      {"kolp.ini",
+       [&] {
+         return ChooseGameTextFile(dir.path() + '/').iniProblem == FileProblem::NotRegularFile;
+       }},
       {"kolp.lnv", [&] { return !LoadGameTexts(dir.path() + '/', "kolp.lnv").ok; }},
       {"kolp.fzg", [&] { return !LoadSets(dir.path() + '/', {}, 1).ok; }},
       {"kolp.fz2",
@@ -203,7 +206,7 @@ TEST_F(OutsideFiles, OversizeFilesAreRefusedBeforeReading) {
     EXPECT_EQ(outcome.status.problem, FileProblem::TooLarge);
   }
   EXPECT_EQ(ReadLangFile(path("big.lng")).status, LangFileStatus::TooLarge);
-  EXPECT_FALSE(ReadGameFile(path("big.fzg"), MaxGameArchiveBytes));
+  EXPECT_EQ(ReadGameFile(path("big.fzg"), MaxGameArchiveBytes).problem, FileProblem::TooLarge);
 }
 
 TEST_F(OutsideFiles, OversizeZoomFileLeavesItsLayerOutAndIsNamed) {
