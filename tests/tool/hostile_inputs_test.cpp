@@ -3,6 +3,7 @@
 // command ends, with status 1 and a message, never an abort.
 #include "core/formats/document_file.h"
 #include "core/formats/zoom_file.h"
+#include "support/device_node.h"
 #include "support/game_fixture.h"
 #include "support/model_samples.h"
 #include "support/tool_run.h"
@@ -80,12 +81,15 @@ TEST_F(HostileInputs, PipesAndDevicesAreRefusedAtOnce) {
 #else
   for (const char *name : {"pipe.kwy", "pipe.lng", "out.kwy"})
     ASSERT_EQ(::mkfifo(QFile::encodeName(path(name)).constData(), 0644), 0);
+  const QString device = DeviceNodeIn(dir.path());
+  if (device.isEmpty())
+    GTEST_SKIP() << "no device node that a failing test could not harm";
   const QList<QStringList> runs = {
       {"info", path("pipe.kwy")},
       {"check-lng", path("pipe.lng")},
       {"convert", path("pipe.kwy"), path("new.kwy")},
       {"convert", path("set1.kwy"), path("out.kwy")},
-      {"convert", path("set1.kwy"), "/dev/null"},
+      {"convert", path("set1.kwy"), device},
   };
   for (const QStringList &args : runs) {
     SCOPED_TRACE(args.join(u' ').toStdString());
@@ -97,9 +101,9 @@ TEST_F(HostileInputs, PipesAndDevicesAreRefusedAtOnce) {
   struct stat st {};
   ASSERT_EQ(::stat(QFile::encodeName(path("out.kwy")).constData(), &st), 0);
   EXPECT_TRUE(S_ISFIFO(st.st_mode));
-  ASSERT_EQ(::stat("/dev/null", &st), 0);
+  ASSERT_EQ(::stat(QFile::encodeName(device).constData(), &st), 0);
   EXPECT_TRUE(S_ISCHR(st.st_mode));
-  EXPECT_FALSE(QFileInfo::exists("/dev/null-00-00.fz2"));
+  EXPECT_FALSE(QFileInfo::exists(device + "-00-00.fz2"));
 #endif
 }
 

@@ -4,6 +4,7 @@
 #include "core/formats/document_file.h"
 #include "core/formats/zoom_file.h"
 #include "core/platform/file_replace.h"
+#include "support/device_node.h"
 #include "support/game_fixture.h"
 #include "support/model_samples.h"
 
@@ -176,6 +177,9 @@ TEST_F(SaveIdentity, LinkedDocumentAndZoomFileAreWrittenThroughTheirLinks) {
 TEST_F(SaveIdentity, NothingButARegularFileIsReplaced) {
 #ifndef Q_OS_WIN
   ASSERT_EQ(::mkfifo(QFile::encodeName(path("pipe")).constData(), 0644), 0);
+  const QString device = DeviceNodeIn(dir.path());
+  if (device.isEmpty())
+    GTEST_SKIP() << "no device node that a failing test could not harm";
   struct Case {
     const char *name;
     QString target;
@@ -183,7 +187,7 @@ TEST_F(SaveIdentity, NothingButARegularFileIsReplaced) {
   };
   const Case cases[] = {
       {"a pipe", path("pipe"), FileProblem::NotRegularFile},
-      {"a device", QStringLiteral("/dev/null"), FileProblem::NotRegularFile},
+      {"a device", device, FileProblem::NotRegularFile},
       {"a folder", dir.path(), FileProblem::IsFolder},
   };
   for (const Case &c : cases) {
@@ -202,12 +206,12 @@ TEST_F(SaveIdentity, NothingButARegularFileIsReplaced) {
     EXPECT_TRUE(QFileInfo(path("link")).isSymLink());
   }
   // Save As onto a device: refused with the path, nothing written anywhere.
-  const FileOutcome outcome = SaveDocumentAs(doc, QStringLiteral("/dev/null"));
+  const FileOutcome outcome = SaveDocumentAs(doc, device);
   EXPECT_FALSE(outcome.ok);
-  EXPECT_EQ(outcome.failedPaths, QStringList{"/dev/null"});
+  EXPECT_EQ(outcome.failedPaths, QStringList{device});
   EXPECT_EQ(outcome.status.problem, FileProblem::NotRegularFile);
-  EXPECT_TRUE(S_ISCHR(StatOf("/dev/null").st_mode));
-  EXPECT_FALSE(QFileInfo::exists("/dev/null-00-00.fz2"));
+  EXPECT_TRUE(S_ISCHR(StatOf(device).st_mode));
+  EXPECT_FALSE(QFileInfo::exists(device + "-00-00.fz2"));
 #endif
 }
 
