@@ -93,11 +93,12 @@ inline std::size_t PlainRead(const QByteArray &path, std::vector<char> &buffer) 
 }
 
 // Writes a file as a careful program does with plain calls: under a
-// temporary name, flushed to the disk, then renamed over the old file and the
-// folder flushed, so that it is never lost half written. The same durability
-// as the program's own writer, without anything of it.
+// temporary name, flushed to the disk, then renamed over the old file. The
+// new name is durable once the folder is flushed (FlushFolder), once after
+// the last of the files written there. The same durability as the program's
+// own writer, without anything of it.
 inline bool PlainDurableWrite(const QByteArray &path, const QByteArray &temporary,
-                              const QByteArray &data, const QByteArray &folder) {
+                              const QByteArray &data) {
   std::FILE *f = std::fopen(temporary.constData(), "wb");
   if (!f)
     return false;
@@ -108,19 +109,23 @@ inline bool PlainDurableWrite(const QByteArray &path, const QByteArray &temporar
   ok = ok && _commit(_fileno(f)) == 0;
   ok = std::fclose(f) == 0 && ok;
   std::remove(path.constData());
-  ok = ok && std::rename(temporary.constData(), path.constData()) == 0;
-  (void)folder;
 #else
   ok = ok && ::fsync(fileno(f)) == 0;
   ok = std::fclose(f) == 0 && ok;
-  ok = ok && std::rename(temporary.constData(), path.constData()) == 0;
+#endif
+  return ok && std::rename(temporary.constData(), path.constData()) == 0;
+}
+
+inline void FlushFolder(const QByteArray &folder) {
+#ifdef _WIN32
+  (void)folder;
+#else
   const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY);
   if (dir >= 0) {
     ::fsync(dir);
     ::close(dir);
   }
 #endif
-  return ok;
 }
 
 // A set of files to read and write with the plain calls: the same names in a
@@ -135,8 +140,9 @@ public:
       files_.push_back(
           {QFile::encodeName(path), QFile::encodeName(path + QStringLiteral(".tmp")), contents[i]});
       bytes_ += std::size_t(contents[i].size());
-      PlainDurableWrite(files_.back().path, files_.back().temporary, contents[i], folder_);
+      PlainDurableWrite(files_.back().path, files_.back().temporary, contents[i]);
     }
+    FlushFolder(folder_);
   }
 
   std::size_t bytes() const { return bytes_; }
@@ -151,7 +157,8 @@ public:
   bool writeAll() const {
     bool ok = true;
     for (const File &f : files_)
-      ok = PlainDurableWrite(f.path, f.temporary, f.data, folder_) && ok;
+      ok = PlainDurableWrite(f.path, f.temporary, f.data) && ok;
+    FlushFolder(folder_);
     return ok;
   }
 

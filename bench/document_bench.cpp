@@ -1,10 +1,11 @@
-// Loading and saving documents against reading and writing the same files
-// with plain C library calls, warm cache: a large document (10 fleets of 16
-// coaches, normal layer only) and a zoom-heavy one (16 coaches with both zoom
-// layers: the document and 32 zoom files). Saving writes every file, as the
-// first save of a document does, and the plain writes take the same care
-// (temporary file, flush to the disk, rename). Target: at most 3 times the
-// plain file time.
+// Saving documents against writing the same files with plain C library calls
+// that take the same care (temporary file, flush to the disk, rename, the
+// folder flushed after the last), warm cache: a large document (10 fleets of 16 coaches,
+// normal layer only) and a zoom-heavy one (16 coaches with both zoom layers:
+// the document and 32 zoom files). Saving writes every file, as the first
+// save of a document does. Target: at most 3 times the plain writes. And the
+// flushes a save makes: one for each file written and one for the folder
+// after the last.
 
 #include "bench_figures.h"
 #include "bench_files.h"
@@ -13,6 +14,10 @@
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
+
+#if defined(__linux__)
+#include <dlfcn.h>
+#endif
 
 using namespace kwy;
 
@@ -65,16 +70,12 @@ void SetBytes(benchmark::State &state) {
                           std::int64_t(Case(state).plain->bytes()));
 }
 
-void Load(benchmark::State &state) {
-  bench::LoadEachIteration(state, Case(state).path);
-  SetBytes(state);
-}
-
-void PlainRead(benchmark::State &state) {
-  bench::PlainFiles &plain = *Case(state).plain;
-  for (auto _ : state)
-    benchmark::DoNotOptimize(plain.readAll());
-  SetBytes(state);
+// Every zoom file is written again, as after editing every zoom layer.
+void MarkEverythingChanged(TDocument &doc) {
+  for (const auto &fleet : doc.Fleets)
+    for (const auto &vehicle : fleet->Vehicles)
+      vehicle->ZoomModified = vehicle->ZoomPresent;
+  doc.Modified = true;
 }
 
 void Save(benchmark::State &state) {
@@ -82,11 +83,7 @@ void Save(benchmark::State &state) {
   doc.FileName = Case(state).path;
   LoadDocument(doc);
   for (auto _ : state) {
-    // Every zoom file is written again, as after editing every zoom layer.
-    for (const auto &fleet : doc.Fleets)
-      for (const auto &vehicle : fleet->Vehicles)
-        vehicle->ZoomModified = vehicle->ZoomPresent;
-    doc.Modified = true;
+    MarkEverythingChanged(doc);
     if (!SaveDocument(doc).ok)
       state.SkipWithError("save failed");
   }
@@ -101,30 +98,75 @@ void PlainWrite(benchmark::State &state) {
   SetBytes(state);
 }
 
-BENCHMARK(Load)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
-BENCHMARK(PlainRead)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Save)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainWrite)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
 constexpr double RatioLimit = 3.0;
 
+// The flushes to the disk and the renames of the process, counted where the
+// C library is reached through the dynamic linker: the program's own calls
+// come here first.
+struct FileCalls {
+  int flushes = 0;
+  int renames = 0;
+};
+FileCalls Calls;
+
+} // namespace
+
+#if defined(__linux__)
+extern "C" {
+int fsync(int fd) {
+  ++Calls.flushes;
+  static const auto next = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+  return next(fd);
+}
+int fdatasync(int fd) {
+  ++Calls.flushes;
+  static const auto next = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fdatasync"));
+  return next(fd);
+}
+int rename(const char *from, const char *to) noexcept {
+  ++Calls.renames;
+  static const auto next =
+      reinterpret_cast<int (*)(const char *, const char *)>(dlsym(RTLD_NEXT, "rename"));
+  return next(from, to);
+}
+}
+#endif
+
+namespace {
+
+// One save of the zoomed document with every file written: its flushes over
+// the files it replaced and one more; 0 where the calls are not counted.
+double FlushesPerFileAndOne() {
+  TDocument doc;
+  doc.FileName = TheFixture().cases[1].path;
+  if (!LoadDocument(doc).ok)
+    return 0;
+  MarkEverythingChanged(doc);
+  Calls = {};
+  if (!SaveDocument(doc).ok || Calls.renames == 0)
+    return 0;
+  return double(Calls.flushes) / double(Calls.renames + 1);
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
   QCoreApplication app(argc, argv);
-  return bench::RunWithFigures(argc, argv, [](const bench::Timings &t) {
+  const double flushes = FlushesPerFileAndOne();
+  return bench::RunWithFigures(argc, argv, [flushes](const bench::Timings &t) {
     std::vector<bench::Figure> figures;
     for (int i = 0; i < 2; ++i) {
       const std::string label = TheFixture().cases[std::size_t(i)].label;
-      const double load = t.micros(bench::ArgName("Load", i));
-      const double read = t.micros(bench::ArgName("PlainRead", i));
       const double save = t.micros(bench::ArgName("Save", i));
       const double write = t.micros(bench::ArgName("PlainWrite", i));
-      if (load > 0 && read > 0)
-        figures.push_back({"load " + label + " / plain read", load / read, "x", RatioLimit});
       if (save > 0 && write > 0)
         figures.push_back({"save " + label + " / plain write", save / write, "x", RatioLimit});
     }
+    if (flushes > 0)
+      figures.push_back({"save: flushes / (files written + 1)", flushes, "x", 1.0});
     return figures;
   });
 }

@@ -6,58 +6,20 @@
 // screen zoom 4. Target: inside a 60 Hz frame, and within 2 times the paint
 // of the box.
 
+#include "bench_editor.h"
 #include "bench_figures.h"
-#include "bench_vehicles.h"
 
-#include "core/platform/settings_store.h"
-#include "core/prompt/scripted_prompter.h"
 #include "render/paint_view.h"
-#include "ui/editor/editor_host.h"
-#include "ui/editor/vehicle_form.h"
-#include "ui/shell/main_form.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace kwy;
 
 namespace {
 
-// Stands in for the fleet window the editor reports to.
-class BenchHost : public EditorHost {
-public:
-  void EditorChangedDocument() override {}
-  void VehicleRenamed(const TVehicle &) override {}
-  QString DocumentPath() const override { return QStringLiteral("bench.kwy"); }
-  int FleetPosition() const override { return 0; }
-  int VehiclePosition(const TVehicle &) const override { return 0; }
-  void EditorClosed(TVehicleForm &) override {}
-  TFileForm *HostFileForm() override { return nullptr; }
-};
-
-struct Fixture {
-  QTemporaryDir settings;
-  ScriptedPrompter prompter;
-  BenchHost host;
-  TVehicle vehicle;
-  std::unique_ptr<TMainForm> main;
-  TVehicleForm *editor = nullptr;
-
-  Fixture() {
-    SettingsStore::UseFolder(settings.path());
-    vehicle.Length = MaxLength;
-    vehicle.SideHeight[LayerNormal] = MaxHeight;
-    vehicle.Width[LayerNormal] = MaxWidth;
-    vehicle.FrontHeight[LayerNormal] = MaxHeight;
-    bench::DrawTypicalLayer(vehicle, LayerNormal);
-    main = std::make_unique<TMainForm>(prompter);
-    main->resize(1600, 1000);
-    main->show();
-    editor = new TVehicleForm(main->Context(), vehicle, host);
-    main->AddChild(editor);
-    QCoreApplication::processEvents();
-  }
+struct Fixture : bench::EditorWindow {
+  Fixture() : EditorWindow(QSize(1600, 1000)) { Open(bench::EditorPlacement::AsOpened); }
 };
 
 Fixture &TheFixture() {

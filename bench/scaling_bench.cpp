@@ -1,15 +1,10 @@
-// Load time and memory of documents of 1, 10 and 100 typical coaches (normal
-// layer; fleets of at most ten). Target: cost that grows linearly, so the
-// cost per vehicle of the largest document is at most 1.5 times that of the
-// one ten times smaller.
+// Opening documents of 10, 100 and 1000 typical coaches with both zoom layers
+// each (fleets of 16), every open in a fresh process. Target: time and memory
+// that grow linearly, so that the cost per vehicle of a document is at most
+// 1.3 times that of the one ten times smaller.
 
-#include "bench_figures.h"
-#include "bench_files.h"
-#include "bench_memory.h"
+#include "bench_open.h"
 
-#include "core/formats/document_file.h"
-
-#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <map>
@@ -18,21 +13,17 @@ using namespace kwy;
 
 namespace {
 
-constexpr int Sizes[] = {1, 10, 100};
-constexpr int FleetSize = 10;
+constexpr int Sizes[] = {10, 100, 1000};
 
 struct Fixture {
   QTemporaryDir dir;
   std::map<int, QString> paths;
+  std::map<int, std::vector<double>> heap;
 
   Fixture() {
-    for (const int n : Sizes) {
-      TDocument doc;
-      bench::FillDocument(doc, std::max(1, n / FleetSize), std::min(n, FleetSize));
-      doc.FileName = dir.filePath(QStringLiteral("vehicles%1.kwy").arg(n));
-      SaveDocument(doc);
-      paths[n] = doc.FileName;
-    }
+    for (const int n : Sizes)
+      paths[n] = bench::WriteZoomedDocument(dir.filePath(QStringLiteral("set%1").arg(n)),
+                                            QStringLiteral("vehicles%1").arg(n), n);
   }
 };
 
@@ -41,42 +32,45 @@ Fixture &TheFixture() {
   return fixture;
 }
 
-void Load(benchmark::State &state) {
-  bench::LoadEachIteration(state, TheFixture().paths[int(state.range(0))]);
+void ColdOpen(benchmark::State &state) {
+  const int n = int(state.range(0));
+  bench::TimeChildren(
+      state, bench::OpenChild, TheFixture().paths[n],
+      [n](const bench::ChildResults &r) { TheFixture().heap[n].push_back(r.at("heap")); });
 }
-BENCHMARK(Load)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(ColdOpen)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(2);
 
-// Heap bytes a loaded document of `n` vehicles holds.
-double DocumentBytes(int n) {
-  const std::size_t before = bench::HeapBytes();
-  TDocument doc;
-  doc.FileName = TheFixture().paths[n];
-  LoadDocument(doc);
-  return double(bench::HeapBytes() - before);
-}
-
-constexpr double LinearLimit = 1.5;
+constexpr double LinearLimit = 1.3;
 
 } // namespace
 
 int main(int argc, char **argv) {
-  QCoreApplication app(argc, argv);
-  return bench::RunWithFigures(argc, argv, [](const bench::Timings &t) {
+  return bench::RunOpenBenchmarks(argc, argv, [](const bench::Timings &t) {
     std::vector<bench::Figure> figures;
     std::map<int, double> micros, bytes;
     for (const int n : Sizes) {
-      micros[n] = t.micros(bench::ArgName("Load", n));
-      bytes[n] = DocumentBytes(n);
-      figures.push_back({"scaling: load " + std::to_string(n) + " vehicles", micros[n], "us", 0});
-      figures.push_back(
-          {"scaling: memory " + std::to_string(n) + " vehicles", bytes[n] / 1024, "KB", 0});
+      micros[n] = t.micros("ColdOpen/" + std::to_string(n) + "/iterations:2/manual_time");
+      bytes[n] = bench::Median(TheFixture().heap[n]);
+      const std::string size = std::to_string(n) + " zoomed vehicles";
+      figures.push_back({"scaling: open " + size, micros[n] / 1000, "ms", 0});
+      figures.push_back({"scaling: memory " + size, bytes[n] / (1024 * 1024), "MB", 0});
     }
-    if (micros[10] > 0)
-      figures.push_back({"scaling: load per vehicle, 100 / 10 vehicles",
-                         (micros[100] / 100) / (micros[10] / 10), "x", LinearLimit});
-    if (bytes[10] > 0)
-      figures.push_back({"scaling: memory per vehicle, 100 / 10 vehicles",
-                         (bytes[100] / 100) / (bytes[10] / 10), "x", LinearLimit});
+    for (std::size_t i = 1; i < std::size(Sizes); ++i) {
+      const int small = Sizes[i - 1], large = Sizes[i];
+      const std::string step = std::to_string(large) + " / " + std::to_string(small);
+      if (micros[small] > 0 && micros[large] > 0)
+        figures.push_back({"scaling: open per vehicle, " + step,
+                           (micros[large] / large) / (micros[small] / small), "x", LinearLimit});
+      if (bytes[small] > 0 && bytes[large] > 0)
+        figures.push_back({"scaling: memory per vehicle, " + step,
+                           (bytes[large] / large) / (bytes[small] / small), "x", LinearLimit});
+    }
     return figures;
   });
 }

@@ -1,11 +1,12 @@
 // Start-up: the time from starting a process to its main window shown with
 // the example document open (offscreen), against starting a process that
-// shows a bare Qt window. Both are this executable, started again with a
+// shows a bare Qt window with a menu bar and a label, the least a program
+// with texts on its window sets up. Both are this executable, started again with a
 // child argument, so both load the same libraries; the child makes the
 // program's windows exactly as the program's main does, on a settings store
 // of its own that an earlier start has made (a first start writes it). A
 // child reports on its output when its window is shown; that is where the
-// time ends. Target: at most 2 times the bare window.
+// time ends. Target: at most 1.8 times the bare window.
 
 #include "bench_figures.h"
 
@@ -17,6 +18,9 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -71,7 +75,10 @@ int RunProgram(int argc, char **argv) {
 
 int RunBare(int argc, char **argv) {
   QApplication app(argc, argv);
-  QWidget window;
+  QMainWindow window;
+  for (const char *title : {"File", "Edit", "Help"})
+    window.menuBar()->addMenu(QString::fromLatin1(title))->addAction(QStringLiteral("Item"));
+  window.setCentralWidget(new QLabel(QStringLiteral("A bare window")));
   window.resize(640, 480);
   window.show();
   QuitWhen(window, [] { return true; });
@@ -116,7 +123,7 @@ void BareWindowStart(benchmark::State &state) { Spawn(state, BareChild); }
 BENCHMARK(ProgramStart)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BareWindowStart)->Unit(benchmark::kMillisecond)->UseManualTime();
 
-constexpr double RatioLimit = 2.0;
+constexpr double RatioLimit = 1.8;
 
 } // namespace
 
@@ -134,7 +141,8 @@ int main(int argc, char **argv) {
     const double bare = t.micros("BareWindowStart/manual_time");
     if (program > 0 && bare > 0) {
       figures.push_back({"start-up with the example, offscreen", program / 1000, "ms", 0});
-      figures.push_back({"start-up / bare Qt window", program / bare, "x", RatioLimit});
+      figures.push_back({"start-up / bare Qt window with a menu bar and a label", program / bare,
+                         "x", RatioLimit});
     }
     return figures;
   });

@@ -8,6 +8,7 @@
 #include "render/view_boxes.h"
 
 #include <algorithm>
+#include <variant>
 
 namespace kwy {
 
@@ -16,14 +17,18 @@ namespace {
 inline constexpr QRgb SteamFrameColor = 0xFFFF0000u;     // (255, 0, 0)
 inline constexpr QRgb PlacementZoneColor = 0xFF00FF00u;  // (0, 255, 0)
 inline constexpr QRgb SelectionFrameColor = 0xFFFFFFFFu; // (255, 255, 255)
+// Between the white dots: the frame shows on white cells too.
+inline constexpr QRgb SelectionFrameDarkColor = 0xFF000000u;
 
 // Rows of the steam source area above its anchor row, in normal pixels.
 inline constexpr int SteamAreaRows = 7;
 
-// One box being painted: its image, the view's buffer, the extent shown and
-// the row shift that maps buffer rows to the box's cell rows.
+// One box being painted: its image and the part of the box it holds, the
+// view's buffer, the extent shown and the row shift that maps buffer rows to
+// the box's cell rows.
 struct BoxPaint {
   QImage &image;
+  QPoint origin;
   ConstViewPixels buffer;
   ViewScan scan;
   int zoom;
@@ -45,12 +50,12 @@ void DrawDragPreview(BoxPaint &box, const DragPreview &drag) {
   const int s = box.shift();
   if (drag.shape == DragPreview::Shape::Line) {
     for (const QPoint &p : LinePoints(drag.start, drag.end))
-      DrawCell(box.image, drag.color, p.x(), p.y() - s, box.mode, box.zoom);
+      DrawCell(box.image, box.origin, drag.color, p.x(), p.y() - s, box.mode, box.zoom);
   } else if (drag.shape == DragPreview::Shape::Rectangle) {
     const PixelRect r =
         PixelRect::Spanning(drag.start.x(), drag.start.y(), drag.end.x(), drag.end.y());
-    DrawCells(box.image, drag.color, QRect(r.xMin, r.yMin - s, r.width(), r.height()), box.mode,
-              box.zoom);
+    DrawCells(box.image, box.origin, drag.color, QRect(r.xMin, r.yMin - s, r.width(), r.height()),
+              box.mode, box.zoom);
   }
 }
 
@@ -70,8 +75,9 @@ void DrawSteamFrames(BoxPaint &box, const TVehicle &vehicle, int layer, bool mir
     const int ax = mirrored ? (length - x) * zf - 1 : x * zf;
     const int ay = box.buffer.height - y * zf - 1 - s;
     const int ex = mirrored ? ax - len * zf + 1 : ax + len * zf - 1;
-    DrawDottedFrame(box.image, ax, ay, ax, ay, SteamFrameColor, box.zoom);
-    DrawDottedFrame(box.image, ax, ay, ex, ay - SteamAreaRows * zf + 1, SteamFrameColor, box.zoom);
+    DrawDottedFrame(box.image, box.origin, ax, ay, ax, ay, SteamFrameColor, box.zoom);
+    DrawDottedFrame(box.image, box.origin, ax, ay, ex, ay - SteamAreaRows * zf + 1, SteamFrameColor,
+                    box.zoom);
   }
 }
 
@@ -81,8 +87,8 @@ void DrawPlacementZone(BoxPaint &box, const TVehicle &vehicle) {
   const int h = box.scan.height();
   const int sideHeight = vehicle.SideHeight[LayerNormal];
   const int top = h - std::min(sideHeight, SteamHighestRow + 1);
-  DrawDottedFrame(box.image, 0, top, vehicle.Length - 1, h - 1 - SteamLowestRow, PlacementZoneColor,
-                  box.zoom);
+  DrawDottedFrame(box.image, box.origin, 0, top, vehicle.Length - 1, h - 1 - SteamLowestRow,
+                  PlacementZoneColor, box.zoom);
 }
 
 void DrawSelectionFrame(BoxPaint &box, const SelectionCorners &selection) {
@@ -90,8 +96,8 @@ void DrawSelectionFrame(BoxPaint &box, const SelectionCorners &selection) {
   if (!rect)
     return;
   const int s = box.shift();
-  DrawDottedFrame(box.image, rect->xMin, rect->yMin - s, rect->xMax, rect->yMax - s,
-                  SelectionFrameColor, box.zoom);
+  DrawTwoToneFrame(box.image, box.origin, rect->xMin, rect->yMin - s, rect->xMax, rect->yMax - s,
+                   SelectionFrameColor, SelectionFrameDarkColor, box.zoom);
 }
 
 } // namespace
@@ -102,31 +108,60 @@ QSize BoxImageSize(const TVehicle &vehicle, int layer, int tag, int screenZoom) 
   return CellImageSize(ViewScan(vehicle, tag, layer), std::max(screenZoom, 1));
 }
 
-PaintOutcome PaintView(QImage &image, const TVehicle &vehicle, int tag,
-                       const ViewPaintSettings &settings, const ViewOverlay &overlay) {
-  const int layer = settings.layer;
-  if (!vehicle.LayerPresent(layer))
+namespace {
+
+// The box's view, or the outcome that says why it has none.
+std::variant<int, PaintOutcome> BoxView(const TVehicle &vehicle, int tag,
+                                        const ViewPaintSettings &settings) {
+  if (!vehicle.LayerPresent(settings.layer))
     return PaintOutcome::LayerAbsent;
-  const auto view = ViewOfBox(tag, settings.displayMode, vehicle.Flags[layer]);
+  const auto view = ViewOfBox(tag, settings.displayMode, vehicle.Flags[settings.layer]);
   if (!view)
     return PaintOutcome::NoView;
-  const int zoom = std::max(settings.screenZoom, 1);
-  BoxPaint box{image, vehicle.ViewBuffer(*view, layer), ViewScan(vehicle, *view, layer), zoom,
-               settings.night};
-  PrepareImage(image, CellImageSize(box.scan, zoom));
-  if (image.isNull())
-    return PaintOutcome::Painted;
+  return *view;
+}
 
-  DrawBufferCells(image, box.buffer, box.shift(), {box.scan.width(), box.scan.height()},
+void PaintBox(QImage &image, QPoint origin, const TVehicle &vehicle, int tag, int view,
+              const ViewPaintSettings &settings, const ViewOverlay &overlay) {
+  const int layer = settings.layer;
+  const int zoom = std::max(settings.screenZoom, 1);
+  BoxPaint box{
+      image, origin,        vehicle.ViewBuffer(view, layer), ViewScan(vehicle, view, layer),
+      zoom,  settings.night};
+  DrawBufferCells(image, origin, box.buffer, box.shift(), {box.scan.width(), box.scan.height()},
                   settings.night, zoom);
   if (overlay.drag.active(tag))
     DrawDragPreview(box, overlay.drag);
+  if (settings.pixelGrid)
+    DrawPixelGrid(image, origin, zoom);
   if (BoxShowsSide(tag))
     DrawSteamFrames(box, vehicle, layer, tag == BoxRight);
   if (overlay.steamPlacing && tag == BoxLeft)
     DrawPlacementZone(box, vehicle);
   if (overlay.selection.SelBox1 == tag)
     DrawSelectionFrame(box, overlay.selection);
+}
+
+} // namespace
+
+PaintOutcome PaintView(QImage &image, const TVehicle &vehicle, int tag,
+                       const ViewPaintSettings &settings, const ViewOverlay &overlay) {
+  const auto view = BoxView(vehicle, tag, settings);
+  if (const auto *outcome = std::get_if<PaintOutcome>(&view))
+    return *outcome;
+  PrepareImage(image, BoxImageSize(vehicle, settings.layer, tag, settings.screenZoom));
+  if (!image.isNull())
+    PaintBox(image, QPoint(), vehicle, tag, std::get<int>(view), settings, overlay);
+  return PaintOutcome::Painted;
+}
+
+PaintOutcome PaintViewArea(QImage &image, QPoint origin, const TVehicle &vehicle, int tag,
+                           const ViewPaintSettings &settings, const ViewOverlay &overlay) {
+  const auto view = BoxView(vehicle, tag, settings);
+  if (const auto *outcome = std::get_if<PaintOutcome>(&view))
+    return *outcome;
+  if (!image.isNull())
+    PaintBox(image, origin, vehicle, tag, std::get<int>(view), settings, overlay);
   return PaintOutcome::Painted;
 }
 

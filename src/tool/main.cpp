@@ -1,6 +1,7 @@
 #include "core/platform/standard_streams.h"
 #include "tool/command_line.h"
 #include "tool/tool_command.h"
+#include "tool/tool_messages.h"
 
 #include "core/model/program_info.h"
 #include "core/platform/memory.h"
@@ -43,7 +44,9 @@ int RunGuarded(const ToolCommand &command, const QStringList &args) {
   try {
     code = RunCommand(command, args);
   } catch (const std::bad_alloc &) {
-    return Fail(QStringLiteral("out of memory"));
+    // A document opens without decoding its layers; a command that needs
+    // their pixels decodes them and may find no memory for them.
+    return Fail(ReasonText({FileProblem::OutOfMemory}));
   }
   return code == ExitOk && RunIncomplete() ? ExitFailure : code;
 }

@@ -92,3 +92,65 @@ TEST(PaintViewCells, EqualsTheViewDrawnCellByCell) {
       EXPECT_EQ(image, expected);
     }
 }
+
+TEST(DrawTwoToneFrame, TheDotsInOneColourAndThePixelsBetweenInTheOther) {
+  constexpr QRgb Light = 0xFFFFFFFFu;
+  constexpr QRgb Dark = 0xFF000000u;
+  QImage image = BlankImage(8, 8);
+  // Cells (1, 1) to (2, 2) at zoom 2: screen pixels 2 to 5; the dots where
+  // DrawDottedFrame puts them, counted from the top-left corner.
+  DrawTwoToneFrame(image, 2, 2, 1, 1, Light, Dark, 2);
+  for (int y = 0; y < 8; ++y) {
+    for (int x = 0; x < 8; ++x) {
+      const bool inside = x >= 2 && x <= 5 && y >= 2 && y <= 5;
+      const bool row = inside && (y == 2 || y == 5);
+      const bool column = inside && (x == 2 || x == 5);
+      const bool dot = (row && x % 2 == 0) || (column && y % 2 == 0);
+      const QRgb expected = !(row || column) ? Background : dot ? Light : Dark;
+      EXPECT_EQ(image.pixel(x, y), expected) << x << "," << y;
+    }
+  }
+  // Partly outside the image: what shows keeps its place in the pattern.
+  QImage clipped = BlankImage(4, 4);
+  DrawTwoToneFrame(clipped, -3, 0, 1, 1, Light, Dark, 2);
+  EXPECT_EQ(clipped.pixel(0, 0), Light); // x = 0 is 6 from the frame's left end
+  EXPECT_EQ(clipped.pixel(1, 0), Dark);
+  EXPECT_EQ(clipped.pixel(3, 1), Dark);
+  EXPECT_EQ(clipped.pixel(3, 2), Light);
+}
+
+TEST(DrawPixelGrid, ShadesTheFirstRowAndColumnOfEveryCellFromZoom4) {
+  for (const QRgb under : {0xFFFFFFFFu, 0xFF000000u, 0xFF3080C0u}) {
+    QImage image = BlankImage(8, 8, under);
+    image.setPixel(2, 2, MarkerDotColor); // the dot of cell (0, 0)
+    DrawPixelGrid(image, 4);
+    const QRgb line = image.pixel(0, 1);
+    EXPECT_NE(line, under);
+    // Lines darken light colours and lighten dark ones.
+    EXPECT_EQ(qGray(line) < qGray(under), qGray(under) >= 96) << std::hex << under;
+    for (int y = 0; y < 8; ++y) {
+      for (int x = 0; x < 8; ++x) {
+        const bool onLine = x % 4 == 0 || y % 4 == 0;
+        const bool dot = x == 2 && y == 2;
+        EXPECT_EQ(image.pixel(x, y), onLine ? line : dot ? MarkerDotColor : under) << x << "," << y;
+      }
+    }
+  }
+  QImage small = BlankImage(6, 6);
+  DrawPixelGrid(small, 3);
+  EXPECT_EQ(PointsOf(small, Background).size(), 36u) << "no grid below zoom 4";
+}
+
+TEST(DrawTwoToneFrame, APartOfThePictureGetsWhatTheWholeHasThere) {
+  // The frame and the grid drawn into tiles from any origin give the picture
+  // drawn whole.
+  QImage whole = BlankImage(20, 16);
+  DrawPixelGrid(whole, 4);
+  DrawTwoToneFrame(whole, 1, 0, 3, 3, 0xFFFFFFFFu, 0xFF000000u, 4);
+  for (const QPoint origin : {QPoint(0, 0), QPoint(3, 5), QPoint(7, 2), QPoint(13, 9)}) {
+    QImage tile = BlankImage(6, 5);
+    DrawPixelGrid(tile, origin, 4);
+    DrawTwoToneFrame(tile, origin, 1, 0, 3, 3, 0xFFFFFFFFu, 0xFF000000u, 4);
+    EXPECT_EQ(tile, whole.copy(QRect(origin, tile.size()))) << origin.x() << "," << origin.y();
+  }
+}

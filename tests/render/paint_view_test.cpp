@@ -149,3 +149,79 @@ TEST_F(PaintViewTest, ReusesAnImageOfTheRightSize) {
   EXPECT_EQ(image.constBits(), bits);
   EXPECT_EQ(BoxImageSize(vehicle, LayerNormal, BoxLeft, 4), QSize(128, 56));
 }
+
+TEST_F(PaintViewTest, TheSelectionFrameShowsOverWhiteCells) {
+  vehicle.SideHeight[LayerNormal] = 10; // row shift 4
+  for (int y = 4; y < 14; ++y)
+    for (int x = 0; x < 32; ++x)
+      vehicle.ViewBuffer(BoxLeft, LayerNormal).at(x, y) = 0x00FFFFFF;
+  overlay.selection = {BoxLeft, BoxLeft, 2, 5, 6, 8};
+  const QImage image = paint(BoxLeft, LayerNormal, 4);
+  // The frame's top row runs over white cells from x = 8 to 27: every other
+  // pixel of it is dark, but for the corner at 27, a dot of the right column.
+  int dark = 0;
+  for (int x = 8; x <= 27; ++x)
+    dark += image.pixel(x, 4) == 0xFF000000u;
+  EXPECT_EQ(dark, 9);
+  EXPECT_EQ(image.pixel(8, 4), White);
+  EXPECT_EQ(image.pixel(9, 4), 0xFF000000u);
+}
+
+TEST_F(PaintViewTest, ThePixelGridLinesTheCellsUnderTheOverlays) {
+  vehicle.ViewBuffer(BoxRoofS, LayerNormal).at(1, 1) = 0x00FFFFFF;
+  overlay.selection = {BoxRoofS, BoxRoofS, 0, 0, 3, 3};
+  ViewPaintSettings settings{LayerNormal, DisplayNormal, 4, NightMode::Daylight};
+  QImage plain;
+  ASSERT_EQ(PaintView(plain, vehicle, BoxRoofS, settings, overlay), PaintOutcome::Painted);
+  settings.pixelGrid = true;
+  QImage grid;
+  ASSERT_EQ(PaintView(grid, vehicle, BoxRoofS, settings, overlay), PaintOutcome::Painted);
+  EXPECT_EQ(grid.pixel(5, 5), plain.pixel(5, 5)); // inside the white cell
+  EXPECT_NE(grid.pixel(4, 5), plain.pixel(4, 5)); // its left line
+  EXPECT_NE(grid.pixel(20, 16), plain.pixel(20, 16));
+  EXPECT_EQ(grid.pixel(0, 0), White) << "the selection frame lies over the grid";
+  settings.screenZoom = 3;
+  ASSERT_EQ(PaintView(grid, vehicle, BoxRoofS, settings, overlay), PaintOutcome::Painted);
+  ASSERT_EQ(PaintView(plain, vehicle, BoxRoofS,
+                      {LayerNormal, DisplayNormal, 3, NightMode::Daylight}, overlay),
+            PaintOutcome::Painted);
+  EXPECT_EQ(grid, plain);
+}
+
+TEST_F(PaintViewTest, AnyPartPaintedAloneIsThatPartOfTheWholeBox) {
+  // Every kind of cell and every overlay, so that each clips at the edges of
+  // a part: colours with and without marker dots, a steam point, the
+  // placement zone, a selection and a line preview in the left box.
+  vehicle.CreateLayer(LayerZoom2, LayerFill::ScaledUp);
+  vehicle.SideHeight[LayerNormal] = 12;
+  for (int layer : {LayerNormal, LayerZoom2})
+    for (int view = 0; view < ViewCount; ++view) {
+      const ViewPixels b = vehicle.ViewBuffer(view, layer);
+      for (int i = 0; i < b.width * b.height; ++i)
+        b.pixels[i] = i % 7 == 0 ? HalfTransparent : MakePixelWord(i % 12, PixelWord(i * 977));
+    }
+  vehicle.SteamCount = 1;
+  vehicle.Steam = {5, 2, 4, 0, 0, 0, 0, 0, 0};
+  overlay.steamPlacing = true;
+  overlay.selection = {BoxLeft, BoxLeft, 3, 4, 17, 11};
+  overlay.drag = {DragPreview::Shape::Line, BoxLeft, {2, 13}, {25, 3}, 0x00123456};
+
+  const QRect parts[] = {{0, 0, 7, 5}, {5, 3, 40, 17}, {13, 9, 1, 1}, {30, 0, 90, 2}};
+  for (const int layer : {LayerNormal, LayerZoom2})
+    for (const int zoom : {1, 3, 8})
+      for (int tag = 0; tag < BoxCount; ++tag) {
+        SCOPED_TRACE(testing::Message() << "layer " << layer << " zoom " << zoom << " box " << tag);
+        const ViewPaintSettings settings{layer, DisplayNormal, zoom, NightMode::Night01};
+        QImage whole;
+        ASSERT_EQ(PaintView(whole, vehicle, tag, settings, overlay), PaintOutcome::Painted);
+        for (const QRect &wanted : parts) {
+          const QRect part = wanted & whole.rect();
+          if (part.isEmpty())
+            continue;
+          QImage image = BlankImage(part.width(), part.height());
+          ASSERT_EQ(PaintViewArea(image, part.topLeft(), vehicle, tag, settings, overlay),
+                    PaintOutcome::Painted);
+          ASSERT_EQ(image, whole.copy(part)) << part.x() << "," << part.y();
+        }
+      }
+}

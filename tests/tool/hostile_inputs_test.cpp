@@ -149,7 +149,7 @@ TEST_F(HostileInputs, OutOfMemoryIsAFailureUnderAnAddressSpaceLimit) {
        qint64(1500) << 20,
        1000,
        {"game-sets", game, "--category", "1"},
-       "out of memory"},
+       "not enough memory"},
       {"catalogue over its cap",
        game + "kolp.fzg",
        three,

@@ -83,4 +83,28 @@ protected:
   ToolPanel *panel = nullptr;
 };
 
+// One editor open for a vehicle whose sides are 10 rows high: their extent
+// lies 4 rows down in the buffers. Cells are counted as the boxes show them,
+// rows from the top of the extent, at the normal layer's zoom 4.
+class SideViewEditorTest : public EditorFixture {
+protected:
+  void SetUp() override {
+    EditorFixture::SetUp();
+    vehicle = &NewVehicle();
+    vehicle->SideHeight[LayerNormal] = 10;
+    form = Open(*vehicle);
+  }
+
+  static constexpr int shift = 4;
+  // The centre of cell (x, row) of a box.
+  static QPoint Cell(int x, int row) { return {x * 4 + 2, row * 4 + 2}; }
+  ViewBox *Box(int tag = BoxLeft) { return form->Box(tag); }
+  PixelWord &Side(int x, int row) {
+    return vehicle->ViewBuffer(BoxLeft, LayerNormal).at(x, row + shift);
+  }
+
+  TVehicle *vehicle = nullptr;
+  TVehicleForm *form = nullptr;
+};
+
 } // namespace kwy::test

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace kwy {
 
@@ -31,6 +32,13 @@ public:
   // Paints box `tag` again after a pen stroke changed only what `area` (in
   // box pixels) shows; the window need bring only that part up to date.
   virtual void PaintViewArea(int tag, const QRect &area) = 0;
+  // Paints box `tag` again after a line or rectangle preview changed only
+  // what `areas` (in box pixels) show. A window that cannot bring parts up
+  // to date paints the whole box.
+  virtual void PaintViewAreas(int tag, const std::vector<QRect> &areas) {
+    (void)areas;
+    PaintView(tag);
+  }
   // Reports a change of the vehicle's pixels or steam points.
   virtual void MarkModified() = 0;
   // The left side box shows the steam cursor while a placement click is
@@ -43,6 +51,7 @@ public:
 
   // The tool panel.
   virtual Tool CurrentTool() const = 0;
+  virtual FillMode CurrentFillMode() const { return FillMode::Area; }
   virtual PixelWord MouseColor(int slot) const = 0;
   virtual void SetMouseColor(int slot, PixelWord word, TypeList list) = 0;
   virtual void UpdateSelectionInfo() = 0;

@@ -26,6 +26,13 @@ struct SelectionCorners {
     r.yMax = std::min(r.yMax, height - 1);
     return r;
   }
+  // Both corners moved by (dx, dy), each in its box.
+  void moveBy(int dx, int dy) {
+    x1 += dx;
+    x2 += dx;
+    y1 += dy;
+    y2 += dy;
+  }
 };
 
 } // namespace kwy

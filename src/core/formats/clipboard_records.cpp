@@ -1,5 +1,7 @@
 #include "core/formats/clipboard_records.h"
 
+#include <QtEndian>
+
 #include <algorithm>
 
 namespace kwy {
@@ -37,18 +39,35 @@ QString ReadBlock(ByteReader &in, qsizetype units) {
   return text;
 }
 
-void WriteLayerPixels(ByteWriter &out, const TVehicle &v, int layer) {
-  const PixelWord *pixels = v.LayerPixels(layer);
-  for (int k = 0; k < LayerWords(layer); ++k)
-    out.u32(pixels[k]);
+// StoredLayer::Decoder of the records' whole buffers.
+void DecodeStoredWords(const StoredLayer &stored, int layer, PixelWord *block) {
+  const QByteArrayView bytes = stored.bytes();
+  const qsizetype words = std::min<qsizetype>(LayerWords(layer), bytes.size() / WordBytes);
+  for (qsizetype k = 0; k < words; ++k)
+    block[k] = qFromLittleEndian<PixelWord>(bytes.data() + WordBytes * k);
+  std::fill(block + words, block + LayerWords(layer), Transparent);
 }
 
+void WriteLayerPixels(ByteWriter &out, const TVehicle &v, int layer) {
+  if (const StoredLayer *stored = v.Stored(layer); stored && stored->form == StoredForm::Words) {
+    out.bytes(stored->bytes());
+    return;
+  }
+  const std::unique_ptr<PixelWord[]> unkept = v.UnkeptPixels(layer);
+  const PixelWord *pixels = unkept ? unkept.get() : v.LayerPixels(layer);
+  out.u32s(pixels, LayerWords(layer));
+}
+
+// Keeps the layer's buffers as the record holds them, for decoding on first
+// access.
 bool ReadLayerPixels(ByteReader &in, TVehicle &v, int layer) {
-  if (!in.canHold(std::uint64_t(LayerWords(layer)), WordBytes))
+  const qsizetype bytes = LayerBytes(layer);
+  if (!in.canHold(1, std::uint64_t(bytes)))
     return false;
-  PixelWord *pixels = v.LayerPixels(layer);
-  for (int k = 0; k < LayerWords(layer); ++k)
-    pixels[k] = in.u32();
+  ByteReader::KeptBytes kept = in.keep(in.pos(), bytes);
+  in.skip(bytes);
+  v.KeepStored(layer, StoredLayer{std::move(kept.array), kept.offset, bytes, StoredForm::Words,
+                                  v.Shape(layer), false, DecodeStoredWords});
   return in.ok();
 }
 

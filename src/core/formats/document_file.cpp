@@ -77,9 +77,9 @@ bool ReadVehicle(ByteReader &in, const VersionRules &rules, TVehicle &v) {
   if (in.failed())
     return false;
   if (!(v.Flags[LayerNormal] & FlagRunCoded))
-    return ReadByteGraphics(in, v, LayerNormal);
+    return StoreByteGraphics(in, v, LayerNormal);
   const bool extended = a >= ExtendedMinA && b >= ExtendedMinB;
-  return ReadRunGraphics(in, v, LayerNormal, extended ? RunReading::Extended : RunReading::Plain);
+  return StoreRunGraphics(in, v, LayerNormal, extended ? RunReading::Extended : RunReading::Plain);
 }
 
 // The status of a refusal at the reader's failure, or at its position when
@@ -207,8 +207,15 @@ std::uint64_t ClaimedVehicles(ByteReader in, const VersionRules &rules) {
 void Empty(TDocument &doc) {
   doc.Fleets.clear();
   doc.InfoText.clear();
-  for (QStringList &list : doc.ZoomFileLists)
+  for (PathSet &list : doc.ZoomFileLists)
     list.clear();
+}
+
+FileStatus ParseOrEmpty(ByteReader &in, TDocument &doc) {
+  const FileStatus status = ParseInto(in, doc);
+  if (!status)
+    Empty(doc);
+  return status;
 }
 
 void WriteFleetBlock(ByteWriter &out, const TFleet &fleet, std::uint16_t tag) {
@@ -252,10 +259,7 @@ void ReadVehicleHead(ByteReader &in, TVehicle &v) {
 
 FileStatus ParseDocument(QByteArrayView data, TDocument &doc) {
   ByteReader in(data);
-  const FileStatus status = ParseInto(in, doc);
-  if (!status)
-    Empty(doc);
-  return status;
+  return ParseOrEmpty(in, doc);
 }
 
 std::uint64_t DocumentMemoryBytes(QByteArrayView data) {
@@ -268,12 +272,14 @@ std::uint64_t DocumentMemoryBytes(QByteArrayView data) {
   return ClaimedVehicles(in, rules) * VehicleMemoryBytes;
 }
 
-FileStatus ParseDocumentWithinLimits(QByteArrayView data, TDocument &doc) {
+FileStatus ParseDocumentWithinLimits(const QByteArray &data, TDocument &doc) {
   if (std::uint64_t(data.size()) > MaxDocumentFileBytes)
     return {FileProblem::TooLarge};
   if (!WithinMemoryBudget(DocumentMemoryBytes(data)))
     return {FileProblem::OutOfMemory};
-  return ParseDocument(data, doc);
+  // The vehicles keep their graphics in the bytes read, shared.
+  ByteReader in(data);
+  return ParseOrEmpty(in, doc);
 }
 
 QByteArray DocumentBytes(const TDocument &doc) {
@@ -355,20 +361,25 @@ FileOutcome SaveDocument(TDocument &doc, ReadOnlyFiles readOnly) {
   const StagedFile staged = StageReplacement(doc.FileName, TemporaryPath, bytes, readOnly);
   if (staged.result.outcome != ReplaceOutcome::Replaced)
     return failed({staged.result.failedPath}, staged.result.problem);
-  FileProblem zoomProblem = FileProblem::None;
-  const QStringList zoomFailures = WriteZoomFiles(doc, LayerZoom2, readOnly, zoomProblem) +
-                                   WriteZoomFiles(doc, LayerZoom4, readOnly, zoomProblem);
-  if (!zoomFailures.isEmpty()) {
+  const FolderFiles folder = ListDocumentFolder(doc);
+  ZoomWrites zoom;
+  WriteZoomFiles(doc, folder, LayerZoom2, readOnly, zoom);
+  WriteZoomFiles(doc, folder, LayerZoom4, readOnly, zoom);
+  if (!zoom.failed.isEmpty()) {
     DiscardStaged(staged);
-    return failed(zoomFailures, zoomProblem);
+    return failed(zoom.failed, zoom.firstProblem);
   }
+  // One flush of the folder makes the zoom files' names durable before the
+  // document file that needs them; its own replacement is flushed at once.
+  if (zoom.written > 0)
+    FlushFolder(doc.FileName);
   const ReplaceResult replaced = CommitReplacement(staged);
   if (replaced.outcome != ReplaceOutcome::Replaced)
     return failed({replaced.failedPath}, replaced.problem);
   doc.Named = true;
 
-  const QStringList removalFailures =
-      RemoveUnusedZoomFiles(doc, LayerZoom2) + RemoveUnusedZoomFiles(doc, LayerZoom4);
+  const QStringList removalFailures = RemoveUnusedZoomFiles(doc, folder, LayerZoom2) +
+                                      RemoveUnusedZoomFiles(doc, folder, LayerZoom4);
   if (!removalFailures.isEmpty())
     return failed(removalFailures, FileProblem::SystemError);
   doc.Modified = false;
@@ -378,7 +389,7 @@ FileOutcome SaveDocument(TDocument &doc, ReadOnlyFiles readOnly) {
 FileOutcome SaveDocumentAs(TDocument &doc, const QString &path, ReadOnlyFiles readOnly) {
   doc.FileName = path;
   doc.Named = true;
-  for (QStringList &list : doc.ZoomFileLists)
+  for (PathSet &list : doc.ZoomFileLists)
     list.clear();
   return SaveDocument(doc, readOnly);
 }

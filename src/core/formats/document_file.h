@@ -64,7 +64,7 @@ std::uint64_t DocumentMemoryBytes(QByteArrayView data);
 // before anything is made, when they are more than MaxDocumentFileBytes
 // (TooLarge) or their vehicles would take more than the memory budget allows
 // (OutOfMemory).
-FileStatus ParseDocumentWithinLimits(QByteArrayView data, TDocument &doc);
+FileStatus ParseDocumentWithinLimits(const QByteArray &data, TDocument &doc);
 // The bytes SaveDocument writes: version 83, UTF-16 strings, no extension
 // words, every normal layer in the plain run encoding with 0x200 in its flags.
 QByteArray DocumentBytes(const TDocument &doc);

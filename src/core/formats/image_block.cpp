@@ -19,6 +19,16 @@ QByteArray WriteImageBlock(ConstViewPixels buffer, const PixelRect &rect) {
   return out.take();
 }
 
+ImageBlock CopyImage(ConstViewPixels buffer, const PixelRect &rect) {
+  const PixelRect r = rect.clippedTo(buffer.width, buffer.height);
+  ImageBlock image{std::max(r.width(), 0), std::max(r.height(), 0), {}};
+  image.words.reserve(std::size_t(image.width) * std::size_t(image.height));
+  for (int y = r.yMin; y <= r.yMax; ++y)
+    for (int x = r.xMin; x <= r.xMax; ++x)
+      image.words.push_back(buffer.at(x, y));
+  return image;
+}
+
 std::optional<ImageBlock> ReadImageBlock(QByteArrayView bytes) {
   ByteReader in(bytes);
   ImageBlock image;

@@ -26,6 +26,9 @@ struct ImageBlock {
 // The block of the rectangle of a view buffer (clipped to the buffer).
 QByteArray WriteImageBlock(ConstViewPixels buffer, const PixelRect &rect);
 
+// The picture of the rectangle of a view buffer (clipped to the buffer).
+ImageBlock CopyImage(ConstViewPixels buffer, const PixelRect &rect);
+
 // The block, or nothing when it is shorter than its header claims; bytes after
 // the pixels are ignored.
 std::optional<ImageBlock> ReadImageBlock(QByteArrayView bytes);

@@ -2,6 +2,7 @@
 
 #include "core/formats/view_scan.h"
 
+#include <algorithm>
 #include <array>
 
 namespace kwy {
@@ -52,6 +53,23 @@ constexpr std::array<PixelWord, 256> LegacyPalette = [] {
   return p;
 }();
 
+// StoredLayer::Decoder of the legacy form.
+void DecodeStoredBytes(const StoredLayer &stored, int layer, PixelWord *block) {
+  std::fill_n(block, LayerWords(layer), Transparent);
+  const QByteArrayView codes = stored.bytes();
+  qsizetype k = 0;
+  for (int v = 0; v < ViewCount; ++v) {
+    if (!(stored.shape.views & (1u << v)))
+      continue;
+    const ViewScan scan(stored.shape, v, layer);
+    PixelWord *const buffer = block + ViewOffset(v, layer);
+    // The reader checked that every view has its codes.
+    const std::size_t count = std::min(scan.count(), std::size_t(codes.size() - k));
+    for (std::size_t i = 0; i < count; ++i)
+      buffer[scan.offset(i, false)] = LegacyColor(std::uint8_t(codes[k++]));
+  }
+}
+
 } // namespace
 
 PixelWord LegacyColor(std::uint8_t code) { return LegacyPalette[code]; }
@@ -70,6 +88,33 @@ bool ReadByteGraphics(ByteReader &in, TVehicle &vehicle, int layer) {
     for (std::size_t k = 0; k < scan.count(); ++k)
       buffer.pixels[scan.offset(k, false)] = LegacyColor(std::uint8_t(codes[qsizetype(k)]));
   }
+  return true;
+}
+
+bool StoreByteGraphics(ByteReader &in, TVehicle &vehicle, int layer) {
+  if (!vehicle.LayerPresent(layer) || !vehicle.ExtentsFit(layer))
+    return false;
+  if (!vehicle.LayerBlank(layer))
+    return ReadByteGraphics(in, vehicle, layer);
+  const LayerShape shape = vehicle.Shape(layer);
+  const qsizetype start = in.pos();
+  qsizetype count = 0;
+  for (int v = 0; v < ViewCount; ++v) {
+    if (!(shape.views & (1u << v)))
+      continue;
+    const auto codes = qsizetype(ViewScan(shape, v, layer).count());
+    // Refused where ReadByteGraphics refuses: at the start of the view
+    // whose codes end early.
+    if (codes > in.remaining() - count) {
+      in.failAt(start + count);
+      return false;
+    }
+    count += codes;
+  }
+  in.skip(count);
+  ByteReader::KeptBytes kept = in.keep(start, count);
+  vehicle.KeepStored(layer, StoredLayer{std::move(kept.array), kept.offset, count,
+                                        StoredForm::Bytes, shape, false, DecodeStoredBytes});
   return true;
 }
 

@@ -17,4 +17,9 @@ PixelWord LegacyColor(std::uint8_t code);
 // inside the graphics or the sizes would put an extent outside its buffer.
 bool ReadByteGraphics(ByteReader &in, TVehicle &vehicle, int layer);
 
+// Takes the codes at the reader's position as the stored form of the present
+// layer, decoded on first access, refusing what ReadByteGraphics refuses. A
+// layer that is not blank is read at once as ReadByteGraphics reads it.
+bool StoreByteGraphics(ByteReader &in, TVehicle &vehicle, int layer);
+
 } // namespace kwy

@@ -6,6 +6,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <memory>
 
@@ -91,23 +92,69 @@ PixelWord *FillRun(PixelWord *out, PixelWord *end, std::size_t count, PixelWord 
   return std::fill_n(out, std::min(count, std::size_t(end - out)), value);
 }
 
-// Decodes one view's `n` pixels from the reader's bytes; false, with the
-// reader failed, when the data ends first.
-bool DecodeView(ByteReader &in, bool extended, PixelWord *sequence, std::size_t n) {
-  const QByteArrayView bytes = in.rest();
-  const auto *const begin = reinterpret_cast<const unsigned char *>(bytes.data());
-  const auto *const end = begin + bytes.size();
-  const auto *p = begin;
-  const auto next = [&p] {
-    const auto word = qFromLittleEndian<std::uint32_t>(p);
+std::uint32_t LoadWord(const unsigned char *p) { return qFromLittleEndian<std::uint32_t>(p); }
+
+// SwapRedBlue of one word in two instructions, where the compiler has them:
+// reversing the bytes and turning them by one gives b3 b0 b1 b2.
+PixelWord SwapOne(std::uint32_t word) {
+#if defined(__GNUC__) || defined(__clang__)
+  const PixelWord swapped = std::rotr(__builtin_bswap32(word), 8);
+  return word == Transparent ? word : swapped;
+#else
+  return SwapRedBlue(word);
+#endif
+}
+
+// Decodes the words from `p` on, up to `end`, into the `n` pixels of one view
+// at `out`, in memory order, leaving `at` after the words used; false when the
+// words end first.
+bool DecodeRuns(const unsigned char *&at, const unsigned char *end, RunReading reading,
+                PixelWord *out, std::size_t n) {
+  // The position in a register, not through the reference, all the way.
+  const unsigned char *p = at;
+  const bool extended = reading == RunReading::Extended;
+  PixelWord *const outEnd = out + n;
+  while (out < outEnd) {
+    // While there is room for a value word and a block of stores, literals
+    // and the control words the writer makes go without checks of their
+    // own; the rest of this loop takes the last words of the view and every
+    // other control word.
+    while (end - p >= 8 && outEnd - out >= Block) {
+      const std::uint32_t word = LoadWord(p);
+      if (!IsRunControl(word)) {
+        *out++ = SwapOne(word);
+        p += 4;
+        const std::size_t more = DecodeLiteralGroups(
+            p, std::min(std::size_t(end - p) / 4, std::size_t(outEnd - out)), out);
+        p += 4 * more;
+        out += more;
+        continue;
+      }
+      PixelWord value;
+      if ((word & ~0xFFu) == RunControl) {
+        value = SwapOne(LoadWord(p + 4));
+        p += 8;
+      } else if ((word & ~0xFFu) == (RunControl | RunTransparentBit)) {
+        value = Transparent;
+        p += 4;
+      } else {
+        break;
+      }
+      const std::size_t repeats = (word & 0xFF) + 2;
+      if (repeats <= Block) {
+        for (int j = 0; j < Block; ++j)
+          out[j] = value;
+        out += repeats;
+      } else {
+        out = std::fill_n(out, std::min(repeats, std::size_t(outEnd - out)), value);
+      }
+    }
+    if (out >= outEnd)
+      break;
+    if (end - p < 4)
+      return false;
+    const std::uint32_t word = LoadWord(p);
     p += 4;
-    return word;
-  };
-  PixelWord *out = sequence;
-  PixelWord *const outEnd = sequence + n;
-  PixelWord pattern[4];
-  while (out < outEnd && end - p >= 4) {
-    const std::uint32_t word = next();
     if (!IsRunControl(word)) {
       *out++ = SwapRedBlue(word);
       const std::size_t more = DecodeLiteralGroups(
@@ -117,57 +164,185 @@ bool DecodeView(ByteReader &in, bool extended, PixelWord *sequence, std::size_t 
       continue;
     }
     const std::size_t repeats = (word & 0xFF) + 2;
-    std::size_t k = 1;
     if (word & RunTransparentBit) {
-      pattern[0] = Transparent;
+      out = FillRun(out, outEnd, repeats, Transparent);
+      continue;
+    }
+    // The common run, and in the plain reading every other: one value word.
+    if (!extended || !(word & (RunPatternWordBit | 0xFF00))) {
+      if (end - p < 4)
+        return false;
+      out = FillRun(out, outEnd, repeats, SwapRedBlue(LoadWord(p)));
+      p += 4;
+      continue;
+    }
+    if (word & RunPatternWordBit) {
+      out = FillRun(out, outEnd, repeats, SwapRedBlue(0x80000100u + ((word >> 8) & 0xFF)));
+      continue;
+    }
+    const std::size_t k = std::min<std::size_t>(((word >> 8) & 0xFF) + 1, 4);
+    if (std::size_t(end - p) < 4 * k)
+      return false;
+    PixelWord pattern[4];
+    for (std::size_t j = 0; j < k; ++j)
+      pattern[j] = SwapRedBlue(LoadWord(p + 4 * j));
+    p += 4 * k;
+    for (std::size_t r = 0; r < repeats && out < outEnd; ++r)
+      for (std::size_t j = 0; j < k && out < outEnd; ++j)
+        *out++ = pattern[j];
+  }
+  at = p;
+  return true;
+}
+
+// The stored word that reads as Transparent besides Transparent itself
+// (exchanging its red and blue gives 0x80000001); the writer stores such a
+// pixel as 0x80000001.
+constexpr std::uint32_t AlsoTransparent = 0x80010000u;
+
+// Walks one view's words as DecodeRuns reads them, without placing pixels,
+// leaving `at` after them; false when the words end first. Clears
+// `writerForm` unless the words are
+// what EncodeRuns makes of the pixels they decode to: literals only where a
+// pixel differs from the next, runs as long as they go (up to the longest),
+// Transparent runs by their own control word, no word the writer would store
+// otherwise, no bits in a control word beyond count and transparency.
+bool ScanRuns(const unsigned char *&at, const unsigned char *end, RunReading reading, std::size_t n,
+              bool &writerForm) {
+  const unsigned char *p = at;
+  const bool extended = reading == RunReading::Extended;
+  std::size_t left = n;
+  bool asWritten = true;
+  // The stored value of the last pixel, and whether the next must differ
+  // from it for the words to be the writer's.
+  std::uint32_t last = 0;
+  bool nextDiffers = false;
+  while (left > 0) {
+    if (end - p < 4)
+      return false;
+    const std::uint32_t word = LoadWord(p);
+    p += 4;
+    if (!IsRunControl(word)) {
+      asWritten = asWritten && word != AlsoTransparent && !(nextDiffers && word == last);
+      last = word;
+      nextDiffers = true;
+      --left;
+      continue;
+    }
+    const std::size_t repeats = (word & 0xFF) + 2;
+    std::size_t k = 1;
+    std::uint32_t value = Transparent;
+    if (word & RunTransparentBit) {
+      // The value is Transparent.
     } else if (extended && (word & RunPatternWordBit)) {
-      pattern[0] = SwapRedBlue(0x80000100u + ((word >> 8) & 0xFF));
+      asWritten = false;
     } else {
-      k = extended ? std::min<std::size_t>(((word >> 8) & 0xFF) + 1, 4) : 1;
-      if (std::size_t(end - p) < 4 * k) {
-        p = end;
-        break;
-      }
-      for (std::size_t j = 0; j < k; ++j)
-        pattern[j] = SwapRedBlue(next());
+      if (extended)
+        k = std::min<std::size_t>(((word >> 8) & 0xFF) + 1, 4);
+      if (std::size_t(end - p) < 4 * k)
+        return false;
+      value = LoadWord(p);
+      p += 4 * k;
+      asWritten =
+          asWritten && value != Transparent && value != AlsoTransparent && !IsRunControl(value);
     }
-    if (k == 1) {
-      out = FillRun(out, outEnd, repeats, pattern[0]);
-    } else {
-      for (std::size_t r = 0; r < repeats && out < outEnd; ++r)
-        for (std::size_t j = 0; j < k && out < outEnd; ++j)
-          *out++ = pattern[j];
-    }
+    const std::size_t pixels = repeats * k;
+    asWritten = asWritten && (word & ~(0xFFu | RunTransparentBit)) == RunControl &&
+                pixels <= left && !(nextDiffers && value == last);
+    left -= std::min(pixels, left);
+    last = value;
+    nextDiffers = repeats < MaxRunLength;
   }
-  if (out < outEnd) {
-    in.fail();
-    return false;
-  }
-  in.skip(p - begin);
+  writerForm = writerForm && asWritten;
+  at = p;
   return true;
 }
 
 // Pixels of the largest stored view of a layer: the size of the one scratch
 // sequence that serves all views.
-std::size_t LargestStoredView(const TVehicle &vehicle, int layer) {
+std::size_t LargestStoredView(const LayerShape &shape, int layer) {
   std::size_t largest = 0;
   for (int v = 0; v < ViewCount; ++v)
-    if (ViewPresent(v, vehicle.Flags[layer]))
-      largest = std::max(largest, ViewScan(vehicle, v, layer).count());
+    if (shape.views & (1u << v))
+      largest = std::max(largest, ViewScan(shape, v, layer).count());
   return largest;
+}
+
+// Transparent in the buffer of a view outside its extent.
+void FillAroundExtent(ViewPixels buffer, const ViewScan &scan) {
+  const std::size_t stride = std::size_t(buffer.width);
+  PixelWord *const top = buffer.pixels + std::size_t(scan.top()) * stride;
+  const std::size_t w = std::size_t(scan.width()), h = std::size_t(scan.height());
+  std::fill(buffer.pixels, top, Transparent);
+  if (w < stride)
+    for (std::size_t y = 0; y < h; ++y)
+      std::fill_n(top + y * stride + w, stride - w, Transparent);
+  std::fill(top + h * stride, buffer.pixels + stride * std::size_t(buffer.height), Transparent);
+}
+
+ConstViewPixels BufferIn(const PixelWord *block, int view, int layer) {
+  const ViewSize size = BufferSize(view, layer);
+  return {block + ViewOffset(view, layer), size.width, size.height};
+}
+
+// StoredLayer::Decoder of the run forms. A view whose extent is whole rows of
+// its buffer is decoded in place, any other through a sequence.
+void DecodeStoredRuns(const StoredLayer &stored, int layer, PixelWord *block) {
+  const QByteArrayView bytes = stored.bytes();
+  const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
+  const auto *const end = p + bytes.size();
+  const RunReading reading =
+      stored.form == StoredForm::ExtendedRuns ? RunReading::Extended : RunReading::Plain;
+  std::unique_ptr<PixelWord[]> sequence;
+  // The reader checked the words; should they end all the same, the rest
+  // stays Transparent.
+  bool intact = true;
+  for (int v = 0; v < ViewCount; ++v) {
+    const ViewSize size = BufferSize(v, layer);
+    const ViewPixels buffer{block + ViewOffset(v, layer), size.width, size.height};
+    if (!(stored.shape.views & (1u << v))) {
+      std::fill_n(buffer.pixels, std::size_t(size.width) * std::size_t(size.height), Transparent);
+      continue;
+    }
+    const ViewScan scan(stored.shape, v, layer);
+    FillAroundExtent(buffer, scan);
+    const bool byColumns = ViewIsColumnStored(v);
+    const bool inPlace = !byColumns && scan.width() == size.width;
+    if (!inPlace && !sequence)
+      sequence =
+          std::make_unique_for_overwrite<PixelWord[]>(LargestStoredView(stored.shape, layer));
+    PixelWord *out = inPlace ? buffer.pixels + std::size_t(scan.top()) * std::size_t(size.width)
+                             : sequence.get();
+    if (!intact || !DecodeRuns(p, end, reading, out, scan.count())) {
+      intact = false;
+      std::fill_n(out, scan.count(), Transparent);
+    }
+    if (!inPlace)
+      Scatter(out, scan, byColumns, buffer);
+  }
 }
 
 } // namespace
 
 void WriteRunGraphics(ByteWriter &out, const TVehicle &vehicle, int layer) {
-  const std::size_t largest = LargestStoredView(vehicle, layer);
+  const LayerShape shape = vehicle.Shape(layer);
+  if (const StoredLayer *stored = vehicle.Stored(layer);
+      stored && stored->writerForm && stored->shape == shape) {
+    out.bytes(stored->bytes());
+    return;
+  }
+  const std::unique_ptr<PixelWord[]> unkept = vehicle.UnkeptPixels(layer);
+  const PixelWord *block = unkept ? unkept.get() : vehicle.LayerPixels(layer);
+  if (!block)
+    return;
+  const std::size_t largest = LargestStoredView(shape, layer);
   const auto sequence = std::make_unique_for_overwrite<PixelWord[]>(largest);
   const auto words = std::make_unique_for_overwrite<std::uint32_t[]>(largest);
   for (int v = 0; v < ViewCount; ++v) {
-    if (!ViewPresent(v, vehicle.Flags[layer]))
+    if (!(shape.views & (1u << v)))
       continue;
-    const ViewScan scan(vehicle, v, layer);
-    GatherStored(vehicle.ViewBuffer(v, layer), scan, ViewIsColumnStored(v), sequence.get());
+    const ViewScan scan(shape, v, layer);
+    GatherStored(BufferIn(block, v, layer), scan, ViewIsColumnStored(v), sequence.get());
     out.u32s(words.get(), qsizetype(EncodeRuns(sequence.get(), scan.count(), words.get())));
   }
 }
@@ -175,16 +350,57 @@ void WriteRunGraphics(ByteWriter &out, const TVehicle &vehicle, int layer) {
 bool ReadRunGraphics(ByteReader &in, TVehicle &vehicle, int layer, RunReading reading) {
   if (!vehicle.LayerPresent(layer) || !vehicle.ExtentsFit(layer))
     return false;
+  const LayerShape shape = vehicle.Shape(layer);
   const auto sequence =
-      std::make_unique_for_overwrite<PixelWord[]>(LargestStoredView(vehicle, layer));
+      std::make_unique_for_overwrite<PixelWord[]>(LargestStoredView(shape, layer));
+  const QByteArrayView bytes = in.rest();
+  const auto *const begin = reinterpret_cast<const unsigned char *>(bytes.data());
+  const auto *p = begin;
   for (int v = 0; v < ViewCount; ++v) {
-    if (!ViewPresent(v, vehicle.Flags[layer]))
+    if (!(shape.views & (1u << v)))
       continue;
-    const ViewScan scan(vehicle, v, layer);
-    if (!DecodeView(in, reading == RunReading::Extended, sequence.get(), scan.count()))
+    const ViewScan scan(shape, v, layer);
+    const unsigned char *const view = p;
+    if (!DecodeRuns(p, begin + bytes.size(), reading, sequence.get(), scan.count())) {
+      // Refused at the start of the view that ends early.
+      in.failAt(in.pos() + (view - begin));
       return false;
+    }
     Scatter(sequence.get(), scan, ViewIsColumnStored(v), vehicle.ViewBuffer(v, layer));
   }
+  in.skip(p - begin);
+  return true;
+}
+
+bool StoreRunGraphics(ByteReader &in, TVehicle &vehicle, int layer, RunReading reading) {
+  if (!vehicle.LayerPresent(layer) || !vehicle.ExtentsFit(layer))
+    return false;
+  if (!vehicle.LayerBlank(layer))
+    return ReadRunGraphics(in, vehicle, layer, reading);
+  const LayerShape shape = vehicle.Shape(layer);
+  const QByteArrayView bytes = in.rest();
+  const auto *const begin = reinterpret_cast<const unsigned char *>(bytes.data());
+  const auto *p = begin;
+  bool writerForm = true;
+  for (int v = 0; v < ViewCount; ++v) {
+    if (!(shape.views & (1u << v)))
+      continue;
+    const unsigned char *const view = p;
+    if (!ScanRuns(p, begin + bytes.size(), reading, ViewScan(shape, v, layer).count(),
+                  writerForm)) {
+      // Refused where the decoder refuses: at the start of the view that
+      // ends early.
+      in.failAt(in.pos() + (view - begin));
+      return false;
+    }
+  }
+  const qsizetype used = p - begin;
+  ByteReader::KeptBytes kept = in.keep(in.pos(), used);
+  vehicle.KeepStored(layer, StoredLayer{std::move(kept.array), kept.offset, used,
+                                        reading == RunReading::Extended ? StoredForm::ExtendedRuns
+                                                                        : StoredForm::Runs,
+                                        shape, writerForm, DecodeStoredRuns});
+  in.skip(used);
   return true;
 }
 

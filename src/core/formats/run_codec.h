@@ -32,6 +32,10 @@ inline constexpr int MaxRunLength = 256;
 // Whether a stored word is a run's control word rather than a literal pixel.
 constexpr bool IsRunControl(std::uint32_t word) { return (word >> 24) == (RunControl >> 24); }
 
+// Writes the layer's graphics. A layer still in the stored form that this
+// writer makes, for the sizes and views it has now, is copied as it was read;
+// any other is encoded from its pixels, which a layer not made yet decodes
+// without keeping.
 void WriteRunGraphics(ByteWriter &out, const TVehicle &vehicle, int layer);
 
 // Reads into the present layer's buffers; pixels outside the extents keep
@@ -39,5 +43,12 @@ void WriteRunGraphics(ByteWriter &out, const TVehicle &vehicle, int layer);
 // when the data ends inside the graphics or when the vehicle's sizes would put
 // an extent outside its buffer (then nothing is read).
 bool ReadRunGraphics(ByteReader &in, TVehicle &vehicle, int layer, RunReading reading);
+
+// Takes the graphics at the reader's position as the stored form of the
+// present layer, decoded on first access: it finds where they end and refuses
+// what ReadRunGraphics refuses, with the reader failed, without making any
+// pixels. A layer that is not blank has pixels outside the extents to keep,
+// so it is read at once as ReadRunGraphics reads it.
+bool StoreRunGraphics(ByteReader &in, TVehicle &vehicle, int layer, RunReading reading);
 
 } // namespace kwy

@@ -14,14 +14,11 @@ namespace kwy {
 // can never address outside it.
 class ViewScan {
 public:
-  ViewScan(const TVehicle &vehicle, int view, int layer) {
-    const ConstViewPixels buffer = vehicle.ViewBuffer(view, layer);
-    const ViewSize extent = vehicle.ViewExtent(view, layer);
-    width_ = std::clamp(extent.width, 0, buffer.width);
-    height_ = std::clamp(extent.height, 0, buffer.height);
-    stride_ = buffer.width;
-    top_ = ViewIsBottomAligned(view) ? buffer.height - height_ : 0;
-  }
+  ViewScan(const TVehicle &vehicle, int view, int layer)
+      : ViewScan(vehicle.ViewExtent(view, layer), view, layer) {}
+  // The view in a layer of shape `shape`, as its stored graphics cover it.
+  ViewScan(const LayerShape &shape, int view, int layer)
+      : ViewScan(ShapeExtent(shape, view, layer), view, layer) {}
 
   std::size_t count() const { return std::size_t(width_) * std::size_t(height_); }
   int width() const { return width_; }
@@ -35,6 +32,14 @@ public:
   }
 
 private:
+  ViewScan(ViewSize extent, int view, int layer) {
+    const ViewSize buffer = BufferSize(view, layer);
+    width_ = std::clamp(extent.width, 0, buffer.width);
+    height_ = std::clamp(extent.height, 0, buffer.height);
+    stride_ = buffer.width;
+    top_ = ViewIsBottomAligned(view) ? buffer.height - height_ : 0;
+  }
+
   int width_ = 0;
   int height_ = 0;
   int stride_ = 0;

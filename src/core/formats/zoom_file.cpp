@@ -3,8 +3,10 @@
 #include "core/formats/file_caps.h"
 #include "core/formats/legacy_codec.h"
 #include "core/formats/run_codec.h"
+#include "core/io/folder_files.h"
 #include "core/io/save_steps.h"
 #include "core/model/program_info.h"
+#include "core/platform/file_replace.h"
 #include "core/platform/memory.h"
 #include "core/platform/path_compare.h"
 #include "core/platform/regular_file.h"
@@ -30,22 +32,99 @@ char ScaleDigit(int layer) { return char('0' + LayerScale(layer)); }
 
 QByteArray Signature(int layer) { return QByteArray("FZG") + ScaleDigit(layer) + char(0x03); }
 
-bool ContainsPath(const QStringList &paths, const QString &path) {
-  for (const QString &p : paths)
-    if (SamePath(p, path))
-      return true;
-  return false;
-}
-
-void RemovePath(QStringList &paths, const QString &path) {
-  paths.removeIf([&](const QString &p) { return SamePath(p, path); });
+// Where the file name of a path starts.
+qsizetype NameStart(const QString &path) {
+  return qMax(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\')) + 1;
 }
 
 // The document path up to its file name's extension.
 QString WithoutExtension(const QString &path) {
-  const qsizetype nameStart = qMax(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\')) + 1;
   const qsizetype dot = path.lastIndexOf(u'.');
-  return dot >= nameStart ? path.left(dot) : path;
+  return dot >= NameStart(path) ? path.left(dot) : path;
+}
+
+// The document's folder, listed once: the zoom files of its vehicles are
+// looked up there by name.
+FolderFiles DocumentFolder(const QString &documentPath) {
+  return FolderFiles(QFileInfo(documentPath).absolutePath());
+}
+
+// FindZoomFile with the folder's names listed.
+QString FindListedZoomFile(const FolderFiles &folder, const QString &base, int layer) {
+  if (base.isEmpty())
+    return {};
+  const QString name = base.mid(NameStart(base));
+  if (folder.contains(name + ZoomExtension(layer)))
+    return base + ZoomExtension(layer);
+  if (layer == LayerZoom2 && folder.contains(name + QLatin1String(OldZoom2Extension)))
+    return base + QLatin1String(OldZoom2Extension);
+  return {};
+}
+
+// Whether a zoom record's reader asks for the layer's memory itself: not when
+// its caller has asked for all the layers it reads at once.
+enum class MemoryCheck { PerLayer, Done };
+
+ZoomReadResult ReadRecord(ByteReader &in, TVehicle &vehicle, int layer, MemoryCheck check) {
+  if (!IsZoomLayer(layer))
+    return ZoomReadResult::WrongSignature;
+  in.takeUntil(EndOfText);
+  const QByteArrayView signature = in.take(5);
+  if (in.failed() || signature != Signature(layer))
+    return ZoomReadResult::WrongSignature;
+
+  const std::uint8_t form = in.u8();
+  if (form == FormOld) {
+    in.skip(1);
+  } else {
+    in.skip(2);
+    const std::uint32_t flags = in.u32();
+    if (in.ok())
+      vehicle.Flags[layer] = flags;
+  }
+  const std::uint16_t length = in.u16();
+  if (in.failed())
+    return ZoomReadResult::WrongSignature;
+  if (length != vehicle.Length * LayerScale(layer))
+    return ZoomReadResult::WrongLength;
+  // Refused like a damaged record when the machine cannot hold the layer.
+  if (check == MemoryCheck::PerLayer && !vehicle.ZoomPresent[layer] &&
+      !MemoryAvailable(LayerMemoryBytes(layer)))
+    return ZoomReadResult::WrongSignature;
+
+  vehicle.CreateLayer(layer);
+  vehicle.SideHeight[layer] = in.u16();
+  vehicle.Width[layer] = in.u16();
+  vehicle.FrontHeight[layer] = in.u16();
+  if (form == FormOld) {
+    vehicle.Flags[layer] = in.u16();
+    vehicle.ZoomText[layer] = in.string8(MaxInfoLength, CodePage::Ansi);
+  } else {
+    in.skip(2);
+    vehicle.ZoomText[layer] = in.string16(MaxInfoLength);
+  }
+  const bool read = in.ok() && (vehicle.Flags[layer] & FlagRunCoded
+                                    ? StoreRunGraphics(in, vehicle, layer, RunReading::Plain)
+                                    : StoreByteGraphics(in, vehicle, layer));
+  if (!read) {
+    vehicle.FreeLayer(layer);
+    return ZoomReadResult::WrongSignature;
+  }
+  return ZoomReadResult::Read;
+}
+
+ZoomReadResult ReadFile(TVehicle &vehicle, const QString &path, int layer, MemoryCheck check) {
+  if (IsZoomLayer(layer) && vehicle.ZoomPresent[layer])
+    return ZoomReadResult::AlreadyPresent;
+  if (!IsZoomLayer(layer))
+    return ZoomReadResult::WrongSignature;
+  // A pipe, a device or a file larger than any zoom file is refused unread.
+  const FileBytes file = ReadRegularFile(path, qint64(MaxZoomFileBytes(layer)));
+  if (file.problem != FileProblem::None)
+    return ZoomReadResult::CannotOpen;
+  // The layer keeps its graphics in the bytes read, shared.
+  ByteReader in(file.bytes);
+  return ReadRecord(in, vehicle, layer, check);
 }
 
 // Whether `path` is one of this document's zoom files of `layer`: the
@@ -89,17 +168,24 @@ bool WouldBeRead(const TVehicle &vehicle, const QString &path, int layer) {
 // under another number, or by another program) is deleted, and then the file
 // of the older extension it hid is judged the same way. A file the vehicle
 // cannot read changes nothing and stays. A file that must go but cannot be
-// deleted is added to `failed`.
-void ClearPosition(const QString &base, const TVehicle &vehicle, int layer, QStringList &known,
-                   QStringList &failed) {
-  for (QString path = FindZoomFile(base, layer);
-       !path.isEmpty() && WouldBeRead(vehicle, path, layer); path = FindZoomFile(base, layer)) {
+// deleted is added to `failed`. The folder was listed before this save
+// deleted files, so a name it lists is looked at once more.
+void ClearPosition(const FolderFiles &folder, const QString &base, const TVehicle &vehicle,
+                   int layer, PathSet &known, QStringList &failed) {
+  QStringList candidates{base + ZoomExtension(layer)};
+  if (layer == LayerZoom2)
+    candidates << base + QLatin1String(OldZoom2Extension);
+  for (const QString &path : candidates) {
+    if (!folder.contains(path.mid(NameStart(path))) || !QFileInfo(path).isFile())
+      continue;
+    if (!WouldBeRead(vehicle, path, layer))
+      return;
     if (!QFile::remove(path)) {
       failed << path;
       return;
     }
     PassSaveStep();
-    RemovePath(known, path);
+    known.remove(path);
   }
 }
 
@@ -129,63 +215,11 @@ QString FindZoomFile(const QString &base, int layer) {
 }
 
 ZoomReadResult ReadZoomFile(TVehicle &vehicle, const QString &path, int layer) {
-  if (IsZoomLayer(layer) && vehicle.ZoomPresent[layer])
-    return ZoomReadResult::AlreadyPresent;
-  if (!IsZoomLayer(layer))
-    return ZoomReadResult::WrongSignature;
-  // A pipe, a device or a file larger than any zoom file is refused unread.
-  const FileBytes file = ReadRegularFile(path, qint64(MaxZoomFileBytes(layer)));
-  if (file.problem != FileProblem::None)
-    return ZoomReadResult::CannotOpen;
-  ByteReader in(file.bytes);
-  return ReadZoomRecord(in, vehicle, layer);
+  return ReadFile(vehicle, path, layer, MemoryCheck::PerLayer);
 }
 
 ZoomReadResult ReadZoomRecord(ByteReader &in, TVehicle &vehicle, int layer) {
-  if (!IsZoomLayer(layer))
-    return ZoomReadResult::WrongSignature;
-  in.takeUntil(EndOfText);
-  const QByteArrayView signature = in.take(5);
-  if (in.failed() || signature != Signature(layer))
-    return ZoomReadResult::WrongSignature;
-
-  const std::uint8_t form = in.u8();
-  if (form == FormOld) {
-    in.skip(1);
-  } else {
-    in.skip(2);
-    const std::uint32_t flags = in.u32();
-    if (in.ok())
-      vehicle.Flags[layer] = flags;
-  }
-  const std::uint16_t length = in.u16();
-  if (in.failed())
-    return ZoomReadResult::WrongSignature;
-  if (length != vehicle.Length * LayerScale(layer))
-    return ZoomReadResult::WrongLength;
-  // Refused like a damaged record when the machine cannot hold the layer.
-  if (!vehicle.ZoomPresent[layer] && !MemoryAvailable(LayerMemoryBytes(layer)))
-    return ZoomReadResult::WrongSignature;
-
-  vehicle.CreateLayer(layer);
-  vehicle.SideHeight[layer] = in.u16();
-  vehicle.Width[layer] = in.u16();
-  vehicle.FrontHeight[layer] = in.u16();
-  if (form == FormOld) {
-    vehicle.Flags[layer] = in.u16();
-    vehicle.ZoomText[layer] = in.string8(MaxInfoLength, CodePage::Ansi);
-  } else {
-    in.skip(2);
-    vehicle.ZoomText[layer] = in.string16(MaxInfoLength);
-  }
-  const bool read = in.ok() && (vehicle.Flags[layer] & FlagRunCoded
-                                    ? ReadRunGraphics(in, vehicle, layer, RunReading::Plain)
-                                    : ReadByteGraphics(in, vehicle, layer));
-  if (!read) {
-    vehicle.FreeLayer(layer);
-    return ZoomReadResult::WrongSignature;
-  }
-  return ZoomReadResult::Read;
+  return ReadRecord(in, vehicle, layer, MemoryCheck::PerLayer);
 }
 
 void WriteZoomRecord(ByteWriter &out, const TVehicle &vehicle, int layer) {
@@ -212,8 +246,8 @@ QString ZoomTemporaryPath(const QString &zoomFilePath) {
   return info.dir().filePath(u'~' + info.fileName() + QStringLiteral(".tmp"));
 }
 
-bool WriteZoomFile(TVehicle &vehicle, const QString &path, int layer, ReadOnlyFiles readOnly,
-                   FileProblem *problem) {
+bool WriteZoomFile(TVehicle &vehicle, const QString &path, int layer, FolderFlush flush,
+                   ReadOnlyFiles readOnly, FileProblem *problem) {
   if (!IsZoomLayer(layer) || !vehicle.ZoomPresent[layer]) {
     if (problem)
       *problem = FileProblem::SystemError;
@@ -221,7 +255,7 @@ bool WriteZoomFile(TVehicle &vehicle, const QString &path, int layer, ReadOnlyFi
   }
   ByteWriter out;
   WriteZoomRecord(out, vehicle, layer);
-  const ReplaceResult result = WriteReplacing(path, ZoomTemporaryPath, out.data(), readOnly);
+  const ReplaceResult result = WriteReplacing(path, ZoomTemporaryPath, out.data(), readOnly, flush);
   if (problem)
     *problem = result.problem;
   if (result.outcome != ReplaceOutcome::Replaced)
@@ -232,12 +266,13 @@ bool WriteZoomFile(TVehicle &vehicle, const QString &path, int layer, ReadOnlyFi
 
 ZoomFilesToLoad FindZoomFilesToLoad(const TDocument &doc) {
   ZoomFilesToLoad found;
+  const FolderFiles folder = DocumentFolder(doc.FileName);
   for (std::size_t f = 0; f < doc.Fleets.size(); ++f) {
     const auto &vehicles = doc.Fleets[f]->Vehicles;
     for (std::size_t i = 0; i < vehicles.size(); ++i) {
       const QString base = ZoomBaseName(doc.FileName, int(f), FileNumber(i, vehicles[i]->Number));
       for (const int layer : {LayerZoom2, LayerZoom4}) {
-        QString path = FindZoomFile(base, layer);
+        QString path = FindListedZoomFile(folder, base, layer);
         if (!path.isEmpty())
           found.bytes += LayerMemoryBytes(layer);
         found.paths[layer].push_back(std::move(path));
@@ -249,7 +284,7 @@ ZoomFilesToLoad FindZoomFilesToLoad(const TDocument &doc) {
 
 QStringList LoadZoomFiles(TDocument &doc, const ZoomFilesToLoad &found, int layer) {
   QStringList unread;
-  QStringList &known = doc.ZoomFileLists[layer];
+  PathSet &known = doc.ZoomFileLists[layer];
   known.clear();
   std::size_t k = 0;
   for (std::size_t f = 0; f < doc.Fleets.size(); ++f) {
@@ -259,22 +294,23 @@ QStringList LoadZoomFiles(TDocument &doc, const ZoomFilesToLoad &found, int laye
       const QString &path = found.paths[layer][k++];
       if (path.isEmpty())
         continue;
-      if (ReadZoomFile(vehicle, path, layer) != ZoomReadResult::Read) {
+      // FindZoomFilesToLoad's caller asked for the memory of every layer.
+      if (ReadFile(vehicle, path, layer, MemoryCheck::Done) != ZoomReadResult::Read) {
         unread << path;
         continue;
       }
       vehicle.ZoomFilePos[layer] = {std::int8_t(f), std::int8_t(FileNumber(i, vehicle.Number))};
-      if (!ContainsPath(known, path))
-        known << path;
+      known.insert(path);
     }
   }
   return unread;
 }
 
-QStringList WriteZoomFiles(TDocument &doc, int layer, ReadOnlyFiles readOnly,
-                           FileProblem &firstProblem) {
-  QStringList &known = doc.ZoomFileLists[layer];
-  QStringList failed;
+FolderFiles ListDocumentFolder(const TDocument &doc) { return DocumentFolder(doc.FileName); }
+
+void WriteZoomFiles(TDocument &doc, const FolderFiles &folder, int layer, ReadOnlyFiles readOnly,
+                    ZoomWrites &writes) {
+  PathSet &known = doc.ZoomFileLists[layer];
   for (std::size_t f = 0; f < doc.Fleets.size(); ++f) {
     const auto &vehicles = doc.Fleets[f]->Vehicles;
     for (std::size_t v = 0; v < vehicles.size(); ++v) {
@@ -282,18 +318,20 @@ QStringList WriteZoomFiles(TDocument &doc, int layer, ReadOnlyFiles readOnly,
       if (!vehicle.ZoomPresent[layer])
         continue;
       const QString path = ZoomBaseName(doc.FileName, int(f), int(v)) + ZoomExtension(layer);
-      const bool isKnown = ContainsPath(known, path);
+      const bool isKnown = known.contains(path);
       const std::array<std::int8_t, 2> here{std::int8_t(f), std::int8_t(v)};
-      if (vehicle.ZoomModified[layer] || !isKnown || !QFileInfo(path).isFile() ||
+      if (vehicle.ZoomModified[layer] || !isKnown || !folder.contains(path.mid(NameStart(path))) ||
           vehicle.ZoomFilePos[layer] != here) {
         FileProblem problem = FileProblem::None;
-        if (!WriteZoomFile(vehicle, path, layer, readOnly, &problem)) {
+        if (WriteZoomFile(vehicle, path, layer, FolderFlush::Deferred, readOnly, &problem)) {
+          ++writes.written;
+        } else {
           // The file may still hold another vehicle's graphics: the next
           // save must try again even though the position now matches.
           vehicle.ZoomModified[layer] = true;
-          if (failed.isEmpty() && firstProblem == FileProblem::None)
-            firstProblem = problem;
-          failed << path;
+          if (writes.failed.isEmpty())
+            writes.firstProblem = problem;
+          writes.failed << path;
         }
         vehicle.ZoomFilePos[layer] = here;
         if (!isKnown)
@@ -301,33 +339,35 @@ QStringList WriteZoomFiles(TDocument &doc, int layer, ReadOnlyFiles readOnly,
       }
     }
   }
-  return failed;
 }
 
-QStringList RemoveUnusedZoomFiles(TDocument &doc, int layer) {
-  QStringList &known = doc.ZoomFileLists[layer];
-  QStringList unused = known;
+QStringList RemoveUnusedZoomFiles(TDocument &doc, const FolderFiles &folder, int layer) {
+  PathSet &known = doc.ZoomFileLists[layer];
+  PathSet used;
   for (std::size_t f = 0; f < doc.Fleets.size(); ++f) {
     const auto &vehicles = doc.Fleets[f]->Vehicles;
     for (std::size_t v = 0; v < vehicles.size(); ++v)
       if (vehicles[v]->ZoomPresent[layer])
-        RemovePath(unused, ZoomBaseName(doc.FileName, int(f), int(v)) + ZoomExtension(layer));
+        used.insert(ZoomBaseName(doc.FileName, int(f), int(v)) + ZoomExtension(layer));
   }
   // Files of deleted or moved vehicles, of layers switched off and of the
   // older extension. Only this document's own files are ever deleted.
   QStringList failed;
-  for (const QString &path : unused) {
-    if (!BelongsToDocument(path, doc.FileName, layer)) {
-      RemovePath(known, path);
+  PathSet gone;
+  for (const QString &path : known) {
+    if (used.contains(path))
       continue;
-    }
-    if (QFile::remove(path)) {
+    if (!BelongsToDocument(path, doc.FileName, layer)) {
+      gone << path;
+    } else if (QFile::remove(path)) {
       PassSaveStep();
-      RemovePath(known, path);
+      gone << path;
     } else if (!QFileInfo::exists(path)) {
-      RemovePath(known, path);
+      gone << path;
     }
   }
+  for (const QString &path : gone)
+    known.remove(path);
   // Loading finds a vehicle's files under its position, the number the
   // document file now stores: no position without the layer may keep a file
   // that loading would give it.
@@ -335,8 +375,8 @@ QStringList RemoveUnusedZoomFiles(TDocument &doc, int layer) {
     const auto &vehicles = doc.Fleets[f]->Vehicles;
     for (std::size_t v = 0; v < vehicles.size(); ++v)
       if (!vehicles[v]->ZoomPresent[layer])
-        ClearPosition(ZoomBaseName(doc.FileName, int(f), int(v)), *vehicles[v], layer, known,
-                      failed);
+        ClearPosition(folder, ZoomBaseName(doc.FileName, int(f), int(v)), *vehicles[v], layer,
+                      known, failed);
   }
   return failed;
 }

@@ -2,6 +2,7 @@
 
 #include "core/io/byte_reader.h"
 #include "core/io/byte_writer.h"
+#include "core/io/folder_files.h"
 #include "core/model/document.h"
 #include "core/model/vehicle.h"
 #include "core/platform/file_replace.h"
@@ -70,8 +71,11 @@ void WriteZoomRecord(ByteWriter &out, const TVehicle &vehicle, int layer);
 QString ZoomTemporaryPath(const QString &zoomFilePath);
 // Writes the zoom file through a temporary file beside it (WriteReplacing)
 // and clears ZoomModified[layer]; false, with the old file untouched and the
-// reason in `problem` when one is given, when that fails.
+// reason in `problem` when one is given, when that fails. With
+// FolderFlush::Deferred the caller flushes the folder once it has replaced
+// all the files it writes there.
 bool WriteZoomFile(TVehicle &vehicle, const QString &path, int layer,
+                   FolderFlush flush = FolderFlush::Now,
                    ReadOnlyFiles readOnly = ReadOnlyFiles::Refuse, FileProblem *problem = nullptr);
 
 // The zoom files a document just read has, looked up once for the memory
@@ -91,24 +95,33 @@ ZoomFilesToLoad FindZoomFilesToLoad(const TDocument &doc);
 // under). Returns the found files that could not be read, whose layers are
 // left out.
 QStringList LoadZoomFiles(TDocument &doc, const ZoomFilesToLoad &found, int layer);
+// The document's folder as WriteZoomFiles and RemoveUnusedZoomFiles look
+// into it, listed once per save before the first file is written.
+FolderFiles ListDocumentFolder(const TDocument &doc);
 
 // A save writes the zoom files of both layers before it replaces the document
 // file, and deletes what is no longer needed only after that, so that a save
 // cut short at any point leaves a document that opens with every layer: the
 // old document file with its files, or the new one with its new files.
 
-// Writes the zoom files of `layer` that changed, are new, are missing or
-// belong to a vehicle that moved, each through WriteReplacing. Deletes
-// nothing. Returns the paths that could not be written; the first one's
-// reason goes into `firstProblem` when that is still None.
-QStringList WriteZoomFiles(TDocument &doc, int layer, ReadOnlyFiles readOnly,
-                           FileProblem &firstProblem);
+// What writing the zoom files of a save did, over both layers.
+struct ZoomWrites {
+  int written = 0;                              // files replaced
+  QStringList failed;                           // files that could not be written
+  FileProblem firstProblem = FileProblem::None; // why failed.first() could not
+};
+// Writes the zoom files of `layer` that changed, are new, are missing from
+// `folder` or belong to a vehicle that moved, each through WriteReplacing
+// without flushing the folder, which the caller does once after the last;
+// adds what it did to `writes`. Deletes nothing.
+void WriteZoomFiles(TDocument &doc, const FolderFiles &folder, int layer, ReadOnlyFiles readOnly,
+                    ZoomWrites &writes);
 // Once the document file that no longer uses them is in place: deletes this
 // document's recorded files of `layer` that no vehicle uses any more and, at
 // every position whose vehicle has no such layer, the files under the
 // position's name that loading would read into it, so that the saved document
 // loads back with the same layers. Returns the paths that had to go but could
 // not be deleted.
-QStringList RemoveUnusedZoomFiles(TDocument &doc, int layer);
+QStringList RemoveUnusedZoomFiles(TDocument &doc, const FolderFiles &folder, int layer);
 
 } // namespace kwy

@@ -99,8 +99,8 @@ VehicleRecord ReadVehicle(ByteReader &in, int version, const GameTexts &texts, T
   if (!v.ExtentsFit(LayerNormal))
     return SkipGraphics(in, v) ? VehicleRecord::Skipped : VehicleRecord::Ended;
   const bool ok = (v.Flags[LayerNormal] & FlagRunCoded)
-                      ? ReadRunGraphics(in, v, LayerNormal, RunReading::Plain)
-                      : ReadByteGraphics(in, v, LayerNormal);
+                      ? StoreRunGraphics(in, v, LayerNormal, RunReading::Plain)
+                      : StoreByteGraphics(in, v, LayerNormal);
   return ok ? VehicleRecord::Read : VehicleRecord::Ended;
 }
 

@@ -1,5 +1,7 @@
 #include "core/io/byte_reader.h"
 
+#include <algorithm>
+
 namespace kwy {
 
 bool ByteReader::need(qsizetype count) {
@@ -7,6 +9,16 @@ bool ByteReader::need(qsizetype count) {
     return true;
   fail();
   return false;
+}
+
+ByteReader::KeptBytes ByteReader::keep(qsizetype pos, qsizetype count) const {
+  pos = std::clamp<qsizetype>(pos, 0, data_.size());
+  count = std::clamp<qsizetype>(count, 0, data_.size() - pos);
+  // An array made over outside memory (fromRawData) owns nothing to share;
+  // it shows as one without capacity.
+  if (shared_.capacity() >= shared_.size() && !shared_.isEmpty())
+    return {shared_, pos};
+  return {data_.sliced(pos, count).toByteArray(), 0};
 }
 
 void ByteReader::seek(qsizetype pos) {

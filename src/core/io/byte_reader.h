@@ -2,6 +2,7 @@
 
 #include "core/platform/code_page.h"
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
@@ -16,8 +17,10 @@ namespace kwy {
 class ByteReader {
 public:
   explicit ByteReader(QByteArrayView data) : data_(data) {}
-  // The reader only views its bytes: a temporary array would be gone before
-  // the first read.
+  // Reads an array it shares, so that parts of it can outlive the reader
+  // (see keep).
+  explicit ByteReader(const QByteArray &data) : data_(data), shared_(data) {}
+  // A temporary array would be gone before the first read.
   explicit ByteReader(QByteArray &&) = delete;
 
   qsizetype pos() const { return pos_; }
@@ -64,6 +67,15 @@ public:
   // the data ends first.
   QByteArrayView takeUntil(char end);
 
+  // Bytes the reader was given, from `pos` on, held for as long as the
+  // caller keeps them: the array the reader shares, with the bytes at
+  // `offset`, or a copy of just those bytes where it only views them.
+  struct KeptBytes {
+    QByteArray array;
+    qsizetype offset = 0;
+  };
+  KeptBytes keep(qsizetype pos, qsizetype count) const;
+
   // A zero-terminated string of 16-bit units; keeps its first `keep` units
   // and reads the rest up to the terminator.
   QString string16(qsizetype keep);
@@ -74,6 +86,7 @@ private:
   bool need(qsizetype count);
 
   QByteArrayView data_;
+  QByteArray shared_;
   qsizetype pos_ = 0;
   qsizetype failedAt_ = -1;
   bool failed_ = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/fleet.h"
+#include "core/platform/path_set.h"
 
 #include <QString>
 #include <QStringList>
@@ -18,7 +19,7 @@ struct TDocument {
   bool Modified = false;
   bool Named = false;
   // Zoom files known to belong to the document: index 0 zoom 4, 1 zoom 2.
-  std::array<QStringList, ZoomLayerCount> ZoomFileLists;
+  std::array<PathSet, ZoomLayerCount> ZoomFileLists;
   std::vector<std::unique_ptr<TFleet>> Fleets;
   QString InfoText;
 };

@@ -1,6 +1,7 @@
 #include "core/model/vehicle.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace kwy {
 
@@ -13,10 +14,6 @@ constexpr std::array<int, ViewCount + 1> NormalViewOffsets = [] {
   return offsets;
 }();
 static_assert(NormalViewOffsets[ViewCount] == NormalLayerWords);
-
-std::unique_ptr<PixelWord[]> AllocateLayer(int layer) {
-  return std::unique_ptr<PixelWord[]>(new PixelWord[LayerWords(layer)]);
-}
 
 } // namespace
 
@@ -37,9 +34,15 @@ TVehicle::TVehicle(const TVehicle &source)
       CreateLayer(layer, LayerFill::Plain, &source);
 }
 
-TVehicle::~TVehicle() {
-  FreeLayer(LayerZoom2);
-  FreeLayer(LayerZoom4);
+TVehicle::~TVehicle() = default;
+
+ViewSize ShapeExtent(const LayerShape &shape, int view, int layer) {
+  const int l = shape.length * LayerScale(layer);
+  if (ViewIsSide(view))
+    return {l, shape.sideHeight};
+  if (ViewIsRoof(view))
+    return {shape.width, l / 2};
+  return {shape.width, shape.frontHeight};
 }
 
 void TVehicle::CreateLayer(int layer, LayerFill fill, const TVehicle *source) {
@@ -59,11 +62,11 @@ void TVehicle::CreateLayer(int layer, LayerFill fill, const TVehicle *source) {
       b = 4;
   }
 
-  auto block = AllocateLayer(layer);
-  PixelWord *pixels = block.get();
   if (fill == LayerFill::ScaledUp && zoom) {
+    auto block = NewBlock(layer);
+    PixelWord *pixels = block.get();
     for (int v = 0; v < ViewCount; ++v) {
-      const ConstViewPixels from = ViewBuffer(v, c);
+      const ConstViewPixels from = std::as_const(*this).ViewBuffer(v, c);
       const int w = MaxViewWidth[v] * LayerScale(layer);
       const int h = MaxViewHeight[v] * LayerScale(layer);
       PixelWord *to = pixels + ViewOffset(v, layer);
@@ -73,12 +76,12 @@ void TVehicle::CreateLayer(int layer, LayerFill fill, const TVehicle *source) {
           *to++ = row[x / b];
       }
     }
+    layers_[layer] = {std::move(block), std::nullopt};
   } else if (source && source->LayerPresent(layer)) {
-    std::copy_n(source->LayerPixels(layer), LayerWords(layer), pixels);
+    CopyLayer(layer, *source);
   } else {
-    std::fill_n(pixels, LayerWords(layer), Transparent);
+    layers_[layer] = {};
   }
-  Views[layer] = std::move(block);
 
   if (source && source->LayerPresent(layer)) {
     if (!zoom)
@@ -106,43 +109,103 @@ void TVehicle::CreateLayer(int layer, LayerFill fill, const TVehicle *source) {
   }
 }
 
+// A copy takes the stored form where the source still has one, which shares
+// its bytes, and the made buffers only where there is none.
+void TVehicle::CopyLayer(int layer, const TVehicle &source) {
+  const LayerData &from = source.layers_[layer];
+  if (from.stored) {
+    layers_[layer] = {nullptr, from.stored};
+    return;
+  }
+  std::unique_ptr<PixelWord[]> block;
+  if (from.block) {
+    block = std::make_unique_for_overwrite<PixelWord[]>(std::size_t(LayerWords(layer)));
+    std::copy_n(from.block.get(), LayerWords(layer), block.get());
+  }
+  layers_[layer] = {std::move(block), std::nullopt};
+}
+
 void TVehicle::FreeLayer(int layer) {
   if (layer < 0 || layer >= ZoomLayerCount || !ZoomPresent[layer])
     return;
-  Views[layer].reset();
+  layers_[layer] = {};
   ZoomText[layer].clear();
   ZoomPresent[layer] = false;
 }
 
+std::unique_ptr<PixelWord[]> TVehicle::NewBlock(int layer) const {
+  auto block = std::make_unique_for_overwrite<PixelWord[]>(std::size_t(LayerWords(layer)));
+  const LayerData &data = layers_[layer];
+  if (data.stored && data.stored->decode)
+    data.stored->decode(*data.stored, layer, block.get());
+  else
+    std::fill_n(block.get(), LayerWords(layer), Transparent);
+  return block;
+}
+
+PixelWord *TVehicle::MadeBlock(int layer) const {
+  if (!LayerPresent(layer))
+    return nullptr;
+  LayerData &data = layers_[layer];
+  if (!data.block)
+    data.block = NewBlock(layer);
+  return data.block.get();
+}
+
+PixelWord *TVehicle::LayerPixels(int layer) {
+  PixelWord *block = MadeBlock(layer);
+  if (block)
+    layers_[layer].stored.reset();
+  return block;
+}
+
+const PixelWord *TVehicle::LayerPixels(int layer) const { return MadeBlock(layer); }
+
 ViewPixels TVehicle::ViewBuffer(int view, int layer) {
-  const int s = LayerScale(layer);
-  PixelWord *block = LayerPresent(layer) ? Views[layer].get() : nullptr;
-  return {block ? block + ViewOffset(view, layer) : nullptr, MaxViewWidth[view] * s,
-          MaxViewHeight[view] * s};
+  const ViewSize size = BufferSize(view, layer);
+  PixelWord *block = LayerPixels(layer);
+  return {block ? block + ViewOffset(view, layer) : nullptr, size.width, size.height};
 }
 
 ConstViewPixels TVehicle::ViewBuffer(int view, int layer) const {
-  const ViewPixels b = const_cast<TVehicle *>(this)->ViewBuffer(view, layer);
-  return {b.pixels, b.width, b.height};
-}
-
-ViewSize TVehicle::ViewExtent(int view, int layer) const {
-  const int l = Length * LayerScale(layer);
-  if (ViewIsSide(view))
-    return {l, SideHeight[layer]};
-  if (ViewIsRoof(view))
-    return {Width[layer], l / 2};
-  return {Width[layer], FrontHeight[layer]};
+  const ViewSize size = BufferSize(view, layer);
+  const PixelWord *block = LayerPixels(layer);
+  return {block ? block + ViewOffset(view, layer) : nullptr, size.width, size.height};
 }
 
 bool TVehicle::ExtentsFit(int layer) const {
+  const LayerShape shape = Shape(layer);
   for (int v = 0; v < ViewCount; ++v) {
-    const ViewSize e = ViewExtent(v, layer);
-    const ConstViewPixels b = ViewBuffer(v, layer);
+    const ViewSize e = ShapeExtent(shape, v, layer);
+    const ViewSize b = BufferSize(v, layer);
     if (e.width > b.width || e.height > b.height)
       return false;
   }
   return true;
+}
+
+LayerShape TVehicle::Shape(int layer) const {
+  return {Length, SideHeight[layer], Width[layer], FrontHeight[layer], PresentViews(Flags[layer])};
+}
+
+const StoredLayer *TVehicle::Stored(int layer) const {
+  return LayerPresent(layer) && layers_[layer].stored ? &*layers_[layer].stored : nullptr;
+}
+
+void TVehicle::KeepStored(int layer, StoredLayer stored) {
+  if (LayerPresent(layer))
+    layers_[layer] = {nullptr, std::move(stored)};
+}
+
+void TVehicle::MakeLayers() const {
+  for (int layer = 0; layer < LayerCount; ++layer)
+    MadeBlock(layer);
+}
+
+std::unique_ptr<PixelWord[]> TVehicle::UnkeptPixels(int layer) const {
+  if (!LayerPresent(layer) || layers_[layer].block)
+    return nullptr;
+  return NewBlock(layer);
 }
 
 } // namespace kwy

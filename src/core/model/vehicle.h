@@ -1,12 +1,14 @@
 #pragma once
 
 #include "core/model/pixel_word.h"
+#include "core/model/stored_layer.h"
 
 #include <QString>
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace kwy {
 
@@ -69,6 +71,11 @@ struct ViewSize {
   int height = 0;
 };
 
+// The size of view `view`'s buffer in `layer`.
+constexpr ViewSize BufferSize(int view, int layer) {
+  return {MaxViewWidth[view] * LayerScale(layer), MaxViewHeight[view] * LayerScale(layer)};
+}
+
 // A view's buffer: `pixels` holds width x height words, row by row.
 template <typename Word> struct BasicViewPixels {
   Word *pixels = nullptr;
@@ -112,6 +119,20 @@ constexpr bool ViewPresent(int view, std::uint32_t flags) {
 // Word offset of view `view` inside its layer's block of buffers.
 int ViewOffset(int view, int layer);
 
+// The views present under a flags word, bit v for view v.
+constexpr std::uint16_t PresentViews(std::uint32_t flags) {
+  std::uint16_t views = 0;
+  for (int v = 0; v < ViewCount; ++v)
+    if (ViewPresent(v, flags))
+      views |= std::uint16_t(1u << v);
+  return views;
+}
+
+// The extent of a view in a layer of shape `shape`: sides Length x scale by
+// the side height, roofs the width by half that length, ends the width by the
+// front height.
+ViewSize ShapeExtent(const LayerShape &shape, int view, int layer);
+
 // The pixels a new layer starts with: transparent (or, given a source, the
 // source's), or the next coarser layer's scaled up.
 enum class LayerFill { Plain, ScaledUp };
@@ -154,21 +175,56 @@ public:
   void FreeLayer(int layer);
 
   // The buffer of a view of a present layer (pixels null for an absent one).
+  // The first access to a layer makes its buffers, decoding its stored form,
+  // and throws std::bad_alloc, changing nothing, when memory runs out. A
+  // changeable buffer lets the stored form go, since the pixels may change.
   ViewPixels ViewBuffer(int view, int layer);
   ConstViewPixels ViewBuffer(int view, int layer) const;
-  // The whole block of a layer's sixteen buffers, LayerWords(layer) words.
-  PixelWord *LayerPixels(int layer) { return Views[layer].get(); }
-  const PixelWord *LayerPixels(int layer) const { return Views[layer].get(); }
+  // The whole block of a layer's sixteen buffers, LayerWords(layer) words;
+  // made on first access as ViewBuffer makes it.
+  PixelWord *LayerPixels(int layer);
+  const PixelWord *LayerPixels(int layer) const;
 
-  ViewSize ViewExtent(int view, int layer) const;
+  ViewSize ViewExtent(int view, int layer) const { return ShapeExtent(Shape(layer), view, layer); }
   // True when every extent of the layer lies inside its buffer. Readers check
   // it before placing pixels, since stored sizes come from outside.
   bool ExtentsFit(int layer) const;
+  // The sizes and views of a layer as they stand.
+  LayerShape Shape(int layer) const;
+
+  // A present layer's pixels are in one of three states: made (its buffers
+  // exist), stored (kept as read, made on first access) or blank (every
+  // word Transparent, nothing made yet).
+  bool LayerMade(int layer) const { return LayerPresent(layer) && layers_[layer].block; }
+  bool LayerBlank(int layer) const {
+    return LayerPresent(layer) && !layers_[layer].block && !layers_[layer].stored;
+  }
+  // The stored form of a present layer while its pixels are still those it
+  // holds, made or not; null otherwise.
+  const StoredLayer *Stored(int layer) const;
+  // A present layer takes `stored` as its pixels; its buffers go.
+  void KeepStored(int layer, StoredLayer stored);
+  // Makes every present layer that is not made yet, for a window that shows
+  // them; std::bad_alloc as for ViewBuffer, the layers made so far kept.
+  void MakeLayers() const;
+  // The pixels of a layer not made yet, for reading them once without keeping
+  // them: a new block, decoded or blank. Null for a layer made or absent.
+  std::unique_ptr<PixelWord[]> UnkeptPixels(int layer) const;
 
 private:
-  // One block per layer holding its sixteen buffers one after another, so a
-  // layer is a single allocation and a single fill.
-  std::array<std::unique_ptr<PixelWord[]>, LayerCount> Views;
+  struct LayerData {
+    // The sixteen buffers one after another, so a layer is a single
+    // allocation and a single fill; null until made.
+    std::unique_ptr<PixelWord[]> block;
+    std::optional<StoredLayer> stored;
+  };
+  PixelWord *MadeBlock(int layer) const;
+  std::unique_ptr<PixelWord[]> NewBlock(int layer) const;
+  void CopyLayer(int layer, const TVehicle &source);
+
+  // Made on first access, also through the const accessors: the pixels do
+  // not change by being made. Not for use from several threads at once.
+  mutable std::array<LayerData, LayerCount> layers_;
 };
 
 } // namespace kwy

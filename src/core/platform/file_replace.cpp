@@ -122,6 +122,9 @@ bool MoveOver(const QString &from, const Target &target) {
   return moved;
 }
 
+// Write-through moves are on the disk when they return.
+void SyncFolder(const QString &) {}
+
 #else
 
 QByteArray Encoded(const QString &path) { return QFile::encodeName(path); }
@@ -252,10 +255,7 @@ void SyncFolder(const QString &path) {
 }
 
 bool MoveOver(const QString &from, const Target &target) {
-  if (::rename(Encoded(from).constData(), Encoded(target.path).constData()) != 0)
-    return false;
-  SyncFolder(target.path);
-  return true;
+  return ::rename(Encoded(from).constData(), Encoded(target.path).constData()) == 0;
 }
 
 #endif
@@ -303,12 +303,19 @@ StagedFile StageReplacement(const QString &path, TemporaryName temporaryName, QB
   return staged;
 }
 
-ReplaceResult CommitReplacement(const StagedFile &staged) {
+void FlushFolder(const QString &path) { SyncFolder(path); }
+
+ReplaceResult CommitReplacement(const StagedFile &staged, FolderFlush flush) {
   if (staged.result.outcome != ReplaceOutcome::Replaced)
     return staged.result;
   // Looked at again: on Windows, how the file is replaced depends on it.
   if (!MoveOver(staged.temporary, Resolve(staged.target)))
     return {ReplaceOutcome::ReplaceFailed, FileProblem::SystemError, staged.path};
+  // The caller's deferred flush is of the folder that holds the path.
+  const bool elsewhere =
+      QFileInfo(staged.target).absolutePath() != QFileInfo(staged.path).absolutePath();
+  if (flush == FolderFlush::Now || elsewhere)
+    SyncFolder(staged.target);
   PassSaveStep();
   return {};
 }
@@ -319,8 +326,8 @@ void DiscardStaged(const StagedFile &staged) {
 }
 
 ReplaceResult WriteReplacing(const QString &path, TemporaryName temporaryName, QByteArrayView data,
-                             ReadOnlyFiles readOnly) {
-  return CommitReplacement(StageReplacement(path, temporaryName, data, readOnly));
+                             ReadOnlyFiles readOnly, FolderFlush flush) {
+  return CommitReplacement(StageReplacement(path, temporaryName, data, readOnly), flush);
 }
 
 } // namespace kwy

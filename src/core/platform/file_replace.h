@@ -12,6 +12,16 @@ namespace kwy {
 // attribute). The editor asks the user first; nothing else replaces one.
 enum class ReadOnlyFiles { Refuse, Replace };
 
+// When a replaced name becomes durable: at once, or at one FlushFolder after
+// a group of replacements in the same folder, which saves a flush per file.
+// A file whose link leads into another folder is flushed at once all the
+// same.
+enum class FolderFlush { Now, Deferred };
+
+// Makes the names replaced in the folder holding `path` durable. Where a
+// replacement is durable by itself (Windows), nothing is left to do.
+void FlushFolder(const QString &path);
+
 enum class ReplaceOutcome {
   Replaced,
   Refused,         // what stands at the path may not be replaced; nothing was written
@@ -55,7 +65,8 @@ QString OtherTemporaryName(const QString &designed, int n);
 // A hard link to the old file keeps the old content: the new file is another
 // file under the same name.
 ReplaceResult WriteReplacing(const QString &path, TemporaryName temporaryName, QByteArrayView data,
-                             ReadOnlyFiles readOnly = ReadOnlyFiles::Refuse);
+                             ReadOnlyFiles readOnly = ReadOnlyFiles::Refuse,
+                             FolderFlush flush = FolderFlush::Now);
 
 // WriteReplacing in two halves, for a save that must have other files in
 // place between the two: Stage writes the temporary file (or refuses, as
@@ -69,7 +80,7 @@ struct StagedFile {
 };
 StagedFile StageReplacement(const QString &path, TemporaryName temporaryName, QByteArrayView data,
                             ReadOnlyFiles readOnly = ReadOnlyFiles::Refuse);
-ReplaceResult CommitReplacement(const StagedFile &staged);
+ReplaceResult CommitReplacement(const StagedFile &staged, FolderFlush flush = FolderFlush::Now);
 void DiscardStaged(const StagedFile &staged);
 
 } // namespace kwy

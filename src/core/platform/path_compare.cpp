@@ -17,4 +17,12 @@ bool SamePath(const QString &a, const QString &b) {
              .compare(QDir::cleanPath(QDir::fromNativeSeparators(b)), FileNameCase()) == 0;
 }
 
+QString NameKey(const QString &name) {
+  return FileNameCase() == Qt::CaseInsensitive ? name.toCaseFolded() : name;
+}
+
+QString PathKey(const QString &path) {
+  return NameKey(QDir::cleanPath(QDir::fromNativeSeparators(path)));
+}
+
 } // namespace kwy

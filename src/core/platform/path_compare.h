@@ -10,6 +10,13 @@ namespace kwy {
 // not followed.
 bool SamePath(const QString &a, const QString &b);
 
+// The form of a path by which SamePath tells files apart: two paths name the
+// same file when their keys are equal, so sets of paths can be kept by key.
+QString PathKey(const QString &path);
+
+// The form of a file name by which the file system tells names apart.
+QString NameKey(const QString &name);
+
 // How the file system compares letters in file names.
 Qt::CaseSensitivity FileNameCase();
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -63,6 +65,34 @@ public:
   void inform(const QString &caption, const QString &text) {
     message(PromptIcon::None, PromptButtons::Ok, caption, text);
   }
+
+  // The window the boxes and dialogs shown now belong to, and stack above,
+  // or null for the prompter's own; PromptOwner sets it for a while.
+  QObject *owner() const { return owner_; }
+  QObject *setOwner(QObject *owner) {
+    QObject *previous = owner_;
+    owner_ = owner;
+    return previous;
+  }
+
+private:
+  QPointer<QObject> owner_;
+};
+
+// While it lasts, every box and dialog the prompter shows belongs to `owner`:
+// a dialog that asks something says so, so that the box stacks above it, not
+// behind it with the main window.
+class PromptOwner {
+public:
+  PromptOwner(Prompter &prompter, QObject *owner)
+      : prompter_(prompter), previous_(prompter.setOwner(owner)) {}
+  ~PromptOwner() { prompter_.setOwner(previous_); }
+  PromptOwner(const PromptOwner &) = delete;
+  PromptOwner &operator=(const PromptOwner &) = delete;
+
+private:
+  Prompter &prompter_;
+  QPointer<QObject> previous_;
 };
 
 } // namespace kwy

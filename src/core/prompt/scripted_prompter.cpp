@@ -2,6 +2,11 @@
 
 namespace kwy {
 
+void ScriptedPrompter::record(Record r) {
+  r.owner = owner();
+  records_.push_back(std::move(r));
+}
+
 QVariant ScriptedPrompter::next() {
   if (script_.empty())
     return {};
@@ -12,7 +17,7 @@ QVariant ScriptedPrompter::next() {
 
 PromptAnswer ScriptedPrompter::message(PromptIcon icon, PromptButtons buttons,
                                        const QString &caption, const QString &text) {
-  records_.push_back({Kind::Message, icon, buttons, caption, text, {}});
+  record({Kind::Message, icon, buttons, caption, text, {}});
   if (buttons == PromptButtons::Ok)
     return PromptAnswer::Ok;
   if (const QVariant v = next(); v.isValid())
@@ -22,7 +27,7 @@ PromptAnswer ScriptedPrompter::message(PromptIcon icon, PromptButtons buttons,
 
 std::optional<QString> ScriptedPrompter::nextText(Kind kind, const QString &caption,
                                                   const QString &text) {
-  records_.push_back({kind, PromptIcon::None, PromptButtons::OkCancel, caption, text, {}});
+  record({kind, PromptIcon::None, PromptButtons::OkCancel, caption, text, {}});
   const QVariant v = next();
   if (!v.isValid())
     return std::nullopt;
@@ -49,7 +54,7 @@ std::optional<QString> ScriptedPrompter::saveFile(const FileDialogRequest &reque
 }
 
 std::optional<std::uint32_t> ScriptedPrompter::chooseColor(const ColorDialogRequest &) {
-  records_.push_back({Kind::Color, PromptIcon::None, PromptButtons::OkCancel, {}, {}, {}});
+  record({Kind::Color, PromptIcon::None, PromptButtons::OkCancel, {}, {}, {}});
   const QVariant v = next();
   if (!v.isValid())
     return std::nullopt;

@@ -25,6 +25,8 @@ public:
     QString caption; // box caption or dialog title
     QString text;    // box text or prompt
     QString filter;  // file dialogs: the filter pairs
+    // The window the box belonged to (PromptOwner), null for the prompter's.
+    const QObject *owner = nullptr;
   };
 
   // Answers, consumed in order. A PromptAnswer for a box; a QString (or an
@@ -47,6 +49,7 @@ public:
   std::optional<QString> chooseFolder(const QString &prompt, const QString &folder) override;
 
 private:
+  void record(Record r);
   // The next answer; an invalid one once the script is used up.
   QVariant next();
   std::optional<QString> nextText(Kind kind, const QString &caption, const QString &text);

@@ -12,6 +12,7 @@ const QString ImportDirName = QStringLiteral("P2");
 const QString LangFileName = QStringLiteral("LangFile");
 const QString WindowPosName = QStringLiteral("WindowPos");
 const QString SingleSelName = QStringLiteral("SingleSel");
+const QString PixelGridName = QStringLiteral("PixelGrid");
 const QString MemoryBudgetName = QStringLiteral("MemoryBudget");
 
 QString HistoryName(int index) { return QStringLiteral("H%1").arg(index); }
@@ -40,6 +41,8 @@ AppSettings ReadSettings(SettingsStore &store, const QString &programFolder) {
     settings.WindowPos = DecodeWindowPlacement(*pos);
   if (const auto single = store.Integer(SingleSelName))
     settings.SingleSel = *single != 0;
+  if (const auto grid = store.Integer(PixelGridName))
+    settings.PixelGrid = *grid != 0;
   settings.MemoryBudgetMiB = StoredMemoryBudget(store);
   return settings;
 }
@@ -63,6 +66,8 @@ bool WriteSettings(SettingsStore &store, const AppSettings &settings) {
   store.SetString(LangFileName, settings.LangFile);
   if (settings.SingleSel)
     store.SetInteger(SingleSelName, *settings.SingleSel ? 1 : 0);
+  if (settings.PixelGrid)
+    store.SetInteger(PixelGridName, *settings.PixelGrid ? 1 : 0);
   if (settings.WindowPos)
     store.SetBinary(WindowPosName, EncodeWindowPlacement(*settings.WindowPos));
   if (settings.MemoryBudgetMiB)

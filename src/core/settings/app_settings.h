@@ -14,7 +14,7 @@ class SettingsStore;
 
 // Everything the program keeps between runs, under the value names H0 to H6
 // (history), P1 (last document folder), P2 (last import folder), LangFile,
-// WindowPos, SingleSel and MemoryBudget.
+// WindowPos, SingleSel, PixelGrid and MemoryBudget.
 struct AppSettings {
   RecentFiles History;
   QString DocumentFolder;
@@ -22,6 +22,7 @@ struct AppSettings {
   QString LangFile;
   std::optional<WindowPlacement> WindowPos;
   std::optional<bool> SingleSel;
+  std::optional<bool> PixelGrid;
   // The memory one document may take, in MiB (SetMemoryBudget); only a
   // value the user put there, never written otherwise, and nothing unless it
   // is a whole number above 0.
@@ -38,12 +39,12 @@ std::optional<int> StoredMemoryBudget(const SettingsStore &store);
 
 // Reads the settings. An empty store is a first start: the first values are
 // written (empty history, both folders `programFolder`, the default language
-// file) and then read like any others. A WindowPos or SingleSel value that
-// does not convert is left out.
+// file) and then read like any others. A WindowPos, SingleSel or PixelGrid
+// value that does not convert is left out.
 AppSettings ReadSettings(SettingsStore &store, const QString &programFolder);
 
-// Writes every value, WindowPos and SingleSel only when set; reports whether
-// the store took them.
+// Writes every value, WindowPos, SingleSel and PixelGrid only when set;
+// reports whether the store took them.
 bool WriteSettings(SettingsStore &store, const AppSettings &settings);
 
 } // namespace kwy

@@ -88,16 +88,22 @@ PixelSnapshot PixelSnapshot::Take(const TVehicle &vehicle, const PixelSnapshot *
   return snapshot;
 }
 
-void PixelSnapshot::RestoreInto(TVehicle &vehicle) const {
+bool PixelSnapshot::RestoreInto(TVehicle &vehicle) const {
+  bool changed = false;
   for (int layer = 0; layer < LayerCount; ++layer) {
     if (!vehicle.LayerPresent(layer) || !hasLayer(layer))
       continue;
-    for (int v = 0; v < ViewCount; ++v)
+    for (int v = 0; v < ViewCount; ++v) {
+      if (!views_[layer][v]->DecodeInto(vehicle.ViewBuffer(v, layer).pixels))
+        continue;
+      changed = true;
       // The layer's zoom file may hold the pixels stepped away from, written
       // by a save since: the next save must write it again.
-      if (views_[layer][v]->DecodeInto(vehicle.ViewBuffer(v, layer).pixels) && layer != LayerNormal)
+      if (layer != LayerNormal)
         vehicle.ZoomModified[layer] = true;
+    }
   }
+  return changed;
 }
 
 } // namespace kwy

@@ -21,8 +21,13 @@ public:
   // Puts the pixels back into every layer present in both the vehicle and the
   // snapshot, and marks a zoom layer whose pixels this changed as modified, so
   // that its zoom file is written again; sizes, flags and everything else of
-  // the vehicle stay.
-  void RestoreInto(TVehicle &vehicle) const;
+  // the vehicle stay. True when any pixel changed.
+  bool RestoreInto(TVehicle &vehicle) const;
+
+  // Whether both hold the same layers and every view of this one is shared
+  // with `other`: taken with `other` as the previous snapshot, the pixels
+  // were all the same.
+  bool SharesEveryView(const PixelSnapshot &other) const { return views_ == other.views_; }
 
   bool hasLayer(int layer) const { return views_[layer][0] != nullptr; }
 

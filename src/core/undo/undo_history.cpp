@@ -5,49 +5,93 @@
 namespace kwy {
 
 void UndoHistory::TakeSnapshot(const TVehicle &vehicle, Snapshot when) {
+  Take(vehicle, when, std::nullopt);
+}
+
+void UndoHistory::TakeSnapshot(const TVehicle &vehicle, Snapshot when,
+                               const MovedSelection &moved) {
+  Take(vehicle, when, moved);
+}
+
+void UndoHistory::Take(const TVehicle &vehicle, Snapshot when,
+                       const std::optional<MovedSelection> &moved) {
   if (when == Snapshot::Busy)
     return;
   if (when == Snapshot::IfEmpty && UndoSlots[0])
     return;
+  // The state shown is the most likely to share views with the new one.
+  const std::optional<PixelSnapshot> &shown = UndoSlots[UndoIndex];
+  PixelSnapshot snapshot = PixelSnapshot::Take(vehicle, shown ? &*shown : nullptr);
+  if (when == Snapshot::IfChanged && shown && snapshot.SharesEveryView(*shown))
+    return;
+  Record(std::move(snapshot), moved);
+}
+
+void UndoHistory::Record(PixelSnapshot snapshot, const std::optional<MovedSelection> &moved) {
   // Drop the undone states 0 .. k-1 and move slots k .. 7 to 1 .. 8-k; with k
   // = 0 this moves every slot one down and drops slot 7.
   const int k = UndoIndex;
-  std::array<std::optional<PixelSnapshot>, SlotCount> moved;
-  for (int from = k; from < SlotCount && from - k + 1 < SlotCount; ++from)
-    moved[from - k + 1] = std::move(UndoSlots[from]);
-  UndoSlots = std::move(moved);
+  std::array<std::optional<PixelSnapshot>, SlotCount> states;
+  std::array<std::optional<MovedSelection>, SlotCount> moves;
+  for (int from = k; from < SlotCount && from - k + 1 < SlotCount; ++from) {
+    states[from - k + 1] = std::move(UndoSlots[from]);
+    moves[from - k + 1] = moves_[from];
+  }
+  UndoSlots = std::move(states);
+  moves_ = moves;
   UndoIndex = 0;
-  // Slot 1 now holds the state the vehicle showed, the most likely to share
-  // views with the new one.
-  const std::optional<PixelSnapshot> &shown = UndoSlots[1];
-  UndoSlots[0] = PixelSnapshot::Take(vehicle, shown ? &*shown : nullptr);
+  UndoSlots[0] = std::move(snapshot);
+  moves_[0] = moved;
 }
 
 bool UndoHistory::RestoreSnapshot(TVehicle &vehicle) const {
+  return Restore(vehicle) != Step::EmptySlot;
+}
+
+UndoHistory::Step UndoHistory::Restore(TVehicle &vehicle) const {
   if (!UndoSlots[UndoIndex])
-    return false;
-  UndoSlots[UndoIndex]->RestoreInto(vehicle);
-  return true;
+    return Step::EmptySlot;
+  return UndoSlots[UndoIndex]->RestoreInto(vehicle) ? Step::Changed : Step::Unchanged;
 }
 
 bool UndoHistory::Undo(TVehicle &vehicle) {
-  if (!CanUndo())
-    return false;
-  ++UndoIndex;
-  return RestoreSnapshot(vehicle);
+  const Step step = UndoStep(vehicle);
+  return step == Step::Unchanged || step == Step::Changed;
 }
 
 bool UndoHistory::Redo(TVehicle &vehicle) {
+  const Step step = RedoStep(vehicle);
+  return step == Step::Unchanged || step == Step::Changed;
+}
+
+UndoHistory::Step UndoHistory::UndoStep(TVehicle &vehicle) {
+  stepSelection_.reset();
+  if (!CanUndo())
+    return Step::Unavailable;
+  // The state undone is the one shown until now.
+  if (const auto &moved = moves_[UndoIndex])
+    stepSelection_ = moved->before;
+  ++UndoIndex;
+  return Restore(vehicle);
+}
+
+UndoHistory::Step UndoHistory::RedoStep(TVehicle &vehicle) {
+  stepSelection_.reset();
   if (!CanRedo())
-    return false;
+    return Step::Unavailable;
   --UndoIndex;
-  return RestoreSnapshot(vehicle);
+  if (const auto &moved = moves_[UndoIndex])
+    stepSelection_ = moved->after;
+  return Restore(vehicle);
 }
 
 void UndoHistory::ClearUndo() {
   for (auto &slot : UndoSlots)
     slot.reset();
+  for (auto &moved : moves_)
+    moved.reset();
   UndoIndex = 0;
+  stepSelection_.reset();
 }
 
 int UndoHistory::filledSlots() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/drawing/selection.h"
 #include "core/undo/pixel_snapshot.h"
 
 #include <array>
@@ -13,18 +14,32 @@ enum class Snapshot {
   IfEmpty, // only into an empty history: otherwise the previous operation's
            // closing copy already holds the state an operation begins with
   Busy,    // never: the running operation took its copy when it began
+  // only when the pixels differ from those of the state shown (slot
+  // UndoIndex): an operation that changed nothing is no step and leaves the
+  // undone states to be redone
+  IfChanged,
+};
+
+// The selection before and after an operation that moved it with its pixels.
+struct MovedSelection {
+  SelectionCorners before;
+  SelectionCorners after;
 };
 
 // An editor window's linear history of a vehicle's pixels: eight slots, slot 0
 // the newest; UndoIndex is the slot whose state the vehicle shows. Slots below
 // UndoIndex hold undone states that can be redone, slots above it older ones.
-// Only pixels come back: sizes, flags, texts and steam points stay.
+// Only pixels come back: sizes, flags, texts and steam points stay. A step
+// that moved the selection keeps where it moved it from and to, so that its
+// undo and redo can put the frame back around its pixels.
 class UndoHistory {
 public:
   static constexpr int SlotCount = 8;
 
   // Records the present state as `when` says. Undone states are discarded.
   void TakeSnapshot(const TVehicle &vehicle, Snapshot when);
+  // The same for the closing state of an operation that moved the selection.
+  void TakeSnapshot(const TVehicle &vehicle, Snapshot when, const MovedSelection &moved);
 
   // Puts the pixels of slot UndoIndex into the vehicle; false when that slot
   // is empty ("Wrong Undo Index").
@@ -36,6 +51,16 @@ public:
   bool Undo(TVehicle &vehicle);
   bool Redo(TVehicle &vehicle);
 
+  // What a step did: not available, stepped to an empty slot ("Wrong Undo
+  // Index"), or restored pixels that were all as they are or some of which
+  // changed.
+  enum class Step { Unavailable, EmptySlot, Unchanged, Changed };
+  Step UndoStep(TVehicle &vehicle);
+  Step RedoStep(TVehicle &vehicle);
+  // After a step: the selection the state stepped to had, when the step
+  // undid or redid a move of the selection; nothing otherwise.
+  const std::optional<SelectionCorners> &StepSelection() const { return stepSelection_; }
+
   void ClearUndo();
 
   int undoIndex() const { return UndoIndex; }
@@ -44,8 +69,16 @@ public:
   std::size_t memoryBytes() const;
 
 private:
+  void Take(const TVehicle &vehicle, Snapshot when, const std::optional<MovedSelection> &moved);
+  // Puts `snapshot` into slot 0 after dropping the undone states.
+  void Record(PixelSnapshot snapshot, const std::optional<MovedSelection> &moved);
+  Step Restore(TVehicle &vehicle) const;
+
   std::array<std::optional<PixelSnapshot>, SlotCount> UndoSlots;
+  // The move of the selection that led to each slot's state, if one did.
+  std::array<std::optional<MovedSelection>, SlotCount> moves_;
   int UndoIndex = 0;
+  std::optional<SelectionCorners> stepSelection_;
 };
 
 } // namespace kwy

@@ -33,6 +33,9 @@ public:
   // Shows the game import dialog modally; it inserts into the active fleet
   // window.
   virtual void ShowImportDialog() = 0;
+  // The status bar's readout of what lies under the mouse in an editor;
+  // empty to clear it.
+  virtual void ShowPointerInfo(const QString &text) = 0;
 };
 
 } // namespace kwy

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QEvent>
+#include <QMetaObject>
 
 class QLabel;
 class QPushButton;
@@ -28,11 +30,24 @@ public:
   Editor *EditorForm() const { return editor_; }
 
 protected:
+  // A title and a close button only: the size is fixed, and a dialog its
+  // editor waits on has nothing to minimise to.
   EditorDialog(QSize clientSize, QWidget *parent)
       : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint |
                             Qt::MSWindowsFixedSizeDialogHint) {
     setFixedSize(clientSize);
+  }
+
+  // Some window managers offer minimise and maximise on every window,
+  // whatever it asks for; a minimised modal dialog would leave the program
+  // blocked with nothing to click, so the dialog comes straight back.
+  void changeEvent(QEvent *event) override {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized))
+      QMetaObject::invokeMethod(
+          this, [this] { setWindowState(windowState() & ~Qt::WindowMinimized); },
+          Qt::QueuedConnection);
   }
 
   Editor *editor_ = nullptr;

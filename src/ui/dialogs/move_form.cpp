@@ -118,6 +118,7 @@ void TMoveForm::MoveBtnClick() {
   // reach before the start of the roof buffer.
   const std::optional<int> p = WholeNumber(RoofEdit->text());
   if (!p || !RoofPartAllowed(vehicle, layer, n, *p)) {
+    const PromptOwner owner(prompter_, this);
     prompter_.error(text_(texts::message::ErrorCaption, LangEntry::Keep),
                     FormatLangText(text_(texts::move::RoofPartRange, LangEntry::Keep),
                                    RoofRows(vehicle, layer)));

@@ -2,6 +2,7 @@
 
 #include "ui/dialogs/input_text_dialog.h"
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -47,9 +48,21 @@ QString QtPrompter::QtFilter(const QString &filter) {
   return filters.join(QStringLiteral(";;"));
 }
 
+QWidget *QtPrompter::BoxParent() const {
+  if (auto *window = qobject_cast<QWidget *>(owner()))
+    return window;
+  if (QWidget *modal = QApplication::activeModalWidget())
+    return modal;
+  return parent_;
+}
+
+QString QtPrompter::BoxText(const QString &text) {
+  return QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+}
+
 PromptAnswer QtPrompter::message(PromptIcon icon, PromptButtons buttons, const QString &caption,
                                  const QString &text) {
-  QMessageBox box(BoxIcon(icon), caption, text, BoxButtons(buttons), parent_);
+  QMessageBox box(BoxIcon(icon), caption, BoxText(text), BoxButtons(buttons), BoxParent());
   switch (box.exec()) {
   case QMessageBox::Yes: return PromptAnswer::Yes;
   case QMessageBox::No: return PromptAnswer::No;
@@ -62,8 +75,8 @@ PromptAnswer QtPrompter::message(PromptIcon icon, PromptButtons buttons, const Q
 std::optional<QString> QtPrompter::inputText(const InputTextRequest &request) {
   const QString cancel =
       request.cancelCaption.isEmpty() ? QStringLiteral("Cancel") : request.cancelCaption;
-  TInputTextDialog dialog(request.caption, request.prompt, request.text, request.maxLength, cancel,
-                          parent_);
+  TInputTextDialog dialog(request.caption, BoxText(request.prompt), request.text, request.maxLength,
+                          cancel, BoxParent());
   if (!request.okCaption.isEmpty())
     dialog.OkButton->setText(request.okCaption);
   if (dialog.exec() != QDialog::Accepted)
@@ -72,13 +85,13 @@ std::optional<QString> QtPrompter::inputText(const InputTextRequest &request) {
 }
 
 std::optional<QString> QtPrompter::openFile(const FileDialogRequest &request) {
-  const QString path = QFileDialog::getOpenFileName(parent_, request.title, request.folder,
+  const QString path = QFileDialog::getOpenFileName(BoxParent(), request.title, request.folder,
                                                     QtFilter(request.filter));
   return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
 }
 
 std::optional<QString> QtPrompter::saveFile(const FileDialogRequest &request) {
-  QFileDialog dialog(parent_, request.title, request.folder, QtFilter(request.filter));
+  QFileDialog dialog(BoxParent(), request.title, request.folder, QtFilter(request.filter));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(request.defaultExtension);
   if (!request.fileName.isEmpty())
@@ -96,14 +109,14 @@ std::optional<std::uint32_t> QtPrompter::chooseColor(const ColorDialogRequest &r
   };
   for (int i = 0; i < 16; ++i)
     QColorDialog::setCustomColor(i, toQColor(request.customColors[i]));
-  const QColor c = QColorDialog::getColor(toQColor(request.color), parent_);
+  const QColor c = QColorDialog::getColor(toQColor(request.color), BoxParent());
   if (!c.isValid())
     return std::nullopt;
   return std::uint32_t(c.red()) | (std::uint32_t(c.green()) << 8) | (std::uint32_t(c.blue()) << 16);
 }
 
 std::optional<QString> QtPrompter::chooseFolder(const QString &prompt, const QString &folder) {
-  const QString path = QFileDialog::getExistingDirectory(parent_, prompt, folder);
+  const QString path = QFileDialog::getExistingDirectory(BoxParent(), prompt, folder);
   return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
 }
 

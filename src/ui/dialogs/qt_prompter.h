@@ -13,6 +13,14 @@ public:
   explicit QtPrompter(QWidget *parent = nullptr) : parent_(parent) {}
   void setParent(QWidget *parent) { parent_ = parent; }
 
+  // The window a box opened now is parented to, so that it stacks above it:
+  // the owner a dialog named (PromptOwner), else the modal window in front
+  // (a box opened while one is shown belongs to it), else the main window.
+  QWidget *BoxParent() const;
+  // A text as a box shows it: the language files' line breaks (CR LF) as
+  // plain LF, so that no carriage return is read out.
+  static QString BoxText(const QString &text);
+
   PromptAnswer message(PromptIcon icon, PromptButtons buttons, const QString &caption,
                        const QString &text) override;
   std::optional<QString> inputText(const InputTextRequest &request) override;

@@ -143,6 +143,7 @@ void TSteamForm::bMoveClick() {
   if (!editor_)
     return;
   SteamEditor &editor = *editor_;
+  const PromptOwner owner(prompter_, this);
   const QString caption = text_(texts::message::InformationCaption, LangEntry::Keep);
   if (editor.Layer() != LayerNormal) {
     if (prompter_.message(PromptIcon::Information, PromptButtons::YesNo, caption,
@@ -166,6 +167,7 @@ void TSteamForm::bEditLenClick() {
   TVehicle &vehicle = editor_->Vehicle();
   const int limit = SteamLengthLimit(vehicle, point);
   std::int16_t &length = vehicle.Steam[std::size_t(3 * point + 2)];
+  const PromptOwner owner(prompter_, this);
   for (;;) {
     InputTextRequest request;
     request.caption = text_(texts::message::SteamLengthCaption, LangEntry::Keep);

@@ -6,6 +6,8 @@
 #include "ui/editor/vehicle_form.h"
 #include "ui/pictures/tool_cursors.h"
 
+#include <QRegion>
+
 namespace kwy {
 
 TVehicle &EditorToolsHost::Vehicle() const { return form_.Vehicle(); }
@@ -18,6 +20,13 @@ std::optional<int> EditorToolsHost::ViewOfBox(int tag) const {
 
 void EditorToolsHost::PaintView(int tag) { form_.PaintView(tag); }
 void EditorToolsHost::PaintViewArea(int tag, const QRect &area) { form_.PaintView(tag, area); }
+
+void EditorToolsHost::PaintViewAreas(int tag, const std::vector<QRect> &areas) {
+  QRegion region;
+  for (const QRect &area : areas)
+    region += area;
+  form_.PaintViewRegion(tag, region);
+}
 void EditorToolsHost::MarkModified() { form_.MarkModified(); }
 
 void EditorToolsHost::SetSteamCursor(bool placing) {
@@ -36,6 +45,7 @@ void EditorToolsHost::ShowSteamDialog() {
 }
 
 Tool EditorToolsHost::CurrentTool() const { return panel_.CurrentTool(); }
+FillMode EditorToolsHost::CurrentFillMode() const { return panel_.CurrentFillMode(); }
 PixelWord EditorToolsHost::MouseColor(int slot) const { return panel_.MouseColor(slot); }
 
 void EditorToolsHost::SetMouseColor(int slot, PixelWord word, TypeList list) {

@@ -19,12 +19,14 @@ public:
   std::optional<int> ViewOfBox(int tag) const override;
   void PaintView(int tag) override;
   void PaintViewArea(int tag, const QRect &area) override;
+  void PaintViewAreas(int tag, const std::vector<QRect> &areas) override;
   void MarkModified() override;
   void SetSteamCursor(bool placing) override;
   int SteamSelectedRow() const override;
   void ShowSteamDialog() override;
 
   Tool CurrentTool() const override;
+  FillMode CurrentFillMode() const override;
   PixelWord MouseColor(int slot) const override;
   void SetMouseColor(int slot, PixelWord word, TypeList list) override;
   void UpdateSelectionInfo() override;

@@ -18,6 +18,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <new>
 #include <utility>
 
 namespace kwy {
@@ -26,14 +28,36 @@ namespace {
 
 constexpr int UpDownWidth = 64;
 
-// An up-down: its arrows (and the arrow keys) step the value, which cannot be
-// typed; the size takes effect when the mouse or the key is released.
+// An up-down: its arrows (and the arrow keys) step the value, and the size
+// takes effect when the mouse or the key is released. A value may also be
+// typed: it takes effect on Enter or when the field loses the focus, brought
+// into the limits and onto the steps the arrows make.
 class SizeUpDown : public QSpinBox {
 public:
   SizeUpDown(QWidget *parent, const char *name) : QSpinBox(parent) {
     setObjectName(name);
-    lineEdit()->setReadOnly(true);
     setFixedWidth(UpDownWidth);
+    setKeyboardTracking(false);
+  }
+
+protected:
+  // Any number may be typed, also one beyond the limits, which fixup then
+  // brings to the nearest limit; only other characters are refused. A field
+  // left empty shows the size it had.
+  QValidator::State validate(QString &input, int &pos) const override {
+    const QValidator::State state = QSpinBox::validate(input, pos);
+    if (state != QValidator::Invalid)
+      return state;
+    for (const QChar c : input)
+      if (!c.isDigit())
+        return QValidator::Invalid;
+    return QValidator::Intermediate;
+  }
+  void fixup(QString &input) const override {
+    bool ok = false;
+    const int value = input.toInt(&ok);
+    if (ok)
+      input = QString::number(std::clamp(value, minimum(), maximum()));
   }
 };
 
@@ -118,6 +142,7 @@ void PropertyPages::BuildSizeSheet(QWidget *sheet) {
     QSpinBox *upDown = new SizeUpDown(sheet, upDowns[row].second);
     *upDowns[row].first = upDown;
     upDown->installEventFilter(this);
+    connect(upDown, &QSpinBox::editingFinished, this, [this, upDown] { SizeTyped(upDown); });
     auto *label = new QLabel(sheet);
     label->setObjectName(labels[row].second);
     *labels[row].first = label;
@@ -319,6 +344,23 @@ void PropertyPages::ud0MouseUp(QSpinBox *upDown) {
     editor_.MarkModified();
 }
 
+void PropertyPages::SizeTyped(QSpinBox *upDown) {
+  if (guard_)
+    return;
+  for (const SizeRow &row : SizeRows(*this)) {
+    if (row.upDown != upDown)
+      continue;
+    // The arrows step from the smallest size: a typed size between two steps
+    // takes the lower one.
+    const SizeRange range = SizeRangeOf(row.kind, editor_.Layer());
+    const int value = range.clamp(upDown->value());
+    guard_ = true;
+    upDown->setValue(value - (value - range.minimum) % range.step);
+    guard_ = false;
+  }
+  ud0MouseUp(upDown);
+}
+
 bool PropertyPages::ApplySizes() {
   TVehicle &v = editor_.Vehicle();
   const int layer = editor_.Layer();
@@ -342,11 +384,26 @@ bool PropertyPages::ApplySizes() {
 void PropertyPages::cbZoomClick(int layer) {
   if (guard_)
     return;
-  const ZoomSwitchOutcome outcome =
-      SwitchZoomLayer(editor_.Vehicle(), layer, editor_.ZoomFileBase(),
-                      [this, layer](ZoomQuestion question) { return Confirm(question, layer); });
+  TVehicle &vehicle = editor_.Vehicle();
+  QCheckBox *box = layer == LayerZoom2 ? cbZoom2 : cbZoom4;
+  ZoomSwitchOutcome outcome;
+  try {
+    outcome = SwitchZoomLayer(vehicle, layer, editor_.ZoomFileBase(),
+                              [this, layer](ZoomQuestion q) { return Confirm(q, layer); });
+    // The editor shows a layer read from its file at once: it is made here,
+    // not first in a paint.
+    if (outcome.result == ZoomSwitch::Read)
+      vehicle.MakeLayers();
+  } catch (const std::bad_alloc &) {
+    // Out of memory: the layer read is given up again, as if never asked
+    // for, and the application tells the failure.
+    if (outcome.result == ZoomSwitch::Read)
+      vehicle.FreeLayer(layer);
+    SetChecked(box, vehicle.ZoomPresent[layer]);
+    throw;
+  }
   // The box shows whether the layer is there now.
-  SetChecked(layer == LayerZoom2 ? cbZoom2 : cbZoom4, editor_.Vehicle().ZoomPresent[layer]);
+  SetChecked(box, vehicle.ZoomPresent[layer]);
   if (outcome.result == ZoomSwitch::Kept || outcome.result == ZoomSwitch::NotCreated)
     return;
   // The history holds pixels of a layer that came or went.

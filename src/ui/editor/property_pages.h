@@ -73,6 +73,8 @@ public:
   void cbZoomClick(int layer);
   // The mouse was released on an up-down: the sizes take effect.
   void ud0MouseUp(QSpinBox *upDown);
+  // A size was typed and confirmed (Enter, or the focus left the field).
+  void SizeTyped(QSpinBox *upDown);
   void InfoChange();
 
   bool Guard() const { return guard_; }

@@ -75,11 +75,14 @@ ToolPanel::ToolPanel(Prompter &prompter, LangLookup text, QWidget *parent)
   cbSingleSel = new QCheckBox(this);
   cbSingleSel->setObjectName("cbSingleSel");
   connect(cbSingleSel, &QCheckBox::clicked, this, &ToolPanel::cbSingleSelClick);
+  cbFillEverywhere = new QCheckBox(this);
+  cbFillEverywhere->setObjectName("cbFillEverywhere");
   BuildRadios();
   SelLabel = new QLabel(this);
   SelLabel->setObjectName("SelLabel");
   column->addWidget(ColorGroup);
   column->addWidget(ToolBar);
+  column->addWidget(cbFillEverywhere);
   column->addWidget(cbSingleSel);
   column->addWidget(DaylightGroup);
   column->addWidget(DisplayGroup);
@@ -309,6 +312,11 @@ void ToolPanel::ApplyLanguage() {
   for (int i = 0; i < 4; ++i)
     displayRadios_[i]->setText(take(texts::panel::Normal + i));
   cbSingleSel->setText(take(texts::panel::SingleSel));
+  cbFillEverywhere->setText(take(texts::panel::FillEverywhere));
+  // Alt with a click is taken by many window managers for moving windows:
+  // the fill tool's hint tells the other way to the replacement.
+  QToolButton *fill = toolButtons_[std::size_t(Tool::Fill)];
+  fill->setToolTip(fill->toolTip() + u'\n' + take(texts::panel::ReplaceHint));
 }
 
 Tool ToolPanel::CurrentTool() const {
@@ -333,6 +341,23 @@ kwy::NightMode ToolPanel::NightMode() const {
 }
 
 bool ToolPanel::SingleSelection() const { return cbSingleSel->isChecked(); }
+
+FillMode ToolPanel::CurrentFillMode() const {
+  return cbFillEverywhere->isChecked() ? FillMode::Everywhere : FillMode::Area;
+}
+
+void ToolPanel::SetPixelGrid(bool on) {
+  if (on == pixelGrid_)
+    return;
+  pixelGrid_ = on;
+  for (TVehicleForm *editor : Editors())
+    editor->PaintAllViews();
+}
+
+QString ToolPanel::ColorTypeName(int type) const {
+  return slots_[0].types->itemText(std::clamp(type, 0, ColorTypeCount - 1));
+}
+
 void ToolPanel::SetSingleSelection(bool on) { cbSingleSel->setChecked(on); }
 
 void ToolPanel::SetMouseColor(int slot, PixelWord word, TypeList list) {

@@ -81,6 +81,13 @@ public:
   kwy::NightMode NightMode() const;
   bool SingleSelection() const;
   void SetSingleSelection(bool on);
+  // The fill tool's option: fill the area, or replace the colour everywhere.
+  FillMode CurrentFillMode() const;
+  // The grid between the cells, in every editor.
+  bool PixelGrid() const { return pixelGrid_; }
+  void SetPixelGrid(bool on);
+  // The name of a colour type, as the type lists show it.
+  QString ColorTypeName(int type) const;
 
   // Sets slot 0 (left button) or 1 (right button): the word, the swatch and
   // the RGB label in the word's daylight colour, and the type list as `list`
@@ -155,6 +162,8 @@ private:
   QToolButton *tbZoomIn = nullptr;
   QToolButton *tbZoomOut = nullptr;
   QCheckBox *cbSingleSel = nullptr;
+  QCheckBox *cbFillEverywhere = nullptr;
+  bool pixelGrid_ = false;
   QGroupBox *DaylightGroup = nullptr;
   std::array<QRadioButton *, 4> nightRadios_{}; // rbDaylight, rbNight012, rbNight01, rbNight0
   QGroupBox *DisplayGroup = nullptr;

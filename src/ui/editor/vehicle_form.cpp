@@ -1,5 +1,6 @@
 #include "ui/editor/vehicle_form.h"
 
+#include "core/drawing/pixel_readout.h"
 #include "core/edit/pixel_ops.h"
 #include "core/formats/zoom_file.h"
 #include "core/lang/texts/editor.h"
@@ -7,8 +8,10 @@
 #include "core/lang/texts/message.h"
 #include "core/platform/code_page.h"
 #include "core/prompt/prompter.h"
+#include "render/display_color.h"
 #include "render/paint_view.h"
 #include "render/view_boxes.h"
+#include "ui/common/document_shell.h"
 #include "ui/common/menu_item.h"
 #include "ui/dialogs/move_form.h"
 #include "ui/dialogs/steam_form.h"
@@ -29,6 +32,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegion>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
@@ -37,6 +41,9 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <exception>
+#include <new>
 
 namespace kwy {
 namespace {
@@ -89,8 +96,23 @@ constexpr std::array<const char *, BoxCount> BoxNames = {"vRight", "vLeft",  "vR
 
 } // namespace
 
+// The Edit menu's items with keys, and their keys.
+std::array<std::pair<QAction *, QKeySequence>, 6> TVehicleForm::EditKeys(const TVehicleForm &form) {
+  return {{{form.iUndo, QKeySequence(Qt::CTRL | Qt::Key_Z)},
+           {form.iRedo, QKeySequence(Qt::CTRL | Qt::Key_Y)},
+           {form.iCut, QKeySequence(Qt::CTRL | Qt::Key_X)},
+           {form.iCopy, QKeySequence(Qt::CTRL | Qt::Key_C)},
+           {form.iPaste, QKeySequence(Qt::CTRL | Qt::Key_V)},
+           {form.iDelete, QKeySequence(Qt::Key_Delete)}}};
+}
+
 TVehicleForm::TVehicleForm(const WindowContext &context, TVehicle &vehicle, EditorHost &host)
     : TMdiChild(context, VehicleFormTag), vehicle_(vehicle), host_(host), panel_(context.panel) {
+  // The window shows every layer as soon as it paints: they are made here,
+  // before anything of the window exists, so that running out of memory
+  // ends the opening with nothing made (the application tells it) and never
+  // reaches a paint.
+  vehicle_.MakeLayers();
   setObjectName("VehicleForm");
   resize(DesignSize);
   auto *column = new QVBoxLayout(this);
@@ -150,6 +172,8 @@ void TVehicleForm::BuildViews() {
     connect(box, &ViewBox::mouseMoved, this, &TVehicleForm::ViewMouseMove);
     connect(box, &ViewBox::mouseReleased, this, &TVehicleForm::ViewMouseUp);
     connect(box, &ViewBox::zoomWheel, this, &TVehicleForm::ZoomAround);
+    connect(box, &ViewBox::pointerLeft, this, &TVehicleForm::PointerLeft);
+    connect(box, &ViewBox::arrowPressed, this, &TVehicleForm::ArrowPressed);
   }
 }
 
@@ -159,7 +183,7 @@ TVehicleForm::SidePanel TVehicleForm::MakeSidePanel(const char *name, int tag,
   p.outer = Frame(scrollContent_, name, QFrame::Raised, QColor(166, 202, 240));
   p.arrow = Arrow(arrow, p.outer, arrowName);
   p.inner = Frame(p.outer, QString(name) + "View", QFrame::Sunken, ViewFrameColor);
-  ViewBoxes[tag] = new ViewBox(tag, BoxNames[tag], p.inner);
+  ViewBoxes[tag] = new ViewBox(tag, BoxNames[tag], *this, p.inner);
   return p;
 }
 
@@ -169,14 +193,14 @@ TVehicleForm::EndPanel TVehicleForm::MakeEndPanel(const char *name, int roof, in
   EndPanel p;
   p.outer = Frame(scrollContent_, name, QFrame::Raised, QColor(166, 202, 240));
   p.inner = Frame(p.outer, QString(name) + "View", QFrame::Sunken, ViewFrameColor);
-  ViewBoxes[roof] = new ViewBox(roof, BoxNames[roof], p.inner);
+  ViewBoxes[roof] = new ViewBox(roof, BoxNames[roof], *this, p.inner);
   p.separator = new QFrame(p.inner);
   p.separator->setObjectName(separator);
   Fill(p.separator, SeparatorColor);
-  ViewBoxes[end] = new ViewBox(end, BoxNames[end], p.inner);
+  ViewBoxes[end] = new ViewBox(end, BoxNames[end], *this, p.inner);
   p.arrow = Arrow(ArrowDirection::Down, p.outer, arrow);
   p.inner2 = Frame(p.outer, QString(name) + "ExtraView", QFrame::Sunken, ViewFrameColor);
-  ViewBoxes[extra] = new ViewBox(extra, BoxNames[extra], p.inner2);
+  ViewBoxes[extra] = new ViewBox(extra, BoxNames[extra], *this, p.inner2);
   p.arrow2 = Arrow(ArrowDirection::Up, p.outer, arrow2);
   return p;
 }
@@ -258,8 +282,10 @@ void TVehicleForm::BuildMenus() {
   iUndo = AddMenuItem(mEdit, "iUndo", this, &TVehicleForm::iUndoClick);
   iRedo = AddMenuItem(mEdit, "iRedo", this, &TVehicleForm::iRedoClick);
   mEdit->addSeparator();
+  iCut = AddMenuItem(mEdit, "iCut", this, &TVehicleForm::CutSelection);
   iCopy = AddMenuItem(mEdit, "iCopy", this, &TVehicleForm::CopySelection);
   iPaste = AddMenuItem(mEdit, "iPaste", this, &TVehicleForm::PasteSelection);
+  iDelete = AddMenuItem(mEdit, "iDelete", this, &TVehicleForm::DeleteSelection);
   mEdit->addSeparator();
   iSteam = AddMenuItem(mEdit, "iSteam", this, &TVehicleForm::iSteamClick);
   iShift = AddMenuItem(mEdit, "iShift", this, &TVehicleForm::iShiftClick);
@@ -268,10 +294,10 @@ void TVehicleForm::BuildMenus() {
   iImportViews = AddMenuItem(mEdit, "iImportViews", this, &TVehicleForm::iImportViewsClick);
   // The menu shows the keys; the editor's own short-cuts act on them, so that
   // only the editor with the focus answers and the enabling is fresh.
-  iUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-  iRedo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
-  iUndo->setShortcutContext(Qt::WidgetShortcut);
-  iRedo->setShortcutContext(Qt::WidgetShortcut);
+  for (const auto &[item, keys] : EditKeys(*this)) {
+    item->setShortcut(keys);
+    item->setShortcutContext(Qt::WidgetShortcut);
+  }
   connect(mEdit, &QMenu::aboutToShow, this, &TVehicleForm::UpdateEditMenu);
 }
 
@@ -281,16 +307,22 @@ void TVehicleForm::BuildShortcuts() {
     s->setContext(Qt::WidgetWithChildrenShortcut);
     connect(s, &QShortcut::activated, this, handler);
   };
-  shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), [this] {
-    UpdateEditMenu();
-    if (iUndo->isEnabled())
-      iUndoClick();
-  });
-  shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), [this] {
-    UpdateEditMenu();
-    if (iRedo->isEnabled())
-      iRedoClick();
-  });
+  // The Edit menu's keys act as its items do while enabled.
+  for (const auto &[item, keys] : EditKeys(*this))
+    shortcut(keys, [this, item = item] {
+      UpdateEditMenu();
+      if (item->isEnabled())
+        item->trigger();
+    });
+  // The zoom keys; an edit box takes its typing keys first, as below.
+  for (const QKeySequence &keys : {QKeySequence(Qt::Key_Plus), QKeySequence(Qt::Key_Equal),
+                                   QKeySequence(Qt::KeypadModifier | Qt::Key_Plus)})
+    shortcut(keys, [this] { ZoomKey(1); });
+  for (const QKeySequence &keys :
+       {QKeySequence(Qt::Key_Minus), QKeySequence(Qt::KeypadModifier | Qt::Key_Minus)})
+    shortcut(keys, [this] { ZoomKey(-1); });
+  shortcut(QKeySequence(Qt::CTRL | Qt::Key_0),
+           [this] { ZoomKey(ToolPanel::MinScreenZoom - CurrentScreenZoom()); });
   shortcut(QKeySequence(Qt::Key_Escape), [this] {
     if (tools_.SteamPlacing())
       EndSteamPlacement(SteamPlacementEnd::NothingPlaced);
@@ -310,8 +342,10 @@ void TVehicleForm::ApplyLanguage(LanguageApply) {
   mEdit->setTitle(text(texts::menu::Edit));
   iUndo->setText(text(texts::editor::Undo));
   iRedo->setText(text(texts::editor::Redo));
+  iCut->setText(text(texts::editor::Cut));
   iCopy->setText(text(texts::editor::Copy));
   iPaste->setText(text(texts::editor::Paste));
+  iDelete->setText(text(texts::editor::Delete));
   iSteam->setText(text(texts::editor::Steam));
   iShift->setText(text(texts::editor::Shift));
   iExportViews->setText(text(texts::editor::ExportViews));
@@ -380,6 +414,7 @@ void TVehicleForm::TabsChange() {
     layer_ = LayerZoom2;
   else
     layer_ = LayerNormal;
+  zoomAnchor_.reset();
   LoadProperties();
 }
 
@@ -476,12 +511,17 @@ void TVehicleForm::ArrangeViews() {
   panel_.UpdateZoomButtons();
 }
 
-void TVehicleForm::PaintView(int tag, const QRect &changed) {
+ViewPaintSettings TVehicleForm::PaintSettings() const {
   ViewPaintSettings settings;
   settings.layer = layer_;
   settings.displayMode = displayMode_;
   settings.screenZoom = screenZoom_[layer_];
   settings.night = panel_.NightMode();
+  settings.pixelGrid = panel_.PixelGrid();
+  return settings;
+}
+
+ViewOverlay TVehicleForm::Overlay() const {
   ViewOverlay overlay;
   const DrawingTools::Drag drag = tools_.CurrentDrag();
   overlay.drag.shape = drag.tool == Tool::Line   ? DragPreview::Shape::Line
@@ -493,13 +533,64 @@ void TVehicleForm::PaintView(int tag, const QRect &changed) {
   overlay.drag.color = drag.color;
   overlay.selection = tools_.Selection();
   overlay.steamPlacing = tools_.SteamPlacing();
-  switch (kwy::PaintView(images_[tag], vehicle_, tag, settings, overlay)) {
-  case PaintOutcome::Painted: ViewBoxes[tag]->showImage(images_[tag], changed); break;
-  case PaintOutcome::NoView:
-    panel_.Prompts().inform(QString(), QStringLiteral("Wrong view index (%1)").arg(tag));
-    break;
-  case PaintOutcome::LayerAbsent: break;
+  return overlay;
+}
+
+QSize TVehicleForm::PictureSize(int tag) const {
+  return BoxImageSize(vehicle_, layer_, tag, screenZoom_[layer_]);
+}
+
+void TVehicleForm::PaintPicture(int tag, QImage &tile, QPoint origin) {
+  try {
+    if (kwy::PaintViewArea(tile, origin, vehicle_, tag, PaintSettings(), Overlay()) ==
+        PaintOutcome::Painted)
+      return;
+  } catch (const std::bad_alloc &) {
+    // The layers are made when the window opens or takes a new one; should
+    // a paint need memory all the same, the application tells the failure
+    // once the paint is over.
+    if (!memoryReportQueued_) {
+      memoryReportQueued_ = true;
+      QMetaObject::invokeMethod(
+          this,
+          [this, error = std::current_exception()] {
+            memoryReportQueued_ = false;
+            std::rethrow_exception(error);
+          },
+          Qt::QueuedConnection);
+    }
   }
+  tile.fill(TransparentColor);
+}
+
+bool TVehicleForm::PrepareBox(int tag) {
+  if (!vehicle_.LayerPresent(layer_))
+    return false;
+  if (!ViewOfBox(tag, displayMode_, vehicle_.Flags[layer_])) {
+    panel_.Prompts().inform(QString(), QStringLiteral("Wrong view index (%1)").arg(tag));
+    return false;
+  }
+  ViewBox *box = ViewBoxes[tag];
+  const QSize size = PictureSize(tag);
+  if (box->size() == size)
+    return true;
+  box->resize(size);
+  box->repaint();
+  return false;
+}
+
+void TVehicleForm::PaintView(int tag, const QRect &changed) {
+  if (!PrepareBox(tag))
+    return;
+  if (changed.isNull())
+    ViewBoxes[tag]->repaint();
+  else
+    ViewBoxes[tag]->repaint(changed);
+}
+
+void TVehicleForm::PaintViewRegion(int tag, const QRegion &changed) {
+  if (PrepareBox(tag))
+    ViewBoxes[tag]->repaint(changed);
 }
 
 void TVehicleForm::PaintAllViews() {
@@ -516,20 +607,64 @@ void TVehicleForm::ZoomStep(int step) {
   ArrangeViews();
 }
 
+void TVehicleForm::ZoomKey(int steps) {
+  if (pointer_)
+    ZoomAround(pointer_->tag, pointer_->pos, steps);
+  else
+    ZoomStep(steps);
+}
+
 void TVehicleForm::ZoomAround(int tag, QPoint pos, int steps) {
   ViewBox *box = ViewBoxes[tag];
+  QScrollBar *horizontal = ScrollBox->horizontalScrollBar();
+  QScrollBar *vertical = ScrollBox->verticalScrollBar();
   const int zoom = screenZoom_[layer_];
   // The vehicle pixel under the mouse, and where the mouse is in the scroll
-  // box; after zooming that pixel is brought back under the mouse.
-  const QPointF pixel = QPointF(pos) / zoom;
+  // box; after zooming that pixel is brought back under the mouse as far as
+  // the scroll bars reach. Where the views are smaller than the scroll box
+  // they stay at their place in the layout, and the pixel with them.
   const QPoint inViewport = box->mapTo(ScrollBox->viewport(), pos);
+  const QPoint scrolled(horizontal->value(), vertical->value());
+  if (!zoomAnchor_ || zoomAnchor_->tag != tag || zoomAnchor_->inViewport != inViewport ||
+      zoomAnchor_->zoom != zoom || zoomAnchor_->scrolled != scrolled)
+    zoomAnchor_ = ZoomAnchor{tag, inViewport, QPointF(pos) / zoom, zoom, scrolled};
   ZoomStep(steps);
   const int newZoom = screenZoom_[layer_];
   if (newZoom == zoom)
     return;
-  const QPointF inContent = QPointF(box->mapTo(scrollContent_, QPoint(0, 0))) + pixel * newZoom;
-  ScrollBox->horizontalScrollBar()->setValue(qRound(inContent.x()) - inViewport.x());
-  ScrollBox->verticalScrollBar()->setValue(qRound(inContent.y()) - inViewport.y());
+  const QPointF inContent =
+      QPointF(box->mapTo(scrollContent_, QPoint(0, 0))) + zoomAnchor_->pixel * newZoom;
+  horizontal->setValue(qRound(inContent.x()) - inViewport.x());
+  vertical->setValue(qRound(inContent.y()) - inViewport.y());
+  zoomAnchor_->zoom = newZoom;
+  zoomAnchor_->scrolled = QPoint(horizontal->value(), vertical->value());
+}
+
+void TVehicleForm::ArrowPressed(int, QPoint step) {
+  if (tools_.GetSelection()) {
+    tools_.MoveSelection(step);
+    return;
+  }
+  QScrollBar *bar =
+      step.x() != 0 ? ScrollBox->horizontalScrollBar() : ScrollBox->verticalScrollBar();
+  bar->triggerAction(step.x() + step.y() > 0 ? QAbstractSlider::SliderSingleStepAdd
+                                             : QAbstractSlider::SliderSingleStepSub);
+}
+
+void TVehicleForm::PointerLeft(int tag) {
+  if (pointer_ && pointer_->tag == tag)
+    pointer_.reset();
+  Shell().ShowPointerInfo(QString());
+}
+
+void TVehicleForm::ShowReadout(int tag, QPoint pos) {
+  pointer_ = Pointer{tag, pos};
+  const auto readout = tools_.ReadoutAt(tag, pos);
+  Shell().ShowPointerInfo(readout
+                              ? DescribePixel(
+                                    *readout, [this](int number) { return panel_.Text(number); },
+                                    [this](int type) { return panel_.ColorTypeName(type); })
+                              : QString());
 }
 
 DisplayChoices TVehicleForm::AvailableDisplayChoices() const {
@@ -597,6 +732,15 @@ void TVehicleForm::CopySelection() {
   CopyImageToClipboard(area->buffer, area->rect);
 }
 
+void TVehicleForm::CutSelection() {
+  if (!tools_.GetSelection())
+    return;
+  CopySelection();
+  tools_.DeleteSelection();
+}
+
+void TVehicleForm::DeleteSelection() { tools_.DeleteSelection(); }
+
 void TVehicleForm::PasteSelection() {
   if (!tools_.GetSelection())
     return;
@@ -625,21 +769,33 @@ void TVehicleForm::UpdateEditMenu() {
   iRedo->setEnabled(undo_.CanRedo());
   const SelectionCorners &selection = tools_.Selection();
   const bool selected = selection.SelBox1 == selection.SelBox2;
-  iCopy->setEnabled(selected);
-  iPaste->setEnabled(selected);
+  for (QAction *item : {iCut, iCopy, iPaste, iDelete})
+    item->setEnabled(selected);
 }
 
-void TVehicleForm::iUndoClick() { StepHistory(undo_.CanUndo(), &UndoHistory::Undo); }
-void TVehicleForm::iRedoClick() { StepHistory(undo_.CanRedo(), &UndoHistory::Redo); }
+void TVehicleForm::iUndoClick() { StepHistory(&UndoHistory::UndoStep); }
+void TVehicleForm::iRedoClick() { StepHistory(&UndoHistory::RedoStep); }
 
 // Undo and redo put back the pixels of the state stepped to and repaint every
 // box. Only an empty slot there fails to restore, which the enabling of the
-// items keeps from happening.
-void TVehicleForm::StepHistory(bool available, bool (UndoHistory::*step)(TVehicle &)) {
-  if (!available)
-    return;
-  if (!(undo_.*step)(vehicle_))
+// items keeps from happening. A step that changed the vehicle marks the
+// document modified, so that closing it asks before the change is lost.
+void TVehicleForm::StepHistory(UndoHistory::Step (UndoHistory::*step)(TVehicle &)) {
+  switch ((undo_.*step)(vehicle_)) {
+  case UndoHistory::Step::Unavailable: return;
+  case UndoHistory::Step::EmptySlot:
     panel_.Prompts().inform(QString(), QStringLiteral("Wrong Undo Index"));
+    break;
+  case UndoHistory::Step::Unchanged: break;
+  case UndoHistory::Step::Changed: MarkModified(); break;
+  }
+  // A move of the selection takes its frame back along with the pixels.
+  if (const auto &selection = undo_.StepSelection()) {
+    tools_.SetSelection(*selection);
+    panel_.UpdateSelectionInfo();
+    if (panel_.SingleSelection())
+      panel_.CopySelectionToAll(this);
+  }
   PaintAllViews();
 }
 
@@ -700,7 +856,11 @@ void TVehicleForm::closeEvent(QCloseEvent *event) {
 }
 
 void TVehicleForm::ViewMouseDown(const ViewMouseEvent &event) { tools_.MouseDown(event); }
-void TVehicleForm::ViewMouseMove(const ViewMouseEvent &event) { tools_.MouseMove(event); }
+
+void TVehicleForm::ViewMouseMove(const ViewMouseEvent &event) {
+  tools_.MouseMove(event);
+  ShowReadout(event.tag, event.pos);
+}
 void TVehicleForm::ViewMouseUp(const ViewMouseEvent &event) { tools_.MouseUp(event); }
 
 } // namespace kwy

@@ -5,6 +5,7 @@
 #include "core/drawing/selection.h"
 #include "core/model/vehicle.h"
 #include "core/undo/undo_history.h"
+#include "render/paint_view.h"
 #include "ui/common/mdi_child.h"
 #include "ui/dialogs/dialog_editors.h"
 #include "ui/editor/editor_tools_host.h"
@@ -14,15 +15,20 @@
 #include "ui/editor/view_sheet_commands.h"
 
 #include <QImage>
+#include <QKeySequence>
 #include <QPoint>
+#include <QPointF>
 #include <QWidget>
 
 #include <array>
+#include <optional>
+#include <utility>
 
 class QAction;
 class QFrame;
 class QMenu;
 class QPushButton;
+class QRegion;
 class QScrollArea;
 class QTabBar;
 class QTabWidget;
@@ -42,7 +48,8 @@ class InfoPanel;
 class TVehicleForm : public TMdiChild,
                      public PropertyEditor,
                      public SteamEditor,
-                     public MoveEditor {
+                     public MoveEditor,
+                     public BoxPicture {
   Q_OBJECT
 
 public:
@@ -76,10 +83,18 @@ public:
   // Paints box `tag` again; `changed`, when not null, is the only part of the
   // box whose picture differs from the one it shows.
   void PaintView(int tag, const QRect &changed = QRect());
+  // Paints again only the part `changed` of box `tag`.
+  void PaintViewRegion(int tag, const QRegion &changed);
   void PaintAllViews() override;
+  // The boxes' pictures, painted for the parts that show.
+  QSize PictureSize(int tag) const override;
+  void PaintPicture(int tag, QImage &tile, QPoint origin) override;
   void ArrangeViews() override;
   // ScreenZoom of the current layer one step up or down, within 1 to 8.
   void ZoomStep(int step);
+  // The zoom keys (+, -, and Ctrl+0 for zoom 1): as many steps, around the
+  // cell under the mouse while it is over a box, as Ctrl+wheel zooms.
+  void ZoomKey(int steps);
   void SetDisplayMode(int mode);
   void ApplyDisplayMode();
   void UpdateDisplayChoices() override;
@@ -92,6 +107,9 @@ public:
   // Clipboard and transforms of the selection.
   void CopySelection();
   void PasteSelection();
+  // Copy, then the selection cleared to Transparent.
+  void CutSelection();
+  void DeleteSelection();
   void Transform(int kind);
 
   void MarkModified() override;
@@ -162,20 +180,32 @@ private:
   void BuildBottomPanel();
   void BuildMenus();
   void BuildShortcuts();
+  static std::array<std::pair<QAction *, QKeySequence>, 6> EditKeys(const TVehicleForm &form);
   SidePanel MakeSidePanel(const char *name, int tag, const char *arrowName, ArrowDirection arrow);
   EndPanel MakeEndPanel(const char *name, int roof, int end, int extra, const char *separator,
                         const char *arrow, const char *arrow2);
   void PlaceSidePanel(const SidePanel &panel, int tag, QPoint pos);
   void PlaceEndPanel(const EndPanel &panel, int roof, int end, int extra, QPoint pos);
   void ZoomAround(int tag, QPoint pos, int steps);
+  // An arrow key in a box moves the selection, or without one scrolls.
+  void ArrowPressed(int tag, QPoint step);
+  void PointerLeft(int tag);
+  // The status bar's readout of the cell under the mouse.
+  void ShowReadout(int tag, QPoint pos);
   // The tab that shows `layer`, or -1 while it has none.
   int TabOf(int layer) const;
-  void StepHistory(bool available, bool (UndoHistory::*step)(TVehicle &));
+  void StepHistory(UndoHistory::Step (UndoHistory::*step)(TVehicle &));
   ViewSheetCommands SheetCommands() const;
   // The display variants the vehicle's flags allow in the layer shown.
   DisplayChoices AvailableDisplayChoices() const;
   // The view panels in the colours of the display variant shown.
   void FillViewPanels();
+  ViewPaintSettings PaintSettings() const;
+  ViewOverlay Overlay() const;
+  // Before box `tag` is painted again: false when it shows no picture (a
+  // view missing in the display variant is told as an error), or when it
+  // had to take the picture's new size and has been painted whole.
+  bool PrepareBox(int tag);
 
   TVehicle &vehicle_;
   EditorHost &host_;
@@ -187,10 +217,31 @@ private:
   UndoHistory undo_;
   EditorToolsHost toolsHost_{*this, panel_};
   // The selection, the drag, the box a press began in and steam placement.
-  DrawingTools tools_{toolsHost_, undo_};
+  // A click that changes no pixel takes no step of the editor's eight.
+  DrawingTools tools_{toolsHost_, undo_, UndoSteps::PixelChanges};
+
+  // Where the mouse was last seen over a box, in box pixels.
+  struct Pointer {
+    int tag;
+    QPoint pos;
+  };
+  std::optional<Pointer> pointer_;
+  // The vehicle pixel (in cells of the box, fractions kept) that zooming
+  // keeps under the mouse while the mouse stays where it is, and what the
+  // window showed after that zoom: a further step aims at the same pixel, so
+  // one the layout could not keep in place comes back under the mouse once
+  // the views are large enough to scroll.
+  struct ZoomAnchor {
+    int tag;
+    QPoint inViewport;
+    QPointF pixel;
+    int zoom;
+    QPoint scrolled;
+  };
+  std::optional<ZoomAnchor> zoomAnchor_;
 
   std::array<ViewBox *, BoxCount> ViewBoxes{};
-  std::array<QImage, BoxCount> images_;
+  bool memoryReportQueued_ = false;
 
   QTabBar *Tabs = nullptr;
   QScrollArea *ScrollBox = nullptr;
@@ -212,8 +263,10 @@ private:
   QAction *iLayout2 = nullptr;
   QAction *iUndo = nullptr;
   QAction *iRedo = nullptr;
+  QAction *iCut = nullptr;
   QAction *iCopy = nullptr;
   QAction *iPaste = nullptr;
+  QAction *iDelete = nullptr;
   QAction *iSteam = nullptr;
   QAction *iShift = nullptr;
   QAction *iExportViews = nullptr;

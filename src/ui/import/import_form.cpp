@@ -25,6 +25,8 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 
+#include <new>
+
 namespace kwy {
 
 namespace {
@@ -377,11 +379,16 @@ void TImportForm::LoadSetVehicles() {
     return;
   }
   setVehicles_ = std::move(load.set.vehicles);
-  // Should memory run out while the zoom graphics are read, no vehicle of
-  // the set is offered half read.
+  // Should memory run out while the zoom graphics are read or the layers
+  // made, no vehicle of the set is offered half read; the application tells
+  // that memory ran out.
   auto dropVehicles = qScopeGuard([this] { setVehicles_.clear(); });
   LoadStandardZoom(LayerZoom2);
   LoadStandardZoom(LayerZoom4);
+  // The list paints every vehicle's thumbnail: their layers are made here,
+  // not first in a paint.
+  for (const auto &vehicle : setVehicles_)
+    vehicle->MakeLayers();
   dropVehicles.dismiss();
 }
 

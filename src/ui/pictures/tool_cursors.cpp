@@ -3,7 +3,9 @@
 #include "core/platform/cursor_support.h"
 
 #include <QBitmap>
+#include <QColor>
 #include <QImage>
+#include <QList>
 
 #include <array>
 #include <cmath>
@@ -163,6 +165,27 @@ const char *const SteamArt[CursorArtSize] = {
     "...*............................", "...*............................",
 };
 
+// The bitmap and mask bits of a pixel of the art at (x, y) of the art.
+struct CursorPixel {
+  int bit;
+  int mask;
+};
+
+CursorPixel ShownPixel(char art, int x, int y) {
+  switch (art) {
+  case 'X': return {1, 1};
+  case 'o': return {0, 1};
+  case '*':
+    // Without inversion black and white in turns show everywhere: by pairs
+    // along a diagonal, so that both the dotted lines (every other pixel)
+    // and the solid cross-hair take both colours.
+    if (CursorsCanInvert)
+      return {1, 0};
+    return {(x + y) / 2 % 2 == 0 ? 1 : 0, 1};
+  default: return {0, 0};
+  }
+}
+
 } // namespace
 
 std::optional<CursorArt> ToolCursorArt(int number) {
@@ -184,30 +207,31 @@ QCursor ToolCursor(int number, qreal dpr) {
   const int scale = std::max(1, int(std::lround(dpr)));
   const int side = CursorArtSize * scale;
   // Bitmap 1 with mask 1 is black, 0 with 1 white, 0 with 0 transparent and
-  // 1 with 0 inverts the screen where the platform can.
+  // 1 with 0 inverts the screen where the platform can. A bitmap's set bit is
+  // Qt::color1, which Qt reads from an image's colour table: a mono image
+  // comes with index 0 black and 1 white, and QBitmap would invert such an
+  // image, so index 1 is made black here.
+  const QList<QRgb> bitColors{QColor(Qt::color0).rgb(), QColor(Qt::color1).rgb()};
   QImage bits(side, side, QImage::Format_MonoLSB);
   QImage mask(side, side, QImage::Format_MonoLSB);
+  bits.setColorTable(bitColors);
+  mask.setColorTable(bitColors);
   bits.fill(0);
   mask.fill(0);
   for (int y = 0; y < side; ++y) {
     for (int x = 0; x < side; ++x) {
-      const char c = art->rows[y / scale][x / scale];
-      bool black = c == 'X';
-      bool opaque = c == 'X' || c == 'o';
-      if (c == '*') {
-        // Without inversion a checker of black and white shows everywhere.
-        black = CursorsCanInvert || (x / scale + y / scale) % 2 == 0;
-        opaque = !CursorsCanInvert;
-      }
-      bits.setPixel(x, y, black ? 1 : 0);
-      mask.setPixel(x, y, opaque ? 1 : 0);
+      const CursorPixel pixel = ShownPixel(art->rows[y / scale][x / scale], x / scale, y / scale);
+      bits.setPixel(x, y, pixel.bit);
+      mask.setPixel(x, y, pixel.mask);
     }
   }
   QBitmap bitmap = QBitmap::fromImage(bits);
   QBitmap maskBitmap = QBitmap::fromImage(mask);
   bitmap.setDevicePixelRatio(scale);
   maskBitmap.setDevicePixelRatio(scale);
-  return QCursor(bitmap, maskBitmap, art->hotSpot.x(), art->hotSpot.y());
+  // The platforms place the hot spot in the bitmap's own pixels: the top left
+  // screen pixel of the art pixel a click means.
+  return QCursor(bitmap, maskBitmap, art->hotSpot.x() * scale, art->hotSpot.y() * scale);
 }
 
 } // namespace kwy

@@ -31,7 +31,8 @@ struct CursorArt {
 std::optional<CursorArt> ToolCursorArt(int number);
 
 // Cursor `number` of the table for a screen of device pixel ratio `dpr`: the
-// picture scaled by the whole ratio, so its pixels stay sharp squares; the
+// picture scaled by the whole ratio, so its pixels stay sharp squares, black
+// and white on a transparent rest, with its hot spot scaled alike; the
 // standard arrow for 0 and for numbers without a picture.
 QCursor ToolCursor(int number, qreal dpr = 1.0);
 

@@ -106,6 +106,9 @@ TMainForm::TMainForm(Prompter &prompter, QWidget *parent)
   statusText_ = new QLabel(statusBar());
   statusText_->setObjectName("StatusPanel");
   statusBar()->addWidget(statusText_, 1);
+  pointerText_ = new QLabel(statusBar());
+  pointerText_->setObjectName("PointerPanel");
+  statusBar()->addPermanentWidget(pointerText_);
 
   CreateMenus();
 
@@ -164,6 +167,10 @@ void TMainForm::CreateMenus() {
   mOptions = menuBar()->addMenu(QString());
   mOptions->setObjectName("mOptions");
   iLanguage = AddMenuItem(mOptions, "iLanguage", this, &TMainForm::iLanguageClick);
+  iPixelGrid = mOptions->addAction(QString());
+  iPixelGrid->setObjectName("iPixelGrid");
+  iPixelGrid->setCheckable(true);
+  connect(iPixelGrid, &QAction::toggled, panel_, &ToolPanel::SetPixelGrid);
 
   mWindow = menuBar()->addMenu(QString());
   mWindow->setObjectName("mWindow");
@@ -202,6 +209,8 @@ void TMainForm::ReadSettings() {
   }
   if (settings.SingleSel)
     panel_->SetSingleSelection(*settings.SingleSel);
+  if (settings.PixelGrid)
+    iPixelGrid->setChecked(*settings.PixelGrid);
 }
 
 void TMainForm::WriteSettings() {
@@ -211,6 +220,7 @@ void TMainForm::WriteSettings() {
   settings.ImportDir = importDir_;
   settings.LangFile = language_.langFile();
   settings.SingleSel = panel_->SingleSelection();
+  settings.PixelGrid = panel_->PixelGrid();
   settings.MemoryBudgetMiB = memoryBudgetMiB_;
   const QRect normal = normalGeometry();
   settings.WindowPos = WindowPlacement{normal.left(), normal.top(), normal.left() + normal.width(),
@@ -231,9 +241,10 @@ void TMainForm::LanguageLoaded() {
       {iNew, texts::menu::New},           {iOpen, texts::menu::Open},
       {iSave, texts::menu::Save},         {iSaveAs, texts::menu::SaveAs},
       {iImport, texts::menu::Import},     {iExit, texts::menu::Exit},
-      {iLanguage, texts::menu::Language}, {iTile, texts::menu::Tile},
-      {iCascade, texts::menu::Cascade},   {iMinimize, texts::menu::Minimize},
-      {iArrange, texts::menu::Arrange},   {iAbout, texts::menu::About}};
+      {iLanguage, texts::menu::Language}, {iPixelGrid, texts::menu::PixelGrid},
+      {iTile, texts::menu::Tile},         {iCascade, texts::menu::Cascade},
+      {iMinimize, texts::menu::Minimize}, {iArrange, texts::menu::Arrange},
+      {iAbout, texts::menu::About}};
   for (const auto &[action, number] : items)
     action->setText(GetLangText(number, LangEntry::Consume));
   panel_->ApplyLanguage();
@@ -339,6 +350,8 @@ void TMainForm::ReportFileErrors(const QStringList &paths, FileStatus first) {
     first = {};
   }
 }
+
+void TMainForm::ShowPointerInfo(const QString &text) { pointerText_->setText(text); }
 
 void TMainForm::ShowImportDialog() {
   // The import dialog is made once, as a child of this window.

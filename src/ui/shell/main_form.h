@@ -97,6 +97,7 @@ public:
   void ReportFileErrors(const QStringList &paths, FileStatus first = {}) override;
   bool SaveFileForm(TFileForm &form) override;
   void ShowImportDialog() override;
+  void ShowPointerInfo(const QString &text) override;
   bool SaveFileFormAs(TFileForm &form);
 
   // Where the import dialog inserts (ImportDestination).
@@ -146,6 +147,7 @@ private:
   QMdiArea *mdiArea_ = nullptr;
   kwy::ToolPanel *panel_ = nullptr;
   QLabel *statusText_ = nullptr;
+  QLabel *pointerText_ = nullptr;
 
   QMenu *mFile = nullptr;
   QMenu *mOptions = nullptr;
@@ -158,6 +160,7 @@ private:
   QAction *iImport = nullptr;
   QAction *iExit = nullptr;
   QAction *iLanguage = nullptr;
+  QAction *iPixelGrid = nullptr;
   QAction *iTile = nullptr;
   QAction *iCascade = nullptr;
   QAction *iMinimize = nullptr;

@@ -36,6 +36,7 @@ public:
   int SteamSelectedRow() const override { return steamRow; }
   void ShowSteamDialog() override { ++steamDialogs; }
   Tool CurrentTool() const override { return tool; }
+  FillMode CurrentFillMode() const override { return fill; }
   PixelWord MouseColor(int slot) const override { return colors[std::size_t(slot)]; }
   void SetMouseColor(int slot, PixelWord word, TypeList list) override {
     colors[std::size_t(slot)] = word;
@@ -51,6 +52,7 @@ public:
   int layer = LayerNormal;
   std::array<int, LayerCount> zoom{1, 2, 4};
   Tool tool = Tool::Pen;
+  FillMode fill = FillMode::Area;
   std::array<PixelWord, 2> colors{Left, Right};
   bool single = false;
   int steamRow = -1;
@@ -71,7 +73,8 @@ public:
 // extent here, as the user sees them; the buffer rows lie `shift` lower.
 class DrawingToolsTest : public ::testing::Test {
 protected:
-  DrawingToolsTest() {
+  explicit DrawingToolsTest(UndoSteps steps = UndoSteps::EveryOperation)
+      : tools(host, history, steps) {
     host.vehicle->SideHeight[LayerNormal] = 10; // side extents: buffer rows 4 to 13
     host.vehicle->Width[LayerNormal] = 8;
   }
@@ -116,7 +119,7 @@ protected:
 
   FakeHost host;
   UndoHistory history;
-  DrawingTools tools{host, history};
+  DrawingTools tools;
   Qt::MouseButtons held;
 };
 
@@ -482,4 +485,285 @@ TEST_F(DrawingToolsTest, AMirrorIsUndoneWithThePreviousStroke) {
   EXPECT_TRUE(Drawn().empty());
   ASSERT_TRUE(history.Redo(*host.vehicle));
   EXPECT_EQ(Drawn(), (Cells{{0, 0}})); // the stroke without the mirror
+}
+
+namespace {
+
+// The tools as the editor makes them: only operations that change a pixel
+// are undo steps.
+class PixelChangesTest : public DrawingToolsTest {
+protected:
+  PixelChangesTest() : DrawingToolsTest(UndoSteps::PixelChanges) {}
+};
+
+// A window that brings parts of its boxes up to date after a drag, as the
+// editor does.
+class AreaHost : public FakeHost {
+public:
+  void PaintViewAreas(int tag, const std::vector<QRect> &areas) override {
+    painted.insert(tag);
+    for (const QRect &area : areas)
+      previewAreas.push_back(area);
+  }
+  std::vector<QRect> previewAreas;
+};
+
+} // namespace
+
+TEST_F(DrawingToolsTest, ASelectDragSpansARubberBandAndClicksKeepTheirCorners) {
+  host.tool = Tool::Select;
+  Press(At(2, 1));
+  EXPECT_FALSE(tools.GetSelection()); // only the first corner lies in this box
+  Move(At(5, 3));
+  EXPECT_EQ(tools.GetSelection(), (PixelRect{2, 1 + shift, 5, 3 + shift}));
+  EXPECT_TRUE(host.painted.count(BoxLeft)); // the frame shows as it grows
+  Move(At(1, 0));
+  EXPECT_EQ(tools.GetSelection(), (PixelRect{1, shift, 2, 1 + shift}));
+  Move({-50, 500}); // past the edges: the band stops at the extent's
+  Release({-50, 500});
+  EXPECT_EQ(tools.GetSelection(), (PixelRect{0, 1 + shift, 2, 9 + shift}));
+  EXPECT_TRUE(Drawn().empty());
+  EXPECT_EQ(history.filledSlots(), 0);
+
+  // The clicks: left sets the first corner, right the second; a press that
+  // stays in its cell is a click.
+  Click(At(6, 6));
+  EXPECT_EQ(tools.GetSelection(), (PixelRect{0, 6 + shift, 6, 9 + shift}));
+  Click(At(7, 2), Qt::RightButton);
+  EXPECT_EQ(tools.GetSelection(), (PixelRect{6, 2 + shift, 7, 6 + shift}));
+  Press(At(9, 9));
+  Move(At(9, 9) + QPoint(1, 1));
+  Release(At(9, 9) + QPoint(1, 1));
+  EXPECT_EQ(tools.GetSelection(), (PixelRect{7, 2 + shift, 9, 9 + shift}));
+
+  // Shift spans a band with any tool.
+  host.tool = Tool::Pen;
+  Press(At(20, 2), Qt::LeftButton, Qt::ShiftModifier);
+  Move(At(22, 4), Qt::ShiftModifier);
+  Release(At(22, 4));
+  EXPECT_EQ(tools.GetSelection(), (PixelRect{20, 2 + shift, 22, 4 + shift}));
+  EXPECT_TRUE(Drawn().empty());
+}
+
+TEST_F(DrawingToolsTest, DraggingInsideTheSelectionMovesItsPixelsAsOneStep) {
+  Side(2, 1) = 0x111;
+  Side(3, 2) = 0x222;
+  Side(6, 3) = 0x666; // passed over on the way
+  host.tool = Tool::Select;
+  Click(At(2, 1));
+  Click(At(3, 2), Qt::RightButton);
+  Press(At(3, 1));
+  EXPECT_FALSE(tools.MovingSelection());
+  Move(At(7, 3)); // by (4, 2)
+  EXPECT_TRUE(tools.MovingSelection());
+  EXPECT_EQ(Side(6, 3), 0x111u);
+  EXPECT_EQ(Side(2, 1), Transparent);
+  Move(At(10, 5)); // by (7, 4): what it passed over shows as it was
+  EXPECT_EQ(Side(6, 3), 0x666u);
+  EXPECT_EQ(Side(9, 5), 0x111u);
+  EXPECT_EQ(Side(10, 6), 0x222u);
+  EXPECT_EQ(tools.GetSelection(), (PixelRect{9, 5 + shift, 10, 6 + shift}));
+  Move(At(40, 40)); // past the edge: as far as the extent goes
+  Release(At(40, 40));
+  EXPECT_FALSE(tools.MovingSelection());
+  EXPECT_EQ(tools.GetSelection(), (PixelRect{30, 8 + shift, 31, 9 + shift}));
+  EXPECT_EQ(Drawn(), (Cells{{30, 8}, {31, 9}, {6, 3}}));
+  EXPECT_GT(host.modified, 0);
+  EXPECT_EQ(history.filledSlots(), 2);
+  // Undo and redo tell where the selection was and went, for its frame.
+  const SelectionCorners moved = tools.Selection();
+  ASSERT_EQ(history.UndoStep(*host.vehicle), UndoHistory::Step::Changed);
+  EXPECT_EQ(Drawn(), (Cells{{2, 1}, {3, 2}, {6, 3}}));
+  ASSERT_TRUE(history.StepSelection());
+  EXPECT_EQ(history.StepSelection()->x1, 2);
+  EXPECT_EQ(history.StepSelection()->y2, 2 + shift);
+  ASSERT_EQ(history.RedoStep(*host.vehicle), UndoHistory::Step::Changed);
+  ASSERT_TRUE(history.StepSelection());
+  EXPECT_EQ(history.StepSelection()->x1, moved.x1);
+  EXPECT_EQ(history.StepSelection()->y2, moved.y2);
+  ASSERT_TRUE(history.Undo(*host.vehicle));
+  EXPECT_FALSE(history.CanUndo());
+
+  // A click inside without a move sets the first corner there.
+  const int modified = host.modified;
+  Click(At(30, 9));
+  EXPECT_EQ(tools.GetSelection(), (PixelRect{30, 9 + shift, 31, 9 + shift}));
+  EXPECT_EQ(Drawn(), (Cells{{2, 1}, {3, 2}, {6, 3}}));
+  EXPECT_EQ(host.modified, modified);
+}
+
+TEST_F(DrawingToolsTest, ArrowKeysMoveTheSelectionACellAStep) {
+  tools.MoveSelection({1, 0}); // no selection: nothing
+  EXPECT_EQ(history.filledSlots(), 0);
+  Side(0, 0) = 0x10;
+  Side(1, 0) = 0x20;
+  host.tool = Tool::Select;
+  Click(At(0, 0));
+  Click(At(1, 0), Qt::RightButton);
+  tools.MoveSelection({0, 1});
+  tools.MoveSelection({1, 0});
+  EXPECT_EQ(Drawn(), (Cells{{1, 1}, {2, 1}}));
+  EXPECT_EQ(Side(1, 1), 0x10u);
+  EXPECT_EQ(tools.GetSelection(), (PixelRect{1, 1 + shift, 2, 1 + shift}));
+  EXPECT_EQ(history.filledSlots(), 3);
+  tools.MoveSelection({-1, -1});
+  tools.MoveSelection({0, -1}); // at the top of the extent: nothing, no step
+  EXPECT_EQ(Drawn(), (Cells{{0, 0}, {1, 0}}));
+  EXPECT_EQ(history.filledSlots(), 4);
+  ASSERT_TRUE(history.Undo(*host.vehicle));
+  EXPECT_EQ(Drawn(), (Cells{{1, 1}, {2, 1}}));
+  ASSERT_TRUE(history.StepSelection());
+  EXPECT_EQ(history.StepSelection()->x1, 1);
+  EXPECT_EQ(history.StepSelection()->y1, 1 + shift);
+
+  // Steps that moved no selection say nothing of it.
+  host.tool = Tool::Pen;
+  Click(At(20, 5));
+  ASSERT_TRUE(history.Undo(*host.vehicle));
+  EXPECT_FALSE(history.StepSelection());
+}
+
+TEST_F(DrawingToolsTest, DeleteClearsTheSelectionAsOneStep) {
+  Side(3, 3) = 0x5;
+  Side(4, 4) = 0x6;
+  Side(5, 5) = 0x7;
+  tools.DeleteSelection(); // no selection: nothing
+  EXPECT_EQ(Drawn().size(), 3u);
+  host.tool = Tool::Select;
+  Click(At(3, 3));
+  Click(At(4, 4), Qt::RightButton);
+  tools.DeleteSelection();
+  EXPECT_EQ(Drawn(), (Cells{{5, 5}}));
+  EXPECT_EQ(history.filledSlots(), 2);
+  ASSERT_TRUE(history.Undo(*host.vehicle));
+  EXPECT_EQ(Drawn().size(), 3u);
+}
+
+TEST_F(DrawingToolsTest, TheFillToolReplacesTheWordEverywhereWhenSetTo) {
+  Side(0, 0) = 0x123;
+  Side(31, 9) = 0x123;
+  Side(15, 5) = 0x60000123; // another type of the same colour
+  host.tool = Tool::Fill;
+  host.fill = FillMode::Everywhere;
+  Click(At(31, 9));
+  EXPECT_EQ(Side(0, 0), Left);
+  EXPECT_EQ(Side(31, 9), Left);
+  EXPECT_EQ(Side(15, 5), 0x60000123u);
+  EXPECT_EQ(Side(1, 1), Transparent);
+}
+
+TEST_F(PixelChangesTest, OnlyOperationsThatChangeAPixelAreSteps) {
+  for (Tool tool : {Tool::Line, Tool::Rect}) {
+    host.tool = tool;
+    Click(At(4, 4)); // draws nothing
+    EXPECT_FALSE(history.CanUndo());
+  }
+  host.tool = Tool::Pen;
+  Click(At(1, 1));
+  EXPECT_EQ(history.filledSlots(), 2);
+  host.tool = Tool::Fill;
+  Click(At(1, 1)); // the same word again
+  host.tool = Tool::Select;
+  Click(At(1, 1));
+  Click(At(1, 1), Qt::RightButton);
+  tools.DeleteSelection();
+  tools.DeleteSelection(); // nothing left to clear
+  EXPECT_EQ(history.filledSlots(), 3);
+
+  // A click that changes nothing leaves the undone step to be redone.
+  ASSERT_TRUE(history.Undo(*host.vehicle));
+  host.tool = Tool::Line;
+  Click(At(6, 6));
+  EXPECT_TRUE(history.CanRedo());
+  ASSERT_TRUE(history.Redo(*host.vehicle));
+  EXPECT_TRUE(Drawn().empty());
+
+  // A mirror takes no copy of its own: the next click closes it, even one
+  // that draws nothing.
+  Side(0, 0) = Left;
+  history.ClearUndo();
+  Click(At(5, 5)); // the line without a move: the empty history's first copy
+  host.tool = Tool::Select;
+  Click(At(0, 0));
+  Click(At(2, 0), Qt::RightButton);
+  tools.TransformSelection(TransformKind::MirrorHorizontal);
+  host.tool = Tool::Line;
+  Click(At(6, 6));
+  EXPECT_TRUE(history.CanUndo());
+  ASSERT_TRUE(history.Undo(*host.vehicle));
+  EXPECT_EQ(Side(0, 0), Left);
+}
+
+TEST_F(DrawingToolsTest, TheReadoutNamesTheViewTheCellAndTheWord) {
+  Side(3, 2) = MakePixelWord(ColorLampRed, 0x302010);
+  const auto readout = tools.ReadoutAt(BoxLeft, At(3, 2));
+  ASSERT_TRUE(readout);
+  EXPECT_EQ(readout->view, BoxLeft);
+  EXPECT_EQ(readout->cell, QPoint(3, 2)); // rows of the extent, as the box shows them
+  EXPECT_EQ(readout->word, MakePixelWord(ColorLampRed, 0x302010));
+  EXPECT_FALSE(tools.ReadoutAt(BoxLeft, {-1, 0}));
+  EXPECT_FALSE(tools.ReadoutAt(BoxLeft, At(40, 0)));
+
+  const auto text = [](int number) {
+    switch (number) {
+    case 225: return QStringLiteral("%s: %i, %i");
+    case 231: return QStringLiteral("left side");
+    default: return QStringLiteral("T%1").arg(number);
+    }
+  };
+  const auto type = [](int number) { return QStringLiteral("type %1").arg(number); };
+  EXPECT_EQ(DescribePixel(*readout, text, type),
+            "left side: 3, 2   RGB = 16, 32, 48   type " + QString::number(ColorLampRed));
+  EXPECT_EQ(DescribePixel({BoxLeft, {0, 0}, Transparent}, text, type),
+            "left side: 0, 0   type " + QString::number(ColorTransparent));
+}
+
+TEST(DrawingToolsPreview, ALineOrRectangleDragPaintsOnlyTheCellsItsPreviewChanges) {
+  AreaHost host;
+  host.vehicle->SideHeight[LayerNormal] = 10; // side extents: buffer rows 4 to 13
+  UndoHistory history;
+  DrawingTools tools(host, history);
+  const auto at = [](int x, int row) { return QPoint(x * 4 + 2, row * 4 + 1); };
+  const auto event = [](QPoint pos, Qt::MouseButton button, Qt::MouseButtons held) {
+    return ViewMouseEvent{BoxLeft, button, held, {}, pos};
+  };
+  const auto cells = [](const std::vector<QRect> &areas) {
+    std::set<std::pair<int, int>> covered;
+    for (const QRect &a : areas)
+      for (int y = a.top(); y <= a.bottom(); y += 4)
+        for (int x = a.left(); x <= a.right(); x += 4)
+          covered.insert({x / 4, y / 4});
+    return covered;
+  };
+
+  host.tool = Tool::Rect;
+  tools.MouseDown(event(at(1, 1), Qt::LeftButton, Qt::LeftButton));
+  tools.MouseMove(event(at(3, 2), Qt::NoButton, Qt::LeftButton)); // the first preview
+  EXPECT_EQ(cells(host.previewAreas),
+            (std::set<std::pair<int, int>>{{1, 1}, {2, 1}, {3, 1}, {1, 2}, {2, 2}, {3, 2}}));
+  host.previewAreas.clear();
+  tools.MouseMove(event(at(4, 2), Qt::NoButton, Qt::LeftButton)); // one column more
+  EXPECT_EQ(cells(host.previewAreas), (std::set<std::pair<int, int>>{{4, 1}, {4, 2}}));
+  host.previewAreas.clear();
+  host.painted.clear();
+  // The release draws what the preview showed: only its cells are painted.
+  tools.MouseUp(event(at(4, 2), Qt::LeftButton, {}));
+  EXPECT_EQ(cells(host.previewAreas).size(), 8u);
+  EXPECT_EQ(host.painted, std::set<int>{BoxLeft});
+  EXPECT_EQ(host.vehicle->ViewBuffer(BoxLeft, LayerNormal).at(4, 2 + 4), Left);
+
+  host.previewAreas.clear();
+  host.tool = Tool::Line;
+  tools.MouseDown(event(at(0, 0), Qt::LeftButton, Qt::LeftButton));
+  tools.MouseMove(event(at(9, 3), Qt::NoButton, Qt::LeftButton));
+  host.previewAreas.clear();
+  tools.MouseMove(event(at(9, 4), Qt::NoButton, Qt::LeftButton));
+  // Far fewer than the box's cells: those of the two lines that differ.
+  const auto changed = cells(host.previewAreas);
+  EXPECT_FALSE(changed.empty());
+  EXPECT_LE(changed.size(), 20u);
+  EXPECT_TRUE(changed.count({9, 4}));
+  EXPECT_TRUE(changed.count({9, 3}));
+  EXPECT_FALSE(changed.count({0, 0}));
+  tools.MouseUp(event(at(9, 4), Qt::LeftButton, {}));
 }

@@ -107,3 +107,23 @@ TEST(CodePage, AnsiAndOemRoundTripAndUnknownCharacters) {
   EXPECT_EQ(FromAnsi(QByteArray("\x81")), QString(QChar(0x81)));
 #endif
 }
+
+TEST(ByteReader, KeptBytesShareTheArrayTheReaderWasGivenAndCopyAViewsBytes) {
+  const QByteArray data("\x01\x02\x03\x04\x05\x06\x07", 7);
+  const ByteReader shared(data);
+  const ByteReader::KeptBytes kept = shared.keep(2, 3);
+  EXPECT_EQ(kept.array.constData(), data.constData());
+  EXPECT_EQ(kept.offset, 2);
+
+  // A view, or an array over outside memory, shares nothing: its bytes are
+  // copied, so that they outlive what they were read from.
+  const char outside[] = "\x01\x02\x03\x04";
+  const QByteArray overOutside = QByteArray::fromRawData(outside, 4);
+  for (const ByteReader &viewing :
+       {ByteReader(QByteArrayView(outside, 4)), ByteReader(overOutside)}) {
+    const ByteReader::KeptBytes copy = viewing.keep(1, 2);
+    EXPECT_EQ(copy.offset, 0);
+    EXPECT_EQ(copy.array, QByteArray("\x02\x03", 2));
+    EXPECT_NE(copy.array.constData(), outside + 1);
+  }
+}

@@ -140,6 +140,24 @@ TEST_F(SettingsTest, MemoryBudgetSettingSetsTheBudgetOnlyWhenAboveZero) {
   SetMemoryBudget(0);
 }
 
+TEST_F(SettingsTest, ThePixelGridIsKeptWhenSet) {
+  for (const bool grid : {true, false}) {
+    AppSettings written;
+    written.PixelGrid = grid;
+    {
+      SettingsStore store;
+      ASSERT_TRUE(WriteSettings(store, written));
+    }
+    SettingsStore store;
+    EXPECT_EQ(ReadSettings(store, "/unused").PixelGrid, std::optional<bool>(grid));
+    EXPECT_EQ(Raw().value("PixelGrid").toInt(), grid ? 1 : 0);
+  }
+  // A value that is no number leaves the switch as it starts.
+  Raw().setValue("PixelGrid", QString("on"));
+  SettingsStore store;
+  EXPECT_FALSE(ReadSettings(store, "/unused").PixelGrid);
+}
+
 TEST(WindowPlacement, SeventeenLittleEndianBytes) {
   const QByteArray bytes = EncodeWindowPlacement({-2, 3, 0x01020304, 5, true});
   EXPECT_EQ(bytes,

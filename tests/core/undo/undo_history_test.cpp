@@ -141,3 +141,47 @@ TEST(UndoHistory, StepsThatChangeAZoomLayerMarkItForTheNextSave) {
   EXPECT_EQ(zoom2, 0x222u);
   EXPECT_EQ(e.vehicle.ZoomModified, (std::array<bool, 2>{false, true}));
 }
+
+TEST(UndoHistory, AnOperationThatChangedNoPixelIsNoStep) {
+  Editor e;
+  e.history.TakeSnapshot(e.vehicle, Snapshot::IfEmpty);
+  e.history.TakeSnapshot(e.vehicle, Snapshot::IfChanged); // a click that changed nothing
+  EXPECT_EQ(e.history.filledSlots(), 1);
+  EXPECT_FALSE(e.history.CanUndo());
+  e.pixel() = 1;
+  e.history.TakeSnapshot(e.vehicle, Snapshot::IfChanged);
+  e.stroke(2);
+  EXPECT_EQ(e.history.filledSlots(), 3);
+
+  // After an undo, an operation that changed nothing leaves the undone state
+  // to be redone; a change discards it.
+  ASSERT_TRUE(e.history.Undo(e.vehicle));
+  e.history.TakeSnapshot(e.vehicle, Snapshot::IfChanged);
+  EXPECT_TRUE(e.history.CanRedo());
+  e.pixel() = 3;
+  e.history.TakeSnapshot(e.vehicle, Snapshot::IfChanged);
+  EXPECT_FALSE(e.history.CanRedo());
+  ASSERT_TRUE(e.history.Undo(e.vehicle));
+  EXPECT_EQ(e.pixel(), 1u);
+
+  // A layer the state shown did not have is a change too.
+  ASSERT_TRUE(e.history.CanRedo());
+  e.vehicle.CreateLayer(LayerZoom2);
+  e.history.TakeSnapshot(e.vehicle, Snapshot::IfChanged);
+  EXPECT_FALSE(e.history.CanRedo());
+}
+
+TEST(UndoHistory, StepsTellWhetherThePixelsChanged) {
+  using Step = UndoHistory::Step;
+  Editor e;
+  EXPECT_EQ(e.history.UndoStep(e.vehicle), Step::Unavailable);
+  e.stroke(1);
+  e.history.TakeSnapshot(e.vehicle, Snapshot::Always); // the same state again
+  EXPECT_EQ(e.history.UndoStep(e.vehicle), Step::Unchanged);
+  EXPECT_EQ(e.history.UndoStep(e.vehicle), Step::Changed);
+  EXPECT_EQ(e.pixel(), Transparent);
+  EXPECT_EQ(e.history.UndoStep(e.vehicle), Step::Unavailable);
+  EXPECT_EQ(e.history.RedoStep(e.vehicle), Step::Changed);
+  EXPECT_EQ(e.history.RedoStep(e.vehicle), Step::Unchanged);
+  EXPECT_EQ(e.history.RedoStep(e.vehicle), Step::Unavailable);
+}

@@ -160,3 +160,13 @@ TEST_F(MoveFormTest, RoofPartOutsideTheRoofIsRefused) {
   EXPECT_TRUE(prompter_.records().empty());
   EXPECT_EQ(v.FrontHeight[LayerNormal], 11);
 }
+
+TEST_F(MoveFormTest, ItsErrorBoxBelongsToTheDialog) {
+  // So that the box stacks above the dialog, which stays on top.
+  Type(form_.MoveEdit, "2");
+  Type(form_.RoofEdit, "15");
+  QTest::mouseClick(form_.MoveBtn, Qt::LeftButton);
+  ASSERT_EQ(prompter_.records().size(), 1u);
+  EXPECT_EQ(prompter_.records()[0].owner, &form_);
+  EXPECT_EQ(prompter_.owner(), nullptr);
+}

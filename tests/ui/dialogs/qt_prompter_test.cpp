@@ -1,5 +1,13 @@
 #include "ui/dialogs/qt_prompter.h"
 
+#include "ui/dialogs/input_text_dialog.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 namespace kwy::test {
@@ -21,6 +29,63 @@ TEST(QtPrompterTest, FiltersNameEachPatternOnce) {
   };
   for (const auto &c : cases)
     EXPECT_EQ(QtPrompter::QtFilter(c.filter).toStdString(), c.expected) << c.filter;
+}
+
+// What the box the prompter shows next has: its parent and its text. The box
+// is answered as soon as it runs.
+struct SeenBox {
+  QWidget *parent = nullptr;
+  QString text;
+};
+
+template <typename Show> SeenBox ShowAndClose(Show show) {
+  SeenBox seen;
+  QTimer::singleShot(0, [&seen] {
+    QWidget *box = QApplication::activeModalWidget();
+    ASSERT_NE(box, nullptr);
+    seen.parent = box->parentWidget();
+    if (auto *message = qobject_cast<QMessageBox *>(box))
+      seen.text = message->text();
+    if (auto *input = qobject_cast<TInputTextDialog *>(box))
+      seen.text = input->PromptLabel->text();
+    static_cast<QDialog *>(box)->reject();
+  });
+  show();
+  return seen;
+}
+
+TEST(QtPrompterTest, BoxesStackAboveTheWindowTheyBelongTo) {
+  QWidget main;
+  QDialog owner;
+  QDialog modal;
+  QtPrompter prompter(&main);
+  const auto box = [&] { return ShowAndClose([&] { prompter.inform("caption", "text"); }).parent; };
+  EXPECT_EQ(box(), &main);
+  {
+    const PromptOwner scope(prompter, &owner);
+    EXPECT_EQ(box(), &owner);
+    // A dialog shown modally meanwhile does not take the owner's boxes.
+    modal.setWindowModality(Qt::ApplicationModal);
+    modal.show();
+    EXPECT_EQ(box(), &owner);
+  }
+  // Without an owner, a box opened while a modal window is in front belongs
+  // to that window; with none, to the main window.
+  EXPECT_EQ(box(), &modal);
+  const SeenBox input = ShowAndClose([&] { prompter.inputText({}); });
+  EXPECT_EQ(input.parent, &modal);
+  modal.hide();
+  EXPECT_EQ(box(), &main);
+}
+
+TEST(QtPrompterTest, BoxesShowTheLanguageFilesLineBreaksWithoutCarriageReturns) {
+  QtPrompter prompter;
+  const SeenBox message = ShowAndClose([&] { prompter.inform("caption", "one\r\ntwo\r\nthree"); });
+  EXPECT_EQ(message.text, "one\ntwo\nthree");
+  InputTextRequest request;
+  request.prompt = "Length\r\n(1 to 9):";
+  const SeenBox input = ShowAndClose([&] { prompter.inputText(request); });
+  EXPECT_EQ(input.text, "Length\n(1 to 9):");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "core/edit/steam_points.h"
 #include "core/lang/lang_format.h"
+#include "ui/dialogs/move_form.h"
 #include "ui/dialogs/steam_form.h"
 
 #include "fake_editor.h"
@@ -217,4 +218,38 @@ TEST_F(SteamFormTest, RemoveShiftsTheLaterPoints) {
   form_.bRemove->click();
   EXPECT_EQ(v.SteamCount, 1);
   ExpectButtons(true, false, false);
+}
+
+TEST_F(SteamFormTest, EveryBoxItOpensBelongsToTheDialog) {
+  // So that the boxes stack above the dialog, which stays on top.
+  SetPoints({{30, 5, 4}});
+  editor_.layer = LayerZoom2;
+  form_.ShowFor(editor_);
+  ClickRow(0);
+  prompter_.answerText("abc"); // refused
+  prompter_.answerCancel();
+  form_.bEditLen->click();
+  prompter_.answer(PromptAnswer::Yes); // to the normal scale
+  form_.bMove->click();
+  ASSERT_EQ(prompter_.records().size(), 5u); // length, refusal, length, question, hint
+  for (const ScriptedPrompter::Record &record : prompter_.records())
+    EXPECT_EQ(record.owner, &form_) << record.text.toStdString();
+  EXPECT_EQ(prompter_.owner(), nullptr) << "the boxes of other windows are the main window's";
+}
+
+TEST_F(SteamFormTest, TheFixedDialogsOfferNeitherMinimiseNorMaximise) {
+  TMoveForm move(texts_.Lookup(), prompter_);
+  for (QDialog *dialog : std::initializer_list<QDialog *>{&form_, &move}) {
+    const Qt::WindowFlags flags = dialog->windowFlags();
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint) << dialog->objectName().toStdString();
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint) << dialog->objectName().toStdString();
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
+  }
+  // A window manager that minimises it anyway does not hide it for long.
+  form_.ShowFor(editor_);
+  form_.setWindowState(Qt::WindowMinimized);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(form_.isMinimized());
+  EXPECT_TRUE(form_.isVisible());
 }

@@ -98,7 +98,9 @@ TEST_F(EditorDrawingTest, PenStrokeLeavesTheBoxComesBackAndIsUndone) {
   Key(QKeySequence(Qt::CTRL | Qt::Key_Z)); // nothing older: the key does nothing
   Key(QKeySequence(Qt::CTRL | Qt::Key_Y));
   EXPECT_EQ(Drawn().size(), 6u);
-  EXPECT_EQ(host.changes, changes); // undo and redo do not mark the document
+  // Undo and redo that change the vehicle mark the document; the undo that
+  // found nothing older does not.
+  EXPECT_EQ(host.changes, changes + 2);
   emit form->EditMenu()->aboutToShow();
   EXPECT_TRUE(Item("iUndo")->isEnabled());
   EXPECT_FALSE(Item("iRedo")->isEnabled());

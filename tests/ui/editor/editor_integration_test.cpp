@@ -6,6 +6,7 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QTest>
 
 namespace kwy::test {
 namespace {
@@ -56,6 +57,42 @@ TEST_F(EditorIntegrationTest, SingleSelectionIsKeptBetweenRuns) {
   Form().Panel().SetSingleSelection(true);
   DestroyForm();
   EXPECT_TRUE(Form().Panel().SingleSelection());
+}
+
+} // namespace
+} // namespace kwy::test
+
+namespace kwy::test {
+namespace {
+
+TEST_F(EditorIntegrationTest, ThePixelGridIsKeptBetweenRuns) {
+  QAction *grid = Form().findChild<QAction *>("iPixelGrid");
+  ASSERT_NE(grid, nullptr);
+  EXPECT_FALSE(grid->isChecked());
+  grid->trigger();
+  DestroyForm();
+  EXPECT_TRUE(Form().Panel().PixelGrid());
+  EXPECT_TRUE(Form().findChild<QAction *>("iPixelGrid")->isChecked());
+}
+
+TEST_F(EditorIntegrationTest, AnUndoAfterASaveMarksTheDocumentAgain) {
+  TFileForm *file = Open(MakeDocument("a.kwy", {{"F", {"Loco"}}}));
+  TFleetForm *fleet = OpenFleet(*file, 0);
+  fleet->VehicleBox->SelectIndex(0);
+  fleet->VehicleBoxDblClick();
+  Flush();
+  ASSERT_EQ(fleet->VehicleForms().size(), 1);
+  TVehicleForm *editor = fleet->VehicleForms()[0];
+  QTest::mouseClick(editor->Box(BoxLeft), Qt::LeftButton, {}, QPoint(2, 2));
+  ASSERT_TRUE(file->Modified());
+  ASSERT_TRUE(Form().SaveFileForm(*file));
+  ASSERT_FALSE(file->Modified());
+  editor->iUndoClick();
+  EXPECT_TRUE(file->Modified()) << "the document on disk no longer holds what is shown";
+  // Closing asks before the change is thrown away.
+  prompter_.answer(PromptAnswer::Cancel);
+  EXPECT_FALSE(file->CloseWindow());
+  EXPECT_EQ(Messages().size(), 1);
 }
 
 } // namespace

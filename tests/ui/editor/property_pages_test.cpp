@@ -4,9 +4,11 @@
 
 #include "fake_editor.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -391,4 +393,59 @@ TEST_F(PropertyPagesTest, TypingFollowsAtEveryKeystroke) {
   EXPECT_EQ(V().ZoomText[LayerZoom2], "z");
   EXPECT_EQ(V().Info[0], "Lok12");
   EXPECT_TRUE(V().ZoomModified[LayerZoom2]);
+}
+
+// A size typed into an up-down: the old text selected and replaced.
+static void TypeSize(QSpinBox *upDown, const QString &text) {
+  upDown->setFocus();
+  upDown->selectAll();
+  QTest::keyClicks(upDown, text);
+}
+
+TEST_F(PropertyPagesTest, TypedSizesTakeEffectOnEnterOrWhenTheFocusLeaves) {
+  V().SideHeight[LayerNormal] = 10;
+  Show(LayerNormal);
+  TypeSize(pages_->ud0, "256");
+  EXPECT_EQ(V().Length, 32) << "nothing while typing";
+  QTest::keyClick(pages_->ud0, Qt::Key_Return);
+  EXPECT_EQ(V().Length, 256);
+  EXPECT_EQ(editor_.modified, 1);
+  EXPECT_EQ(editor_.arranged, 1);
+
+  // Leaving the field confirms too; the value is brought onto the arrows'
+  // steps and into the limits.
+  struct Case {
+    QSpinBox *upDown;
+    const char *typed;
+    int expected;
+  };
+  const Case cases[] = {
+      {pages_->ud0, "101", 100}, // the length steps by 2 from 8
+      {pages_->ud2, "2", 4},     // the width's smallest
+      {pages_->ud1, "15", 14},   // the side height's largest
+      {pages_->ud3, "x7", 7},    // only digits go in
+  };
+  for (const Case &c : cases) {
+    TypeSize(c.upDown, c.typed);
+    QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(c.upDown, &leave);
+    EXPECT_EQ(c.upDown->value(), c.expected) << c.typed;
+  }
+  EXPECT_EQ(V().Length, 100);
+  EXPECT_EQ(V().Width[LayerNormal], 4);
+  EXPECT_EQ(V().SideHeight[LayerNormal], 14);
+  EXPECT_EQ(V().FrontHeight[LayerNormal], 7);
+  EXPECT_EQ(editor_.modified, 5);
+}
+
+TEST_F(PropertyPagesTest, ATypedLengthAsksAboutTheSteamPointsAsTheArrowsDo) {
+  V().SteamCount = 1;
+  V().Steam = {30, 5, 2, 1, 1, 1, 1, 1, 1};
+  Show(LayerNormal);
+  TypeSize(pages_->ud0, "20"); // the point lies beyond: refused
+  QTest::keyClick(pages_->ud0, Qt::Key_Return);
+  EXPECT_EQ(TakeMessages(prompter_).size(), 1);
+  EXPECT_EQ(V().Length, 32);
+  EXPECT_EQ(pages_->ud0->value(), 32);
+  EXPECT_EQ(editor_.modified, 0);
 }

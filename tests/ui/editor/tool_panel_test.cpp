@@ -189,7 +189,8 @@ TEST_F(ToolPanelTest, LanguageTextsAreConsumedIntoTheControls) {
   EXPECT_EQ(own.findChild<QGroupBox *>("ColorGroup")->title(), " T130 ");
   EXPECT_EQ(own.findChild<QComboBox *>("bBG")->itemText(11), "T142");
   EXPECT_EQ(own.findChild<QComboBox *>("bBG")->currentIndex(), ColorTransparent);
-  EXPECT_EQ(own.findChild<QToolButton *>("tbFill")->toolTip(), "T123 (F)");
+  EXPECT_EQ(own.findChild<QToolButton *>("tbFill")->toolTip(), "T123 (F)\nT128");
+  EXPECT_EQ(own.findChild<QCheckBox *>("cbFillEverywhere")->text(), "T103");
   EXPECT_EQ(own.findChild<QToolButton *>("tbZoomOut")->toolTip(), "T127");
   EXPECT_EQ(own.findChild<QRadioButton *>("rbNight0")->text(), "T154");
   EXPECT_EQ(own.findChild<QRadioButton *>("rbBoth")->text(), "T159");

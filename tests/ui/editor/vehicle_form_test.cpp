@@ -398,3 +398,83 @@ TEST_F(VehicleFormTest, ClosingAsksNothingAndLeavesTheFleetWindowsList) {
 
 } // namespace
 } // namespace kwy::test
+
+namespace kwy::test {
+namespace {
+
+// A notch of Ctrl+wheel over box `tag` at the point `inViewport` of the
+// scroll box, wherever the box lies now.
+void CtrlWheel(TVehicleForm *form, int tag, QPoint inViewport, int notches = 1) {
+  QScrollArea *scroll = form->findChild<QScrollArea *>("ScrollBox");
+  ViewBox *box = form->Box(tag);
+  const QPoint pos = box->mapFrom(scroll->viewport(), inViewport);
+  QWheelEvent wheel(QPointF(pos), QPointF(box->mapToGlobal(pos)), QPoint(),
+                    QPoint(0, 120 * notches), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase,
+                    false);
+  QApplication::sendEvent(box, &wheel);
+}
+
+// The cell of box `tag` under the point `inViewport` of the scroll box.
+QPoint CellUnder(TVehicleForm *form, int tag, QPoint inViewport) {
+  QScrollArea *scroll = form->findChild<QScrollArea *>("ScrollBox");
+  const QPoint pos = form->Box(tag)->mapFrom(scroll->viewport(), inViewport);
+  const int zoom = form->CurrentScreenZoom();
+  return {pos.x() / zoom, pos.y() / zoom};
+}
+
+TEST_F(VehicleFormTest, CtrlWheelKeepsTheCellUnderTheMouseWhereverTheLayoutAllows) {
+  // A short vehicle: at zoom 4 its views fit the scroll box both ways, and up
+  // to zoom 5 they still fit it from top to bottom.
+  TVehicle &vehicle = NewVehicle();
+  vehicle.Length = 48;
+  TVehicleForm *form = Open(vehicle);
+  form->parentWidget()->resize(form->parentWidget()->width(), 620);
+  QCoreApplication::processEvents();
+  QScrollArea *scroll = form->findChild<QScrollArea *>("ScrollBox");
+  const QPoint mouse = form->Box(BoxLeft)->mapTo(scroll->viewport(), QPoint(30 * 4 + 2, 5 * 4 + 2));
+  ASSERT_EQ(CellUnder(form, BoxLeft, mouse), QPoint(30, 5));
+  for (int notch = 0; notch < 4; ++notch)
+    CtrlWheel(form, BoxLeft, mouse);
+  ASSERT_EQ(form->CurrentScreenZoom(), 8);
+  ASSERT_GT(scroll->verticalScrollBar()->maximum(), 0);
+  ASSERT_EQ(scroll->horizontalScrollBar()->maximum(), 0);
+  // From top to bottom the views outgrew the scroll box on the way: the row
+  // first under the mouse is back under it.
+  EXPECT_EQ(CellUnder(form, BoxLeft, mouse).y(), 5);
+  // Across, the views are still narrower than the scroll box, which cannot
+  // scroll: the box keeps its place in the layout and grows to the right, so
+  // the mouse, 122 screen pixels into it, is over cell 15 at zoom 8.
+  EXPECT_EQ(CellUnder(form, BoxLeft, mouse).x(), 15);
+
+  // Zooming back out at the same place comes back to the same cell.
+  for (int notch = 0; notch < 4; ++notch)
+    CtrlWheel(form, BoxLeft, mouse, -1);
+  EXPECT_EQ(CellUnder(form, BoxLeft, mouse), QPoint(30, 5));
+}
+
+TEST_F(VehicleFormTest, ZoomKeysZoomAroundTheCellUnderTheMouse) {
+  TVehicle &vehicle = NewVehicle();
+  TVehicleForm *form = Open(vehicle);
+  form->parentWidget()->resize(150, 300);
+  QCoreApplication::processEvents();
+  QScrollArea *scroll = form->findChild<QScrollArea *>("ScrollBox");
+  ViewBox *box = form->Box(BoxLeft);
+  const QPoint mouse = box->mapTo(scroll->viewport(), QPoint(101, 30)); // cell (25, 7)
+  QTest::mouseMove(box, QPoint(101, 30));
+  QTest::keyClick(box, Qt::Key_Plus);
+  EXPECT_EQ(form->CurrentScreenZoom(), 5);
+  EXPECT_EQ(CellUnder(form, BoxLeft, mouse), QPoint(25, 7));
+  QTest::keyClick(box, Qt::Key_Minus);
+  QTest::keyClick(box, Qt::Key_Minus);
+  EXPECT_EQ(form->CurrentScreenZoom(), 3);
+  QTest::keyClick(box, Qt::Key_0, Qt::ControlModifier);
+  EXPECT_EQ(form->CurrentScreenZoom(), 1);
+  QTest::keyClick(box, Qt::Key_Minus); // no smaller zoom
+  EXPECT_EQ(form->CurrentScreenZoom(), 1);
+  EXPECT_TRUE(Find<QToolButton>(panel, "tbZoomIn")->isEnabled());
+  EXPECT_FALSE(Find<QToolButton>(panel, "tbZoomOut")->isEnabled());
+  EXPECT_TRUE(prompter.records().empty());
+}
+
+} // namespace
+} // namespace kwy::test

@@ -1,3 +1,4 @@
+#include "core/platform/cursor_support.h"
 #include "ui/pictures/arrow_picture.h"
 #include "ui/pictures/tool_cursors.h"
 #include "ui/pictures/tool_pictures.h"
@@ -9,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace kwy {
 namespace {
@@ -45,6 +48,56 @@ TEST(ToolArtTest, CursorsAreTwoColourPicturesWithTheirHotSpots) {
   const QCursor dense = ToolCursor(CursorFill, 2.0);
   EXPECT_EQ(dense.bitmap().size(), QSize(64, 64));
   EXPECT_EQ(dense.bitmap().toImage().pixelIndex(2, 62), dense.bitmap().toImage().pixelIndex(3, 63));
+}
+
+// A cursor's bitmap and mask read back in the characters of its art: 'X'
+// black, 'o' white, '.' transparent, '*' inverting.
+std::vector<std::string> ReadBack(const QCursor &cursor) {
+  const QImage bits = cursor.bitmap().toImage();
+  const QImage mask = cursor.mask().toImage();
+  const QRgb one = QColor(Qt::color1).rgb();
+  std::vector<std::string> rows;
+  for (int y = 0; y < bits.height(); ++y) {
+    std::string row;
+    for (int x = 0; x < bits.width(); ++x) {
+      const bool set = bits.pixel(x, y) == one;
+      row += mask.pixel(x, y) == one ? (set ? 'X' : 'o') : (set ? '*' : '.');
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+TEST(ToolArtTest, CursorBitmapsShowTheArtAsDrawnAtEveryPixelRatio) {
+  for (const int number :
+       {CursorLine, CursorRect, CursorFill, CursorSelect, CursorColorPick, CursorSteam}) {
+    const std::optional<CursorArt> art = ToolCursorArt(number);
+    ASSERT_TRUE(art) << number;
+    for (const int scale : {1, 2}) {
+      // Each art pixel a scale x scale square; inverting pixels where the
+      // platform can, else black and white by turns, so that the dotted
+      // lines of the selection cursor show both over dark and light pixels.
+      std::vector<std::string> expected;
+      for (int y = 0; y < CursorArtSize * scale; ++y) {
+        std::string row;
+        for (int x = 0; x < CursorArtSize * scale; ++x) {
+          const char c = art->rows[y / scale][x / scale];
+          row += c != '*' || CursorsCanInvert ? c : (x / scale + y / scale) / 2 % 2 ? 'o' : 'X';
+        }
+        expected.push_back(row);
+      }
+      const QCursor cursor = ToolCursor(number, scale);
+      const std::vector<std::string> shown = ReadBack(cursor);
+      EXPECT_EQ(shown, expected) << number << " at scale " << scale;
+      if (!CursorsCanInvert && number == CursorSelect) {
+        const std::string dots = shown[std::size_t(18 * scale)];
+        EXPECT_NE(dots.find('X'), std::string::npos);
+        EXPECT_NE(dots.find('o', std::size_t(12 * scale)), std::string::npos);
+      }
+      // The hot spot is the top left screen pixel of the art pixel it names.
+      EXPECT_EQ(cursor.hotSpot(), art->hotSpot * scale) << number;
+    }
+  }
 }
 
 TEST(ToolArtTest, ArrowsPointTheirWayInTheirSizes) {

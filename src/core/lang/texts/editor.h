@@ -13,6 +13,8 @@
   T(Shift, 75, "")                                                                                 \
   T(ExportViews, 76, "")                                                                           \
   T(ImportViews, 77, "")                                                                           \
+  T(Cut, 78, "")                                                                                   \
+  T(Delete, 79, "")                                                                                \
   T(NormalTab, 200, "")                                                                            \
   T(Zoom2Tab, 201, "")                                                                             \
   T(Zoom4Tab, 202, "")                                                                             \
@@ -36,7 +38,24 @@
   T(ExtraBack, 221, "")                                                                            \
   T(ExtraSide, 222, "")                                                                            \
   T(DoorsRight, 223, "")                                                                           \
-  T(DoorsLeft, 224, "")
+  T(DoorsLeft, 224, "")                                                                            \
+  T(PointerReadout, 225, "sii") /* the view, x and y of the cell under the pointer */              \
+  T(ViewRightSide, 230, "")     /* the names of the views, by number */                            \
+  T(ViewLeftSide, 231, "")                                                                         \
+  T(ViewRoofS, 232, "")                                                                            \
+  T(ViewFrontS, 233, "")                                                                           \
+  T(ViewRoofN, 234, "")                                                                            \
+  T(ViewRearN, 235, "")                                                                            \
+  T(ViewFrontNExtra, 236, "")                                                                      \
+  T(ViewRearSExtra, 237, "")                                                                       \
+  T(ViewLeftSideExtra, 238, "")                                                                    \
+  T(ViewRightSideExtra, 239, "")                                                                   \
+  T(ViewRoofNExtra, 240, "")                                                                       \
+  T(ViewRoofSExtra, 241, "")                                                                       \
+  T(ViewRightDoors, 242, "")                                                                       \
+  T(ViewRightDoorsExtra, 243, "")                                                                  \
+  T(ViewLeftDoors, 244, "")                                                                        \
+  T(ViewLeftDoorsExtra, 245, "")
 
 namespace kwy::texts::editor {
 KWY_TEXTS(KWY_TEXT_NAME)

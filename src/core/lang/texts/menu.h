@@ -17,6 +17,7 @@
   T(Import, 19, "")                                                                                \
   T(Exit, 20, "")                                                                                  \
   T(Language, 30, "")                                                                              \
+  T(PixelGrid, 31, "")                                                                             \
   T(Tile, 40, "")                                                                                  \
   T(Cascade, 41, "")                                                                               \
   T(Minimize, 42, "")                                                                              \

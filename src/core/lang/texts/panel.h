@@ -8,6 +8,7 @@
   T(SingleSel, 100, "")                                                                            \
   T(SelectionSize, 101, "") /* prefix of the selection size label */                               \
   T(DocumentCount, 102, "") /* prefix of the number of open documents */                           \
+  T(FillEverywhere, 103, "")                                                                       \
   T(Save, 110, "")                                                                                 \
   T(Copy, 111, "")                                                                                 \
   T(Paste, 112, "")                                                                                \
@@ -22,6 +23,7 @@
   T(ColorHint, 125, "")                                                                            \
   T(ZoomInHint, 126, "")                                                                           \
   T(ZoomOutHint, 127, "")                                                                          \
+  T(ReplaceHint, 128, "") /* the second line of the fill tool's hint */                            \
   T(ColorGroup, 130, "")                                                                           \
   T(TypeNormal, 131, "") /* the colour types, in their order */                                    \
   T(TypeTransparent, 132, "")                                                                      \

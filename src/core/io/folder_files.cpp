@@ -1,0 +1,28 @@
+#include "core/io/folder_files.h"
+
+#include "core/platform/path_compare.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace kwy {
+
+FolderFiles::FolderFiles(const QString &folder) : folder_(folder) {
+  // A folder one may enter but not read answers about single names only.
+  const QDir dir(folder);
+  listed_ = QFileInfo(folder).isReadable() && dir.exists();
+  if (!listed_)
+    return;
+  const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+  names_.reserve(names.size());
+  for (const QString &name : names)
+    names_.insert(NameKey(name));
+}
+
+bool FolderFiles::contains(const QString &name) const {
+  if (listed_)
+    return names_.contains(NameKey(name));
+  return QFileInfo(QDir(folder_).filePath(name)).isFile();
+}
+
+} // namespace kwy

@@ -1,0 +1,29 @@
+#include "core/platform/path_set.h"
+
+#include "core/platform/path_compare.h"
+
+namespace kwy {
+
+bool PathSet::contains(const QString &path) const { return keys_.contains(PathKey(path)); }
+
+bool PathSet::insert(const QString &path) {
+  const QString key = PathKey(path);
+  if (keys_.contains(key))
+    return false;
+  keys_.insert(key);
+  paths_ << path;
+  return true;
+}
+
+void PathSet::remove(const QString &path) {
+  const QString key = PathKey(path);
+  if (keys_.remove(key))
+    paths_.removeIf([&](const QString &p) { return PathKey(p) == key; });
+}
+
+void PathSet::clear() {
+  paths_.clear();
+  keys_.clear();
+}
+
+} // namespace kwy

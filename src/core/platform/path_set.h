@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+namespace kwy {
+
+// Paths in the order they were added, at most one for each file (by
+// SamePath). Lookups go by the path's key, so a document's thousands of zoom
+// files are found without comparing paths one by one.
+class PathSet {
+public:
+  bool contains(const QString &path) const;
+  // Adds `path` unless the set holds a path of the same file; true when added.
+  bool insert(const QString &path);
+  PathSet &operator<<(const QString &path) {
+    insert(path);
+    return *this;
+  }
+  // Removes the path of the same file as `path`, if there is one.
+  void remove(const QString &path);
+  void clear();
+
+  qsizetype size() const { return paths_.size(); }
+  bool isEmpty() const { return paths_.isEmpty(); }
+  // As they were added.
+  const QStringList &paths() const { return paths_; }
+  QStringList::const_iterator begin() const { return paths_.begin(); }
+  QStringList::const_iterator end() const { return paths_.end(); }
+
+  // The same paths in the same order.
+  friend bool operator==(const PathSet &set, const QStringList &paths) {
+    return set.paths_ == paths;
+  }
+
+private:
+  QStringList paths_;
+  QSet<QString> keys_;
+};
+
+} // namespace kwy

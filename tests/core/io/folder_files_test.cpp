@@ -1,0 +1,44 @@
+#include "core/io/folder_files.h"
+#include "core/platform/path_compare.h"
+#include "support/game_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
+
+using namespace kwy;
+
+TEST(FolderFiles, ListsTheRegularFilesOfTheFolderByTheFileSystemsNames) {
+  QTemporaryDir dir;
+  const auto path = [&](const char *name) { return dir.filePath(QString::fromLatin1(name)); };
+  ASSERT_TRUE(fixture::WriteFile(path("set1-00-00.fz2"), "zoom"));
+  ASSERT_TRUE(fixture::WriteFile(path(".hidden-00-00.fz2"), "zoom"));
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("set1-00-01.fz2")));
+  ASSERT_TRUE(QFile::link(path("set1-00-00.fz2"), path("link-00-00.fz2")));
+  ASSERT_TRUE(QFile::link(path("gone"), path("broken-00-00.fz2")));
+#ifndef Q_OS_WIN
+  ASSERT_EQ(::mkfifo(QFile::encodeName(path("fifo-00-00.fz2")).constData(), 0600), 0);
+#endif
+
+  const FolderFiles files(dir.path());
+  EXPECT_TRUE(files.contains(QStringLiteral("set1-00-00.fz2")));
+  EXPECT_TRUE(files.contains(QStringLiteral(".hidden-00-00.fz2")));
+  EXPECT_TRUE(files.contains(QStringLiteral("link-00-00.fz2")));
+  EXPECT_FALSE(files.contains(QStringLiteral("set1-00-01.fz2"))); // a folder
+  EXPECT_FALSE(files.contains(QStringLiteral("broken-00-00.fz2")));
+  EXPECT_FALSE(files.contains(QStringLiteral("fifo-00-00.fz2")));
+  EXPECT_FALSE(files.contains(QStringLiteral("set1-00-02.fz2")));
+  EXPECT_EQ(files.contains(QStringLiteral("SET1-00-00.FZ2")),
+            FileNameCase() == Qt::CaseInsensitive);
+
+  // Listed once: a file made later is not seen.
+  ASSERT_TRUE(fixture::WriteFile(path("set1-00-03.fz2"), "zoom"));
+  EXPECT_FALSE(files.contains(QStringLiteral("set1-00-03.fz2")));
+  EXPECT_FALSE(FolderFiles(path("missing")).contains(QStringLiteral("set1-00-00.fz2")));
+}
