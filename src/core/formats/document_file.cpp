@@ -369,10 +369,10 @@ FileOutcome SaveDocument(TDocument &doc, ReadOnlyFiles readOnly) {
     DiscardStaged(staged);
     return failed(zoom.failed, zoom.firstProblem);
   }
-  // One flush of the folder makes the zoom files' names durable before the
-  // document file that needs them; its own replacement is flushed at once.
-  if (zoom.written > 0)
-    FlushFolder(doc.FileName);
+  // One flush of the folder, with the document's replacement, makes every
+  // name replaced in it durable: the zoom files' names were replaced before,
+  // and the file systems keep the renames of one folder in their order, so
+  // no crash keeps the new document file without them.
   const ReplaceResult replaced = CommitReplacement(staged);
   if (replaced.outcome != ReplaceOutcome::Replaced)
     return failed({replaced.failedPath}, replaced.problem);

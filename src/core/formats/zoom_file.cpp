@@ -323,9 +323,7 @@ void WriteZoomFiles(TDocument &doc, const FolderFiles &folder, int layer, ReadOn
       if (vehicle.ZoomModified[layer] || !isKnown || !folder.contains(path.mid(NameStart(path))) ||
           vehicle.ZoomFilePos[layer] != here) {
         FileProblem problem = FileProblem::None;
-        if (WriteZoomFile(vehicle, path, layer, FolderFlush::Deferred, readOnly, &problem)) {
-          ++writes.written;
-        } else {
+        if (!WriteZoomFile(vehicle, path, layer, FolderFlush::Deferred, readOnly, &problem)) {
           // The file may still hold another vehicle's graphics: the next
           // save must try again even though the position now matches.
           vehicle.ZoomModified[layer] = true;

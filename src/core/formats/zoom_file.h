@@ -106,7 +106,6 @@ FolderFiles ListDocumentFolder(const TDocument &doc);
 
 // What writing the zoom files of a save did, over both layers.
 struct ZoomWrites {
-  int written = 0;                              // files replaced
   QStringList failed;                           // files that could not be written
   FileProblem firstProblem = FileProblem::None; // why failed.first() could not
 };
