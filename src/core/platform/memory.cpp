@@ -106,7 +106,11 @@ bool MemoryAvailable(std::uint64_t bytes) { return bytes <= AvailableMemory(); }
 
 void SetMemoryCap(std::uint64_t bytes) { Cap.store(bytes); }
 
-std::uint64_t PhysicalMemory() { return SystemPhysical(); }
+std::uint64_t PhysicalMemory() {
+  // The machine's memory stays what it was when the program started.
+  static const std::uint64_t physical = SystemPhysical();
+  return physical;
+}
 
 std::uint64_t MemoryBudget() {
   if (const std::uint64_t set = Budget.load())

@@ -26,9 +26,15 @@ namespace {
 // Reads with `readSome` (the bytes it put into the buffer given, 0 at the
 // end, -1 on an error) up to the end: `size` bytes are expected, but a file
 // may grow while it is read, up to `cap`; a byte past that refuses it.
+// What is free is asked of the system only for reads above this size: a
+// load reads hundreds of zoom files, and what it makes of them its own check
+// has counted. The budget binds every read.
+constexpr std::uint64_t UncheckedReadBytes = std::uint64_t(4) << 20;
+
 template <typename ReadSome> FileBytes ReadToEnd(qint64 size, qint64 cap, ReadSome readSome) {
   constexpr qint64 Growth = 1 << 16;
-  if (!WithinMemoryBudget(std::uint64_t(std::min(size, cap))))
+  const auto expected = std::uint64_t(std::min(size, cap));
+  if (expected > MemoryBudget() || (expected > UncheckedReadBytes && !MemoryAvailable(expected)))
     return {{}, FileProblem::OutOfMemory};
   FileBytes result;
   result.bytes.resize(qsizetype(std::min(size, cap) + 1));

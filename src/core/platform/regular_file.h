@@ -19,8 +19,8 @@ struct FileBytes {
 // of blocking or streaming for ever; a larger file is refused from its size
 // before a byte is read (TooLarge), and one that grows past `cap` while it is
 // read likewise. OutOfMemory, before reading, when the bytes would not fit
-// the memory budget or what is available (see memory.h), and when they
-// cannot be held all the same.
+// the memory budget or (for more than a few megabytes) what is available
+// (see memory.h), and when they cannot be held all the same.
 FileBytes ReadRegularFile(const QString &path, qint64 cap);
 
 } // namespace kwy

@@ -232,7 +232,7 @@ TEST_F(OutsideFiles, OversizeZoomFileLeavesItsLayerOutAndIsNamed) {
 }
 
 TEST_F(OutsideFiles, GameFileTheMemoryCannotHoldEndsTheImportAsOutOfMemory) {
-  ASSERT_TRUE(fixture::WriteFile(path("kolp.fzg"), QByteArray(4 << 20, '\0')));
+  ASSERT_TRUE(fixture::WriteFile(path("kolp.fzg"), QByteArray(8 << 20, '\0')));
   struct Case {
     const char *name;
     std::uint64_t cap, budget;
