@@ -18,6 +18,9 @@ export CCACHE_NOHASHDIR=true
 KWY_RUN_PACKAGES=(
   cmake ninja-build g++ pkg-config ccache
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  # Qt's own texts (box buttons, file dialogs) in the program's languages,
+  # which the editor loads at run time.
+  qt6-translations-l10n
   fonts-dejavu-core
 )
 

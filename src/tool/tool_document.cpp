@@ -90,7 +90,10 @@ int SaveExitCode(const FileOutcome &outcome, const TDocument &doc, const QString
     return ExitOk;
   FileStatus status = outcome.status;
   for (const QString &path : outcome.failedPaths) {
-    const bool document = path == doc.FileName || path == TemporaryPath(doc.FileName);
+    // A failed Save As names the file it was to write, and `doc` keeps its
+    // old name.
+    const bool document = path == doc.FileName || path == TemporaryPath(doc.FileName) ||
+                          path == QFileInfo(given).absoluteFilePath();
     const QString name = document ? given : path;
     Fail(status ? QStringLiteral("cannot write %1").arg(name)
                 : QStringLiteral("cannot write %1: %2").arg(name, ReasonText(status)));

@@ -31,7 +31,8 @@ std::optional<OpenedVehicle> OpenVehicleOrReport(const QString &given, int fleet
 
 // The exit status of a save of `doc`, which the user named `given`; each
 // failed path is reported on a line of its own. The document's own failures,
-// in its temporary file or in the replacement, name `given`.
+// in its temporary file, in the replacement or under the name a Save As was
+// to give it, name `given`.
 int SaveExitCode(const FileOutcome &outcome, const TDocument &doc, const QString &given);
 
 } // namespace kwy::tool

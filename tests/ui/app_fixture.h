@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/formats/clipboard_records.h"
 #include "core/formats/document_file.h"
+#include "core/io/byte_writer.h"
 #include "core/platform/settings_store.h"
 #include "core/prompt/scripted_prompter.h"
 #include "ui/documents/document_list_box.h"
@@ -25,6 +27,18 @@ inline void PrintTo(const QString &text, std::ostream *out) {
 }
 
 namespace kwy::test {
+
+// The clipboard records of a fleet and of a vehicle.
+inline QByteArray FleetBytes(const TFleet &fleet) {
+  ByteWriter out;
+  WriteFleetRecord(out, fleet);
+  return out.take();
+}
+inline QByteArray VehicleBytes(const TVehicle &vehicle) {
+  ByteWriter out;
+  WriteVehicleRecord(out, vehicle);
+  return out.take();
+}
 
 // A fleet for a document made on disk: its name and the names of its vehicles.
 struct FleetContents {

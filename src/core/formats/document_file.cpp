@@ -387,11 +387,39 @@ FileOutcome SaveDocument(TDocument &doc, ReadOnlyFiles readOnly) {
 }
 
 FileOutcome SaveDocumentAs(TDocument &doc, const QString &path, ReadOnlyFiles readOnly) {
+  const QString oldName = doc.FileName;
+  const bool oldNamed = doc.Named;
+  const auto oldZoomFiles = doc.ZoomFileLists;
+  // The zoom files are written before the document file: what their writing
+  // under the new name changed in the vehicles goes back with the old name.
+  struct ZoomState {
+    std::array<bool, ZoomLayerCount> modified;
+    std::array<std::array<std::int8_t, 2>, ZoomLayerCount> position;
+  };
+  std::vector<ZoomState> oldStates;
+  for (const auto &fleet : doc.Fleets)
+    for (const auto &vehicle : fleet->Vehicles)
+      oldStates.push_back({vehicle->ZoomModified, vehicle->ZoomFilePos});
   doc.FileName = path;
-  doc.Named = true;
+  // SaveDocument names the document once its file is in place.
+  doc.Named = false;
   for (PathSet &list : doc.ZoomFileLists)
     list.clear();
-  return SaveDocument(doc, readOnly);
+  FileOutcome outcome = SaveDocument(doc, readOnly);
+  if (!doc.Named) {
+    doc.FileName = oldName;
+    doc.Named = oldNamed;
+    doc.ZoomFileLists = oldZoomFiles;
+    std::size_t k = 0;
+    for (const auto &fleet : doc.Fleets)
+      for (const auto &vehicle : fleet->Vehicles) {
+        vehicle->ZoomModified = oldStates[k].modified;
+        vehicle->ZoomFilePos = oldStates[k].position;
+        ++k;
+      }
+    outcome.failedPaths = QStringList{path};
+  }
+  return outcome;
 }
 
 } // namespace kwy

@@ -104,7 +104,12 @@ FileOutcome SaveDocument(TDocument &doc, ReadOnlyFiles readOnly = ReadOnlyFiles:
 
 // Save As: the document takes `path` as its name, forgets its zoom files (so
 // every zoom file is written under the new name and none is deleted), and is
-// saved.
+// saved. When the document file cannot be written under `path`, the document
+// keeps its old name, its named state and its zoom files (and its vehicles
+// what they knew of them), and the failure names `path`, the file the user
+// chose, whatever part of the writing failed. Once the document file is
+// written the document has the new name, even when an unused zoom file then
+// cannot be deleted.
 FileOutcome SaveDocumentAs(TDocument &doc, const QString &path,
                            ReadOnlyFiles readOnly = ReadOnlyFiles::Refuse);
 

@@ -44,6 +44,11 @@ void Language::LoadLanguage(LangSource source) {
   if (file.ok()) {
     table_.assign(std::move(file.entries));
     missingTextFormat_ = GetLangText(texts::menu::MissingText, LangEntry::Consume);
+    // Before the windows take their texts, so that Qt's parts of them speak
+    // the same language. A file without the entry leaves Qt's English, with
+    // no box: Qt's texts are no part of the program's.
+    qtTranslation_.Use(
+        table_.find(texts::menu::QtLanguage, LangEntry::Consume).value_or(QString()));
     languageLoaded_ = true;
     emit loaded();
     return;

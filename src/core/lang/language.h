@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/lang/lang_table.h"
+#include "core/lang/qt_translation.h"
 
 #include <QObject>
 #include <QString>
@@ -22,7 +23,8 @@ enum class LangSource { Chosen, Default };
 // came from and the rules for loading and choosing one. Every caption and
 // message of the program is a numbered text looked up here.
 //
-// The language knows no window. After each successful load it emits loaded();
+// The language knows no window. After each successful load it puts Qt's own
+// texts into the language the file names (text QtLanguage) and emits loaded();
 // the main window sets its own texts there with consuming lookups and then
 // has every open window take the new texts.
 class Language : public QObject {
@@ -63,6 +65,8 @@ public:
   bool terminationRequested() const { return terminationRequested_; }
 
   const LangTable &table() const { return table_; }
+  // The language of Qt's own texts, which follows each load.
+  const QtTranslation &qtTranslation() const { return qtTranslation_; }
 
 signals:
   void loaded();
@@ -70,6 +74,7 @@ signals:
 private:
   Prompter &prompter_;
   LangTable table_;
+  QtTranslation qtTranslation_;
   QString folder_;
   QString langFile_;
   QString missingTextFormat_;

@@ -17,6 +17,13 @@ QString PathKey(const QString &path);
 // The form of a file name by which the file system tells names apart.
 QString NameKey(const QString &name);
 
+// Whether two paths lead to the same file, whatever they are called: while
+// both exist, they are the same file when the file system says so (through a
+// symbolic link, another spelling of a folder, a hard link, or letters that
+// differ only in case where the file system ignores case). Where one does not
+// exist, they are compared as SamePath compares their absolute forms.
+bool SameFile(const QString &a, const QString &b);
+
 // How the file system compares letters in file names.
 Qt::CaseSensitivity FileNameCase();
 

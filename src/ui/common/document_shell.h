@@ -2,6 +2,7 @@
 
 #include "core/io/file_status.h"
 
+#include <QString>
 #include <QStringList>
 
 class QMdiSubWindow;
@@ -36,6 +37,9 @@ public:
   // The status bar's readout of what lies under the mouse in an editor;
   // empty to clear it.
   virtual void ShowPointerInfo(const QString &text) = 0;
+  // A word in the status bar for the user, where a command refuses without a
+  // box (a paste that cannot be made); it gives way to the next one.
+  virtual void ShowStatusMessage(const QString &text) = 0;
 };
 
 } // namespace kwy

@@ -5,30 +5,40 @@
 
 namespace kwy {
 
+namespace {
+
+// The Edit menu's copy of a popup item carries the item's own name: it is the
+// same command in another menu. (A main-menu name, "iNew", would be taken by
+// the main window's File menu.)
+QAction *CopyOf(const QMenu *editMenu, const QAction *item) {
+  return editMenu->findChild<QAction *>(item->objectName(), Qt::FindDirectChildrenOnly);
+}
+
+} // namespace
+
 void BuildEditMenu(QMenu *popup, QMenu *editMenu, LanguageApply when) {
-  const QList<QAction *> source = popup->actions();
-  if (when == LanguageApply::Create) {
-    for (QAction *item : source) {
-      if (item->isSeparator()) {
+  for (QAction *item : popup->actions()) {
+    if (item->isSeparator()) {
+      if (when == LanguageApply::Create)
         editMenu->addSeparator();
-        continue;
-      }
-      QAction *copy = editMenu->addAction(item->text());
-      copy->setShortcut(item->shortcut());
+      continue;
+    }
+    if (when == LanguageApply::Create) {
+      QAction *copy = editMenu->addAction(QString());
+      copy->setObjectName(item->objectName());
+      copy->setShortcuts(item->shortcuts());
+      copy->setShortcutContext(item->shortcutContext());
       QObject::connect(copy, &QAction::triggered, item, &QAction::trigger);
     }
-    return;
+    if (QAction *copy = CopyOf(editMenu, item))
+      copy->setText(item->text());
   }
-  const QList<QAction *> target = editMenu->actions();
-  for (qsizetype i = 0; i < source.size() && i < target.size(); ++i)
-    target[i]->setText(source[i]->text());
 }
 
 void CopyEnabledStates(QMenu *popup, QMenu *editMenu) {
-  const QList<QAction *> source = popup->actions();
-  const QList<QAction *> target = editMenu->actions();
-  for (qsizetype i = 0; i < source.size() && i < target.size(); ++i)
-    target[i]->setEnabled(source[i]->isEnabled());
+  for (QAction *item : popup->actions())
+    if (QAction *copy = item->isSeparator() ? nullptr : CopyOf(editMenu, item))
+      copy->setEnabled(item->isEnabled());
 }
 
 void MarkDefaultItem(QAction *item) {

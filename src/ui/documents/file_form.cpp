@@ -17,6 +17,7 @@
 #include "ui/documents/document_list_box.h"
 #include "ui/documents/edit_menu.h"
 #include "ui/documents/fleet_form.h"
+#include "ui/documents/list_keys.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -77,6 +78,12 @@ TFileForm::TFileForm(const WindowContext &context, int tag) : TMdiChild(context,
   FilePopupMenu->addSeparator();
   pDelete = AddMenuItem(FilePopupMenu, "pDelete", this, &TFileForm::pDeleteClick);
   FleetBox->SetPopupMenu(FilePopupMenu);
+  FleetBox->AddKeyCommand(pEdit, {OpenLineKey}, [this] { FleetBoxDblClick(); });
+  FleetBox->AddKeyCommand(pRename, {RenameLineKey}, [this] { pRenameClick(); });
+  FleetBox->AddKeyCommand(pCut, {CutLineKey}, [this] { pCutClick(); });
+  FleetBox->AddKeyCommand(pCopy, {CopyLineKey}, [this] { pCopyClick(); });
+  FleetBox->AddKeyCommand(pPaste, {PasteLineKey}, [this] { pPasteClick(); });
+  FleetBox->AddKeyCommand(pDelete, {DeleteLineKey}, [this] { pDeleteClick(); });
 
   mEdit = new QMenu(this);
   mEdit->setObjectName("mEdit");
@@ -101,7 +108,7 @@ void TFileForm::ApplyLanguage(LanguageApply when) {
       {pCut, texts::file::Cut},      {pCopy, texts::file::Copy}, {pPaste, texts::file::Paste},
       {pDelete, texts::file::Delete}};
   for (const auto &[action, number] : items)
-    action->setText(Text(number));
+    SetItemCaption(action, Text(number));
   Label1->setText(Text(texts::file::InfoLabel));
   BuildEditMenu(FilePopupMenu, mEdit, when);
 }
@@ -179,7 +186,7 @@ bool TFileForm::SaveAs(const QString &path) {
   doc_.InfoText = InfoText();
   const FileOutcome outcome = SaveAskingAboutReadOnly(
       [&](ReadOnlyFiles readOnly) { return SaveDocumentAs(doc_, path, readOnly); });
-  // The document has its new name whether or not it was written.
+  // The document has its new name once its file was written.
   for (TFleetForm *form : fleetForms_)
     form->UpdateCaption();
   return ShowSaveOutcome(outcome);
@@ -278,7 +285,7 @@ void TFileForm::DeleteFleet(int index) {
   if (TFleetForm *form = FleetFormOf(doc_.Fleets[std::size_t(index)].get()))
     form->CloseWindow();
   doc_.Fleets.erase(doc_.Fleets.begin() + index);
-  delete FleetBox->takeItem(index);
+  FleetBox->RemoveLine(index);
 }
 
 void TFileForm::FilePopupMenuPopup() {
@@ -370,16 +377,22 @@ void TFileForm::pCutClick() {
 
 void TFileForm::pPasteClick() {
   const auto block = TakeClipboardBlock(FleetFormat);
-  if (!block)
+  if (!block) {
+    Shell().ShowStatusMessage(Text(texts::file::NoFleetToPaste));
     return;
+  }
   ByteReader in(*block);
   // A block that is short or does not hold together is refused whole.
   std::unique_ptr<TFleet> fleet = ReadFleetRecord(in);
-  if (!fleet || fleet->Vehicles.size() > std::size_t(MaxVehiclesPerFleet))
+  if (!fleet || fleet->Vehicles.size() > std::size_t(MaxVehiclesPerFleet)) {
+    Shell().ShowStatusMessage(Text(texts::file::UnusableFleet));
     return;
+  }
   const int index = InsertFleet(SelectedFleet(), fleet);
-  if (index < 0)
+  if (index < 0) {
+    Shell().ShowStatusMessage(Text(texts::file::FleetsFull));
     return;
+  }
   FleetBox->SelectIndex(index);
   SetModified(true);
 }

@@ -58,7 +58,8 @@ public:
   // Writes the document under FileName and reports what failed.
   bool Save();
   // Save As under `path`: the document takes the name and is written with
-  // all its zoom files under it, leaving those of the old name.
+  // all its zoom files under it, leaving those of the old name. When its file
+  // cannot be written there, it keeps its old name; the box names `path`.
   bool SaveAs(const QString &path);
   // Closes the window without the save question (asked already).
   void CloseWithoutQuestion();

@@ -13,6 +13,7 @@
 #include "ui/documents/document_list_box.h"
 #include "ui/documents/edit_menu.h"
 #include "ui/documents/file_form.h"
+#include "ui/documents/list_keys.h"
 #include "ui/editor/vehicle_form.h"
 
 #include <QCloseEvent>
@@ -50,6 +51,11 @@ TFleetForm::TFleetForm(TFileForm &owner, TFleet &fleet)
   FleetPopupMenu->addSeparator();
   pImport = AddMenuItem(FleetPopupMenu, "pImport", this, &TFleetForm::pImportClick);
   VehicleBox->SetPopupMenu(FleetPopupMenu);
+  VehicleBox->AddKeyCommand(pEdit, {OpenLineKey}, [this] { VehicleBoxDblClick(); });
+  VehicleBox->AddKeyCommand(pCut, {CutLineKey}, [this] { pCutClick(); });
+  VehicleBox->AddKeyCommand(pCopy, {CopyLineKey}, [this] { pCopyClick(); });
+  VehicleBox->AddKeyCommand(pPaste, {PasteLineKey}, [this] { pPasteClick(); });
+  VehicleBox->AddKeyCommand(pDelete, {DeleteLineKey}, [this] { pDeleteClick(); });
 
   mEdit = new QMenu(this);
   mEdit->setObjectName("mEdit");
@@ -76,7 +82,7 @@ void TFleetForm::ApplyLanguage(LanguageApply when) {
       {pPaste, texts::fleet::Paste},  {pDelete, texts::fleet::Delete},
       {pImport, texts::fleet::Import}};
   for (const auto &[action, number] : items)
-    action->setText(Text(number));
+    SetItemCaption(action, Text(number));
   BuildEditMenu(FleetPopupMenu, mEdit, when);
 }
 
@@ -156,7 +162,7 @@ void TFleetForm::DeleteVehicle(int index) {
   if (TVehicleForm *form = VehicleFormOf(fleet_.Vehicles[std::size_t(index)].get()))
     form->CloseWindow();
   fleet_.Vehicles.erase(fleet_.Vehicles.begin() + index);
-  delete VehicleBox->takeItem(index);
+  VehicleBox->RemoveLine(index);
 }
 
 void TFleetForm::FleetPopupMenuPopup() {
@@ -229,15 +235,21 @@ void TFleetForm::pCutClick() {
 
 void TFleetForm::pPasteClick() {
   const auto block = TakeClipboardBlock(VehicleFormat);
-  if (!block)
+  if (!block) {
+    Shell().ShowStatusMessage(Text(texts::fleet::NoVehicleToPaste));
     return;
+  }
   ByteReader in(*block);
   // A block that is short or does not hold together is refused whole.
   std::unique_ptr<TVehicle> vehicle = ReadVehicleRecord(in);
-  if (!vehicle)
+  if (!vehicle) {
+    Shell().ShowStatusMessage(Text(texts::fleet::UnusableVehicle));
     return;
-  if (InsertVehicle(SelectedVehicle(), vehicle) < 0)
+  }
+  if (InsertVehicle(SelectedVehicle(), vehicle) < 0) {
+    Shell().ShowStatusMessage(Text(texts::fleet::VehiclesFull));
     return;
+  }
   MarkModified();
 }
 

@@ -97,13 +97,16 @@ constexpr std::array<const char *, BoxCount> BoxNames = {"vRight", "vLeft",  "vR
 } // namespace
 
 // The Edit menu's items with keys, and their keys.
-std::array<std::pair<QAction *, QKeySequence>, 6> TVehicleForm::EditKeys(const TVehicleForm &form) {
-  return {{{form.iUndo, QKeySequence(Qt::CTRL | Qt::Key_Z)},
-           {form.iRedo, QKeySequence(Qt::CTRL | Qt::Key_Y)},
-           {form.iCut, QKeySequence(Qt::CTRL | Qt::Key_X)},
-           {form.iCopy, QKeySequence(Qt::CTRL | Qt::Key_C)},
-           {form.iPaste, QKeySequence(Qt::CTRL | Qt::Key_V)},
-           {form.iDelete, QKeySequence(Qt::Key_Delete)}}};
+std::array<std::pair<QAction *, QList<QKeySequence>>, 6>
+TVehicleForm::EditKeys(const TVehicleForm &form) {
+  // Redo: Ctrl+Y as designed, and Ctrl+Shift+Z as other programs have it.
+  return {{{form.iUndo, {QKeySequence(Qt::CTRL | Qt::Key_Z)}},
+           {form.iRedo,
+            {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}},
+           {form.iCut, {QKeySequence(Qt::CTRL | Qt::Key_X)}},
+           {form.iCopy, {QKeySequence(Qt::CTRL | Qt::Key_C)}},
+           {form.iPaste, {QKeySequence(Qt::CTRL | Qt::Key_V)}},
+           {form.iDelete, {QKeySequence(Qt::Key_Delete)}}}};
 }
 
 TVehicleForm::TVehicleForm(const WindowContext &context, TVehicle &vehicle, EditorHost &host)
@@ -295,7 +298,7 @@ void TVehicleForm::BuildMenus() {
   // The menu shows the keys; the editor's own short-cuts act on them, so that
   // only the editor with the focus answers and the enabling is fresh.
   for (const auto &[item, keys] : EditKeys(*this)) {
-    item->setShortcut(keys);
+    SetItemKeys(item, keys);
     item->setShortcutContext(Qt::WidgetShortcut);
   }
   connect(mEdit, &QMenu::aboutToShow, this, &TVehicleForm::UpdateEditMenu);
@@ -309,11 +312,12 @@ void TVehicleForm::BuildShortcuts() {
   };
   // The Edit menu's keys act as its items do while enabled.
   for (const auto &[item, keys] : EditKeys(*this))
-    shortcut(keys, [this, item = item] {
-      UpdateEditMenu();
-      if (item->isEnabled())
-        item->trigger();
-    });
+    for (const QKeySequence &key : keys)
+      shortcut(key, [this, item = item] {
+        UpdateEditMenu();
+        if (item->isEnabled())
+          item->trigger();
+      });
   // The zoom keys; an edit box takes its typing keys first, as below.
   for (const QKeySequence &keys : {QKeySequence(Qt::Key_Plus), QKeySequence(Qt::Key_Equal),
                                    QKeySequence(Qt::KeypadModifier | Qt::Key_Plus)})
@@ -341,7 +345,7 @@ void TVehicleForm::ApplyLanguage(LanguageApply) {
   const auto text = [this](int number) { return panel_.Text(number); };
   mEdit->setTitle(text(texts::menu::Edit));
   iUndo->setText(text(texts::editor::Undo));
-  iRedo->setText(text(texts::editor::Redo));
+  SetItemCaption(iRedo, text(texts::editor::Redo));
   iCut->setText(text(texts::editor::Cut));
   iCopy->setText(text(texts::editor::Copy));
   iPaste->setText(text(texts::editor::Paste));

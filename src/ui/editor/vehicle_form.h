@@ -180,7 +180,9 @@ private:
   void BuildBottomPanel();
   void BuildMenus();
   void BuildShortcuts();
-  static std::array<std::pair<QAction *, QKeySequence>, 6> EditKeys(const TVehicleForm &form);
+  // The Edit menu's items and their keys, the designed key first.
+  static std::array<std::pair<QAction *, QList<QKeySequence>>, 6>
+  EditKeys(const TVehicleForm &form);
   SidePanel MakeSidePanel(const char *name, int tag, const char *arrowName, ArrowDirection arrow);
   EndPanel MakeEndPanel(const char *name, int roof, int end, int extra, const char *separator,
                         const char *arrow, const char *arrow2);

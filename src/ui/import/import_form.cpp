@@ -125,8 +125,9 @@ void TImportForm::CreateControls() {
       VehicleRowHeight, VehicleBox));
 
   for (int i = 0; i < 5; ++i) {
-    Info[i] = new QLabel(this);
+    Info[i] = new ElidedLabel(this);
     Info[i]->setObjectName(QStringLiteral("Info%1").arg(i));
+    Info[i]->setAccessibleName(Info[i]->objectName());
     Info[i]->setGeometry(8, 513 + 16 * i, 353, 13);
     Info[i]->setAlignment(Qt::AlignCenter);
   }
@@ -245,7 +246,11 @@ void TImportForm::FindInstallations() {
     BrowseInstallation();
   CatBox->setEnabled(InstallBox->count() > 0);
   InstallBox->setCurrentIndex(InstallBox->count() > 0 ? 0 : -1);
-  LoadGameTexts();
+  // The first installation's text table is the one its kolp.ini names, as
+  // for every later choice, so that set names and information strings are
+  // the game's own from the start.
+  if (InstallBox->count() > 0 && ReadLanguageEntry())
+    LoadGameTexts();
   initialized_ = true;
 }
 
@@ -280,24 +285,28 @@ bool TImportForm::BrowseInstallation() {
 }
 
 void TImportForm::InstallBoxChange() {
-  if (InstallBox->count() == 0)
+  if (InstallBox->count() == 0 || !ReadLanguageEntry())
     return;
+  CatBox->setCurrentIndex(0);
+  if (isVisible())
+    LoadGameTexts();
+  LoadSets();
+  UpdateVehicleInfo();
+}
+
+bool TImportForm::ReadLanguageEntry() {
   gameTextFile_.clear();
   const GameTextChoice choice = ChooseGameTextFile(InstallationFolder());
   if (choice.iniProblem != FileProblem::None) {
     ShowFileError(choice.iniPath);
-    return;
+    return false;
   }
   if (!choice.entryFound)
     context_.prompter.message(PromptIcon::Warning, PromptButtons::Ok,
                               context_.Text(texts::message::ErrorCaption),
                               context_.Text(texts::message::NoLanguageEntry));
   gameTextFile_ = choice.textFile;
-  CatBox->setCurrentIndex(0);
-  if (isVisible())
-    LoadGameTexts();
-  LoadSets();
-  UpdateVehicleInfo();
+  return true;
 }
 
 void TImportForm::LoadGameTexts() {
@@ -430,7 +439,8 @@ void TImportForm::UpdateVehicleInfo() {
   const int row = SelectedVehicle();
   InsertBtn->setEnabled(row >= 0);
   if (set < 0 || set >= int(sets_.size()) || row < 0 || row >= int(setVehicles_.size())) {
-    for (QLabel *label : {MotLabel, Info[0], Info[1], Info[2], Info[3], Info[4], LabZ2, LabZ4})
+    for (QLabel *label : std::initializer_list<QLabel *>{MotLabel, Info[0], Info[1], Info[2],
+                                                         Info[3], Info[4], LabZ2, LabZ4})
       label->clear();
     for (QWidget *hidden : std::initializer_list<QWidget *>{ImageBD, ImageSD, rbStandard2, rbAlter2,
                                                             rbStandard4, rbAlter4})

@@ -21,6 +21,7 @@ class QWidget;
 
 namespace kwy {
 
+class ElidedLabel;
 class ImportRowsModel;
 class ImportStatusLine;
 class TVehicle;
@@ -87,7 +88,9 @@ public:
   QListView *SetList = nullptr;
   QLabel *Label5 = nullptr;
   QListView *VehicleBox = nullptr;
-  QLabel *Info[5] = {};
+  // Information strings longer than their line end in an ellipsis; the
+  // whole string is the tooltip.
+  ElidedLabel *Info[5] = {};
   QLabel *LabZ2 = nullptr;
   QLabel *LabZ4 = nullptr;
   QWidget *Panel2 = nullptr;
@@ -109,6 +112,10 @@ protected:
 
 private:
   void ApplyImportTexts();
+  // The text table the selected installation's kolp.ini names (kolp.lnv
+  // without an entry, with the warning, or when the named file is missing)
+  // becomes GameTextFile. False, with the box, when kolp.ini cannot be read.
+  bool ReadLanguageEntry();
   void CreateControls();
   void ShowFileError(const QString &path);
   void ShowStatus(int text, int set = -1);

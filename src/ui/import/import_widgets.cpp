@@ -1,6 +1,9 @@
 #include "ui/import/import_widgets.h"
 
+#include <QHelpEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QToolTip>
 
 namespace kwy {
 
@@ -55,6 +58,31 @@ void ImportStatusLine::paintEvent(QPaintEvent *) {
     return;
   painter.setPen(QColor(0, 0, 0x80)); // navy
   painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop, text_);
+}
+
+ElidedLabel::ElidedLabel(QWidget *parent) : QLabel(parent) {}
+
+QString ElidedLabel::ShownText() const {
+  return fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width());
+}
+
+void ElidedLabel::paintEvent(QPaintEvent *) {
+  QPainter painter(this);
+  style()->drawItemText(&painter, contentsRect(),
+                        int(QStyle::visualAlignment(layoutDirection(), alignment())), palette(),
+                        isEnabled(), ShownText(), foregroundRole());
+}
+
+bool ElidedLabel::event(QEvent *event) {
+  if (event->type() != QEvent::ToolTip)
+    return QLabel::event(event);
+  if (ShownText() == text()) {
+    QToolTip::hideText();
+    event->ignore();
+    return true;
+  }
+  QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), text(), this);
+  return true;
 }
 
 } // namespace kwy

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QLabel>
 #include <QStyledItemDelegate>
 #include <QWidget>
 
@@ -63,6 +64,23 @@ protected:
 private:
   QString text_;
   QStringList shown_;
+};
+
+// A one-line label whose text may be longer than the label is wide: it is
+// shown cut short with an ellipsis, and the whole text is the label's tooltip.
+// text() stays the whole text.
+class ElidedLabel : public QLabel {
+  Q_OBJECT
+
+public:
+  explicit ElidedLabel(QWidget *parent);
+
+  // The text as the label shows it.
+  QString ShownText() const;
+
+protected:
+  void paintEvent(QPaintEvent *event) override;
+  bool event(QEvent *event) override;
 };
 
 } // namespace kwy

@@ -9,6 +9,7 @@
 #include "core/lang/texts/panel.h"
 #include "core/model/program_info.h"
 #include "core/platform/open_problem.h"
+#include "core/platform/path_compare.h"
 #include "core/platform/settings_store.h"
 #include "core/settings/app_settings.h"
 #include "ui/common/mdi_child.h"
@@ -20,7 +21,9 @@
 #include "ui/editor/tool_panel.h"
 #include "ui/editor/vehicle_form.h"
 #include "ui/import/import_form.h"
+#include "ui/shell/program_icon.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -36,7 +39,10 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace kwy {
 
@@ -49,6 +55,9 @@ const QString BuildDate = QStringLiteral("04.2011");
 constexpr QSize DesignedSize(1024, 740);
 // Up to this many windows, Tile stacks them as full-width strips.
 constexpr int MaxTileStrips = 3;
+// How long a message stays in the status bar, in milliseconds, unless
+// another takes its place.
+constexpr int StatusMessageTime = 8000;
 
 QString ProgramFolder() { return QDir::toNativeSeparators(QCoreApplication::applicationDirPath()); }
 
@@ -112,8 +121,13 @@ TMainForm::TMainForm(Prompter &prompter, QWidget *parent)
 
   CreateMenus();
 
+  // The caption is the program's title alone. The application is given no
+  // display name: window systems would add it to the title of every window.
   setWindowTitle(Title());
-  QGuiApplication::setApplicationDisplayName(Title());
+  // Every window of the program, the work space's included, shows its icon;
+  // the desktop names the windows after its entry.
+  QApplication::setWindowIcon(ProgramIcon());
+  QGuiApplication::setDesktopFileName(QLatin1String(DesktopEntryName));
 
   connect(mdiArea_, &QMdiArea::subWindowActivated, this, &TMainForm::ActiveFormChanged);
   connect(&language_, &Language::loaded, this, &TMainForm::LanguageLoaded);
@@ -128,6 +142,8 @@ TMainForm::~TMainForm() {
   WriteSettings();
   // The work space goes first, while this window can still take its signals.
   mdiArea_->disconnect(this);
+  for (QMdiSubWindow *sub : mdiArea_->subWindowList())
+    sub->disconnect(this);
   delete mdiArea_;
 }
 
@@ -143,11 +159,15 @@ void TMainForm::CreateMenus() {
   mFile->setObjectName("mFile");
   iNew = AddMenuItem(mFile, "iNew", this, &TMainForm::FileNewExecute);
   iOpen = AddMenuItem(mFile, "iOpen", this, &TMainForm::FileOpenExecute);
-  iOpen->setShortcut(QKeySequence(Qt::Key_F3));
   mFile->addSeparator();
   iSave = AddMenuItem(mFile, "iSave", this, &TMainForm::FileSaveExecute);
-  iSave->setShortcut(QKeySequence(Qt::Key_F2));
   iSaveAs = AddMenuItem(mFile, "iSaveAs", this, &TMainForm::FileSaveAsExecute);
+  iSaveAll = AddMenuItem(mFile, "iSaveAll", this, &TMainForm::FileSaveAllExecute);
+  mFile->addSeparator();
+  iClose = AddMenuItem(mFile, "iClose", this, &TMainForm::FileCloseExecute);
+  iCloseAll = mFile->addAction(QString());
+  iCloseAll->setObjectName("iCloseAll");
+  connect(iCloseAll, &QAction::triggered, this, [this] { FileCloseAllExecute(); });
   mFile->addSeparator();
   iImport = AddMenuItem(mFile, "iImport", this, &TMainForm::iImportClick);
   mFile->addSeparator();
@@ -159,9 +179,16 @@ void TMainForm::CreateMenus() {
     connect(action, &QAction::triggered, this, [this, i] { HistoryClick(i); });
     historyItems_.append(action);
   }
+  iClearHistory = AddMenuItem(mFile, "iClearHistory", this, &TMainForm::ClearHistoryClick);
   mFile->addSeparator();
   iExit = AddMenuItem(mFile, "iExit", this, &TMainForm::FileExitExecute);
-  iExit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
+  // The designed keys first, then those of desktop programs. No key is
+  // claimed twice anywhere, so a designed key always reaches its command.
+  SetItemKeys(iNew, {QKeySequence(Qt::CTRL | Qt::Key_N)});
+  SetItemKeys(iOpen, {QKeySequence(Qt::Key_F3), QKeySequence(Qt::CTRL | Qt::Key_O)});
+  SetItemKeys(iSave, {QKeySequence(Qt::Key_F2), QKeySequence(Qt::CTRL | Qt::Key_S)});
+  SetItemKeys(iClose, {QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::CTRL | Qt::Key_F4)});
+  SetItemKeys(iExit, {QKeySequence(Qt::ALT | Qt::Key_X), QKeySequence(Qt::CTRL | Qt::Key_Q)});
   connect(mFile, &QMenu::aboutToShow, this, &TMainForm::mFileClick);
 
   mOptions = menuBar()->addMenu(QString());
@@ -240,13 +267,15 @@ void TMainForm::LanguageLoaded() {
   const std::pair<QAction *, int> items[] = {
       {iNew, texts::menu::New},           {iOpen, texts::menu::Open},
       {iSave, texts::menu::Save},         {iSaveAs, texts::menu::SaveAs},
+      {iSaveAll, texts::menu::SaveAll},   {iClose, texts::menu::Close},
+      {iCloseAll, texts::menu::CloseAll}, {iClearHistory, texts::menu::ClearHistory},
       {iImport, texts::menu::Import},     {iExit, texts::menu::Exit},
       {iLanguage, texts::menu::Language}, {iPixelGrid, texts::menu::PixelGrid},
       {iTile, texts::menu::Tile},         {iCascade, texts::menu::Cascade},
       {iMinimize, texts::menu::Minimize}, {iArrange, texts::menu::Arrange},
       {iAbout, texts::menu::About}};
   for (const auto &[action, number] : items)
-    action->setText(GetLangText(number, LangEntry::Consume));
+    SetItemCaption(action, GetLangText(number, LangEntry::Consume));
   panel_->ApplyLanguage();
 
   // Every open window follows at once: each document's file window, then its
@@ -294,6 +323,18 @@ void TMainForm::MergeEditMenu(QMenu *menu) {
 QMdiSubWindow *TMainForm::AddChild(TMdiChild *child) {
   QMdiSubWindow *sub = mdiArea_->addSubWindow(child);
   sub->setAttribute(Qt::WA_DeleteOnClose);
+  // A minimized window that is restored is reported active while its
+  // contents are still hidden, as if it were closing; once it is restored,
+  // its Edit menu is merged.
+  connect(sub, &QMdiSubWindow::windowStateChanged, this, &TMainForm::ActiveFormChanged);
+  // The work space's window menu would close with some of the keys of File,
+  // Close: a key with two owners reaches neither, so the menu gives them up.
+  if (QMenu *menu = sub->systemMenu())
+    for (QAction *action : menu->actions()) {
+      QList<QKeySequence> keys = action->shortcuts();
+      keys.removeIf([this](const QKeySequence &key) { return iClose->shortcuts().contains(key); });
+      action->setShortcuts(keys);
+    }
   child->show();
   sub->show();
   sub->adjustSize();
@@ -313,8 +354,8 @@ void TMainForm::UpdateStatus() {
   const auto count = fileForms_.size();
   statusText_->setText(GetLangText(texts::panel::DocumentCount) + QLatin1Char(' ') +
                        QString::number(count));
-  iSave->setEnabled(count > 0);
-  iSaveAs->setEnabled(count > 0);
+  for (QAction *item : {iSave, iSaveAs, iSaveAll, iClose, iCloseAll})
+    item->setEnabled(count > 0);
   panel_->SetSaveEnabled(count > 0);
 }
 
@@ -329,7 +370,7 @@ TFileForm *TMainForm::NewFileWindow(const QString &path) {
 
 void TMainForm::OpenDocument(const QString &path) {
   for (TFileForm *form : fileForms_)
-    if (form->FileName() == path) {
+    if (form->Document().Named && SameFile(form->FileName(), path)) {
       form->BringToFront();
       return;
     }
@@ -357,6 +398,10 @@ void TMainForm::ShowImportDialog() {
   // The import dialog is made once, as a child of this window.
   if (auto *form = findChild<TImportForm *>(QString(), Qt::FindDirectChildrenOnly))
     form->exec();
+}
+
+void TMainForm::ShowStatusMessage(const QString &text) {
+  statusBar()->showMessage(text, StatusMessageTime);
 }
 
 void TMainForm::InsertImportedVehicle(std::unique_ptr<TVehicle> vehicle) {
@@ -391,8 +436,13 @@ bool TMainForm::SaveFileFormAs(TFileForm &form) {
   if (!chosen)
     return false;
   const QString path = QDir::toNativeSeparators(*chosen);
-  AddToHistory(path);
-  return form.SaveAs(path);
+  documentFolder_ = FolderOf(path);
+  const bool saved = form.SaveAs(path);
+  // A document that could not be written under the new name keeps its old
+  // one, and the history does not learn the new.
+  if (form.FileName() == path)
+    AddToHistory(path);
+  return saved;
 }
 
 void TMainForm::FileNewExecute() { NewFileWindow(QString()); }
@@ -417,6 +467,29 @@ void TMainForm::FileSaveAsExecute() {
 }
 
 void TMainForm::FileExitExecute() { close(); }
+
+void TMainForm::FileCloseExecute() {
+  if (TMdiChild *child = ActiveChild())
+    child->CloseWindow();
+}
+
+bool TMainForm::FileCloseAllExecute() {
+  // Every document is asked first; one Cancel keeps everything open.
+  for (TFileForm *form : fileForms_)
+    if (!form->QuerySave())
+      return false;
+  for (TFileForm *form : QList<TFileForm *>(fileForms_))
+    form->CloseWithoutQuestion();
+  return true;
+}
+
+void TMainForm::FileSaveAllExecute() {
+  for (TFileForm *form : QList<TFileForm *>(fileForms_))
+    if (form->Modified() && !SaveFileForm(*form))
+      return;
+}
+
+void TMainForm::ClearHistoryClick() { history_ = RecentFiles(); }
 
 void TMainForm::iImportClick() {
   FileDialogRequest request;
@@ -457,6 +530,8 @@ void TMainForm::mFileClick() {
     action->setVisible(!path.isEmpty());
     action->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(QString(path).replace("&", "&&")));
   }
+  iClearHistory->setEnabled(std::any_of(history_.Entries().begin(), history_.Entries().end(),
+                                        [](const QString &path) { return !path.isEmpty(); }));
   UpdateStatus();
 }
 
@@ -475,16 +550,16 @@ void TMainForm::HistoryClick(int index) {
 void TMainForm::mWindowClick() {
   qDeleteAll(windowItems_);
   windowItems_.clear();
-  const QList<QMdiSubWindow *> windows = mdiArea_->subWindowList();
+  QList<QMdiSubWindow *> windows = mdiArea_->subWindowList();
+  windows.removeIf([](const QMdiSubWindow *sub) { return !IsOpen(sub); });
+  const QStringList names = WindowListNames(windows);
   QMdiSubWindow *current = mdiArea_->currentSubWindow();
-  int number = 0;
-  for (QMdiSubWindow *sub : windows) {
-    if (!IsOpen(sub))
-      continue;
+  for (qsizetype i = 0; i < windows.size(); ++i) {
+    QMdiSubWindow *sub = windows[i];
     if (windowItems_.isEmpty())
       windowItems_.append(mWindow->addSeparator());
     QAction *action = mWindow->addAction(
-        QStringLiteral("&%1 %2").arg(++number).arg(sub->windowTitle().replace("&", "&&")));
+        QStringLiteral("&%1 %2").arg(i + 1).arg(QString(names[i]).replace("&", "&&")));
     action->setCheckable(true);
     action->setChecked(sub == current);
     connect(action, &QAction::triggered, this, [this, sub = QPointer<QMdiSubWindow>(sub)] {
@@ -496,6 +571,28 @@ void TMainForm::mWindowClick() {
     });
     windowItems_.append(action);
   }
+}
+
+QStringList TMainForm::WindowListNames(const QList<QMdiSubWindow *> &windows) const {
+  QStringList names;
+  for (const QMdiSubWindow *sub : windows) {
+    QString name = sub->windowTitle();
+    // An editor shows its vehicle's name alone: its fleet window's title
+    // ("[document] - fleet") goes before it.
+    if (const auto *child = qobject_cast<const TMdiChild *>(sub->widget());
+        child && child->Tag() == VehicleFormTag)
+      for (const TFileForm *file : fileForms_)
+        for (const TFleetForm *fleet : file->FleetForms())
+          if (fleet->VehicleForms().contains(static_cast<const TVehicleForm *>(child)))
+            name = fleet->windowTitle() + QStringLiteral(" - ") + name;
+    names << name;
+  }
+  for (qsizetype i = 0; i < names.size(); ++i) {
+    const auto repeats = std::count(names.begin(), names.begin() + i, names[i]);
+    if (repeats > 0)
+      names[i] += QStringLiteral(" (%1)").arg(repeats + 1);
+  }
+  return names;
 }
 
 void TMainForm::TileClick() {
@@ -518,7 +615,35 @@ void TMainForm::TileClick() {
   }
 }
 
-void TMainForm::CascadeClick() { mdiArea_->cascadeSubWindows(); }
+void TMainForm::CascadeClick() {
+  // In their stacking order with the current window last, each one title bar
+  // lower and further right than the one before and raised above it: the
+  // left edge and the title bar of every window stay in sight, and the
+  // current window is on top.
+  QList<QMdiSubWindow *> windows = mdiArea_->subWindowList(QMdiArea::StackingOrder);
+  windows.removeIf([](const QMdiSubWindow *sub) { return !IsOpen(sub) || sub->isMinimized(); });
+  QMdiSubWindow *current = mdiArea_->currentSubWindow();
+  if (windows.removeOne(current))
+    windows.append(current);
+  const QRect area = mdiArea_->viewport()->rect();
+  QPoint at(0, 0);
+  for (QMdiSubWindow *sub : windows) {
+    if (sub->isMaximized())
+      sub->showNormal();
+    const int step = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub);
+    // A column that reaches the bottom goes on at the top, still further right.
+    if (at.y() + step > area.height())
+      at.setY(0);
+    if (at.x() + step > area.width())
+      at.setX(0);
+    const QSize size = sub->size().boundedTo(area.size() - QSize(at.x(), at.y()));
+    sub->setGeometry(QRect(at, size.expandedTo(sub->minimumSizeHint())));
+    sub->raise();
+    at += QPoint(step, step);
+  }
+  if (current)
+    mdiArea_->setActiveSubWindow(current);
+}
 
 void TMainForm::MinimizeAllClick() {
   for (QMdiSubWindow *sub : mdiArea_->subWindowList())
@@ -564,15 +689,10 @@ void TMainForm::showEvent(QShowEvent *event) {
 }
 
 void TMainForm::closeEvent(QCloseEvent *event) {
-  // Every document is asked first; one Cancel keeps everything open.
-  for (TFileForm *form : fileForms_)
-    if (!form->QuerySave()) {
-      event->ignore();
-      return;
-    }
-  for (TFileForm *form : QList<TFileForm *>(fileForms_))
-    form->CloseWithoutQuestion();
-  event->accept();
+  if (FileCloseAllExecute())
+    event->accept();
+  else
+    event->ignore();
 }
 
 void TMainForm::dragEnterEvent(QDragEnterEvent *event) {

@@ -80,8 +80,9 @@ public:
   // The file window the active child belongs to, or null.
   TFileForm *ActiveFileForm() const;
 
-  // Brings the window of `path` (compared exactly) to the front, or opens the
-  // document in a new file window; a loaded path enters the history.
+  // Brings the window of the file `path` leads to (through any link or
+  // spelling) to the front, or opens the document in a new file window; a
+  // loaded path enters the history.
   void OpenDocument(const QString &path);
   // A new file window for `path`, or for a new untitled document when `path`
   // is empty.
@@ -98,6 +99,7 @@ public:
   bool SaveFileForm(TFileForm &form) override;
   void ShowImportDialog() override;
   void ShowPointerInfo(const QString &text) override;
+  void ShowStatusMessage(const QString &text) override;
   bool SaveFileFormAs(TFileForm &form);
 
   // Where the import dialog inserts (ImportDestination).
@@ -114,6 +116,15 @@ public:
   void FileSaveExecute();
   void FileSaveAsExecute();
   void FileExitExecute();
+  // Closes the active window as its close button does.
+  void FileCloseExecute();
+  // Closes every document, after asking for each modified one; one Cancel
+  // keeps them all.
+  bool FileCloseAllExecute();
+  // Saves every modified document, through Save As where it has no name yet;
+  // stops at the first that is not saved.
+  void FileSaveAllExecute();
+  void ClearHistoryClick();
   void iImportClick();
   void iLanguageClick();
   void iAboutClick();
@@ -140,6 +151,10 @@ private:
   void MergeEditMenu(QMenu *menu);
   void mFileClick();
   void mWindowClick();
+  // The Window menu's names of the open windows, told apart: an editor's
+  // title follows its fleet window's, and a name that repeats an earlier one
+  // gets a number.
+  QStringList WindowListNames(const QList<QMdiSubWindow *> &windows) const;
   QString DocumentFilter();
 
   Prompter &prompter_;
@@ -158,6 +173,10 @@ private:
   QAction *iSave = nullptr;
   QAction *iSaveAs = nullptr;
   QAction *iImport = nullptr;
+  QAction *iSaveAll = nullptr;
+  QAction *iClose = nullptr;
+  QAction *iCloseAll = nullptr;
+  QAction *iClearHistory = nullptr;
   QAction *iExit = nullptr;
   QAction *iLanguage = nullptr;
   QAction *iPixelGrid = nullptr;

@@ -549,3 +549,46 @@ TEST_F(DocumentFileTest, SaveAsWritesEveryZoomFileUnderTheNewNameAndKeepsTheOldO
   EXPECT_EQ(QDir(dir.path()).entryList({"old*"}, QDir::Files).size(), 4);
   EXPECT_EQ(doc.ZoomFileLists[LayerZoom2].size(), 2);
 }
+
+TEST_F(DocumentFileTest, FailedSaveAsKeepsTheOldNameAndNamesTheChosenFile) {
+  // Where the document file cannot be written: a folder that is not there
+  // (the temporary file fails), and a folder standing under the chosen name
+  // (the replacement fails).
+  struct Case {
+    const char *what;
+    QString target;
+    FileProblem why;
+  };
+  ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("taken.kwy/inside")));
+  const Case cases[] = {
+      {"missing folder", path(QStringLiteral("nowhere/new.kwy")), FileProblem::NoSuchFile},
+      {"folder under the name", path(QStringLiteral("taken.kwy")), FileProblem::IsFolder},
+  };
+  for (const Case &c : cases) {
+    TDocument doc;
+    FillSampleDocument(doc);
+    doc.FileName = path(QStringLiteral("old.kwy"));
+    ASSERT_TRUE(SaveDocument(doc).ok);
+    const auto zoomFiles = doc.ZoomFileLists;
+    ASSERT_FALSE(zoomFiles[LayerZoom2].isEmpty());
+    doc.Modified = true;
+
+    const FileOutcome outcome = SaveDocumentAs(doc, c.target);
+    EXPECT_FALSE(outcome.ok) << c.what;
+    EXPECT_EQ(outcome.failedPaths, QStringList{c.target}) << c.what;
+    EXPECT_EQ(outcome.status.problem, c.why) << c.what;
+    EXPECT_EQ(doc.FileName, path(QStringLiteral("old.kwy"))) << c.what;
+    EXPECT_TRUE(doc.Named) << c.what;
+    EXPECT_TRUE(doc.Modified) << c.what;
+    for (int layer : {LayerZoom2, LayerZoom4})
+      EXPECT_EQ(doc.ZoomFileLists[layer], zoomFiles[layer].paths()) << c.what;
+  }
+
+  // A document never named stays unnamed.
+  TDocument untitled;
+  FillSampleDocument(untitled);
+  untitled.FileName = QStringLiteral("Untitled01.kwy");
+  EXPECT_FALSE(SaveDocumentAs(untitled, path(QStringLiteral("nowhere/new.kwy"))).ok);
+  EXPECT_EQ(untitled.FileName, QStringLiteral("Untitled01.kwy"));
+  EXPECT_FALSE(untitled.Named);
+}

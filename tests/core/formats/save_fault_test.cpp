@@ -239,3 +239,28 @@ TEST_F(SaveFaults, FailedRewriteKeepsTheFileItWouldReplace) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SaveFaults, SaveAsThatCannotWriteAZoomFileKeepsTheOldNameAndWhatIsLeftToWrite) {
+  // Save As writes the zoom files under the new name before the document
+  // file; one of them cannot be written, so the document file is not either.
+  // The document keeps its old name, and the layer that changed is still to
+  // be written under it.
+  const QString newName = folder() + "/set2.kwy";
+  const QString blocked = ZoomBaseName(newName, 0, 0) + ZoomExtension(LayerZoom4);
+  Obstruct(blocked);
+  const FileOutcome failed = SaveDocumentAs(doc, newName);
+  EXPECT_FALSE(failed.ok);
+  EXPECT_EQ(failed.failedPaths, QStringList{newName});
+  EXPECT_EQ(failed.status.problem, FileProblem::IsFolder);
+  EXPECT_EQ(doc.FileName, folder() + "/set1.kwy");
+  EXPECT_FALSE(QFileInfo::exists(newName));
+  EXPECT_TRUE(doc.Fleets[0]->Vehicles[0]->ZoomModified[LayerZoom2]);
+
+  ASSERT_TRUE(SaveDocument(doc).ok);
+  EXPECT_EQ(Bytes(doc.FileName), newDocument);
+  EXPECT_EQ(Bytes(zoomPath(LayerZoom2)), newZoom2);
+}
+
+} // namespace

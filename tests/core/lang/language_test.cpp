@@ -2,6 +2,7 @@
 #include "core/lang/language_folder.h"
 #include "core/prompt/scripted_prompter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -177,4 +178,38 @@ TEST(LanguageFolder, ExecutableFolderOrInstalledDataFolder) {
   EXPECT_TRUE(LiesInFolder(bin + "/../bin/x.lng", bin + "/"));
   EXPECT_FALSE(LiesInFolder(root.filePath("x.lng"), bin));
   EXPECT_FALSE(LiesInFolder(bin + "/sub/x.lng", bin));
+}
+
+// Qt's own texts follow the language: the file names Qt's locale in text 2.
+TEST_F(LanguageTest, QtsOwnTextsFollowTheLanguage) {
+  const auto yes = [] { return QCoreApplication::translate("QPlatformTheme", "&Yes"); };
+  WriteFile(dir.filePath("qt_de.lng"), German + "2\nde\n");
+  WriteFile(dir.filePath("qt_en.lng"), English + "2\nen\n");
+  WriteFile(dir.filePath("qt_unknown.lng"), German + "2\nxx_YY\n");
+  const struct {
+    const char *file;
+    const char *locale; // the one installed, "" for Qt's English
+    const char *yes;
+  } cases[] = {
+      {"qt_de.lng", "de", "&Ja"}, {"qt_en.lng", "", "&Yes"},
+      {"qt_de.lng", "de", "&Ja"}, {"de.lng", "", "&Yes"}, // without the entry
+      {"qt_de.lng", "de", "&Ja"}, {"qt_unknown.lng", "", "&Yes"},
+  };
+  for (const auto &c : cases) {
+    language.setLangFile(c.file);
+    language.LoadLanguage(LangSource::Chosen);
+    EXPECT_EQ(language.qtTranslation().Locale(), QLatin1String(c.locale)) << c.file;
+    EXPECT_EQ(yes(), QLatin1String(c.yes)) << c.file;
+  }
+  EXPECT_TRUE(prompter.records().empty()); // an entry missing is no error
+}
+
+// With the language gone, so is its translation.
+TEST(QtTranslation, IsRemovedWithItsOwner) {
+  {
+    QtTranslation translation;
+    ASSERT_TRUE(translation.Use(QStringLiteral("de")));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&No"), QStringLiteral("&Nein"));
+  }
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&No"), QStringLiteral("&No"));
 }

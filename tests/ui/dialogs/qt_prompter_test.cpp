@@ -1,7 +1,9 @@
 #include "ui/dialogs/qt_prompter.h"
 
+#include "app_fixture.h"
 #include "ui/dialogs/input_text_dialog.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
@@ -86,6 +88,51 @@ TEST(QtPrompterTest, BoxesShowTheLanguageFilesLineBreaksWithoutCarriageReturns) 
   request.prompt = "Length\r\n(1 to 9):";
   const SeenBox input = ShowAndClose([&] { prompter.inputText(request); });
   EXPECT_EQ(input.text, "Length\n(1 to 9):");
+}
+
+// The boxes of the program, shown for real over the main window.
+class QtPrompterBoxTest : public AppTest {
+protected:
+  void UseLanguage(const char *file) {
+    Form().Lang().setLangFile(file);
+    Form().Lang().LoadLanguage(LangSource::Chosen);
+    ASSERT_EQ(Form().Lang().langFile(), file);
+  }
+  // The buttons' captions of the box `buttons` shows, which is then answered
+  // with its last button.
+  QStringList ButtonsOfABox(PromptButtons buttons) {
+    QtPrompter prompter(&Form());
+    QStringList captions;
+    // Runs inside the box's own event loop, once it is shown.
+    QMetaObject::invokeMethod(
+        &Form(),
+        [&captions] {
+          auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+          if (!box)
+            return;
+          const QList<QAbstractButton *> shown = box->buttons();
+          for (QAbstractButton *button : shown)
+            captions << button->text();
+          shown.back()->click();
+        },
+        Qt::QueuedConnection);
+    prompter.message(PromptIcon::Question, buttons, QStringLiteral("Caption"),
+                     QStringLiteral("Text"));
+    captions.sort();
+    return captions;
+  }
+};
+
+TEST_F(QtPrompterBoxTest, MessageBoxButtonsSpeakTheChosenLanguage) {
+  Form();
+  const QStringList english({"&No", "&Yes", "Cancel"});
+  EXPECT_EQ(ButtonsOfABox(PromptButtons::YesNoCancel), english);
+  UseLanguage("kwy31b0_de.lng");
+  EXPECT_EQ(ButtonsOfABox(PromptButtons::YesNoCancel), QStringList({"&Ja", "&Nein", "Abbrechen"}));
+  EXPECT_EQ(ButtonsOfABox(PromptButtons::OkCancel), QStringList({"Abbrechen", "OK"}));
+  // And back, with the language.
+  UseLanguage("kwy31b0.lng");
+  EXPECT_EQ(ButtonsOfABox(PromptButtons::YesNoCancel), english);
 }
 
 } // namespace

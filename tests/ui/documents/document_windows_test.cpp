@@ -41,16 +41,6 @@ protected:
     }
     return states;
   }
-  static QByteArray FleetBytes(const TFleet &fleet) {
-    ByteWriter out;
-    WriteFleetRecord(out, fleet);
-    return out.take();
-  }
-  static QByteArray VehicleBytes(const TVehicle &vehicle) {
-    ByteWriter out;
-    WriteVehicleRecord(out, vehicle);
-    return out.take();
-  }
   static void ClickBelowTheLines(DocumentListBox &box) {
     QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, QPoint(5, box.viewport()->height() - 3));
   }

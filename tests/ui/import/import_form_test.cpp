@@ -11,12 +11,14 @@
 #include "support/model_samples.h"
 
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QTest>
+#include <QToolTip>
 
 using namespace kwy;
 using namespace kwy::test;
@@ -149,15 +151,18 @@ TEST_F(ImportFormTest, FirstShowingFindsTheRegistryInstallations) {
   EXPECT_EQ(form.InstallBox->count(), 2); // the same folder twice
   EXPECT_EQ(form.InstallationFolder(), folder);
   EXPECT_TRUE(form.CatBox->isEnabled());
-  // The first table read is kolp.lnv, whatever kolp.ini names.
-  EXPECT_EQ(form.Texts().GameText(T + 1), "Zweite");
+  // The first table read is the one kolp.ini names, as for every later
+  // choice: the sets are named from it at once.
+  EXPECT_EQ(form.GameTextFile(), "kolp_e.lnv");
+  EXPECT_EQ(form.Texts().GameText(T + 1), "DE Tatra");
   EXPECT_TRUE(Messages().isEmpty());
+  Choose(form.CatBox, 1);
+  EXPECT_EQ(SetLines(form), QStringList({"5002 apple", "5001    Tatra"}));
   form.hide();
   form.show(); // later showings change nothing
   EXPECT_EQ(form.InstallBox->count(), 2);
 
-  // Choosing the installation reads kolp.ini and its table.
-  Choose(form.CatBox, 1);
+  // Choosing the installation reads kolp.ini and its table again.
   Choose(form.InstallBox, 1);
   EXPECT_EQ(form.GameTextFile(), "kolp_e.lnv");
   EXPECT_EQ(form.Texts().GameText(T + 1), "DE Tatra");
@@ -270,6 +275,37 @@ TEST_F(ImportFormTest, CategorySetAndVehicleInformation) {
   EXPECT_TRUE(form.Sets().empty());
   EXPECT_FALSE(form.InsertBtn->isEnabled());
   EXPECT_EQ(form.Info[0]->text(), "");
+}
+
+TEST_F(ImportFormTest, ALongInformationStringCanBeReadWhole) {
+  const QString folder = MakeInstallation("Game");
+  // The second string of the first vehicle of set 5001 fills its 80 characters.
+  const QString whole = QString("WIDE INFORMATION ").repeated(5).left(MaxInfoLength);
+  fixture::WriteFile(folder + "KOLP_E.LNV", fixture::Utf16Text({"40001", "DE Tatra", "40010",
+                                                                "Tram car", "40011", whole}));
+  TImportForm &form = Import({{"A_PFAD", folder}});
+  form.show();
+  Choose(form.CatBox, 1);
+  form.SelectSet(1);
+  ASSERT_EQ(form.SelectedVehicle(), 0);
+  ElidedLabel &line = *form.Info[1];
+  EXPECT_EQ(line.text(), whole);
+  EXPECT_EQ(line.accessibleName(), "Info1");
+  // The line shows its start and an ellipsis, and the tooltip the whole.
+  const QString shown = line.ShownText();
+  ASSERT_NE(shown, whole);
+  EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+  EXPECT_TRUE(whole.startsWith(shown.chopped(1))) << shown.toStdString();
+  EXPECT_LE(line.fontMetrics().horizontalAdvance(shown), line.contentsRect().width());
+  QHelpEvent help(QEvent::ToolTip, line.rect().center(), line.mapToGlobal(line.rect().center()));
+  QCoreApplication::sendEvent(&line, &help);
+  EXPECT_EQ(QToolTip::text(), whole);
+
+  // A string that fits is shown whole, without a tooltip.
+  EXPECT_EQ(form.Info[0]->ShownText(), "Tram car");
+  QHelpEvent fits(QEvent::ToolTip, QPoint(1, 1), form.Info[0]->mapToGlobal(QPoint(1, 1)));
+  QCoreApplication::sendEvent(form.Info[0], &fits);
+  EXPECT_FALSE(fits.isAccepted());
 }
 
 TEST_F(ImportFormTest, MouseClicksChooseTheSetAndTheVehicle) {

@@ -2,6 +2,7 @@
 
 #include "core/lang/lang_format.h"
 #include "core/lang/texts/message.h"
+#include "core/platform/path_compare.h"
 #include "ui/shell/application.h"
 
 #include <QAction>
@@ -99,15 +100,22 @@ TEST_F(MainFormTest, OpeningAnOpenPathBringsItsWindowToTheFront) {
   EXPECT_TRUE(Messages().isEmpty());
 }
 
-TEST_F(MainFormTest, HistoryKeepsTheNewestSpellingButWindowsCompareExactly) {
+TEST_F(MainFormTest, HistoryKeepsTheNewestSpellingAndWindowsFollowTheFileSystemsCase) {
   const QString lower = MakeDocument("case.kwy", {});
   const QString upper = MakeDocument("CASE.kwy", {});
   const QString other = MakeDocument("other.kwy", {});
   Open(lower);
   Open(other);
   Open(upper);
-  EXPECT_EQ(Form().FileForms().size(), 3);
-  EXPECT_EQ(History().mid(0, 3), QStringList({upper, other, ""}));
+  // Names that differ only in letter case are two files where the file
+  // system tells case apart, and one file, in one window, where it does not.
+  if (FileNameCase() == Qt::CaseSensitive) {
+    EXPECT_EQ(Form().FileForms().size(), 3);
+    EXPECT_EQ(History().mid(0, 3), QStringList({upper, other, ""}));
+  } else {
+    EXPECT_EQ(Form().FileForms().size(), 2);
+    EXPECT_EQ(History().mid(0, 3), QStringList({other, lower, ""}));
+  }
 
   // An eighth distinct document pushes the oldest out.
   QStringList paths;
@@ -244,6 +252,65 @@ TEST_F(MainFormTest, SaveAsWritesTheDocumentAndItsZoomFilesUnderTheNewName) {
   const QStringList newFiles = QDir(dir_.path()).entryList({"new*"}, QDir::Files);
   EXPECT_EQ(newFiles.size(), oldFiles.size()) << newFiles.join(", ").toStdString();
   EXPECT_EQ(QDir(dir_.path()).entryList({"old*"}, QDir::Files), oldFiles);
+}
+
+TEST_F(MainFormTest, FailedSaveAsKeepsTheDocumentsNameTitleAndHistory) {
+  const QString old = MakeDocument("old.kwy", {{"F", {"V"}}});
+  TFileForm *file = Open(old);
+  ASSERT_TRUE(file);
+  TFleetForm *fleet = OpenFleet(*file, 0);
+  ASSERT_TRUE(fleet);
+  file->SetModified(true);
+  const QStringList history = History();
+
+  // No folder of that name: the document file cannot be written there.
+  const QString target = Path("nowhere/new.kwy");
+  prompter_.answerText(target);
+  Form().FileSaveAsExecute();
+  EXPECT_EQ(file->FileName(), old);
+  EXPECT_EQ(file->windowTitle(), "old.kwy *");
+  EXPECT_EQ(fleet->windowTitle(), "[old.kwy] - F");
+  EXPECT_EQ(History(), history);
+  // The box names the file chosen, and why: its folder is not there.
+  EXPECT_EQ(Messages(), QStringList({Text(544) + "|" + FormatLangText(Text(555), target) + "\n" +
+                                     Text(texts::message::NoSuchFile)}));
+
+  // The document is saved under its old name as before.
+  Form().FileSaveExecute();
+  EXPECT_FALSE(file->Modified());
+  EXPECT_TRUE(Messages().isEmpty());
+
+  // An untitled document stays untitled.
+  Form().FileNewExecute();
+  TFileForm *untitled = Form().ActiveFileForm();
+  const QString title = untitled->windowTitle();
+  prompter_.answerText(target);
+  Form().FileSaveAsExecute();
+  EXPECT_FALSE(untitled->Document().Named);
+  EXPECT_EQ(untitled->windowTitle(), title);
+  EXPECT_EQ(History(), history);
+}
+
+TEST_F(MainFormTest, AnotherNameOfAnOpenFileActivatesItsWindow) {
+  const QString a = MakeDocument("a.kwy", {{"F", {}}});
+  TFileForm *first = Open(a);
+  Open(MakeDocument("b.kwy", {}));
+  ASSERT_NE(Form().ActiveFileForm(), first);
+  QStringList others = {Path("sub/../a.kwy")};
+  ASSERT_TRUE(QDir(dir_.path()).mkpath("sub"));
+#ifndef Q_OS_WIN
+  ASSERT_TRUE(QFile::link(a, Path("link.kwy")));
+  ASSERT_TRUE(QFile::link(dir_.path(), Path("folder")));
+  others << Path("link.kwy") << Path("folder/a.kwy");
+#endif
+  for (const QString &other : others) {
+    Open(Path("b.kwy"));
+    Form().OpenDocument(other);
+    Flush();
+    EXPECT_EQ(Form().FileForms().size(), 2) << qPrintable(other);
+    EXPECT_EQ(Form().ActiveFileForm(), first) << qPrintable(other);
+  }
+  EXPECT_TRUE(Messages().isEmpty());
 }
 
 TEST_F(MainFormTest, SaveActsOnTheDocumentOfTheActiveFleetWindow) {

@@ -12,7 +12,10 @@
   T(Copy, 54, "")                                                                                  \
   T(Paste, 55, "")                                                                                 \
   T(Delete, 56, "")                                                                                \
-  T(InfoLabel, 170, "")
+  T(InfoLabel, 170, "")                                                                            \
+  T(NoFleetToPaste, 171, "") /* status bar messages of a refused paste */                          \
+  T(UnusableFleet, 172, "")                                                                        \
+  T(FleetsFull, 173, "")
 
 namespace kwy::texts::file {
 KWY_TEXTS(KWY_TEXT_NAME)

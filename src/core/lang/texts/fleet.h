@@ -11,7 +11,10 @@
   T(Copy, 63, "")                                                                                  \
   T(Paste, 64, "")                                                                                 \
   T(Delete, 65, "")                                                                                \
-  T(Import, 66, "")
+  T(Import, 66, "")                                                                                \
+  T(NoVehicleToPaste, 175, "") /* status bar messages of a refused paste */                        \
+  T(UnusableVehicle, 176, "")                                                                      \
+  T(VehiclesFull, 177, "")
 
 namespace kwy::texts::fleet {
 KWY_TEXTS(KWY_TEXT_NAME)

@@ -5,6 +5,7 @@
 // The main window's menus, and the Edit menu every document window shows.
 #define KWY_TEXTS(T)                                                                               \
   T(MissingText, 1, "i") /* the format of the missing-text box: the number */                      \
+  T(QtLanguage, 2, "")   /* the language of Qt's own texts, a locale name: "de" */                 \
   T(File, 5, "")                                                                                   \
   T(Edit, 6, "")                                                                                   \
   T(Options, 7, "")                                                                                \
@@ -16,6 +17,10 @@
   T(SaveAs, 18, "")                                                                                \
   T(Import, 19, "")                                                                                \
   T(Exit, 20, "")                                                                                  \
+  T(Close, 21, "")                                                                                 \
+  T(CloseAll, 22, "")                                                                              \
+  T(SaveAll, 23, "")                                                                               \
+  T(ClearHistory, 24, "")                                                                          \
   T(Language, 30, "")                                                                              \
   T(PixelGrid, 31, "")                                                                             \
   T(Tile, 40, "")                                                                                  \

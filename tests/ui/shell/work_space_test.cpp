@@ -1,0 +1,188 @@
+#include "app_fixture.h"
+
+#include "core/lang/texts/import.h"
+#include "core/lang/texts/move.h"
+#include "core/lang/texts/steam.h"
+#include "ui/dialogs/move_form.h"
+#include "ui/dialogs/steam_form.h"
+#include "ui/editor/vehicle_form.h"
+#include "ui/import/import_form.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QRegion>
+
+using namespace kwy;
+using namespace kwy::test;
+
+namespace {
+
+// The work space of the main window: its windows, the Window menu and the
+// titles the window system shows.
+class WorkSpaceTest : public AppTest {
+protected:
+  QMenu *WindowMenu() { return Form().findChild<QMenu *>("mWindow"); }
+  // The Window menu's list of the open windows, as it shows when opened.
+  QList<QAction *> WindowList() {
+    emit WindowMenu()->aboutToShow();
+    const QList<QAction *> actions = WindowMenu()->actions();
+    return actions.mid(5); // Tile, Cascade, Minimize All, Arrange, separator
+  }
+  QStringList WindowListTexts() {
+    QStringList texts;
+    for (QAction *action : WindowList())
+      texts << action->text();
+    return texts;
+  }
+  QAction *EditMenuItem() { return Form().menuBar()->actions().value(1); }
+
+  // The title a window system shows for a top-level window: Qt adds the
+  // application's display name, where one is set, to each title that does
+  // not already end in it.
+  static QString ShownTitle(const QWidget &window) {
+    const QString title = window.windowTitle();
+    const QString name = QGuiApplication::applicationDisplayName();
+    if (name == QCoreApplication::applicationName() || title.endsWith(name))
+      return title;
+    return title + QStringLiteral(" \u2014 ") + name;
+  }
+
+  // The part of each window that no window above it covers.
+  static QList<QRegion> VisibleParts(QMdiArea &area) {
+    const QList<QMdiSubWindow *> stack = area.subWindowList(QMdiArea::StackingOrder);
+    QList<QRegion> parts;
+    for (qsizetype i = 0; i < stack.size(); ++i) {
+      QRegion part(stack[i]->geometry());
+      for (qsizetype j = i + 1; j < stack.size(); ++j)
+        part -= QRegion(stack[j]->geometry());
+      parts << (part & QRegion(area.viewport()->rect()));
+    }
+    return parts;
+  }
+};
+
+} // namespace
+
+TEST_F(WorkSpaceTest, TheEditMenuComesBackWithAWindowRestoredFromTheWindowList) {
+  TFileForm *file = Open(MakeDocument("a.kwy", {{"F", {}}}));
+  TFleetForm *fleet = OpenFleet(*file, 0);
+  ASSERT_TRUE(fleet);
+  Form().MinimizeAllClick();
+  // Each window chosen from the list comes back with its own Edit menu.
+  for (TMdiChild *chosen : std::initializer_list<TMdiChild *>{file, fleet, file}) {
+    const QList<QAction *> list = WindowList();
+    const auto item = std::find_if(list.begin(), list.end(), [&](QAction *action) {
+      return action->text().endsWith(chosen->windowTitle());
+    });
+    ASSERT_NE(item, list.end()) << chosen->windowTitle().toStdString();
+    (*item)->trigger();
+    Flush();
+    EXPECT_FALSE(chosen->SubWindow()->isMinimized());
+    EXPECT_EQ(Form().ActiveChild(), chosen);
+    EXPECT_EQ(EditMenuItem(), chosen->EditMenu()->menuAction())
+        << chosen->windowTitle().toStdString();
+    Form().MinimizeAllClick();
+  }
+}
+
+TEST_F(WorkSpaceTest, CascadeLeavesEveryWindowInSightAndTheCurrentOneOnTop) {
+  TFileForm *a = Open(MakeDocument("a.kwy", {{"F", {}}, {"G", {}}}));
+  TFleetForm *small = OpenFleet(*a, 0);
+  TFleetForm *other = OpenFleet(*a, 1);
+  TFileForm *b = Open(MakeDocument("b.kwy", {}));
+  ASSERT_TRUE(small && other && b);
+  small->SubWindow()->resize(160, 90);
+  a->SubWindow()->resize(600, 400);
+  b->SubWindow()->showMaximized();
+  // The current window is one below others.
+  Form().MdiArea()->setActiveSubWindow(other->SubWindow());
+  a->SubWindow()->raise();
+  b->SubWindow()->raise();
+
+  Form().CascadeClick();
+  QMdiArea &area = *Form().MdiArea();
+  const QList<QMdiSubWindow *> stack = area.subWindowList(QMdiArea::StackingOrder);
+  ASSERT_EQ(stack.size(), 4);
+  EXPECT_EQ(stack.last(), other->SubWindow());
+  EXPECT_EQ(area.activeSubWindow(), other->SubWindow());
+  EXPECT_FALSE(b->SubWindow()->isMaximized());
+  const QList<QRegion> parts = VisibleParts(area);
+  for (qsizetype i = 0; i < stack.size(); ++i) {
+    EXPECT_FALSE(parts[i].isEmpty()) << stack[i]->windowTitle().toStdString();
+    // Enough of it to take hold of: a title bar's height.
+    EXPECT_GE(parts[i].boundingRect().height(), 16) << stack[i]->windowTitle().toStdString();
+  }
+}
+
+TEST_F(WorkSpaceTest, TheWindowListTellsSameNamedWindowsApart) {
+  ASSERT_TRUE(QDir(dir_.path()).mkpath("other"));
+  TFileForm *a = Open(MakeDocument("a.kwy", {{"Steam", {"Loco", "Loco"}}, {"Steam", {}}}));
+  TFleetForm *steam = OpenFleet(*a, 0);
+  OpenFleet(*a, 1);
+  ASSERT_TRUE(steam);
+  for (int line : {0, 1}) {
+    steam->VehicleBox->SelectIndex(line);
+    steam->VehicleBoxDblClick();
+  }
+  Open(MakeDocument("other/a.kwy", {}));
+  EXPECT_EQ(WindowListTexts(), QStringList({"&1 a.kwy", "&2 [a.kwy] - Steam",
+                                            "&3 [a.kwy] - Steam (2)", "&4 [a.kwy] - Steam - Loco",
+                                            "&5 [a.kwy] - Steam - Loco (2)", "&6 a.kwy (2)"}));
+  // Each item brings its own window forward.
+  WindowList()[4]->trigger();
+  EXPECT_EQ(Form().ActiveChild(), steam->VehicleForms()[1]);
+}
+
+TEST_F(WorkSpaceTest, TitlesReadExactlyAsDesigned) {
+  TFileForm *file = Open(MakeDocument("a.kwy", {{"Steam", {"Loco"}}}));
+  TFleetForm *fleet = OpenFleet(*file, 0);
+  ASSERT_TRUE(fleet);
+  fleet->VehicleBox->SelectIndex(0);
+  fleet->VehicleBoxDblClick();
+  ASSERT_EQ(fleet->VehicleForms().size(), 1);
+  EXPECT_EQ(ShownTitle(Form()), "KWY Editor 3.1 Beta0");
+  EXPECT_EQ(file->windowTitle(), "a.kwy");
+  EXPECT_EQ(fleet->windowTitle(), "[a.kwy] - Steam");
+  EXPECT_EQ(fleet->VehicleForms()[0]->windowTitle(), "Loco");
+
+  // A maximized document window's title joins the frame's, once.
+  file->SubWindow()->showMaximized();
+  Flush();
+  EXPECT_EQ(ShownTitle(Form()), "KWY Editor 3.1 Beta0 - [a.kwy]");
+  file->SetModified(true);
+  Flush();
+  EXPECT_EQ(ShownTitle(Form()), "KWY Editor 3.1 Beta0 - [a.kwy *]");
+  file->SubWindow()->showNormal();
+  Flush();
+  EXPECT_EQ(ShownTitle(Form()), "KWY Editor 3.1 Beta0");
+
+  // The dialogs' own captions, with nothing added.
+  const QString importCaption = Text(texts::import::Caption);
+  const QString moveCaption = Text(texts::move::Caption);
+  const QString steamCaption = Text(texts::steam::Caption);
+  auto *import = new TImportForm(Form().Context());
+  Form().CreateEditorDialogs();
+  EXPECT_EQ(ShownTitle(*import), importCaption);
+  EXPECT_EQ(ShownTitle(*Form().MoveForm()), moveCaption);
+  EXPECT_EQ(ShownTitle(*Form().SteamForm()), steamCaption);
+}
+
+TEST_F(WorkSpaceTest, EveryWindowShowsTheProgramsIcon) {
+  TFileForm *file = Open(MakeDocument("a.kwy", {{"Steam", {}}}));
+  TFleetForm *fleet = OpenFleet(*file, 0);
+  ASSERT_TRUE(fleet);
+  const QIcon icon = QApplication::windowIcon();
+  const QList<QSize> sizes = icon.availableSizes();
+  for (int side : {16, 32, 48, 64, 128, 256})
+    EXPECT_TRUE(sizes.contains(QSize(side, side))) << side;
+  // Each size is a picture of its own, not one scaled.
+  EXPECT_EQ(icon.pixmap(QSize(16, 16)).size(), QSize(16, 16));
+  EXPECT_EQ(icon.pixmap(QSize(256, 256)).size(), QSize(256, 256));
+  for (const QWidget *window :
+       {static_cast<QWidget *>(&Form()), static_cast<QWidget *>(file->SubWindow()),
+        static_cast<QWidget *>(fleet->SubWindow())})
+    EXPECT_EQ(window->windowIcon().cacheKey(), icon.cacheKey())
+        << window->objectName().toStdString();
+  EXPECT_EQ(QGuiApplication::desktopFileName(), "kwyedit");
+}
