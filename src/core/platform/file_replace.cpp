@@ -108,18 +108,22 @@ FileProblem WriteNew(const QString &name, const Target &, QByteArrayView data, b
 
 // ReplaceFileW keeps the replaced file's attributes and security; a
 // read-only file is made writable for it and read-only again after.
-bool MoveOver(const QString &from, const Target &target) {
+// None, or why the move failed.
+FileProblem MoveOver(const QString &from, const Target &target) {
   const std::wstring source = Native(from);
   const std::wstring destination = Native(target.path);
   if (!target.exists)
-    return MoveFileExW(source.c_str(), destination.c_str(), MOVEFILE_WRITE_THROUGH);
+    return MoveFileExW(source.c_str(), destination.c_str(), MOVEFILE_WRITE_THROUGH)
+               ? FileProblem::None
+               : LastFileProblem();
   if (IsReadOnly(target))
     SetFileAttributesW(destination.c_str(), target.attributes & ~DWORD(FILE_ATTRIBUTE_READONLY));
   const bool moved = ReplaceFileW(destination.c_str(), source.c_str(), nullptr,
                                   REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr);
+  const FileProblem problem = moved ? FileProblem::None : LastFileProblem();
   if (IsReadOnly(target))
     SetFileAttributesW(destination.c_str(), target.attributes);
-  return moved;
+  return problem;
 }
 
 // Write-through moves are on the disk when they return.
@@ -254,8 +258,11 @@ void SyncFolder(const QString &path) {
   ::close(fd);
 }
 
-bool MoveOver(const QString &from, const Target &target) {
-  return ::rename(Encoded(from).constData(), Encoded(target.path).constData()) == 0;
+// None, or why the move failed.
+FileProblem MoveOver(const QString &from, const Target &target) {
+  if (::rename(Encoded(from).constData(), Encoded(target.path).constData()) != 0)
+    return LastFileProblem();
+  return FileProblem::None;
 }
 
 #endif
@@ -309,8 +316,9 @@ ReplaceResult CommitReplacement(const StagedFile &staged, FolderFlush flush) {
   if (staged.result.outcome != ReplaceOutcome::Replaced)
     return staged.result;
   // Looked at again: on Windows, how the file is replaced depends on it.
-  if (!MoveOver(staged.temporary, Resolve(staged.target)))
-    return {ReplaceOutcome::ReplaceFailed, FileProblem::SystemError, staged.path};
+  if (const FileProblem problem = MoveOver(staged.temporary, Resolve(staged.target));
+      problem != FileProblem::None)
+    return {ReplaceOutcome::ReplaceFailed, problem, staged.path};
   // The caller's deferred flush is of the folder that holds the path.
   const bool elsewhere =
       QFileInfo(staged.target).absolutePath() != QFileInfo(staged.path).absolutePath();
