@@ -1,6 +1,5 @@
 #include "core/formats/document_file.h"
 #include "core/import/single_vehicle_import.h"
-#include "core/platform/open_problem.h"
 #include "tool/tool_command.h"
 #include "tool/tool_document.h"
 
@@ -31,12 +30,12 @@ int Run(const ToolArgs &args) {
   case ImportFailure::CompanionMissing:
     return Fail(QStringLiteral("no companion file %1").arg(CompanionPath(graphicsPath)));
   case ImportFailure::GraphicsUnreadable:
-    return Fail(QStringLiteral("cannot read %1: %2")
-                    .arg(graphicsPath, ReasonText({ReadOpenProblem(graphicsPath)})));
+    return Fail(
+        QStringLiteral("cannot read %1: %2").arg(graphicsPath, ReasonText({result.problem})));
   case ImportFailure::CompanionUnreadable: {
     const QString companion = CompanionPath(graphicsPath);
     Warn(QStringLiteral("cannot read %1: %2; fleets and vehicles keep no names")
-             .arg(companion, ReasonText({ReadOpenProblem(companion)})));
+             .arg(companion, ReasonText({result.problem})));
     break;
   }
   case ImportFailure::None: break;

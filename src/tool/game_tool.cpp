@@ -2,7 +2,6 @@
 
 #include "core/import/game_installation.h"
 #include "core/import/game_paths.h"
-#include "core/platform/open_problem.h"
 #include "tool/tool_command.h"
 
 namespace kwy::tool {
@@ -16,9 +15,9 @@ std::optional<GameInstallationArg> OpenGameInstallation(const QString &dir, int 
     return std::nullopt;
   }
   const GameTextChoice choice = ChooseGameTextFile(game.folder);
-  if (!choice.iniOpened) {
-    exitCode = Fail(QStringLiteral("cannot read %1: %2")
-                        .arg(choice.iniPath, ReasonText({ReadOpenProblem(choice.iniPath)})));
+  if (choice.iniProblem != FileProblem::None) {
+    exitCode = Fail(
+        QStringLiteral("cannot read %1: %2").arg(choice.iniPath, ReasonText({choice.iniProblem})));
     return std::nullopt;
   }
   if (!choice.entryFound)

@@ -4,6 +4,9 @@
 #include "tool/tool_messages.h"
 
 #include "core/model/program_info.h"
+#include "core/platform/memory.h"
+#include "core/platform/settings_store.h"
+#include "core/settings/app_settings.h"
 
 #include <QCoreApplication>
 
@@ -33,6 +36,21 @@ int UnknownCommand(const QString &name) {
   return ExitUsage;
 }
 
+// Runs a command. Memory that runs out all the same, after every reader's own
+// check, is the command's out-of-memory failure; a command that completed
+// with part of an input unread fails too.
+int RunGuarded(const ToolCommand &command, const QStringList &args) {
+  int code = ExitFailure;
+  try {
+    code = RunCommand(command, args);
+  } catch (const std::bad_alloc &) {
+    // A document opens without decoding its layers; a command that needs
+    // their pixels decodes them and may find no memory for them.
+    return Fail(ReasonText({FileProblem::OutOfMemory}));
+  }
+  return code == ExitOk && RunIncomplete() ? ExitFailure : code;
+}
+
 // "help" alone is the tool's help; "help CMD" that of a command.
 int Help(const QStringList &args) {
   if (args.isEmpty()) {
@@ -54,6 +72,11 @@ int main(int argc, char *argv[]) {
   using namespace kwy::tool;
   kwy::UseBinaryStandardStreams();
   QCoreApplication app(argc, argv);
+  {
+    const kwy::SettingsStore store;
+    if (const std::optional<int> mib = kwy::StoredMemoryBudget(store))
+      kwy::SetMemoryBudget(std::uint64_t(*mib) << 20);
+  }
   const QStringList args = app.arguments().mid(1);
   if (args.isEmpty()) {
     PrintToolHelp(Commands, stderr);
@@ -68,14 +91,7 @@ int main(int argc, char *argv[]) {
     std::printf("kwytool %s\n", kwy::ProgramVersion);
     return ExitOk;
   }
-  if (const ToolCommand *command = FindCommand(name)) {
-    // A document opens without decoding its layers; a command that needs
-    // their pixels decodes them and may find no memory for them.
-    try {
-      return RunCommand(*command, args.mid(1));
-    } catch (const std::bad_alloc &) {
-      return Fail(ReasonText({kwy::FileProblem::OutOfMemory}));
-    }
-  }
+  if (const ToolCommand *command = FindCommand(name))
+    return RunGuarded(*command, args.mid(1));
   return UnknownCommand(name);
 }

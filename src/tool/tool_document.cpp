@@ -2,24 +2,39 @@
 
 #include "tool/tool_command.h"
 
+#include "core/formats/file_caps.h"
+
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace kwy::tool {
 
 namespace {
 
-// The document's bytes from standard input: ok, or why not.
+// The document's bytes from standard input: ok, or why not. No more than one
+// byte past the largest document is read: what never ends is refused.
 FileStatus ReadStandardInput(TDocument &doc) {
   QFile in;
   if (!in.open(stdin, QIODevice::ReadOnly))
     return {FileProblem::SystemError};
-  const QByteArray data = in.readAll();
-  if (in.error() != QFileDevice::NoError)
-    return {FileProblem::SystemError};
-  return ParseDocument(data, doc);
+  constexpr qint64 Chunk = 1 << 16;
+  const qint64 cap = qint64(MaxDocumentFileBytes);
+  QByteArray data;
+  for (;;) {
+    const QByteArray chunk = in.read(std::min(Chunk, cap + 1 - data.size()));
+    if (in.error() != QFileDevice::NoError)
+      return {FileProblem::SystemError};
+    if (chunk.isEmpty())
+      break;
+    data += chunk;
+    if (data.size() > cap)
+      return {FileProblem::TooLarge};
+  }
+  return ParseDocumentWithinLimits(data, doc);
 }
 
 } // namespace
@@ -31,7 +46,11 @@ std::unique_ptr<TDocument> OpenDocumentOrReport(const QString &given) {
     status = ReadStandardInput(*doc);
   } else {
     doc->FileName = QFileInfo(given).absoluteFilePath();
-    status = LoadDocument(*doc).status;
+    const FileOutcome outcome = LoadDocument(*doc);
+    status = outcome.status;
+    for (const QString &zoomFile : outcome.unreadableZoomFiles)
+      WarnIncomplete(QStringLiteral("cannot read the zoom file %1; its layer is left out")
+                         .arg(QDir::toNativeSeparators(zoomFile)));
   }
   if (!status) {
     Fail(QStringLiteral("cannot read %1: %2").arg(GivenName(given), ReasonText(status)));

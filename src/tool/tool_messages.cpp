@@ -15,6 +15,19 @@ void Warn(const QString &message) {
   std::fprintf(stderr, "kwytool: warning: %s\n", message.toLocal8Bit().constData());
 }
 
+namespace {
+
+bool Incomplete = false;
+
+} // namespace
+
+void WarnIncomplete(const QString &message) {
+  Warn(message);
+  Incomplete = true;
+}
+
+bool RunIncomplete() { return Incomplete; }
+
 QString ReasonText(FileStatus status) {
   switch (status.problem) {
   case FileProblem::None: return QString();
@@ -25,6 +38,9 @@ QString ReasonText(FileStatus status) {
   case FileProblem::Damaged: return QStringLiteral("damaged at byte %1").arg(status.offset);
   case FileProblem::OutOfMemory: return QStringLiteral("not enough memory");
   case FileProblem::SystemError: return QStringLiteral("the system reported an error");
+  case FileProblem::NotRegularFile: return QStringLiteral("not a regular file");
+  case FileProblem::TooLarge: return QStringLiteral("too large");
+  case FileProblem::ReadOnly: return QStringLiteral("read-only");
   }
   return QString();
 }

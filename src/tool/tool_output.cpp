@@ -2,7 +2,6 @@
 
 #include "core/formats/document_file.h" // TemporaryPath
 #include "core/platform/file_replace.h"
-#include "core/platform/open_problem.h"
 #include "tool/tool_command.h"
 
 #include <QFileInfo>
@@ -26,10 +25,10 @@ int WriteOutput(const QString &given, QByteArrayView bytes) {
     return written ? ExitOk : Fail(QStringLiteral("cannot write standard output"));
   }
   const QString path = QFileInfo(given).absoluteFilePath();
-  if (WriteReplacing(path, TemporaryPath(path), bytes) == ReplaceOutcome::Replaced)
+  const ReplaceResult result = WriteReplacing(path, TemporaryPath, bytes);
+  if (result.outcome == ReplaceOutcome::Replaced)
     return ExitOk;
-  return Fail(
-      QStringLiteral("cannot write %1: %2").arg(given, ReasonText({WriteOpenProblem(path)})));
+  return Fail(QStringLiteral("cannot write %1: %2").arg(given, ReasonText({result.problem})));
 }
 
 QByteArray ImageFormatFor(const QString &given) {

@@ -1,16 +1,16 @@
 #include "core/formats/document_file.h"
 
+#include "core/formats/file_caps.h"
 #include "core/formats/legacy_codec.h"
 #include "core/formats/run_codec.h"
 #include "core/formats/zoom_file.h"
 #include "core/platform/file_replace.h"
 #include "core/platform/memory.h"
-#include "core/platform/open_problem.h"
-
-#include <QFile>
+#include "core/platform/regular_file.h"
 
 #include <algorithm>
 #include <new>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -177,6 +177,32 @@ FileStatus ParseInto(ByteReader &in, TDocument &doc) {
   }
 }
 
+// The memory a vehicle read from a document takes once its normal layer is
+// made.
+constexpr std::uint64_t VehicleMemoryBytes = LayerMemoryBytes(LayerNormal) + sizeof(TVehicle);
+
+// The vehicles the blocks of the fleet table at the reader's position claim:
+// each block once, and only as many as its bytes can hold (the reader
+// refuses a block that claims more, and blocks that share bytes).
+std::uint64_t ClaimedVehicles(ByteReader in, const VersionRules &rules) {
+  std::set<qsizetype> starts;
+  std::uint64_t vehicles = 0;
+  for (;;) {
+    const std::uint16_t tag = in.u16();
+    const std::uint32_t offset = in.u32();
+    if (in.failed() || tag == 0 || offset > std::uint64_t(in.remaining()))
+      return vehicles;
+    const qsizetype start = in.pos() + qsizetype(offset);
+    ByteReader block = in;
+    block.seek(start);
+    if (block.u16() != tag || !starts.insert(start).second)
+      continue;
+    const std::uint16_t n = block.u16();
+    if (block.ok() && block.canHold(n, MinVehicleBytes(rules)))
+      vehicles += n;
+  }
+}
+
 // What a refused read leaves: the document as empty as it was given.
 void Empty(TDocument &doc) {
   doc.Fleets.clear();
@@ -236,6 +262,26 @@ FileStatus ParseDocument(QByteArrayView data, TDocument &doc) {
   return ParseOrEmpty(in, doc);
 }
 
+std::uint64_t DocumentMemoryBytes(QByteArrayView data) {
+  ByteReader in(data);
+  in.takeUntil(EndOfText);
+  if (in.take(SignatureSize) != QByteArrayView(Signature, SignatureSize))
+    return 0;
+  const std::uint8_t version = in.u8();
+  const VersionRules rules{version >= FirstUtf16Version, version >= FirstExtensionVersion};
+  return ClaimedVehicles(in, rules) * VehicleMemoryBytes;
+}
+
+FileStatus ParseDocumentWithinLimits(const QByteArray &data, TDocument &doc) {
+  if (std::uint64_t(data.size()) > MaxDocumentFileBytes)
+    return {FileProblem::TooLarge};
+  if (!WithinMemoryBudget(DocumentMemoryBytes(data)))
+    return {FileProblem::OutOfMemory};
+  // The vehicles keep their graphics in the bytes read, shared.
+  ByteReader in(data);
+  return ParseOrEmpty(in, doc);
+}
+
 QByteArray DocumentBytes(const TDocument &doc) {
   ByteWriter out;
   // A 0x1A inside the text would end it early for every reader.
@@ -273,76 +319,104 @@ QString TemporaryPath(const QString &documentPath) {
 FileOutcome LoadDocument(TDocument &doc) {
   const auto refused = [&](FileStatus status) {
     Empty(doc);
-    return FileOutcome{false, {doc.FileName}, status};
+    return FileOutcome{false, {doc.FileName}, status, {}};
   };
-  // A document whose layers the machine cannot hold is refused like a
-  // damaged one: checked before the zoom layers are made, and should memory
-  // run out all the same, what was made is given back.
+  FileOutcome outcome;
+  // A document whose layers the budget or the machine cannot hold is refused
+  // before they are made: the vehicles from the counts of the fleet table,
+  // the zoom layers from the files found. Should memory run out all the
+  // same, what was made is given back.
   try {
-    QFile file(doc.FileName);
-    if (!file.open(QIODevice::ReadOnly))
-      return refused({ReadOpenProblem(doc.FileName)});
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-      return refused({FileProblem::SystemError});
-    // The vehicles keep their graphics in the bytes read, shared.
-    ByteReader in(data);
-    if (const FileStatus status = ParseOrEmpty(in, doc); !status)
+    const FileBytes file = ReadRegularFile(doc.FileName, qint64(MaxDocumentFileBytes));
+    if (file.problem != FileProblem::None)
+      return refused({file.problem});
+    if (const FileStatus status = ParseDocumentWithinLimits(file.bytes, doc); !status)
       return refused(status);
-    file.close();
+    const std::uint64_t vehicleBytes = DocumentMemoryBytes(file.bytes);
     const ZoomFilesToLoad zoomFiles = FindZoomFilesToLoad(doc);
-    if (!MemoryAvailable(zoomFiles.bytes))
+    if (vehicleBytes + zoomFiles.bytes > MemoryBudget() || !MemoryAvailable(zoomFiles.bytes))
       return refused({FileProblem::OutOfMemory});
-    LoadZoomFiles(doc, zoomFiles, LayerZoom2);
-    LoadZoomFiles(doc, zoomFiles, LayerZoom4);
+    outcome.unreadableZoomFiles =
+        LoadZoomFiles(doc, zoomFiles, LayerZoom2) + LoadZoomFiles(doc, zoomFiles, LayerZoom4);
   } catch (const std::bad_alloc &) {
     return refused({FileProblem::OutOfMemory});
   }
   doc.Named = true;
-  return {};
+  return outcome;
 }
 
-FileOutcome SaveDocument(TDocument &doc) {
-  const QString temporary = TemporaryPath(doc.FileName);
-  const auto failed = [](const QStringList &paths) {
-    return FileOutcome{false, paths, {WriteOpenProblem(paths.first())}};
+FileOutcome SaveDocument(TDocument &doc, ReadOnlyFiles readOnly) {
+  const auto failed = [](const QStringList &paths, FileProblem problem) {
+    return FileOutcome{false, paths, {problem}, {}};
   };
-  switch (WriteReplacing(doc.FileName, temporary, DocumentBytes(doc), FolderFlush::Deferred)) {
-  case ReplaceOutcome::TemporaryFailed: return failed({temporary});
-  case ReplaceOutcome::ReplaceFailed: return failed({doc.FileName});
-  case ReplaceOutcome::Replaced: break;
-  }
-  doc.Named = true;
+  const QByteArray bytes = DocumentBytes(doc);
+  // What could not be opened again is not written.
+  if (std::uint64_t(bytes.size()) > MaxDocumentFileBytes)
+    return failed({doc.FileName}, FileProblem::TooLarge);
+
+  // The new document file waits under its temporary name while the zoom
+  // files it needs are written; it replaces the old one only then. Until
+  // then the old document opens with its layers, from then on the new one
+  // finds all of its own.
+  const StagedFile staged = StageReplacement(doc.FileName, TemporaryPath, bytes, readOnly);
+  if (staged.result.outcome != ReplaceOutcome::Replaced)
+    return failed({staged.result.failedPath}, staged.result.problem);
   const FolderFiles folder = ListDocumentFolder(doc);
-  const QStringList zoomFailures =
-      WriteZoomFiles(doc, folder, LayerZoom2) + WriteZoomFiles(doc, folder, LayerZoom4);
-  // One flush of the folder makes every name replaced in it durable.
-  FlushFolder(doc.FileName);
-  if (!zoomFailures.isEmpty())
-    return failed(zoomFailures);
+  ZoomWrites zoom;
+  WriteZoomFiles(doc, folder, LayerZoom2, readOnly, zoom);
+  WriteZoomFiles(doc, folder, LayerZoom4, readOnly, zoom);
+  if (!zoom.failed.isEmpty()) {
+    DiscardStaged(staged);
+    return failed(zoom.failed, zoom.firstProblem);
+  }
+  // One flush of the folder, with the document's replacement, makes every
+  // name replaced in it durable: the zoom files' names were replaced before,
+  // and the file systems keep the renames of one folder in their order, so
+  // no crash keeps the new document file without them.
+  const ReplaceResult replaced = CommitReplacement(staged);
+  if (replaced.outcome != ReplaceOutcome::Replaced)
+    return failed({replaced.failedPath}, replaced.problem);
+  doc.Named = true;
+
+  const QStringList removalFailures = RemoveUnusedZoomFiles(doc, folder, LayerZoom2) +
+                                      RemoveUnusedZoomFiles(doc, folder, LayerZoom4);
+  if (!removalFailures.isEmpty())
+    return failed(removalFailures, FileProblem::SystemError);
   doc.Modified = false;
   return {};
 }
 
-FileOutcome SaveDocumentAs(TDocument &doc, const QString &path) {
+FileOutcome SaveDocumentAs(TDocument &doc, const QString &path, ReadOnlyFiles readOnly) {
   const QString oldName = doc.FileName;
   const bool oldNamed = doc.Named;
   const auto oldZoomFiles = doc.ZoomFileLists;
+  // The zoom files are written before the document file: what their writing
+  // under the new name changed in the vehicles goes back with the old name.
+  struct ZoomState {
+    std::array<bool, ZoomLayerCount> modified;
+    std::array<std::array<std::int8_t, 2>, ZoomLayerCount> position;
+  };
+  std::vector<ZoomState> oldStates;
+  for (const auto &fleet : doc.Fleets)
+    for (const auto &vehicle : fleet->Vehicles)
+      oldStates.push_back({vehicle->ZoomModified, vehicle->ZoomFilePos});
   doc.FileName = path;
-  doc.Named = true;
+  // SaveDocument names the document once its file is in place.
+  doc.Named = false;
   for (PathSet &list : doc.ZoomFileLists)
     list.clear();
-  FileOutcome outcome = SaveDocument(doc);
-  // The zoom files are written only after the document file: a failure that
-  // names the temporary file or the document itself left nothing under the
-  // new name.
-  const bool documentWritten =
-      outcome.ok || outcome.failedPaths.isEmpty() ||
-      (outcome.failedPaths.front() != TemporaryPath(path) && outcome.failedPaths.front() != path);
-  if (!documentWritten) {
+  FileOutcome outcome = SaveDocument(doc, readOnly);
+  if (!doc.Named) {
     doc.FileName = oldName;
     doc.Named = oldNamed;
     doc.ZoomFileLists = oldZoomFiles;
+    std::size_t k = 0;
+    for (const auto &fleet : doc.Fleets)
+      for (const auto &vehicle : fleet->Vehicles) {
+        vehicle->ZoomModified = oldStates[k].modified;
+        vehicle->ZoomFilePos = oldStates[k].position;
+        ++k;
+      }
     outcome.failedPaths = QStringList{path};
   }
   return outcome;

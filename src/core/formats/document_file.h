@@ -3,6 +3,7 @@
 #include "core/io/byte_reader.h"
 #include "core/io/file_status.h"
 #include "core/model/document.h"
+#include "core/platform/file_replace.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -33,12 +34,16 @@ namespace kwy {
 void ReadVehicleHead(ByteReader &in, TVehicle &v);
 
 // What a load or save tells the window that asked for it. The windows show
-// one box (the file error with the path) per failed path, in order; the first
-// also gives the reason in `status`.
+// one box (the file error with the path) per failed path, in order, the first
+// also giving the reason in `status`, and one for each zoom file a load could
+// not read.
 struct FileOutcome {
   bool ok = true;
   QStringList failedPaths;
   FileStatus status; // why failedPaths.first() failed
+  // Zoom files found beside a document that loaded but that could not be
+  // read: their layers are left out. The load itself succeeded.
+  QStringList unreadableZoomFiles;
 };
 
 // Reads a whole document file into the empty document `doc` (information text
@@ -49,6 +54,17 @@ struct FileOutcome {
 // buffer, or fleet blocks that overlap; OutOfMemory when the machine cannot
 // hold the vehicles a fleet claims.
 FileStatus ParseDocument(QByteArrayView data, TDocument &doc);
+// The memory the vehicles of the document in `data` would take once read
+// (their normal layers made), from the vehicle counts of its fleet table,
+// without making anything: each block counted once and only as far as its
+// bytes can hold its vehicles. 0 without a signature.
+std::uint64_t DocumentMemoryBytes(QByteArrayView data);
+// ParseDocument for the bytes of a whole document, as a load reads them (for
+// bytes from elsewhere, such as standard input, the same way): refused,
+// before anything is made, when they are more than MaxDocumentFileBytes
+// (TooLarge) or their vehicles would take more than the memory budget allows
+// (OutOfMemory).
+FileStatus ParseDocumentWithinLimits(const QByteArray &data, TDocument &doc);
 // The bytes SaveDocument writes: version 83, UTF-16 strings, no extension
 // words, every normal layer in the plain run encoding with 0x200 in its flags.
 QByteArray DocumentBytes(const TDocument &doc);
@@ -59,27 +75,42 @@ QString TemporaryPath(const QString &documentPath);
 // Reads doc.FileName into the empty document `doc`, then its zoom files. A
 // file that cannot be opened, has a wrong signature, ends early or holds sizes
 // that do not fit their buffers is refused whole (ok false, failedPaths holds
-// doc.FileName, status why) and leaves `doc` empty. Never marks the document modified; a
-// document read sets Named.
+// doc.FileName, status why) and leaves `doc` empty; so is anything but a
+// regular file, a file over MaxDocumentFileBytes (before it is read) and a
+// document whose vehicles and zoom layers would take more than the memory
+// budget allows (before they are made). A zoom file that cannot be read
+// leaves its layer out and is named in unreadableZoomFiles. Never marks the
+// document modified; a document read sets Named.
 FileOutcome LoadDocument(TDocument &doc);
 
-// Writes `doc` to doc.FileName through the temporary file beside it, replaced
-// atomically, then the zoom files that need it. On success clears Modified
-// and sets Named. A temporary file that cannot be written fails with its path
-// and changes nothing; a failed replacement fails with doc.FileName, leaves
-// the temporary file and writes no zoom files; a zoom file that cannot be
-// written fails with its path. A failure leaves Modified as it was (set, for
-// any document with unsaved changes). The status tells why the first failed
-// path could not be written.
-FileOutcome SaveDocument(TDocument &doc);
+// Writes `doc` to doc.FileName and its zoom files, each through
+// WriteReplacing, in an order that a crash at any point cannot break: the
+// new document file under its temporary name, then the zoom files that need
+// it, then the document file replaced, then the zoom files no longer needed
+// deleted. On success clears Modified and sets Named.
+//
+// A document whose bytes would exceed MaxDocumentFileBytes fails (TooLarge)
+// with doc.FileName, and so does a document file that may not be replaced
+// (not a regular file; read-only unless `readOnly` allows it), with nothing
+// written. A temporary file that cannot be written fails with its path and
+// changes nothing. A zoom file that cannot be written fails with its path and
+// leaves the document file as it was (the zoom files written before it stay,
+// as new versions of the layers at those names). A failed replacement fails
+// with doc.FileName and leaves the temporary file. A zoom file that must go
+// but cannot be deleted fails with its path. A failure leaves Modified as it
+// was (set, for any document with unsaved changes). The status tells why the
+// first failed path failed.
+FileOutcome SaveDocument(TDocument &doc, ReadOnlyFiles readOnly = ReadOnlyFiles::Refuse);
 
 // Save As: the document takes `path` as its name, forgets its zoom files (so
 // every zoom file is written under the new name and none is deleted), and is
 // saved. When the document file cannot be written under `path`, the document
-// keeps its old name, its named state and its zoom files, and the failure
-// names `path`, the file the user chose, whatever part of the writing failed.
-// Once the document file is written the document has the new name, even when
-// a zoom file then fails.
-FileOutcome SaveDocumentAs(TDocument &doc, const QString &path);
+// keeps its old name, its named state and its zoom files (and its vehicles
+// what they knew of them), and the failure names `path`, the file the user
+// chose, whatever part of the writing failed. Once the document file is
+// written the document has the new name, even when an unused zoom file then
+// cannot be deleted.
+FileOutcome SaveDocumentAs(TDocument &doc, const QString &path,
+                           ReadOnlyFiles readOnly = ReadOnlyFiles::Refuse);
 
 } // namespace kwy

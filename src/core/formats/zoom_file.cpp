@@ -1,12 +1,15 @@
 #include "core/formats/zoom_file.h"
 
+#include "core/formats/file_caps.h"
 #include "core/formats/legacy_codec.h"
 #include "core/formats/run_codec.h"
 #include "core/io/folder_files.h"
+#include "core/io/save_steps.h"
 #include "core/model/program_info.h"
 #include "core/platform/file_replace.h"
 #include "core/platform/memory.h"
 #include "core/platform/path_compare.h"
+#include "core/platform/regular_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -113,14 +116,14 @@ ZoomReadResult ReadRecord(ByteReader &in, TVehicle &vehicle, int layer, MemoryCh
 ZoomReadResult ReadFile(TVehicle &vehicle, const QString &path, int layer, MemoryCheck check) {
   if (IsZoomLayer(layer) && vehicle.ZoomPresent[layer])
     return ZoomReadResult::AlreadyPresent;
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly))
-    return ZoomReadResult::CannotOpen;
-  const QByteArray data = file.readAll();
-  if (file.error() != QFileDevice::NoError)
+  if (!IsZoomLayer(layer))
+    return ZoomReadResult::WrongSignature;
+  // A pipe, a device or a file larger than any zoom file is refused unread.
+  const FileBytes file = ReadRegularFile(path, qint64(MaxZoomFileBytes(layer)));
+  if (file.problem != FileProblem::None)
     return ZoomReadResult::CannotOpen;
   // The layer keeps its graphics in the bytes read, shared.
-  ByteReader in(data);
+  ByteReader in(file.bytes);
   return ReadRecord(in, vehicle, layer, check);
 }
 
@@ -181,6 +184,7 @@ void ClearPosition(const FolderFiles &folder, const QString &base, const TVehicl
       failed << path;
       return;
     }
+    PassSaveStep();
     known.remove(path);
   }
 }
@@ -237,14 +241,24 @@ void WriteZoomRecord(ByteWriter &out, const TVehicle &vehicle, int layer) {
   WriteRunGraphics(out, vehicle, layer);
 }
 
-bool WriteZoomFile(TVehicle &vehicle, const QString &path, int layer, FolderFlush flush) {
-  if (!IsZoomLayer(layer) || !vehicle.ZoomPresent[layer])
+QString ZoomTemporaryPath(const QString &zoomFilePath) {
+  const QFileInfo info(zoomFilePath);
+  return info.dir().filePath(u'~' + info.fileName() + QStringLiteral(".tmp"));
+}
+
+bool WriteZoomFile(TVehicle &vehicle, const QString &path, int layer, FolderFlush flush,
+                   ReadOnlyFiles readOnly, FileProblem *problem) {
+  if (!IsZoomLayer(layer) || !vehicle.ZoomPresent[layer]) {
+    if (problem)
+      *problem = FileProblem::SystemError;
     return false;
+  }
   ByteWriter out;
   WriteZoomRecord(out, vehicle, layer);
-  const QFileInfo info(path);
-  const QString temporary = info.dir().filePath(u'~' + info.fileName() + QStringLiteral(".tmp"));
-  if (WriteReplacing(path, temporary, out.data(), flush) != ReplaceOutcome::Replaced)
+  const ReplaceResult result = WriteReplacing(path, ZoomTemporaryPath, out.data(), readOnly, flush);
+  if (problem)
+    *problem = result.problem;
+  if (result.outcome != ReplaceOutcome::Replaced)
     return false;
   vehicle.ZoomModified[layer] = false;
   return true;
@@ -268,7 +282,8 @@ ZoomFilesToLoad FindZoomFilesToLoad(const TDocument &doc) {
   return found;
 }
 
-void LoadZoomFiles(TDocument &doc, const ZoomFilesToLoad &found, int layer) {
+QStringList LoadZoomFiles(TDocument &doc, const ZoomFilesToLoad &found, int layer) {
+  QStringList unread;
   PathSet &known = doc.ZoomFileLists[layer];
   known.clear();
   std::size_t k = 0;
@@ -277,22 +292,25 @@ void LoadZoomFiles(TDocument &doc, const ZoomFilesToLoad &found, int layer) {
     for (std::size_t i = 0; i < vehicles.size(); ++i) {
       TVehicle &vehicle = *vehicles[i];
       const QString &path = found.paths[layer][k++];
-      // FindZoomFilesToLoad's caller asked for the memory of every layer.
-      if (path.isEmpty() ||
-          ReadFile(vehicle, path, layer, MemoryCheck::Done) != ZoomReadResult::Read)
+      if (path.isEmpty())
         continue;
+      // FindZoomFilesToLoad's caller asked for the memory of every layer.
+      if (ReadFile(vehicle, path, layer, MemoryCheck::Done) != ZoomReadResult::Read) {
+        unread << path;
+        continue;
+      }
       vehicle.ZoomFilePos[layer] = {std::int8_t(f), std::int8_t(FileNumber(i, vehicle.Number))};
       known.insert(path);
     }
   }
+  return unread;
 }
 
 FolderFiles ListDocumentFolder(const TDocument &doc) { return DocumentFolder(doc.FileName); }
 
-QStringList WriteZoomFiles(TDocument &doc, const FolderFiles &folder, int layer) {
+void WriteZoomFiles(TDocument &doc, const FolderFiles &folder, int layer, ReadOnlyFiles readOnly,
+                    ZoomWrites &writes) {
   PathSet &known = doc.ZoomFileLists[layer];
-  PathSet used;
-  QStringList failed;
   for (std::size_t f = 0; f < doc.Fleets.size(); ++f) {
     const auto &vehicles = doc.Fleets[f]->Vehicles;
     for (std::size_t v = 0; v < vehicles.size(); ++v) {
@@ -301,15 +319,17 @@ QStringList WriteZoomFiles(TDocument &doc, const FolderFiles &folder, int layer)
         continue;
       const QString path = ZoomBaseName(doc.FileName, int(f), int(v)) + ZoomExtension(layer);
       const bool isKnown = known.contains(path);
-      used.insert(path);
       const std::array<std::int8_t, 2> here{std::int8_t(f), std::int8_t(v)};
       if (vehicle.ZoomModified[layer] || !isKnown || !folder.contains(path.mid(NameStart(path))) ||
           vehicle.ZoomFilePos[layer] != here) {
-        if (!WriteZoomFile(vehicle, path, layer, FolderFlush::Deferred)) {
+        FileProblem problem = FileProblem::None;
+        if (!WriteZoomFile(vehicle, path, layer, FolderFlush::Deferred, readOnly, &problem)) {
           // The file may still hold another vehicle's graphics: the next
           // save must try again even though the position now matches.
           vehicle.ZoomModified[layer] = true;
-          failed << path;
+          if (writes.failed.isEmpty())
+            writes.firstProblem = problem;
+          writes.failed << path;
         }
         vehicle.ZoomFilePos[layer] = here;
         if (!isKnown)
@@ -317,20 +337,32 @@ QStringList WriteZoomFiles(TDocument &doc, const FolderFiles &folder, int layer)
       }
     }
   }
-  // Nothing is deleted before every file of the layer is written: a layer
-  // that moved may have no other copy on disk than its old file. The next
-  // save, which writes the failed files again, deletes what is left.
-  if (!failed.isEmpty())
-    return failed;
+}
+
+QStringList RemoveUnusedZoomFiles(TDocument &doc, const FolderFiles &folder, int layer) {
+  PathSet &known = doc.ZoomFileLists[layer];
+  PathSet used;
+  for (std::size_t f = 0; f < doc.Fleets.size(); ++f) {
+    const auto &vehicles = doc.Fleets[f]->Vehicles;
+    for (std::size_t v = 0; v < vehicles.size(); ++v)
+      if (vehicles[v]->ZoomPresent[layer])
+        used.insert(ZoomBaseName(doc.FileName, int(f), int(v)) + ZoomExtension(layer));
+  }
   // Files of deleted or moved vehicles, of layers switched off and of the
   // older extension. Only this document's own files are ever deleted.
+  QStringList failed;
   PathSet gone;
   for (const QString &path : known) {
     if (used.contains(path))
       continue;
-    if (!BelongsToDocument(path, doc.FileName, layer) || QFile::remove(path) ||
-        !QFileInfo::exists(path))
+    if (!BelongsToDocument(path, doc.FileName, layer)) {
       gone << path;
+    } else if (QFile::remove(path)) {
+      PassSaveStep();
+      gone << path;
+    } else if (!QFileInfo::exists(path)) {
+      gone << path;
+    }
   }
   for (const QString &path : gone)
     known.remove(path);

@@ -53,6 +53,9 @@ QString ZoomExtension(int layer);
 // older base + ".fzz"; else empty.
 QString FindZoomFile(const QString &base, int layer);
 
+// Reads the zoom file at `path` into layer `layer`. Only a regular file of
+// at most MaxZoomFileBytes(layer) is read: anything else cannot be opened
+// (code 2).
 ZoomReadResult ReadZoomFile(TVehicle &vehicle, const QString &path, int layer);
 // Reads the record at the reader's position into zoom layer `layer` and, when
 // it was read, leaves the reader right after it. A record refused once the
@@ -63,12 +66,17 @@ ZoomReadResult ReadZoomRecord(ByteReader &in, TVehicle &vehicle, int layer);
 // The zoom file of a present layer, always in the 0x85 form with 0x200 added
 // to the flags.
 void WriteZoomRecord(ByteWriter &out, const TVehicle &vehicle, int layer);
-// Writes the zoom file through a temporary file beside it and clears
-// ZoomModified[layer]; false, with the old file untouched, when that fails.
-// With FolderFlush::Deferred the caller flushes the folder once it has
-// replaced all the files it writes there.
+// The temporary file a zoom file is written to before it replaces the file:
+// D:/data/set1-00-03.fz2 -> D:/data/~set1-00-03.fz2.tmp.
+QString ZoomTemporaryPath(const QString &zoomFilePath);
+// Writes the zoom file through a temporary file beside it (WriteReplacing)
+// and clears ZoomModified[layer]; false, with the old file untouched and the
+// reason in `problem` when one is given, when that fails. With
+// FolderFlush::Deferred the caller flushes the folder once it has replaced
+// all the files it writes there.
 bool WriteZoomFile(TVehicle &vehicle, const QString &path, int layer,
-                   FolderFlush flush = FolderFlush::Now);
+                   FolderFlush flush = FolderFlush::Now,
+                   ReadOnlyFiles readOnly = ReadOnlyFiles::Refuse, FileProblem *problem = nullptr);
 
 // The zoom files a document just read has, looked up once for the memory
 // check and the reading: per layer, one path for each vehicle in reading
@@ -84,20 +92,35 @@ ZoomFilesToLoad FindZoomFilesToLoad(const TDocument &doc);
 // Reads the found zoom files of `layer` and records those that were read in
 // doc.ZoomFileLists[layer]. A layer read from a file counts as written under
 // that file's name (ZoomFilePos = fleet index and the number it was found
-// under).
-void LoadZoomFiles(TDocument &doc, const ZoomFilesToLoad &found, int layer);
-// The document's folder as WriteZoomFiles looks into it, listed once per
-// save after the document file was written.
+// under). Returns the found files that could not be read, whose layers are
+// left out.
+QStringList LoadZoomFiles(TDocument &doc, const ZoomFilesToLoad &found, int layer);
+// The document's folder as WriteZoomFiles and RemoveUnusedZoomFiles look
+// into it, listed once per save before the first file is written.
 FolderFiles ListDocumentFolder(const TDocument &doc);
-// After the document file was written: writes the zoom files of `layer` that
-// changed, are new, are missing from `folder` or belong to a vehicle that
-// moved. Once all of them are written, deletes this document's recorded files
-// that no vehicle uses any more and, at every position whose vehicle has no
-// such layer, the files under the position's name that loading would read
-// into it, so that the saved document loads back with the same layers.
-// Returns the paths that could not be written or, of those that had to go,
-// deleted. The files are replaced without flushing the folder, which the
-// caller does once after the last.
-QStringList WriteZoomFiles(TDocument &doc, const FolderFiles &folder, int layer);
+
+// A save writes the zoom files of both layers before it replaces the document
+// file, and deletes what is no longer needed only after that, so that a save
+// cut short at any point leaves a document that opens with every layer: the
+// old document file with its files, or the new one with its new files.
+
+// What writing the zoom files of a save did, over both layers.
+struct ZoomWrites {
+  QStringList failed;                           // files that could not be written
+  FileProblem firstProblem = FileProblem::None; // why failed.first() could not
+};
+// Writes the zoom files of `layer` that changed, are new, are missing from
+// `folder` or belong to a vehicle that moved, each through WriteReplacing
+// without flushing the folder, which the caller does once after the last;
+// adds what it did to `writes`. Deletes nothing.
+void WriteZoomFiles(TDocument &doc, const FolderFiles &folder, int layer, ReadOnlyFiles readOnly,
+                    ZoomWrites &writes);
+// Once the document file that no longer uses them is in place: deletes this
+// document's recorded files of `layer` that no vehicle uses any more and, at
+// every position whose vehicle has no such layer, the files under the
+// position's name that loading would read into it, so that the saved document
+// loads back with the same layers. Returns the paths that had to go but could
+// not be deleted.
+QStringList RemoveUnusedZoomFiles(TDocument &doc, const FolderFiles &folder, int layer);
 
 } // namespace kwy

@@ -1,17 +1,14 @@
 #include "core/import/game_file.h"
 
-#include <QFile>
+#include <new>
 
 namespace kwy {
 
-std::optional<QByteArray> ReadGameFile(const QString &path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly))
-    return std::nullopt;
-  QByteArray data = file.readAll();
-  if (file.error() != QFileDevice::NoError)
-    return std::nullopt;
-  return data;
+FileBytes ReadGameFile(const QString &path, std::int64_t cap) {
+  FileBytes file = ReadRegularFile(path, cap);
+  if (file.problem == FileProblem::OutOfMemory)
+    throw std::bad_alloc();
+  return file;
 }
 
 } // namespace kwy

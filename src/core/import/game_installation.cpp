@@ -21,11 +21,11 @@ GameTextChoice ChooseGameTextFile(const QString &folder) {
   GameTextChoice choice;
   choice.iniPath = GamePath(folder, QLatin1String(GameIniFileName));
   choice.textFile = QLatin1String(DefaultGameTextFileName);
-  const std::optional<QByteArray> ini = ReadGameFile(choice.iniPath);
-  if (!ini)
+  const FileBytes ini = ReadGameFile(choice.iniPath, MaxGameTextFileBytes);
+  choice.iniProblem = ini.problem;
+  if (ini.problem != FileProblem::None)
     return choice;
-  choice.iniOpened = true;
-  const std::optional<QString> entry = LanguageEntry(ReadGameTextLines(*ini));
+  const std::optional<QString> entry = LanguageEntry(ReadGameTextLines(ini.bytes));
   choice.entryFound = entry.has_value();
   if (entry && QFileInfo(GamePath(folder, *entry)).isFile())
     choice.textFile = *entry;
@@ -35,11 +35,11 @@ GameTextChoice ChooseGameTextFile(const QString &folder) {
 GameTextsLoad LoadGameTexts(const QString &folder, const QString &textFile) {
   GameTextsLoad load;
   load.path = GamePath(folder, textFile);
-  const std::optional<QByteArray> bytes = ReadGameFile(load.path);
-  if (!bytes)
+  const FileBytes file = ReadGameFile(load.path, MaxGameTextFileBytes);
+  if (file.problem != FileProblem::None)
     return load;
   load.ok = true;
-  load.texts = GameTexts::FromLines(ReadGameTextLines(*bytes));
+  load.texts = GameTexts::FromLines(ReadGameTextLines(file.bytes));
   return load;
 }
 
@@ -51,10 +51,10 @@ SetsLoad LoadSets(const QString &folder, const GameTexts &texts, int item,
     return load;
   }
   load.path = GamePath(folder, QLatin1String(CatalogueFileName));
-  const std::optional<QByteArray> bytes = ReadGameFile(load.path);
-  if (!bytes)
+  const FileBytes file = ReadGameFile(load.path, MaxGameArchiveBytes);
+  if (file.problem != FileProblem::None)
     return load;
-  std::optional<std::vector<GameSet>> sets = ReadSets(*bytes, texts, item, progress);
+  std::optional<std::vector<GameSet>> sets = ReadSets(file.bytes, texts, item, progress);
   if (!sets)
     return load;
   load.ok = true;
@@ -65,10 +65,10 @@ SetsLoad LoadSets(const QString &folder, const GameTexts &texts, int item,
 SetVehiclesLoad LoadSetVehicles(const QString &folder, const GameTexts &texts, std::uint16_t set) {
   SetVehiclesLoad load;
   load.path = GamePath(folder, QLatin1String(CatalogueFileName));
-  const std::optional<QByteArray> bytes = ReadGameFile(load.path);
-  if (!bytes)
+  const FileBytes file = ReadGameFile(load.path, MaxGameArchiveBytes);
+  if (file.problem != FileProblem::None)
     return load;
-  std::optional<SetVehicles> read = ReadSetVehicles(*bytes, texts, set);
+  std::optional<SetVehicles> read = ReadSetVehicles(file.bytes, texts, set);
   if (!read)
     return load;
   load.ok = true;
@@ -85,8 +85,9 @@ ZoomArchiveLoad LoadStandardZoom(const QString &folder, std::uint16_t set, int l
     return load;
   }
   load.path = GamePath(folder, QStringLiteral("kolp.fz%1").arg(LayerScale(layer)));
-  const std::optional<QByteArray> bytes = ReadGameFile(load.path);
-  load.ok = bytes && ReadStandardZoom(*bytes, set, layer, vehicles, progress);
+  const FileBytes file = ReadGameFile(load.path, MaxGameArchiveBytes);
+  load.ok = file.problem == FileProblem::None &&
+            ReadStandardZoom(file.bytes, set, layer, vehicles, progress);
   return load;
 }
 

@@ -3,6 +3,7 @@
 #include "core/import/catalogue.h"
 #include "core/import/game_registry.h"
 #include "core/import/game_texts.h"
+#include "core/io/file_status.h"
 
 #include <QString>
 #include <QStringList>
@@ -23,7 +24,8 @@ QStringList RegistryInstallations(const std::vector<RegistryValue> &values);
 // The text table that choosing an installation selects: the file named by the
 // language entry of kolp.ini when it exists in the folder, else kolp.lnv.
 struct GameTextChoice {
-  bool iniOpened = false;  // false: iniPath could not be opened; nothing else holds
+  // None when kolp.ini was read; else why not, and nothing else holds.
+  FileProblem iniProblem = FileProblem::None;
   bool entryFound = false; // false: kolp.ini has no usable language entry (the caller warns)
   QString iniPath;
   QString textFile; // relative to the folder

@@ -1,9 +1,9 @@
 #include "core/import/game_registry.h"
 
+#include "core/import/game_file.h"
 #include "core/import/game_paths.h"
 
 #include <QDir>
-#include <QFile>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -171,10 +171,10 @@ std::vector<RegistryValue> GameRegistryValues() {
 
 std::vector<RegistryValue> GameRegistryValues() {
   const QString prefix = WinePrefix();
-  QFile file(prefix + QStringLiteral("/user.reg"));
-  if (!file.open(QIODevice::ReadOnly))
+  const FileBytes file = ReadGameFile(prefix + QStringLiteral("/user.reg"), MaxGameTextFileBytes);
+  if (file.problem != FileProblem::None)
     return {};
-  std::vector<RegistryValue> values = ReadWineRegistryKey(file.readAll(), GameRegistryKey);
+  std::vector<RegistryValue> values = ReadWineRegistryKey(file.bytes, GameRegistryKey);
   for (RegistryValue &value : values)
     value.data = MapWinePath(prefix, value.data);
   return values;

@@ -82,14 +82,19 @@ SingleVehicleImport ImportSingleVehicleFiles(const QString &graphicsPath) {
     result.failure = ImportFailure::CompanionMissing;
     return result;
   }
-  const std::optional<QByteArray> graphics = ReadGameFile(graphicsPath);
-  if (!graphics) {
+  const FileBytes graphics = ReadGameFile(graphicsPath, MaxSingleVehicleFileBytes);
+  if (graphics.problem != FileProblem::None) {
     result.failure = ImportFailure::GraphicsUnreadable;
+    result.problem = graphics.problem;
     return result;
   }
-  const std::optional<QByteArray> companion = ReadGameFile(*companionPath);
-  return ConvertSingleVehicleFiles(*graphics, companion ? std::optional<QByteArrayView>(*companion)
-                                                        : std::nullopt);
+  const FileBytes companion = ReadGameFile(*companionPath, MaxSingleVehicleFileBytes);
+  std::optional<QByteArrayView> companionBytes;
+  if (companion.problem == FileProblem::None)
+    companionBytes = companion.bytes;
+  SingleVehicleImport converted = ConvertSingleVehicleFiles(graphics.bytes, companionBytes);
+  converted.problem = companion.problem;
+  return converted;
 }
 
 } // namespace kwy

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/io/file_status.h"
+
 #include "core/model/document.h"
 
 #include <QByteArrayView>
@@ -40,7 +42,8 @@ struct SingleVehicleImport {
   // Untitled (no FileName, not Named) and Modified; null when none was made.
   std::unique_ptr<TDocument> document;
   ImportFailure failure = ImportFailure::None;
-  std::vector<ImportWarning> warnings; // in the order they arose
+  FileProblem problem = FileProblem::None; // why the file `failure` names could not be read
+  std::vector<ImportWarning> warnings;     // in the order they arose
 };
 
 // The companion of a graphics file: the file name's extension replaced by

@@ -20,6 +20,9 @@ enum class FileProblem : std::uint8_t {
   Damaged,          // ends early, or holds an extent or count the file cannot hold
   OutOfMemory,      // the machine cannot hold what the file calls for
   SystemError,      // any other failure the system reports
+  NotRegularFile,   // a device, pipe or socket stands at the path: it is never read or replaced
+  TooLarge,         // larger than the format can hold: refused before reading
+  ReadOnly,         // a save would replace a file marked read-only (see ReadOnlyFiles)
 };
 
 // How reading or writing one file went: fine, or why not and, for a damaged

@@ -15,6 +15,9 @@ int FileProblemText(FileProblem problem) {
   case FileProblem::Damaged: return texts::message::DamagedAt;
   case FileProblem::OutOfMemory: return texts::message::OutOfMemory;
   case FileProblem::SystemError: return texts::message::SystemError;
+  case FileProblem::NotRegularFile: return texts::message::NotRegularFile;
+  case FileProblem::TooLarge: return texts::message::TooLarge;
+  case FileProblem::ReadOnly: return texts::message::ReadOnly;
   }
   return 0;
 }

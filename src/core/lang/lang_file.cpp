@@ -1,8 +1,8 @@
 #include "core/lang/lang_file.h"
 
 #include "core/platform/code_page.h"
+#include "core/platform/regular_file.h"
 
-#include <QFile>
 #include <QStringDecoder>
 
 namespace kwy {
@@ -113,15 +113,14 @@ LangFile ParseLangFile(QByteArrayView bytes) {
 }
 
 LangFile ReadLangFile(const QString &path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly))
+  // A pipe or a device is refused unread: a language file is read at start,
+  // before the window shows, and must never wait.
+  const FileBytes file = ReadRegularFile(path, MaxLangFileSize);
+  if (file.problem == FileProblem::TooLarge)
+    return {LangFileStatus::TooLarge, {}};
+  if (file.problem != FileProblem::None)
     return {LangFileStatus::CannotRead, {}};
-  if (file.size() > MaxLangFileSize)
-    return {LangFileStatus::TooLarge, {}};
-  const QByteArray bytes = file.read(MaxLangFileSize + 1);
-  if (bytes.size() > MaxLangFileSize)
-    return {LangFileStatus::TooLarge, {}};
-  return ParseLangFile(bytes);
+  return ParseLangFile(file.bytes);
 }
 
 QString DescribeLangFileStatus(LangFileStatus status) {

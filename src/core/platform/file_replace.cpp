@@ -1,15 +1,22 @@
 #include "core/platform/file_replace.h"
 
+#include "core/io/save_steps.h"
+#include "core/platform/system_error.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
 
 #ifdef Q_OS_WIN
 #include <io.h>
 #include <windows.h>
 #else
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -17,83 +24,318 @@ namespace kwy {
 
 namespace {
 
+// Temporary names tried beside the designed one before the save gives up.
+constexpr int TemporaryNameTries = 100;
+// Links followed from a path to its file; more are taken for a loop (the
+// systems' own limit is about as many).
+constexpr int MaxLinkHops = 40;
+
 #ifdef Q_OS_WIN
 
-bool SyncFile(QFile &file) {
+std::wstring Native(const QString &path) { return QDir::toNativeSeparators(path).toStdWString(); }
+
+// Whether anything, a dangling link too, stands at `path`.
+bool Taken(const QString &path) {
+  const QFileInfo info(path);
+  return info.exists() || info.isSymLink();
+}
+
+// The file a save replaces: the path, or where its links lead.
+struct Target {
+  QString path;
+  bool exists = false;
+  DWORD attributes = 0;
+  FileProblem problem = FileProblem::None;
+};
+
+Target Resolve(const QString &path) {
+  Target target{path};
+  QFileInfo info(path);
+  for (int hops = 0; info.isSymbolicLink() && hops < MaxLinkHops; ++hops) {
+    target.path = info.symLinkTarget();
+    info = QFileInfo(target.path);
+  }
+  const DWORD attributes = GetFileAttributesW(Native(target.path).c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) {
+    // Missing, or a folder on the way is: making the file will tell.
+    const FileProblem problem = LastFileProblem();
+    if (problem != FileProblem::NoSuchFile)
+      target.problem = problem;
+    return target;
+  }
+  target.exists = true;
+  target.attributes = attributes;
+  if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
+    target.problem = FileProblem::IsFolder;
+    return target;
+  }
+  // A device name (NUL, COM1, a pipe) opens as something other than a disk file.
+  const HANDLE file = CreateFileW(Native(target.path).c_str(), 0,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (file != INVALID_HANDLE_VALUE) {
+    if (GetFileType(file) != FILE_TYPE_DISK)
+      target.problem = FileProblem::NotRegularFile;
+    CloseHandle(file);
+  }
+  return target;
+}
+
+bool IsReadOnly(const Target &target) {
+  return target.exists && (target.attributes & FILE_ATTRIBUTE_READONLY);
+}
+
+// Creates `name` (never opening one that exists), writes and flushes `data`.
+// None on success; otherwise the problem, with nothing left under the name
+// that this call made.
+FileProblem WriteNew(const QString &name, const Target &, QByteArrayView data, bool &taken) {
+  QFile file(name);
+  taken = false;
+  if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+    taken = Taken(name);
+    return LastFileProblem();
+  }
   const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(file.handle()));
-  return handle != INVALID_HANDLE_VALUE && FlushFileBuffers(handle);
+  const bool written = file.write(data.data(), data.size()) == data.size() && file.flush() &&
+                       handle != INVALID_HANDLE_VALUE && FlushFileBuffers(handle);
+  file.close();
+  if (!written || file.error() != QFileDevice::NoError) {
+    file.remove();
+    return FileProblem::SystemError;
+  }
+  return FileProblem::None;
 }
 
-bool MoveOver(const QString &from, const QString &to, FolderFlush) {
-  const QString source = QDir::toNativeSeparators(from);
-  const QString target = QDir::toNativeSeparators(to);
-  // Write-through returns only once the move is on the disk.
-  return MoveFileExW(reinterpret_cast<const wchar_t *>(source.utf16()),
-                     reinterpret_cast<const wchar_t *>(target.utf16()),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+// ReplaceFileW keeps the replaced file's attributes and security; a
+// read-only file is made writable for it and read-only again after.
+// None, or why the move failed.
+FileProblem MoveOver(const QString &from, const Target &target) {
+  const std::wstring source = Native(from);
+  const std::wstring destination = Native(target.path);
+  if (!target.exists)
+    return MoveFileExW(source.c_str(), destination.c_str(), MOVEFILE_WRITE_THROUGH)
+               ? FileProblem::None
+               : LastFileProblem();
+  if (IsReadOnly(target))
+    SetFileAttributesW(destination.c_str(), target.attributes & ~DWORD(FILE_ATTRIBUTE_READONLY));
+  const bool moved = ReplaceFileW(destination.c_str(), source.c_str(), nullptr,
+                                  REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr);
+  const FileProblem problem = moved ? FileProblem::None : LastFileProblem();
+  if (IsReadOnly(target))
+    SetFileAttributesW(destination.c_str(), target.attributes);
+  return problem;
 }
 
+// Write-through moves are on the disk when they return.
 void SyncFolder(const QString &) {}
 
 #else
 
-bool SyncFile(QFile &file) {
+QByteArray Encoded(const QString &path) { return QFile::encodeName(path); }
+
+// The file a save replaces: the path, or where its links lead.
+struct Target {
+  QString path;
+  bool exists = false;
+  struct stat st {};
+  FileProblem problem = FileProblem::None;
+};
+
+Target Resolve(const QString &path) {
+  Target target{path};
+  for (int hops = 0;; ++hops) {
+    if (::lstat(Encoded(target.path).constData(), &target.st) != 0) {
+      // Missing, or a folder on the way is: making the file will tell.
+      if (errno != ENOENT && errno != ENOTDIR)
+        target.problem = LastFileProblem();
+      return target;
+    }
+    if (!S_ISLNK(target.st.st_mode))
+      break;
+    if (hops == MaxLinkHops) {
+      target.problem = FileProblem::SystemError; // a loop of links
+      return target;
+    }
+    QByteArray link(PATH_MAX, '\0');
+    const ssize_t length = ::readlink(Encoded(target.path).constData(), link.data(), link.size());
+    if (length < 0 || length == link.size()) {
+      target.problem = FileProblem::SystemError;
+      return target;
+    }
+    link.truncate(length);
+    // A relative link leads from the folder that holds it.
+    target.path = QDir::cleanPath(QFileInfo(target.path).dir().filePath(QFile::decodeName(link)));
+  }
+  target.exists = true;
+  if (S_ISDIR(target.st.st_mode))
+    target.problem = FileProblem::IsFolder;
+  else if (!S_ISREG(target.st.st_mode))
+    target.problem = FileProblem::NotRegularFile;
+  return target;
+}
+
+// No write permission for anyone (which does not stop the superuser, who is
+// refused all the same), or none for this process.
+bool IsReadOnly(const Target &target) {
+  return target.exists && (!(target.st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) ||
+                           ::access(Encoded(target.path).constData(), W_OK) != 0);
+}
+
+bool WriteAll(int fd, QByteArrayView data) {
+  qsizetype done = 0;
+  while (done < data.size()) {
+    const ssize_t written = ::write(fd, data.data() + done, std::size_t(data.size() - done));
+    if (written < 0 && errno == EINTR)
+      continue;
+    if (written <= 0)
+      return false;
+    done += written;
+  }
+  return true;
+}
+
+bool Sync(int fd) {
   int result;
   do
-    result = ::fsync(file.handle());
+    result = ::fsync(fd);
   while (result != 0 && errno == EINTR);
   return result == 0;
 }
 
+// The owner and group first (which clears set-id bits), then the mode.
+// Where the process may not give the file the old owner or group, the new
+// file stays its own and loses the set-id bits that would then grant it.
+void KeepIdentity(int fd, const Target &target) {
+  mode_t mode = target.st.st_mode & 07777;
+  if (::fchown(fd, target.st.st_uid, target.st.st_gid) != 0) {
+    struct stat made {};
+    if (::fstat(fd, &made) != 0 || made.st_uid != target.st.st_uid)
+      mode &= ~mode_t(S_ISUID);
+    if (::fstat(fd, &made) != 0 || made.st_gid != target.st.st_gid)
+      mode &= ~mode_t(S_ISGID);
+  }
+  ::fchmod(fd, mode);
+}
+
+// Removes the file `name` that WriteNew made and could not finish.
+FileProblem Unmade(const QByteArray &name, FileProblem problem) {
+  ::unlink(name.constData());
+  return problem;
+}
+
+// Creates `name` (never opening one that exists: O_EXCL does not follow a
+// link either), writes `data` with the target's identity and syncs it. None
+// on success; otherwise the problem, with nothing left under the name that
+// this call made. `taken` tells a name that was already in use.
+FileProblem WriteNew(const QString &name, const Target &target, QByteArrayView data, bool &taken) {
+  const QByteArray encoded = Encoded(name);
+  // A new document gets the mode the process gives new files; a replaced
+  // one is private until it has the old mode.
+  const mode_t mode = target.exists ? S_IRUSR | S_IWUSR : 0666;
+  const int fd = ::open(encoded.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+  taken = fd < 0 && errno == EEXIST;
+  if (fd < 0)
+    return LastFileProblem();
+  bool written = WriteAll(fd, data);
+  if (written && target.exists)
+    KeepIdentity(fd, target);
+  written = written && Sync(fd);
+  const FileProblem problem = written ? FileProblem::None : LastFileProblem();
+  if (::close(fd) != 0 && written)
+    return Unmade(encoded, LastFileProblem());
+  if (!written)
+    return Unmade(encoded, problem);
+  return FileProblem::None;
+}
+
 // The new directory entry is durable only once its folder is synced.
 void SyncFolder(const QString &path) {
-  const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
-  const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int fd = ::open(Encoded(QFileInfo(path).absolutePath()).constData(),
+                        O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0)
     return;
   ::fsync(fd);
   ::close(fd);
 }
 
-bool MoveOver(const QString &from, const QString &to, FolderFlush flush) {
-  if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
-    return false;
-  if (flush == FolderFlush::Now)
-    SyncFolder(to);
-  return true;
+// None, or why the move failed.
+FileProblem MoveOver(const QString &from, const Target &target) {
+  if (::rename(Encoded(from).constData(), Encoded(target.path).constData()) != 0)
+    return LastFileProblem();
+  return FileProblem::None;
 }
 
 #endif
 
-} // namespace
-
-bool WriteFileDurably(const QString &path, QByteArrayView data) {
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-    return false;
-  const bool written =
-      file.write(data.data(), data.size()) == data.size() && file.flush() && SyncFile(file);
-  file.close();
-  if (!written || file.error() != QFileDevice::NoError) {
-    file.remove();
-    return false;
-  }
-  return true;
+FileProblem Judge(const Target &target, ReadOnlyFiles readOnly) {
+  if (target.problem != FileProblem::None)
+    return target.problem;
+  if (readOnly == ReadOnlyFiles::Refuse && IsReadOnly(target))
+    return FileProblem::ReadOnly;
+  return FileProblem::None;
 }
 
-bool ReplaceFile(const QString &from, const QString &to, FolderFlush flush) {
-  return MoveOver(from, to, flush);
+} // namespace
+
+QString OtherTemporaryName(const QString &designed, int n) {
+  const qsizetype nameStart = std::max(designed.lastIndexOf(u'/'), designed.lastIndexOf(u'\\')) + 1;
+  const qsizetype dot = designed.lastIndexOf(u'.');
+  const qsizetype at = dot > nameStart ? dot : designed.size();
+  return designed.left(at) + u'.' + QString::number(n) + designed.mid(at);
+}
+
+StagedFile StageReplacement(const QString &path, TemporaryName temporaryName, QByteArrayView data,
+                            ReadOnlyFiles readOnly) {
+  const Target target = Resolve(path);
+  StagedFile staged{{}, path, target.path, {}};
+  if (const FileProblem problem = Judge(target, readOnly); problem != FileProblem::None) {
+    staged.result = {ReplaceOutcome::Refused, problem, path};
+    return staged;
+  }
+  const QString designed = temporaryName(target.path);
+  staged.temporary = designed;
+  for (int n = 1;; ++n) {
+    bool taken = false;
+    const FileProblem problem = WriteNew(staged.temporary, target, data, taken);
+    if (problem == FileProblem::None)
+      break;
+    if (!taken || n == TemporaryNameTries) {
+      staged.result = {ReplaceOutcome::TemporaryFailed, problem, designed};
+      staged.temporary.clear();
+      return staged;
+    }
+    staged.temporary = OtherTemporaryName(designed, n);
+  }
+  PassSaveStep();
+  return staged;
 }
 
 void FlushFolder(const QString &path) { SyncFolder(path); }
 
-ReplaceOutcome WriteReplacing(const QString &path, const QString &temporary, QByteArrayView data,
-                              FolderFlush flush) {
-  if (!WriteFileDurably(temporary, data))
-    return ReplaceOutcome::TemporaryFailed;
-  if (!ReplaceFile(temporary, path, flush))
-    return ReplaceOutcome::ReplaceFailed;
-  return ReplaceOutcome::Replaced;
+ReplaceResult CommitReplacement(const StagedFile &staged, FolderFlush flush) {
+  if (staged.result.outcome != ReplaceOutcome::Replaced)
+    return staged.result;
+  // Looked at again: on Windows, how the file is replaced depends on it.
+  if (const FileProblem problem = MoveOver(staged.temporary, Resolve(staged.target));
+      problem != FileProblem::None)
+    return {ReplaceOutcome::ReplaceFailed, problem, staged.path};
+  // The caller's deferred flush is of the folder that holds the path.
+  const bool elsewhere =
+      QFileInfo(staged.target).absolutePath() != QFileInfo(staged.path).absolutePath();
+  if (flush == FolderFlush::Now || elsewhere)
+    SyncFolder(staged.target);
+  PassSaveStep();
+  return {};
+}
+
+void DiscardStaged(const StagedFile &staged) {
+  if (staged.result.outcome == ReplaceOutcome::Replaced && !staged.temporary.isEmpty())
+    QFile::remove(staged.temporary);
+}
+
+ReplaceResult WriteReplacing(const QString &path, TemporaryName temporaryName, QByteArrayView data,
+                             ReadOnlyFiles readOnly, FolderFlush flush) {
+  return CommitReplacement(StageReplacement(path, temporaryName, data, readOnly), flush);
 }
 
 } // namespace kwy

@@ -1,21 +1,22 @@
 #pragma once
 
+#include "core/io/file_status.h"
+
 #include <QByteArrayView>
 #include <QString>
 
 namespace kwy {
 
-// Creates or empties `path`, writes `data` and flushes it through to the disk.
-// A file left half written by a failure is removed.
-bool WriteFileDurably(const QString &path, QByteArrayView data);
+// Whether a save may replace a file that is marked read-only (no write
+// permission for anyone, or none for this process; on Windows the read-only
+// attribute). The editor asks the user first; nothing else replaces one.
+enum class ReadOnlyFiles { Refuse, Replace };
 
 // When a replaced name becomes durable: at once, or at one FlushFolder after
 // a group of replacements in the same folder, which saves a flush per file.
+// A file whose link leads into another folder is flushed at once all the
+// same.
 enum class FolderFlush { Now, Deferred };
-
-// Moves the file `from` over `to` in one step, so that `to` names either the
-// old file or the whole new one, never neither; then makes the move durable.
-bool ReplaceFile(const QString &from, const QString &to, FolderFlush flush = FolderFlush::Now);
 
 // Makes the names replaced in the folder holding `path` durable. Where a
 // replacement is durable by itself (Windows), nothing is left to do.
@@ -23,13 +24,63 @@ void FlushFolder(const QString &path);
 
 enum class ReplaceOutcome {
   Replaced,
-  TemporaryFailed, // `temporary` could not be written; `path` is untouched
-  ReplaceFailed,   // `temporary` holds the new content; `path` is untouched
+  Refused,         // what stands at the path may not be replaced; nothing was written
+  TemporaryFailed, // the temporary file could not be written; the path is untouched
+  ReplaceFailed,   // the temporary file holds the new content; the path is untouched
 };
 
-// Writes `data` under `temporary` (a name in the same folder as `path`) and
-// then replaces `path` with it.
-ReplaceOutcome WriteReplacing(const QString &path, const QString &temporary, QByteArrayView data,
-                              FolderFlush flush = FolderFlush::Now);
+struct ReplaceResult {
+  ReplaceOutcome outcome = ReplaceOutcome::Replaced;
+  FileProblem problem = FileProblem::None;
+  // The file that failed: the path for Refused and ReplaceFailed, the
+  // temporary file for TemporaryFailed.
+  QString failedPath;
+};
+
+// The designed name of the temporary file for the file at `target`, in the
+// same folder.
+using TemporaryName = QString (*)(const QString &target);
+// The n-th name tried when the designed one is taken: NAME.n.EXT for the
+// designed NAME.EXT.
+QString OtherTemporaryName(const QString &designed, int n);
+
+// Replaces the file at `path` with `data` so that the path names either the
+// whole old file or the whole new one at every moment, and the new one is on
+// the disk before the call returns:
+//
+// - A link is followed to the file it leads to, which is replaced (in its own
+//   folder); the link stays a link.
+// - Only a regular file is replaced (or a missing one made): a folder, a
+//   device, a pipe or a socket is refused, and a read-only file unless
+//   `readOnly` allows it.
+// - The new content goes first into a temporary file beside the target that
+//   this call creates, never one that was there: the designed name when it is
+//   free, else the first free one of NAME.1.EXT, NAME.2.EXT ... beside it. A
+//   name that someone planted (a file, or a link to another file) is left
+//   alone, so no other file is ever written.
+// - The new file keeps the mode, owner and group of the file it replaces
+//   (owner and group where this process may set them; set-id bits only with
+//   them).
+//
+// A hard link to the old file keeps the old content: the new file is another
+// file under the same name.
+ReplaceResult WriteReplacing(const QString &path, TemporaryName temporaryName, QByteArrayView data,
+                             ReadOnlyFiles readOnly = ReadOnlyFiles::Refuse,
+                             FolderFlush flush = FolderFlush::Now);
+
+// WriteReplacing in two halves, for a save that must have other files in
+// place between the two: Stage writes the temporary file (or refuses, as
+// WriteReplacing does, with nothing written); Commit moves it over the
+// target; Discard removes it instead.
+struct StagedFile {
+  ReplaceResult result; // Replaced once staged: the temporary file holds the data
+  QString path;         // as given
+  QString target;       // the file that is replaced
+  QString temporary;
+};
+StagedFile StageReplacement(const QString &path, TemporaryName temporaryName, QByteArrayView data,
+                            ReadOnlyFiles readOnly = ReadOnlyFiles::Refuse);
+ReplaceResult CommitReplacement(const StagedFile &staged, FolderFlush flush = FolderFlush::Now);
+void DiscardStaged(const StagedFile &staged);
 
 } // namespace kwy

@@ -1,5 +1,7 @@
 #include "core/platform/open_problem.h"
 
+#include "core/platform/system_error.h"
+
 #include <QFileInfo>
 
 #ifdef Q_OS_WIN
@@ -20,46 +22,23 @@ namespace {
 
 #ifdef Q_OS_WIN
 
-FileProblem FromError(DWORD error) {
-  switch (error) {
-  case ERROR_FILE_NOT_FOUND:
-  case ERROR_PATH_NOT_FOUND:
-  case ERROR_INVALID_NAME:
-  case ERROR_BAD_NETPATH: return FileProblem::NoSuchFile;
-  case ERROR_ACCESS_DENIED:
-  case ERROR_SHARING_VIOLATION:
-  case ERROR_LOCK_VIOLATION: return FileProblem::PermissionDenied;
-  default: return FileProblem::SystemError;
-  }
-}
-
 std::wstring Native(const QString &path) { return QDir::toNativeSeparators(path).toStdWString(); }
 
 // The attributes of `path`; INVALID_FILE_ATTRIBUTES with the reason in `problem`.
 DWORD Attributes(const QString &path, FileProblem &problem) {
   const DWORD attributes = GetFileAttributesW(Native(path).c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES)
-    problem = FromError(GetLastError());
+    problem = LastFileProblem();
   return attributes;
 }
 
 #else
 
-FileProblem FromErrno(int error) {
-  switch (error) {
-  case ENOENT:
-  case ENOTDIR: return FileProblem::NoSuchFile;
-  case EACCES:
-  case EPERM: return FileProblem::PermissionDenied;
-  default: return FileProblem::SystemError;
-  }
-}
-
 // stat() of `path`; false with the reason in `problem`.
 bool Stat(const QString &path, struct stat &st, FileProblem &problem) {
   if (::stat(QFile::encodeName(path).constData(), &st) == 0)
     return true;
-  problem = FromErrno(errno);
+  problem = LastFileProblem();
   return false;
 }
 
@@ -80,9 +59,10 @@ FileProblem ReadOpenProblem(const QString &path) {
                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE)
-    return FromError(GetLastError());
+    return LastFileProblem();
+  const bool disk = GetFileType(file) == FILE_TYPE_DISK;
   CloseHandle(file);
-  return FileProblem::SystemError;
+  return disk ? FileProblem::SystemError : FileProblem::NotRegularFile;
 }
 
 FileProblem WriteOpenProblem(const QString &path) {
@@ -111,8 +91,10 @@ FileProblem ReadOpenProblem(const QString &path) {
     return problem;
   if (S_ISDIR(st.st_mode))
     return FileProblem::IsFolder;
+  if (!S_ISREG(st.st_mode))
+    return FileProblem::NotRegularFile;
   if (::access(QFile::encodeName(path).constData(), R_OK) != 0)
-    return FromErrno(errno);
+    return LastFileProblem();
   return FileProblem::SystemError;
 }
 
@@ -129,7 +111,7 @@ FileProblem WriteOpenProblem(const QString &path) {
   if (!S_ISDIR(st.st_mode))
     return FileProblem::NoSuchFile;
   if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0)
-    return FromErrno(errno);
+    return LastFileProblem();
   return FileProblem::SystemError;
 }
 

@@ -1,5 +1,6 @@
 #include "core/settings/app_settings.h"
 
+#include "core/platform/memory.h"
 #include "core/platform/settings_store.h"
 
 namespace kwy {
@@ -12,6 +13,7 @@ const QString LangFileName = QStringLiteral("LangFile");
 const QString WindowPosName = QStringLiteral("WindowPos");
 const QString SingleSelName = QStringLiteral("SingleSel");
 const QString PixelGridName = QStringLiteral("PixelGrid");
+const QString MemoryBudgetName = QStringLiteral("MemoryBudget");
 
 QString HistoryName(int index) { return QStringLiteral("H%1").arg(index); }
 
@@ -41,7 +43,19 @@ AppSettings ReadSettings(SettingsStore &store, const QString &programFolder) {
     settings.SingleSel = *single != 0;
   if (const auto grid = store.Integer(PixelGridName))
     settings.PixelGrid = *grid != 0;
+  settings.MemoryBudgetMiB = StoredMemoryBudget(store);
   return settings;
+}
+
+std::optional<int> StoredMemoryBudget(const SettingsStore &store) {
+  const std::optional<int> mib = store.Integer(MemoryBudgetName);
+  if (mib && *mib > 0)
+    return mib;
+  return std::nullopt;
+}
+
+void ApplyMemoryBudget(const AppSettings &settings) {
+  SetMemoryBudget(settings.MemoryBudgetMiB ? std::uint64_t(*settings.MemoryBudgetMiB) << 20 : 0);
 }
 
 bool WriteSettings(SettingsStore &store, const AppSettings &settings) {
@@ -56,6 +70,8 @@ bool WriteSettings(SettingsStore &store, const AppSettings &settings) {
     store.SetInteger(PixelGridName, *settings.PixelGrid ? 1 : 0);
   if (settings.WindowPos)
     store.SetBinary(WindowPosName, EncodeWindowPlacement(*settings.WindowPos));
+  if (settings.MemoryBudgetMiB)
+    store.SetInteger(MemoryBudgetName, *settings.MemoryBudgetMiB);
   return store.Sync();
 }
 

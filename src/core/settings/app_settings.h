@@ -14,7 +14,7 @@ class SettingsStore;
 
 // Everything the program keeps between runs, under the value names H0 to H6
 // (history), P1 (last document folder), P2 (last import folder), LangFile,
-// WindowPos, SingleSel and PixelGrid.
+// WindowPos, SingleSel, PixelGrid and MemoryBudget.
 struct AppSettings {
   RecentFiles History;
   QString DocumentFolder;
@@ -23,7 +23,19 @@ struct AppSettings {
   std::optional<WindowPlacement> WindowPos;
   std::optional<bool> SingleSel;
   std::optional<bool> PixelGrid;
+  // The memory one document may take, in MiB (SetMemoryBudget); only a
+  // value the user put there, never written otherwise, and nothing unless it
+  // is a whole number above 0.
+  std::optional<int> MemoryBudgetMiB;
 };
+
+// Sets the program's memory budget from the settings: the budget they name,
+// else the default share of the physical memory.
+void ApplyMemoryBudget(const AppSettings &settings);
+
+// The MemoryBudget value of a store, for a program that keeps no other
+// setting (kwytool): read only, and nothing from a store without one.
+std::optional<int> StoredMemoryBudget(const SettingsStore &store);
 
 // Reads the settings. An empty store is a first start: the first values are
 // written (empty history, both folders `programFolder`, the default language

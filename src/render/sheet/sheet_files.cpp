@@ -2,6 +2,7 @@
 
 #include "core/formats/type_palette.h"
 #include "core/platform/file_replace.h"
+#include "core/platform/regular_file.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <QImageWriter>
 
 #include <optional>
+#include <vector>
 
 namespace kwy {
 
@@ -63,19 +65,14 @@ QString SheetTemporaryPath(const QString &path) {
 enum class FileState { Missing, Unreadable, Read };
 
 // The bytes of a file an import reads, taken whole so that a file changing
-// meanwhile cannot take the decoders past them.
+// meanwhile cannot take the decoders past them; only a regular file is read.
 FileState ReadSheetFile(const QString &path, QByteArray &bytes) {
-  const QFileInfo info(path);
-  if (!info.exists())
+  FileBytes file = ReadRegularFile(path, MaxSheetFileBytes);
+  if (file.problem == FileProblem::NoSuchFile)
     return FileState::Missing;
-  if (!info.isFile() || info.size() > MaxSheetFileBytes)
+  if (file.problem != FileProblem::None)
     return FileState::Unreadable;
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly))
-    return FileState::Unreadable;
-  bytes = file.read(MaxSheetFileBytes + 1);
-  if (file.error() != QFileDevice::NoError || bytes.size() > MaxSheetFileBytes)
-    return FileState::Unreadable;
+  bytes = std::move(file.bytes);
   return FileState::Read;
 }
 
@@ -138,19 +135,28 @@ SheetWriteOutcome WriteViewSheet(const TVehicle &vehicle, int layer, const Sheet
       {paths.types, PngBytes(TypeImage(sheet.types, w, h))},
       {paths.description, DescriptionJson(sheet.description)},
   };
-  const auto removeTemporaries = [&] {
-    for (const auto &file : files)
-      QFile::remove(SheetTemporaryPath(file.path));
+  // Every file waits under its temporary name until all three are written.
+  std::vector<StagedFile> staged;
+  const auto discard = [&] {
+    for (const StagedFile &file : staged)
+      DiscardStaged(file);
   };
-  for (const auto &file : files)
-    if (file.bytes.isEmpty() || !WriteFileDurably(SheetTemporaryPath(file.path), file.bytes)) {
-      removeTemporaries();
+  for (const auto &file : files) {
+    if (file.bytes.isEmpty()) {
+      discard();
       return {false, file.path};
     }
-  for (const auto &file : files)
-    if (!ReplaceFile(SheetTemporaryPath(file.path), file.path)) {
-      removeTemporaries();
+    staged.push_back(StageReplacement(file.path, SheetTemporaryPath, file.bytes));
+    if (staged.back().result.outcome != ReplaceOutcome::Replaced) {
+      discard();
       return {false, file.path};
+    }
+  }
+  for (std::size_t i = 0; i < staged.size(); ++i)
+    if (CommitReplacement(staged[i]).outcome != ReplaceOutcome::Replaced) {
+      for (std::size_t k = i; k < staged.size(); ++k)
+        DiscardStaged(staged[k]);
+      return {false, staged[i].path};
     }
   return {};
 }

@@ -177,6 +177,8 @@ bool TFileForm::Load() {
   loading_ = false;
   FillFleetBox();
   Shell().ReportFileErrors(outcome.failedPaths, outcome.status);
+  // A document that loaded names each zoom file whose layer it left out.
+  Shell().ReportFileErrors(outcome.unreadableZoomFiles);
   if (!outcome.ok) {
     CloseWindow();
     return false;
@@ -186,16 +188,30 @@ bool TFileForm::Load() {
 
 bool TFileForm::Save() {
   doc_.InfoText = InfoText();
-  return ShowSaveOutcome(SaveDocument(doc_));
+  return ShowSaveOutcome(SaveAskingAboutReadOnly(
+      [&](ReadOnlyFiles readOnly) { return SaveDocument(doc_, readOnly); }));
 }
 
 bool TFileForm::SaveAs(const QString &path) {
   doc_.InfoText = InfoText();
-  const FileOutcome outcome = SaveDocumentAs(doc_, path);
+  const FileOutcome outcome = SaveAskingAboutReadOnly(
+      [&](ReadOnlyFiles readOnly) { return SaveDocumentAs(doc_, path, readOnly); });
   // The document has its new name once its file was written.
   for (TFleetForm *form : fleetForms_)
     form->UpdateCaption();
   return ShowSaveOutcome(outcome);
+}
+
+FileOutcome
+TFileForm::SaveAskingAboutReadOnly(const std::function<FileOutcome(ReadOnlyFiles)> &save) {
+  const FileOutcome outcome = save(ReadOnlyFiles::Refuse);
+  if (outcome.status.problem != FileProblem::ReadOnly)
+    return outcome;
+  const PromptAnswer answer = Prompts().message(
+      PromptIcon::Warning, PromptButtons::YesNo, Text(texts::message::QuestionCaption),
+      FormatLangText(Text(texts::message::ReplaceReadOnly), outcome.failedPaths.first()));
+  // Declined, the save fails as it did, with the file's error box.
+  return answer == PromptAnswer::Yes ? save(ReadOnlyFiles::Replace) : outcome;
 }
 
 bool TFileForm::ShowSaveOutcome(const FileOutcome &outcome) {

@@ -3,10 +3,12 @@
 #include "core/lists/document_history.h"
 #include "core/lists/list_commands.h"
 #include "core/model/document.h"
+#include "core/platform/file_replace.h"
 #include "ui/common/mdi_child.h"
 
 #include <QList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -142,6 +144,9 @@ private:
   void FollowStep(const ListStep *step);
   // The name dialog of New and Rename, captioned with text `caption`.
   std::optional<QString> AskFleetName(int caption, const QString &name);
+  // Runs `save`; when a read-only file stops it, asks whether to replace the
+  // file and, on Yes, runs it again allowed to.
+  FileOutcome SaveAskingAboutReadOnly(const std::function<FileOutcome(ReadOnlyFiles)> &save);
   // Reports the failed paths of a save and shows the modified state.
   bool ShowSaveOutcome(const FileOutcome &outcome);
   void SetInfoText(const QString &text);

@@ -23,6 +23,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 
 #include <new>
 
@@ -296,7 +297,7 @@ void TImportForm::InstallBoxChange() {
 bool TImportForm::ReadLanguageEntry() {
   gameTextFile_.clear();
   const GameTextChoice choice = ChooseGameTextFile(InstallationFolder());
-  if (!choice.iniOpened) {
+  if (choice.iniProblem != FileProblem::None) {
     ShowFileError(choice.iniPath);
     return false;
   }
@@ -340,11 +341,15 @@ void TImportForm::LoadSets() {
   if (CategoryBit(item) == 0)
     return;
   ShowStatus(texts::import::ReadingCatalogue);
-  SetsLoad load = kwy::LoadSets(InstallationFolder(), gameTexts_, item, [this](int set) {
-    ShowStatus(texts::import::ReadingCatalogue, set);
-  });
+  SetsLoad load;
+  {
+    // Also when memory runs out, which the application reports: the lists
+    // stay empty and no reading is shown any more.
+    const auto clearStatus = qScopeGuard([this] { ClearStatus(); });
+    load = kwy::LoadSets(InstallationFolder(), gameTexts_, item,
+                         [this](int set) { ShowStatus(texts::import::ReadingCatalogue, set); });
+  }
   if (!load.ok) {
-    ClearStatus();
     ShowFileError(load.path);
     return;
   }
@@ -352,7 +357,6 @@ void TImportForm::LoadSets() {
   filling_ = true;
   setRows_->SetRowCount(int(sets_.size()));
   filling_ = false;
-  ClearStatus();
 }
 
 void TImportForm::SetListClick() {
@@ -384,18 +388,17 @@ void TImportForm::LoadSetVehicles() {
     return;
   }
   setVehicles_ = std::move(load.set.vehicles);
+  // Should memory run out while the zoom graphics are read or the layers
+  // made, no vehicle of the set is offered half read; the application tells
+  // that memory ran out.
+  auto dropVehicles = qScopeGuard([this] { setVehicles_.clear(); });
   LoadStandardZoom(LayerZoom2);
   LoadStandardZoom(LayerZoom4);
   // The list paints every vehicle's thumbnail: their layers are made here,
-  // not first in a paint. Out of memory, the list stays empty and the
-  // application tells it.
-  try {
-    for (const auto &vehicle : setVehicles_)
-      vehicle->MakeLayers();
-  } catch (const std::bad_alloc &) {
-    setVehicles_.clear();
-    throw;
-  }
+  // not first in a paint.
+  for (const auto &vehicle : setVehicles_)
+    vehicle->MakeLayers();
+  dropVehicles.dismiss();
 }
 
 void TImportForm::LoadStandardZoom(int layer) {
@@ -405,10 +408,14 @@ void TImportForm::LoadStandardZoom(int layer) {
   const std::uint16_t set = sets_[std::size_t(selected)].Number;
   ClearStatus();
   ShowStatus(texts::import::ReadingZoom);
-  const ZoomArchiveLoad load =
-      kwy::LoadStandardZoom(InstallationFolder(), set, layer, setVehicles_,
-                            [this](int number) { ShowStatus(texts::import::ReadingZoom, number); });
-  ClearStatus();
+  ZoomArchiveLoad load;
+  {
+    const auto clearStatus = qScopeGuard([this] { ClearStatus(); });
+    load =
+        kwy::LoadStandardZoom(InstallationFolder(), set, layer, setVehicles_, [this](int number) {
+          ShowStatus(texts::import::ReadingZoom, number);
+        });
+  }
   if (!load.ok)
     ShowFileError(load.path);
 }

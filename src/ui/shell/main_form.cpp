@@ -218,6 +218,8 @@ void TMainForm::ReadSettings() {
   history_ = settings.History;
   documentFolder_ = settings.DocumentFolder;
   importDir_ = settings.ImportDir;
+  memoryBudgetMiB_ = settings.MemoryBudgetMiB;
+  ApplyMemoryBudget(settings);
   language_.setLangFile(settings.LangFile);
 
   // Without a usable file the language has told the user and asked for the
@@ -246,6 +248,7 @@ void TMainForm::WriteSettings() {
   settings.LangFile = language_.langFile();
   settings.SingleSel = panel_->SingleSelection();
   settings.PixelGrid = panel_->PixelGrid();
+  settings.MemoryBudgetMiB = memoryBudgetMiB_;
   const QRect normal = normalGeometry();
   settings.WindowPos = WindowPlacement{normal.left(), normal.top(), normal.left() + normal.width(),
                                        normal.top() + normal.height(), isMaximized()};

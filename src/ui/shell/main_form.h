@@ -195,6 +195,7 @@ private:
   RecentFiles history_;
   QString documentFolder_;
   QString importDir_;
+  std::optional<int> memoryBudgetMiB_; // kept as the settings had it
   int untitledCounter_ = 1;
   QString startupDocument_;
   EditorDialogs editorDialogs_;

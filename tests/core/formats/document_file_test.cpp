@@ -1,5 +1,7 @@
 #include "core/formats/document_file.h"
 #include "core/formats/zoom_file.h"
+#include "core/io/save_steps.h"
+#include "support/file_size_limit.h"
 #include "support/game_fixture.h"
 #include "support/model_samples.h"
 
@@ -474,8 +476,15 @@ TEST_F(DocumentFileTest, FailedTemporaryFileChangesNothing) {
   doc.FileName = path(QStringLiteral("a.kwy"));
   doc.Modified = true;
   ASSERT_TRUE(fixture::WriteFile(doc.FileName, "old"));
-  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("~a.tmp"))); // stands where the file must go
-  const FileOutcome outcome = SaveDocument(doc);
+  // The disk is full: the temporary file, the first thing a save writes,
+  // cannot be written.
+  FileOutcome outcome;
+  {
+    const FileSizeLimit full(0);
+    if (!full.supported())
+      GTEST_SKIP() << "no file size limit on this system";
+    outcome = SaveDocument(doc);
+  }
   EXPECT_FALSE(outcome.ok);
   EXPECT_EQ(outcome.failedPaths, QStringList{path(QStringLiteral("~a.tmp"))});
   EXPECT_TRUE(doc.Modified);
@@ -483,21 +492,50 @@ TEST_F(DocumentFileTest, FailedTemporaryFileChangesNothing) {
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"a.kwy"}); // no zoom files
 }
 
+namespace {
+
+// For the test below: the hook plants this folder at the save's first step.
+QString FolderPlantedAtFirstStep;
+int StepsPassed = 0;
+
+} // namespace
+
 TEST_F(DocumentFileTest, FailedReplacementKeepsTheOldDocumentAndTheNewContent) {
   TDocument doc;
   FillSampleDocument(doc);
   doc.FileName = path(QStringLiteral("a.kwy"));
   doc.Modified = true;
-  // A folder with a file in it stands under the document's name: the
-  // replacement is refused and the folder is what was there before.
-  ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("a.kwy/inside")));
+  // Once the temporary file is written, a folder with a file in it comes to
+  // stand under the document's name: the replacement fails and the folder is
+  // what was there before.
+  FolderPlantedAtFirstStep = path(QStringLiteral("a.kwy/inside"));
+  StepsPassed = 0;
+  SetSaveStepHook([] {
+    if (StepsPassed++ == 0)
+      QDir().mkpath(FolderPlantedAtFirstStep);
+  });
   const FileOutcome outcome = SaveDocument(doc);
+  SetSaveStepHook(nullptr);
   EXPECT_FALSE(outcome.ok);
   EXPECT_EQ(outcome.failedPaths, QStringList{doc.FileName});
   EXPECT_TRUE(doc.Modified);
   EXPECT_TRUE(QFileInfo(path(QStringLiteral("a.kwy/inside"))).isDir());
   EXPECT_EQ(ReadWholeFile(path(QStringLiteral("~a.tmp"))), DocumentBytes(doc));
-  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"~a.tmp"}); // no zoom files
+}
+
+TEST_F(DocumentFileTest, FolderAtTheDocumentsNameIsRefusedWithNothingWritten) {
+  TDocument doc;
+  FillSampleDocument(doc);
+  doc.FileName = path(QStringLiteral("a.kwy"));
+  doc.Modified = true;
+  ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("a.kwy/inside")));
+  const FileOutcome outcome = SaveDocument(doc);
+  EXPECT_FALSE(outcome.ok);
+  EXPECT_EQ(outcome.failedPaths, QStringList{doc.FileName});
+  EXPECT_EQ(outcome.status.problem, FileProblem::IsFolder);
+  EXPECT_TRUE(doc.Modified);
+  EXPECT_TRUE(QFileInfo(path(QStringLiteral("a.kwy/inside"))).isDir());
+  EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
 }
 
 TEST_F(DocumentFileTest, SaveAsWritesEveryZoomFileUnderTheNewNameAndKeepsTheOldOnes) {

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <map>
@@ -129,14 +130,14 @@ protected:
 
 TEST_F(SaveFaults, ObstaclesInTheWay) {
   // In each case a folder stands where a file must go, and the save fails
-  // with that file's path.
+  // with that file's path. (A folder at the temporary name is no obstacle:
+  // the save writes its temporary file under another name beside it.)
   struct Case {
     const char *name;
     QString obstacle;
   };
   const Case cases[] = {
-      {"temporary file cannot be created", TemporaryPath(doc.FileName)},
-      {"replacement of the document fails", doc.FileName},
+      {"the document is a folder", doc.FileName},
       {"zoom file cannot be written", zoomPath(LayerZoom2)},
   };
   const Files saved = Snapshot(root.path());
@@ -202,6 +203,64 @@ TEST_F(SaveFaults, DiskFillsWhileWriting) {
     ExpectNothingLost(before, outcome, {c.failed});
   }
   ExpectNextSaveComplete(oldZoom4);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SaveFaults, FailedRewriteKeepsTheFileItWouldReplace) {
+  // The zoom 2 layer was read from a file of the older extension; its new
+  // file cannot be written. The old file is the layer's only copy on disk
+  // and stays, and so does the document file that finds it.
+  const QString older = ZoomBaseName(doc.FileName, 0, 0) + ".fzz";
+  ASSERT_TRUE(QFile::rename(zoomPath(LayerZoom2), older));
+  TDocument loaded;
+  loaded.FileName = doc.FileName;
+  ASSERT_TRUE(LoadDocument(loaded).ok);
+  ASSERT_TRUE(loaded.Fleets[0]->Vehicles[0]->ZoomPresent[LayerZoom2]);
+  const QByteArray oldZoom2 = Bytes(older);
+  const QByteArray oldDocument = Bytes(doc.FileName);
+  loaded.Modified = true;
+
+  Obstruct(zoomPath(LayerZoom2));
+  const FileOutcome failed = SaveDocument(loaded);
+  EXPECT_FALSE(failed.ok);
+  EXPECT_EQ(failed.failedPaths, QStringList{zoomPath(LayerZoom2)});
+  EXPECT_EQ(Bytes(older), oldZoom2);
+  EXPECT_EQ(Bytes(doc.FileName), oldDocument);
+
+  QDir(zoomPath(LayerZoom2)).removeRecursively();
+  ASSERT_TRUE(SaveDocument(loaded).ok);
+  EXPECT_FALSE(QFileInfo::exists(older));
+  TVehicle back;
+  back.Length = loaded.Fleets[0]->Vehicles[0]->Length;
+  EXPECT_EQ(ReadZoomFile(back, zoomPath(LayerZoom2), LayerZoom2), ZoomReadResult::Read);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SaveFaults, SaveAsThatCannotWriteAZoomFileKeepsTheOldNameAndWhatIsLeftToWrite) {
+  // Save As writes the zoom files under the new name before the document
+  // file; one of them cannot be written, so the document file is not either.
+  // The document keeps its old name, and the layer that changed is still to
+  // be written under it.
+  const QString newName = folder() + "/set2.kwy";
+  const QString blocked = ZoomBaseName(newName, 0, 0) + ZoomExtension(LayerZoom4);
+  Obstruct(blocked);
+  const FileOutcome failed = SaveDocumentAs(doc, newName);
+  EXPECT_FALSE(failed.ok);
+  EXPECT_EQ(failed.failedPaths, QStringList{newName});
+  EXPECT_EQ(failed.status.problem, FileProblem::IsFolder);
+  EXPECT_EQ(doc.FileName, folder() + "/set1.kwy");
+  EXPECT_FALSE(QFileInfo::exists(newName));
+  EXPECT_TRUE(doc.Fleets[0]->Vehicles[0]->ZoomModified[LayerZoom2]);
+
+  ASSERT_TRUE(SaveDocument(doc).ok);
+  EXPECT_EQ(Bytes(doc.FileName), newDocument);
+  EXPECT_EQ(Bytes(zoomPath(LayerZoom2)), newZoom2);
 }
 
 } // namespace

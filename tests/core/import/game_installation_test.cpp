@@ -102,13 +102,13 @@ TEST(GameInstallation, TextTableChosenByKolpIni) {
       game.write("../kolp_e.lnv", fixture::Utf16Text({"40001", "Outside"}));
     }
     const GameTextChoice choice = ChooseGameTextFile(game.folder);
-    EXPECT_TRUE(choice.iniOpened);
+    EXPECT_EQ(choice.iniProblem, FileProblem::None);
     EXPECT_EQ(choice.entryFound, c.entryFound);
     EXPECT_EQ(choice.textFile, c.textFile);
   }
   Installation none;
   const GameTextChoice missing = ChooseGameTextFile(none.folder);
-  EXPECT_FALSE(missing.iniOpened);
+  EXPECT_EQ(missing.iniProblem, FileProblem::NoSuchFile);
   EXPECT_EQ(missing.iniPath, none.folder + "kolp.ini");
 }
 

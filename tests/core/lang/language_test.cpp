@@ -1,6 +1,7 @@
 #include "core/lang/language.h"
 #include "core/lang/language_folder.h"
 #include "core/prompt/scripted_prompter.h"
+#include "support/watchdog.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -8,6 +9,10 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
 
 using namespace kwy;
 
@@ -115,6 +120,27 @@ TEST_F(LanguageTest, WithoutTheDefaultFileTheProgramEnds) {
   EXPECT_EQ(box.text, QStringLiteral("Can't load default language file: ") +
                           QDir::toNativeSeparators(dir.filePath("kwy31b0.lng")) +
                           QStringLiteral(".\nProgram can't run without default language file."));
+}
+
+TEST_F(LanguageTest, PipesAsLanguageFilesEndTheStartInsteadOfHangingIt) {
+#ifdef Q_OS_WIN
+  GTEST_SKIP() << "no named pipes in the file system here";
+#else
+  // The chosen file and the default one are pipes no one writes: each is
+  // refused at once, and the program is told to end with the usual box.
+  for (const char *name : {"kwy31b0.lng", "pipe.lng"}) {
+    QFile::remove(dir.filePath(name));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath(name)).constData(), 0644), 0);
+  }
+  language.setLangFile("pipe.lng");
+  {
+    const test::Watchdog watchdog("loading a pipe as the language file");
+    language.LoadLanguage(LangSource::Chosen);
+  }
+  EXPECT_TRUE(language.terminationRequested());
+  EXPECT_FALSE(language.LanguageLoaded());
+  EXPECT_EQ(prompter.records().size(), 1u);
+#endif
 }
 
 TEST_F(LanguageTest, AnUnusableChosenFileKeepsThePreviousTable) {

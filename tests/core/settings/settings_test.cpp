@@ -1,3 +1,4 @@
+#include "core/platform/memory.h"
 #include "core/platform/settings_store.h"
 #include "core/settings/app_settings.h"
 #include "core/settings/recent_files.h"
@@ -109,6 +110,34 @@ TEST_F(SettingsTest, ValuesOfTheWrongKindAreIgnored) {
     EXPECT_EQ(bool(read.WindowPos), c.windowPos);
     EXPECT_EQ(read.SingleSel, c.singleSel);
   }
+}
+
+TEST_F(SettingsTest, MemoryBudgetSettingSetsTheBudgetOnlyWhenAboveZero) {
+  // What a user may have put there, and the budget the program then has:
+  // that many MiB, or the default share of the physical memory.
+  if (PhysicalMemory() == 0)
+    GTEST_SKIP() << "the system does not tell its physical memory";
+  const std::uint64_t standard = PhysicalMemory() / DefaultBudgetShare;
+  struct Case {
+    const char *stored;
+    std::uint64_t budget;
+  };
+  const Case cases[] = {
+      {"512", std::uint64_t(512) << 20},
+      {"0", standard},
+      {"-5", standard},
+      {"lots", standard},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.stored);
+    Raw().setValue("MemoryBudget", c.stored);
+    SettingsStore store;
+    const AppSettings settings = ReadSettings(store, "/opt/kwy");
+    ApplyMemoryBudget(settings);
+    EXPECT_EQ(MemoryBudget(), c.budget);
+    EXPECT_EQ(StoredMemoryBudget(store), settings.MemoryBudgetMiB);
+  }
+  SetMemoryBudget(0);
 }
 
 TEST_F(SettingsTest, ThePixelGridIsKeptWhenSet) {

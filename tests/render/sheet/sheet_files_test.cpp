@@ -201,13 +201,15 @@ TEST_F(SheetFilesTest, AFileThatCannotBeWrittenLeavesTheOldSheetWhole) {
   write(LayerNormal);
   const QByteArray oldColors = ReadWholeFile(paths.colors);
   const QByteArray oldDescription = ReadWholeFile(paths.description);
-  ASSERT_TRUE(QDir(dir.path()).mkdir("~coach.types.png.tmp"));
+  // A folder stands where the type picture must go. (One at its temporary
+  // name would be no obstacle: the write takes another name beside it.)
+  ASSERT_TRUE(QFile::remove(paths.types));
+  ASSERT_TRUE(QDir(dir.path()).mkdir("coach.types.png"));
   vehicle->Length = 20;
   const SheetWriteOutcome outcome = WriteViewSheet(*vehicle, LayerNormal, paths);
   EXPECT_FALSE(outcome.ok);
   EXPECT_EQ(outcome.failedPath, paths.types);
   EXPECT_EQ(ReadWholeFile(paths.colors), oldColors);
   EXPECT_EQ(ReadWholeFile(paths.description), oldDescription);
-  EXPECT_EQ(files(),
-            (QStringList{"coach.json", "coach.png", "coach.types.png", "~coach.types.png.tmp"}));
+  EXPECT_EQ(files(), (QStringList{"coach.json", "coach.png", "coach.types.png"}));
 }

@@ -3,6 +3,7 @@
 #include "core/formats/zoom_file.h"
 #include "core/import/game_paths.h"
 #include "core/lang/lang_format.h"
+#include "core/platform/memory.h"
 #include "ui/import/import_form.h"
 #include "ui/import/import_widgets.h"
 
@@ -15,6 +16,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QToolTip>
 
@@ -394,4 +396,31 @@ TEST_F(ImportFormTest, ThumbnailsOnDarkGreen) {
       blue += c.red() < 60 && c.green() < 60 && c.blue() > 120;
     }
   EXPECT_GT(blue, 5);
+}
+
+TEST_F(ImportFormTest, MemoryThatRunsOutLeavesNothingHalfRead) {
+  // The game's files are read whole; with no memory to spare for them, the
+  // reading ends with the out-of-memory error the application shows, and the
+  // dialog offers nothing half read and shows no reading any more.
+  const QString folder = MakeInstallation("Game");
+  TImportForm &form = Import({{"A_PFAD", folder}});
+  form.show();
+  Choose(form.InstallBox, 0);
+  const auto restore = qScopeGuard([] { SetMemoryBudget(0); });
+  SetMemoryBudget(1);
+  EXPECT_THROW(Choose(form.CatBox, 1), std::bad_alloc);
+  EXPECT_TRUE(form.Sets().empty());
+  EXPECT_EQ(form.Status->Text(), "");
+
+  SetMemoryBudget(0);
+  Choose(form.CatBox, 1);
+  ASSERT_EQ(form.Sets().size(), 2u);
+  SetMemoryBudget(1);
+  EXPECT_THROW(form.SelectSet(1), std::bad_alloc);
+  EXPECT_TRUE(form.SetVehicles().empty());
+  EXPECT_EQ(form.Status->Text(), "");
+  EXPECT_FALSE(form.InsertBtn->isEnabled());
+  SetMemoryBudget(0);
+  form.SetListClick();
+  EXPECT_EQ(form.SetVehicles().size(), 3u);
 }

@@ -53,6 +53,7 @@
   T(SheetNoDescription, 579, "s")              /* path */                                          \
   T(SheetTypeOutside, 580, "sii")              /* path, x, y */                                    \
   T(SheetPartialAlpha, 581, "sii")             /* path, x, y; a Yes/No question */                 \
+  T(ReplaceReadOnly, 589, "s")                 /* path; a Yes/No question before a save */         \
   /* the reasons shown after FileError, one per FileProblem */                                     \
   T(NoSuchFile, 590, "")                                                                           \
   T(PermissionDenied, 591, "")                                                                     \
@@ -60,7 +61,10 @@
   T(WrongSignature, 593, "")                                                                       \
   T(DamagedAt, 594, "i") /* the byte offset */                                                     \
   T(OutOfMemory, 595, "")                                                                          \
-  T(SystemError, 596, "")
+  T(SystemError, 596, "")                                                                          \
+  T(NotRegularFile, 597, "")                                                                       \
+  T(TooLarge, 598, "")                                                                             \
+  T(ReadOnly, 599, "")
 
 namespace kwy::texts::message {
 KWY_TEXTS(KWY_TEXT_NAME)

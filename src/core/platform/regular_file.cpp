@@ -1,0 +1,159 @@
+#include "core/platform/regular_file.h"
+
+#include "core/platform/memory.h"
+#include "core/platform/system_error.h"
+
+#include <algorithm>
+#include <new>
+
+#ifdef Q_OS_WIN
+#include <QDir>
+
+#include <windows.h>
+#else
+#include <QFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace kwy {
+
+namespace {
+
+// Reads with `readSome` (the bytes it put into the buffer given, 0 at the
+// end, -1 on an error) up to the end: `size` bytes are expected, but a file
+// may grow while it is read, up to `cap`; a byte past that refuses it.
+// What is free is asked of the system only for reads above this size: a
+// load reads hundreds of zoom files, and what it makes of them its own check
+// has counted. The budget binds every read.
+constexpr std::uint64_t UncheckedReadBytes = std::uint64_t(4) << 20;
+
+template <typename ReadSome> FileBytes ReadToEnd(qint64 size, qint64 cap, ReadSome readSome) {
+  constexpr qint64 Growth = 1 << 16;
+  const auto expected = std::uint64_t(std::min(size, cap));
+  if (expected > MemoryBudget() || (expected > UncheckedReadBytes && !MemoryAvailable(expected)))
+    return {{}, FileProblem::OutOfMemory};
+  FileBytes result;
+  result.bytes.resize(qsizetype(std::min(size, cap) + 1));
+  qint64 done = 0;
+  for (;;) {
+    if (done == result.bytes.size()) {
+      if (done > cap)
+        return {{}, FileProblem::TooLarge};
+      result.bytes.resize(qsizetype(std::min(done + Growth, cap + 1)));
+    }
+    const qint64 got = readSome(result.bytes.data() + done, result.bytes.size() - done);
+    if (got < 0)
+      return {{}, FileProblem::SystemError};
+    if (got == 0)
+      break;
+    done += got;
+  }
+  if (done > cap)
+    return {{}, FileProblem::TooLarge};
+  result.bytes.resize(qsizetype(done));
+  return result;
+}
+
+#ifdef Q_OS_WIN
+
+class Handle {
+public:
+  explicit Handle(HANDLE h) : h_(h) {}
+  ~Handle() {
+    if (h_ != INVALID_HANDLE_VALUE)
+      CloseHandle(h_);
+  }
+  Handle(const Handle &) = delete;
+  Handle &operator=(const Handle &) = delete;
+  HANDLE get() const { return h_; }
+
+private:
+  HANDLE h_;
+};
+
+FileBytes Read(const QString &path, qint64 cap) {
+  const std::wstring native = QDir::toNativeSeparators(path).toStdWString();
+  // Backup semantics let a folder open too, so that it is told apart. A pipe
+  // or a device opens at once; its type refuses it before any read.
+  const Handle file(CreateFileW(native.c_str(), GENERIC_READ,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  if (file.get() == INVALID_HANDLE_VALUE)
+    return {{}, LastFileProblem()};
+  if (GetFileType(file.get()) != FILE_TYPE_DISK)
+    return {{}, FileProblem::NotRegularFile};
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (!GetFileInformationByHandle(file.get(), &info))
+    return {{}, LastFileProblem()};
+  if (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+    return {{}, FileProblem::IsFolder};
+  const qint64 size = qint64((std::uint64_t(info.nFileSizeHigh) << 32) | info.nFileSizeLow);
+  if (size > cap)
+    return {{}, FileProblem::TooLarge};
+  return ReadToEnd(size, cap, [&](char *to, qint64 count) -> qint64 {
+    DWORD got = 0;
+    if (!ReadFile(file.get(), to, DWORD(std::min<qint64>(count, 1 << 30)), &got, nullptr))
+      return -1;
+    return qint64(got);
+  });
+}
+
+#else
+
+class Descriptor {
+public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0)
+      ::close(fd_);
+  }
+  Descriptor(const Descriptor &) = delete;
+  Descriptor &operator=(const Descriptor &) = delete;
+  int get() const { return fd_; }
+
+private:
+  int fd_;
+};
+
+FileBytes Read(const QString &path, qint64 cap) {
+  // Without waiting: opening a pipe for reading would otherwise block until
+  // a writer comes. A terminal does not become the controlling one.
+  const Descriptor file(
+      ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (file.get() < 0)
+    return {{}, LastFileProblem()};
+  struct stat st {};
+  if (::fstat(file.get(), &st) != 0)
+    return {{}, LastFileProblem()};
+  if (S_ISDIR(st.st_mode))
+    return {{}, FileProblem::IsFolder};
+  if (!S_ISREG(st.st_mode))
+    return {{}, FileProblem::NotRegularFile};
+  if (st.st_size > cap)
+    return {{}, FileProblem::TooLarge};
+  return ReadToEnd(st.st_size, cap, [&](char *to, qint64 count) -> qint64 {
+    for (;;) {
+      const ssize_t got = ::read(file.get(), to, std::size_t(count));
+      if (got >= 0 || errno != EINTR)
+        return got;
+    }
+  });
+}
+
+#endif
+
+} // namespace
+
+FileBytes ReadRegularFile(const QString &path, qint64 cap) {
+  try {
+    return Read(path, cap);
+  } catch (const std::bad_alloc &) {
+    return {{}, FileProblem::OutOfMemory};
+  }
+}
+
+} // namespace kwy

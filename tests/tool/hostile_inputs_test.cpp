@@ -1,0 +1,202 @@
+// kwytool with inputs that would hang or exhaust it: pipes, devices, files of
+// gigabytes, too little address space, and zoom files it cannot read. Each
+// command ends, with status 1 and a message, never an abort.
+#include "core/formats/document_file.h"
+#include "core/formats/zoom_file.h"
+#include "support/device_node.h"
+#include "support/game_fixture.h"
+#include "support/model_samples.h"
+#include "support/tool_run.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
+
+// The address sanitizer reserves terabytes of address space for its shadow
+// memory, so a program built with it cannot start under a limit that leaves
+// room for only a few gigabytes.
+#if defined(__SANITIZE_ADDRESS__)
+#define KWY_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KWY_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+using namespace kwy;
+using namespace kwy::test;
+
+namespace {
+
+// Runs kwytool under an address-space limit of `megabytes` (unused where the
+// test is skipped).
+[[maybe_unused]] ToolRun KwyToolWithAddressSpace(int megabytes, const QStringList &args) {
+  ToolStart start;
+  start.wrapper = {"/bin/sh", "-c",
+                   "ulimit -v " + QString::number(megabytes * 1024) + " && exec \"$0\" \"$@\""};
+  return KwyTool(args, start);
+}
+
+class HostileInputs : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    TDocument doc;
+    doc.FileName = path("set1.kwy");
+    doc.Fleets.push_back(std::make_unique<TFleet>());
+    doc.Fleets[0]->Vehicles.push_back(SampleVehicle(1, true, true));
+    ASSERT_TRUE(SaveDocument(doc).ok);
+  }
+  QString path(const QString &name) const { return dir.filePath(name); }
+  QTemporaryDir dir;
+};
+
+TEST_F(HostileInputs, UnreadableZoomFileIsAWarningAndTheRunFails) {
+  const QString zoom2 = path("set1-00-00.fz2");
+  ASSERT_TRUE(fixture::WriteFile(zoom2, "not a zoom file"));
+  const ToolRun convert = KwyTool({"convert", path("set1.kwy"), path("out.kwy")});
+  EXPECT_EQ(convert.exitCode, 1);
+  EXPECT_TRUE(convert.err.contains("warning")) << convert.err.toStdString();
+  EXPECT_TRUE(convert.err.contains(QDir::toNativeSeparators(zoom2))) << convert.err.toStdString();
+  // What could be read is written: the document and its zoom 4 file.
+  EXPECT_TRUE(QFileInfo::exists(path("out.kwy")));
+  EXPECT_TRUE(QFileInfo::exists(path("out-00-00.fz4")));
+  EXPECT_FALSE(QFileInfo::exists(path("out-00-00.fz2")));
+
+  const ToolRun info = KwyTool({"info", path("set1.kwy")});
+  EXPECT_EQ(info.exitCode, 1);
+  EXPECT_EQ(info.err.count("warning"), 1) << info.err.toStdString();
+}
+
+TEST_F(HostileInputs, PipesAndDevicesAreRefusedAtOnce) {
+#ifdef Q_OS_WIN
+  GTEST_SKIP() << "no named pipes in the file system here";
+#else
+  for (const char *name : {"pipe.kwy", "pipe.lng", "out.kwy"})
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path(name)).constData(), 0644), 0);
+  const QString device = DeviceNodeIn(dir.path());
+  if (device.isEmpty())
+    GTEST_SKIP() << "no device node that a failing test could not harm";
+  const QList<QStringList> runs = {
+      {"info", path("pipe.kwy")},
+      {"check-lng", path("pipe.lng")},
+      {"convert", path("pipe.kwy"), path("new.kwy")},
+      {"convert", path("set1.kwy"), path("out.kwy")},
+      {"convert", path("set1.kwy"), device},
+  };
+  for (const QStringList &args : runs) {
+    SCOPED_TRACE(args.join(u' ').toStdString());
+    // A tool that waited for a pipe would be ended and fail the test.
+    const ToolRun run = KwyTool(args);
+    EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+    EXPECT_FALSE(run.err.isEmpty() && run.out.isEmpty()); // check-lng lists on stdout
+  }
+  struct stat st {};
+  ASSERT_EQ(::stat(QFile::encodeName(path("out.kwy")).constData(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+  ASSERT_EQ(::stat(QFile::encodeName(device).constData(), &st), 0);
+  EXPECT_TRUE(S_ISCHR(st.st_mode));
+  EXPECT_FALSE(QFileInfo::exists(device + "-00-00.fz2"));
+#endif
+}
+
+TEST_F(HostileInputs, StandardInputThatNeverEndsIsRefused) {
+#ifdef Q_OS_WIN
+  GTEST_SKIP() << "no /dev/zero here";
+#else
+  ToolStart start;
+  start.wrapper = {"/bin/sh", "-c", "exec \"$0\" \"$@\" < /dev/zero"};
+  const ToolRun run = KwyTool({"info", "-"}, start);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_TRUE(run.err.contains("standard input: too large")) << run.err.toStdString();
+#endif
+}
+
+TEST_F(HostileInputs, OutOfMemoryIsAFailureUnderAnAddressSpaceLimit) {
+#if defined(Q_OS_WIN)
+  GTEST_SKIP() << "address-space limits are set with ulimit -v";
+#elif defined(KWY_ADDRESS_SANITIZER)
+  GTEST_SKIP() << "a program built with the address sanitizer does not start under ulimit -v";
+#else
+  // Sparse files, under a limit of 1 GB (2 GB for the files of 3 GB): one of
+  // 1.5 GB is within the catalogue's cap but not within the memory left, the
+  // others are over their caps. Each is refused with a message that names
+  // it; a text table the tool cannot read is a warning, as it always was.
+  const QString game = path("Kolp/");
+  ASSERT_TRUE(QDir().mkpath(game + "zoom2"));
+  ASSERT_TRUE(fixture::WriteFile(game + "kolp.ini", "[lang]\n"));
+  ASSERT_TRUE(fixture::WriteFile(game + "kolp.fzg", fixture::Catalogue({})));
+  struct Case {
+    const char *name;
+    QString file;
+    qint64 size;
+    int limitMegabytes;
+    QStringList args;
+    const char *message; // in the error output
+    int exitCode = 1;
+  };
+  const qint64 three = qint64(3) << 30;
+  const Case cases[] = {
+      {"catalogue within its cap",
+       game + "kolp.fzg",
+       qint64(1500) << 20,
+       1000,
+       {"game-sets", game, "--category", "1"},
+       "not enough memory"},
+      {"catalogue over its cap",
+       game + "kolp.fzg",
+       three,
+       2000,
+       {"game-sets", game, "--category", "1"},
+       "kolp.fzg"},
+      {"text table",
+       game + "kolp.lnv",
+       three,
+       2000,
+       {"game-sets", game, "--category", "1"},
+       "kolp.lnv",
+       0},
+      {"kolp.ini",
+       game + "kolp.ini",
+       three,
+       2000,
+       {"game-sets", game, "--category", "1"},
+       "kolp.ini: too large"},
+      {"graphics of the older pair",
+       path("old.ufg"),
+       three,
+       2000,
+       {"import-ufg", path("old.ufg"), path("from ufg.kwy")},
+       "old.ufg: too large"},
+      {"document", path("big.kwy"), three, 2000, {"info", path("big.kwy")}, "big.kwy: too large"},
+  };
+  ASSERT_TRUE(fixture::WriteFile(path("old.uzz"), "companion"));
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    const QByteArray kept = QFileInfo::exists(c.file) ? ReadWholeFile(c.file) : QByteArray();
+    QFile::remove(c.file);
+    {
+      QFile file(c.file);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      ASSERT_TRUE(file.resize(c.size));
+    }
+    const ToolRun run = KwyToolWithAddressSpace(c.limitMegabytes, c.args);
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains("terminate")) << run.err.toStdString();
+    ASSERT_TRUE(QFile::remove(c.file));
+    if (!kept.isEmpty()) {
+      ASSERT_TRUE(fixture::WriteFile(c.file, kept));
+    }
+  }
+#endif
+}
+
+} // namespace

@@ -1,0 +1,112 @@
+// What the file window tells about files it could not take as they are: a
+// zoom file it could not read, named once, and a read-only document, replaced
+// only when the user says so.
+#include "app_fixture.h"
+
+#include "core/formats/zoom_file.h"
+#include "core/lang/file_error_text.h"
+#include "core/lang/lang_format.h"
+#include "core/lang/texts/message.h"
+#include "support/game_fixture.h"
+#include "support/model_samples.h"
+#include "support/watchdog.h"
+
+#include <QFile>
+
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
+
+using namespace kwy;
+using namespace kwy::test;
+
+namespace {
+
+class FileSafetyTest : public AppTest {
+protected:
+  // A document of one vehicle with a zoom 2 layer; its path.
+  QString MakeZoomedDocument() {
+    TDocument doc;
+    doc.FileName = Path("zoomed.kwy");
+    doc.Fleets.push_back(std::make_unique<TFleet>());
+    doc.Fleets[0]->Name = "F";
+    doc.Fleets[0]->Vehicles.push_back(SampleVehicle(1, true));
+    EXPECT_TRUE(SaveDocument(doc).ok);
+    return doc.FileName;
+  }
+  // The file error box for `path`, with the reason when there is one.
+  QString FileError(const QString &path, FileProblem problem = FileProblem::None) {
+    return Text(texts::message::ErrorCaption) + "|" +
+           FileErrorText([this](int number) { return Text(number); }, path, {problem});
+  }
+};
+
+TEST_F(FileSafetyTest, ZoomFileThatCannotBeReadIsNamedOnce) {
+  const QString path = MakeZoomedDocument();
+  const QString zoom2 = ZoomBaseName(path, 0, 0) + ZoomExtension(LayerZoom2);
+  ASSERT_TRUE(fixture::WriteFile(zoom2, "not a zoom file"));
+  TFileForm *file = Open(path);
+  ASSERT_TRUE(file); // the document itself opens
+  EXPECT_EQ(Messages(), QStringList{FileError(zoom2)});
+  EXPECT_FALSE(file->Document().Fleets[0]->Vehicles[0]->ZoomPresent[LayerZoom2]);
+  // Saving names it no more, and leaves it on disk.
+  file->SetModified(true);
+  EXPECT_TRUE(file->Save());
+  EXPECT_TRUE(Messages().isEmpty());
+  EXPECT_EQ(ReadWholeFile(zoom2), "not a zoom file");
+}
+
+TEST_F(FileSafetyTest, DocumentThatIsAPipeIsRefusedAtOnce) {
+#ifdef Q_OS_WIN
+  GTEST_SKIP() << "no named pipes in the file system here";
+#else
+  const QString path = Path("pipe.kwy");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+  Form();
+  Messages();
+  {
+    const Watchdog watchdog("opening a pipe as a document");
+    Form().OpenDocument(path);
+    Flush();
+  }
+  EXPECT_TRUE(Form().FileForms().isEmpty());
+  EXPECT_EQ(Messages(), QStringList{FileError(path, FileProblem::NotRegularFile)});
+#endif
+}
+
+TEST_F(FileSafetyTest, ReadOnlyDocumentIsReplacedOnlyWhenTheUserSaysSo) {
+#ifdef Q_OS_WIN
+  GTEST_SKIP() << "file modes of POSIX systems";
+#else
+  const QString path = MakeDocument("locked.kwy", {{"F", {"a"}}});
+  ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0444), 0);
+  const QByteArray original = ReadWholeFile(path);
+  TFileForm *file = Open(path);
+  ASSERT_TRUE(file);
+  Messages();
+  file->InsertFleet(-1, "Added");
+  file->SetModified(true);
+  const QString question = Text(texts::message::QuestionCaption) + "|" +
+                           FormatLangText(Text(texts::message::ReplaceReadOnly), path);
+
+  prompter_.answer(PromptAnswer::No);
+  EXPECT_FALSE(file->Save());
+  EXPECT_EQ(Messages(), (QStringList{question, FileError(path, FileProblem::ReadOnly)}));
+  EXPECT_EQ(ReadWholeFile(path), original);
+  EXPECT_TRUE(file->Document().Modified);
+
+  prompter_.answer(PromptAnswer::Yes);
+  EXPECT_TRUE(file->Save());
+  EXPECT_EQ(Messages(), QStringList{question});
+  EXPECT_FALSE(file->Document().Modified);
+  TDocument reread;
+  reread.FileName = path;
+  ASSERT_TRUE(LoadDocument(reread).ok);
+  EXPECT_EQ(reread.Fleets.size(), 2u);
+  struct stat st {};
+  ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, mode_t(0444));
+#endif
+}
+
+} // namespace
