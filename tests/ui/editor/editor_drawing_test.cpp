@@ -21,33 +21,17 @@ namespace {
 
 inline constexpr PixelWord White = 0x00FFFFFF; // the left colour at start
 
-// A real editor driven by synthetic mouse events on its boxes. The vehicle's
-// sides are 10 rows high, so their extent lies 4 rows down in the buffers.
-class EditorDrawingTest : public EditorFixture {
+// A real editor driven by synthetic mouse events on its boxes.
+class EditorDrawingTest : public SideViewEditorTest {
 protected:
-  void SetUp() override {
-    EditorFixture::SetUp();
-    vehicle = &NewVehicle();
-    vehicle->SideHeight[LayerNormal] = 10;
-    form = Open(*vehicle);
-  }
   void TearDown() override {
     // A button a test left pressed would be held in the next test's events.
     for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
       if (QTestPrivate::qtestMouseButtons & b)
         QTest::mouseRelease(panel, b);
-    EditorFixture::TearDown();
+    SideViewEditorTest::TearDown();
   }
 
-  static constexpr int shift = 4;
-  // The centre of cell (x, row) of a box at the normal layer's zoom 4; rows
-  // count from the top of the extent, as the box shows them.
-  static QPoint Cell(int x, int row) { return {x * 4 + 2, row * 4 + 2}; }
-
-  ViewBox *Box(int tag = BoxLeft) { return form->Box(tag); }
-  PixelWord &Side(int x, int row) {
-    return vehicle->ViewBuffer(BoxLeft, LayerNormal).at(x, row + shift);
-  }
   // The cells of the left side extent that are not transparent.
   std::set<std::pair<int, int>> Drawn() {
     std::set<std::pair<int, int>> cells;
@@ -69,9 +53,6 @@ protected:
     QTest::mouseClick(Box(tag), Qt::LeftButton, Qt::ShiftModifier, corner1);
     QTest::mouseClick(Box(tag), Qt::RightButton, Qt::ShiftModifier, corner2);
   }
-
-  TVehicle *vehicle = nullptr;
-  TVehicleForm *form = nullptr;
 };
 
 using Cells = std::set<std::pair<int, int>>;
