@@ -89,6 +89,72 @@ void DrawDottedFrame(QImage &image, int x1, int y1, int x2, int y2, QRgb color, 
   DrawDottedFrame(image, QPoint(), x1, y1, x2, y2, color, zoom);
 }
 
+namespace {
+
+// The rows of an image from one detach: scanLine() checks whether the image
+// is shared for every row it gives.
+class ImageRows {
+public:
+  explicit ImageRows(QImage &image) : bits_(image.bits()), stride_(image.bytesPerLine()) {}
+  QRgb *operator[](int y) const { return reinterpret_cast<QRgb *>(bits_ + y * stride_); }
+
+private:
+  uchar *bits_;
+  qsizetype stride_;
+};
+
+// The screen pixels [0, width) of a row of cells `zoom` pixels wide whose
+// first pixel is `x` (at most 0, the cell `colors[0]` partly left of the
+// row): each colour `zoom` times. Zoom a constant, so that each cell is a
+// few stores.
+template <int Zoom> void WidenCells(const QRgb *colors, int x, int width, QRgb *row) {
+  if (x < 0) {
+    std::fill(row, row + std::min(x + Zoom, width), *colors++);
+    x += Zoom;
+  }
+  for (; x + Zoom <= width; x += Zoom)
+    std::fill_n(row + x, Zoom, *colors++);
+  if (x < width)
+    std::fill(row + x, row + width, *colors);
+}
+
+void WidenCells(const QRgb *colors, int x, int width, QRgb *row, int zoom) {
+  switch (zoom) {
+  case 2: return WidenCells<2>(colors, x, width, row);
+  case 3: return WidenCells<3>(colors, x, width, row);
+  case 4: return WidenCells<4>(colors, x, width, row);
+  case 5: return WidenCells<5>(colors, x, width, row);
+  case 6: return WidenCells<6>(colors, x, width, row);
+  case 7: return WidenCells<7>(colors, x, width, row);
+  case 8: return WidenCells<8>(colors, x, width, row);
+  }
+  for (; x < width; x += zoom)
+    std::fill(row + std::max(x, 0), row + std::min(x + zoom, width), *colors++);
+}
+
+// Sets the marker dots of the cells [first, last] of a row at `dotX` + c·zoom
+// in the row. Most words carry none: eight at a time are passed over when
+// none of them does.
+void DrawMarkerDots(const PixelWord *words, int first, int last, int dotX, int zoom, int width,
+                    QRgb *row) {
+  constexpr int Group = 8;
+  for (int c0 = first; c0 <= last; c0 += Group) {
+    const int end = std::min(c0 + Group, last + 1);
+    PixelWord any = 0;
+    for (int c = c0; c < end; ++c)
+      any |= words[c];
+    if (!HasMarkerDot(any))
+      continue;
+    for (int c = c0; c < end; ++c) {
+      const int x = dotX + c * zoom;
+      if (x >= 0 && x < width && HasMarkerDot(words[c]))
+        row[x] = MarkerDotColor;
+    }
+  }
+}
+
+} // namespace
+
 void DrawBufferCells(QImage &image, QPoint origin, ConstViewPixels buffer, int top, ViewSize size,
                      NightMode mode, int zoom) {
   // The cells in the buffer, the picture's pixels they cover and the part of
@@ -102,15 +168,26 @@ void DrawBufferCells(QImage &image, QPoint origin, ConstViewPixels buffer, int t
   const int firstCell = ox / zoom;
   const int lastCell = (ox + pixelWidth - 1) / zoom;
   const int half = zoom / 2;
+  const std::size_t rowBytes = std::size_t(pixelWidth) * sizeof(QRgb);
+  const ImageRows rows(image);
   // One row of cells at one screen pixel each; widened below for larger zooms.
   std::array<QRgb, MaxCellRow> colors;
   const int firstRow = std::max(oy / zoom, -top);
   const int lastRow = std::min(CeilDiv(oy + image.height(), zoom), rowsEnd - top);
+  // The words of the cell row above when all its screen rows are in the
+  // image: a row of the same words (drawn views have many) is a copy of it.
+  const PixelWord *above = nullptr;
   for (int cellRow = firstRow; cellRow < lastRow; ++cellRow) {
     const PixelWord *words = buffer.pixels + std::size_t(cellRow + top) * std::size_t(buffer.width);
     const int y = std::max(cellRow * zoom, oy) - oy;
     const int yEnd = std::min((cellRow + 1) * zoom, oy + image.height()) - oy;
-    QRgb *row = Row(image, y);
+    if (above && std::equal(words + firstCell, words + lastCell + 1, above + firstCell)) {
+      for (int k = y; k < yEnd; ++k)
+        std::memcpy(rows[k], rows[k - zoom], rowBytes);
+      continue;
+    }
+    above = cellRow * zoom >= oy ? words : nullptr;
+    QRgb *row = rows[y];
     for (int c0 = firstCell; c0 <= lastCell; c0 += MaxCellRow) {
       const int n = std::min(MaxCellRow, lastCell + 1 - c0);
       if (zoom == 1) {
@@ -118,22 +195,14 @@ void DrawBufferCells(QImage &image, QPoint origin, ConstViewPixels buffer, int t
         continue;
       }
       DisplayColors(words + c0, colors.data(), n, mode);
-      for (int c = 0; c < n; ++c) {
-        const int x = (c0 + c) * zoom - ox;
-        std::fill(row + std::max(x, 0), row + std::min(x + zoom, pixelWidth), colors[c]);
-      }
+      const int x = c0 * zoom - ox;
+      WidenCells(colors.data(), x, std::min(x + n * zoom, pixelWidth), row, zoom);
     }
     for (int k = y + 1; k < yEnd; ++k)
-      std::memcpy(Row(image, k), row, std::size_t(pixelWidth) * sizeof(QRgb));
+      std::memcpy(rows[k], row, rowBytes);
     const int dotY = cellRow * zoom + half - oy;
-    if (zoom < 2 || dotY < y || dotY >= yEnd)
-      continue;
-    QRgb *dotRow = Row(image, dotY);
-    for (int c = firstCell; c <= lastCell; ++c) {
-      const int dotX = c * zoom + half - ox;
-      if (dotX >= 0 && dotX < pixelWidth && HasMarkerDot(words[c]))
-        dotRow[dotX] = MarkerDotColor;
-    }
+    if (zoom >= 2 && dotY >= y && dotY < yEnd)
+      DrawMarkerDots(words, firstCell, lastCell, half - ox, zoom, pixelWidth, rows[dotY]);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "render/display_color.h"
 
+#include "render/display_colors_avx2.h"
+
 #include <cstdint>
 
 // The conversion of rows is written so that the compiler turns it into vector
@@ -14,8 +16,10 @@
 
 namespace kwy {
 
-KWY_WIDE_VECTORS void DisplayColors(const PixelWord *words, QRgb *colors, int count,
-                                    NightMode mode) {
+namespace {
+
+KWY_WIDE_VECTORS void PortableDisplayColors(const PixelWord *words, QRgb *colors, int count,
+                                            NightMode mode) {
   if (mode == NightMode::Daylight) {
     for (int i = 0; i < count; ++i) {
       const PixelWord w = words[i];
@@ -42,6 +46,16 @@ KWY_WIDE_VECTORS void DisplayColors(const PixelWord *words, QRgb *colors, int co
     c = w == HalfTransparent ? HalfTransparentColor : c;
     colors[i] = c;
   }
+}
+
+} // namespace
+
+void DisplayColors(const PixelWord *words, QRgb *colors, int count, NightMode mode) {
+  static const bool avx2 = Avx2DisplayColorsAvailable();
+  if (avx2)
+    Avx2DisplayColors(words, colors, count, mode);
+  else
+    PortableDisplayColors(words, colors, count, mode);
 }
 
 } // namespace kwy
