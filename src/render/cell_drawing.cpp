@@ -181,19 +181,25 @@ void DrawBufferCells(QImage &image, QPoint origin, ConstViewPixels buffer, int t
     const PixelWord *words = buffer.pixels + std::size_t(cellRow + top) * std::size_t(buffer.width);
     const int y = std::max(cellRow * zoom, oy) - oy;
     const int yEnd = std::min((cellRow + 1) * zoom, oy + image.height()) - oy;
+    QRgb *row = rows[y];
+    if (zoom == 1) {
+      // Stretches of a row the same as above take their colours from there.
+      if (above)
+        DisplayColorsBelow(words + firstCell, above + firstCell, rows[y - 1], row,
+                           lastCell + 1 - firstCell, mode);
+      else
+        DisplayColors(words + firstCell, row, lastCell + 1 - firstCell, mode);
+      above = words;
+      continue;
+    }
     if (above && std::equal(words + firstCell, words + lastCell + 1, above + firstCell)) {
       for (int k = y; k < yEnd; ++k)
         std::memcpy(rows[k], rows[k - zoom], rowBytes);
       continue;
     }
     above = cellRow * zoom >= oy ? words : nullptr;
-    QRgb *row = rows[y];
     for (int c0 = firstCell; c0 <= lastCell; c0 += MaxCellRow) {
       const int n = std::min(MaxCellRow, lastCell + 1 - c0);
-      if (zoom == 1) {
-        DisplayColors(words + c0, row + (c0 - ox), n, mode);
-        continue;
-      }
       DisplayColors(words + c0, colors.data(), n, mode);
       const int x = c0 * zoom - ox;
       WidenCells(colors.data(), x, std::min(x + n * zoom, pixelWidth), row, zoom);

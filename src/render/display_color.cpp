@@ -2,7 +2,9 @@
 
 #include "render/display_colors_avx2.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 // The conversion of rows is written so that the compiler turns it into vector
 // code. Where the tool chain can pick a variant for the processor at run time
@@ -56,6 +58,23 @@ void DisplayColors(const PixelWord *words, QRgb *colors, int count, NightMode mo
     Avx2DisplayColors(words, colors, count, mode);
   else
     PortableDisplayColors(words, colors, count, mode);
+}
+
+void DisplayColorsBelow(const PixelWord *words, const PixelWord *above, const QRgb *colorsAbove,
+                        QRgb *colors, int count, NightMode mode) {
+  static const bool avx2 = Avx2DisplayColorsAvailable();
+  if (avx2) {
+    Avx2DisplayColorsBelow(words, above, colorsAbove, colors, count, mode);
+    return;
+  }
+  for (int i = 0; i < count; i += SameStretch) {
+    const int n = std::min(SameStretch, count - i);
+    const std::size_t bytes = std::size_t(n) * sizeof(PixelWord);
+    if (std::memcmp(words + i, above + i, bytes) == 0)
+      std::memcpy(colors + i, colorsAbove + i, bytes);
+    else
+      PortableDisplayColors(words + i, colors + i, n, mode);
+  }
 }
 
 } // namespace kwy

@@ -65,6 +65,15 @@ constexpr QRgb DisplayColor(PixelWord word, NightMode mode) {
 // several words per instruction: a row costs about as much whatever it holds.
 void DisplayColors(const PixelWord *words, QRgb *colors, int count, NightMode mode);
 
+// DisplayColors of a row under one already converted (`above`, its colours
+// `colorsAbove`): where a stretch of SameStretch words is the same as above,
+// as in most rows of a drawn view, its colours are copied from there. The
+// stretches are long enough that one which differs costs little beside its
+// conversion.
+inline constexpr int SameStretch = 64;
+void DisplayColorsBelow(const PixelWord *words, const PixelWord *above, const QRgb *colorsAbove,
+                        QRgb *colors, int count, NightMode mode);
+
 // Bit 31 marks the two transparent words (and other non-colour words); cells
 // of such words carry a grey dot when drawn at zoom 2 and above.
 constexpr bool HasMarkerDot(PixelWord word) { return (word & 0x80000000u) != 0; }

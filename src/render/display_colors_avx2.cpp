@@ -1,5 +1,8 @@
 #include "render/display_colors_avx2.h"
 
+#include <algorithm>
+#include <array>
+
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #define KWY_AVX2_COLORS 1
 #include <immintrin.h>
@@ -14,139 +17,202 @@ namespace kwy {
 
 namespace {
 
-KWY_AVX2 __m256i Load(const PixelWord *p) {
+KWY_AVX2 __m256i Load(const std::uint32_t *p) {
   return _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p));
 }
 KWY_AVX2 void Store(QRgb *p, __m256i v) { _mm256_storeu_si256(reinterpret_cast<__m256i *>(p), v); }
 KWY_AVX2 __m256i Splat(std::uint32_t v) { return _mm256_set1_epi32(int(v)); }
-
-// The byte order the shuffle gives each 32-bit lane: the word's red and blue
-// exchanged, the top byte zero.
-KWY_AVX2 __m256i SwapRedBlueOrder() {
-  return _mm256_setr_epi8(2, 1, 0, -128, 6, 5, 4, -128, 10, 9, 8, -128, 14, 13, 12, -128, 2, 1, 0,
-                          -128, 6, 5, 4, -128, 10, 9, 8, -128, 14, 13, 12, -128);
-}
-// OwnColor of eight words.
-KWY_AVX2 __m256i Own(__m256i w) {
-  return _mm256_or_si256(_mm256_shuffle_epi8(w, SwapRedBlueOrder()), Splat(0xFF000000u));
-}
-
 KWY_AVX2 __m256i Select(__m256i a, __m256i b, __m256i useB) {
   return _mm256_blendv_epi8(a, b, useB);
 }
+// A byte shuffle that does the same in each 32-bit lane: `order` lists the
+// source byte of each of a lane's bytes, -128 for zero.
+KWY_AVX2 __m256i LaneShuffle(char b0, char b1, char b2, char b3) {
+  return _mm256_setr_epi8(b0, b1, b2, b3, char(b0 + 4), char(b1 + 4), char(b2 + 4), char(b3 + 4),
+                          char(b0 + 8), char(b1 + 8), char(b2 + 8), char(b3 + 8), char(b0 + 12),
+                          char(b1 + 12), char(b2 + 12), char(b3 + 12), b0, b1, b2, b3, char(b0 + 4),
+                          char(b1 + 4), char(b2 + 4), char(b3 + 4), char(b0 + 8), char(b1 + 8),
+                          char(b2 + 8), char(b3 + 8), char(b0 + 12), char(b1 + 12), char(b2 + 12),
+                          char(b3 + 12));
+}
+constexpr char Zero = -128; // (b0 + k stays negative: zero too)
 
-// The two transparent words by their whole value.
-KWY_AVX2 __m256i Transparents(__m256i c, __m256i w) {
-  c = Select(c, Splat(TransparentColor), _mm256_cmpeq_epi32(w, Splat(Transparent)));
-  return Select(c, Splat(HalfTransparentColor), _mm256_cmpeq_epi32(w, Splat(HalfTransparent)));
+constexpr std::uint32_t Opaque = 0xFF000000u;
+
+// OwnColor of eight words: red and blue exchanged, opaque.
+KWY_AVX2 __m256i Own(__m256i w) {
+  return _mm256_or_si256(_mm256_shuffle_epi8(w, LaneShuffle(2, 1, 0, Zero)), Splat(Opaque));
 }
 
-KWY_AVX2 void DaylightColors(const PixelWord *words, QRgb *colors, int count) {
-  int i = 0;
-  for (; i + 8 <= count; i += 8) {
-    const __m256i w = Load(words + i);
-    __m256i c = Own(w);
-    // Only words with bit 31 can be transparent.
-    if (!_mm256_testz_si256(w, Splat(0x80000000u)))
-      c = Transparents(c, w);
-    Store(colors + i, c);
-  }
-  for (; i < count; ++i)
-    colors[i] = DisplayColor(words[i], NightMode::Daylight);
+// The sums of the three colour bytes of eight words, times 32: the second
+// byte of each lane is the sum's eighth, the night grey.
+KWY_AVX2 __m256i ColourSums32(__m256i w) {
+  const __m256i pairs = _mm256_maddubs_epi16(w, Splat(0x00010101u)); // red + green, blue
+  return _mm256_madd_epi16(pairs, _mm256_set1_epi16(32));
 }
 
-// The night colours by lookup: the type code's low and high halves pick a
-// byte each from two small tables, whose common bits name the code's class;
-// a third table turns that into an index into the class's colour and the
-// shuffle that makes it from the word (own colour, grey or none).
+// NightGrey of eight words.
+KWY_AVX2 __m256i Grey(__m256i w) {
+  return _mm256_or_si256(_mm256_shuffle_epi8(ColourSums32(w), LaneShuffle(1, 1, 1, Zero)),
+                         Splat(Opaque));
+}
+
+// The lanes holding one of the two transparent words, which differ only in
+// bit 0.
+KWY_AVX2 __m256i TransparentLanes(__m256i w) {
+  static_assert((Transparent ^ HalfTransparent) == 1);
+  return _mm256_cmpeq_epi32(_mm256_and_si256(w, Splat(~1u)), Splat(HalfTransparent));
+}
+
+// `c` with the colours of the two transparent words where `w` holds them,
+// picked by the words' bit 0.
+KWY_AVX2 __m256i WithTransparents(__m256i c, __m256i w) {
+  static_assert((HalfTransparent & 7) == 0 && (Transparent & 7) == 1);
+  const __m256i colors =
+      _mm256_setr_epi32(int(HalfTransparentColor), int(TransparentColor), 0, 0, 0, 0, 0, 0);
+  return Select(c, _mm256_permutevar8x32_epi32(colors, w), TransparentLanes(w));
+}
+
+KWY_AVX2 __m256i DaylightColors(__m256i w) { return WithTransparents(Own(w), w); }
+
+// The night colours of any words by lookup. The low and the high half of
+// the type code pick a byte each from two small tables; their common bits
+// name the code's class, which a third table turns into an index into eight
+// entries: the class's colour and how the word makes it (a shuffle giving
+// its grey, its own colour or nothing). The transparent words take the
+// entries 6 and 7 by their bit 0.
 struct NightTables {
-  __m256i low, high, classIndex, shuffles, constants;
+  __m256i low, high, classIndex, shuffles, colors;
 };
 
-// The classes' indexes; the two transparent words take 6 and 7 by their low
-// bit.
-enum NightClass : char {
-  GreyClass,
-  OwnClass,
-  LampWhiteClass,
-  LampRedClass,
-  YellowClass,
-  NeonClass
+enum NightEntry : char {
+  GreyEntry,
+  OwnEntry,
+  LampWhiteEntry,
+  LampRedEntry,
+  YellowEntry,
+  NeonEntry
 };
 
-KWY_AVX2 __m256i Table16(const char (&bytes)[16]) {
-  const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes));
-  return _mm256_broadcastsi128_si256(t);
+KWY_AVX2 __m256i Table16(const std::array<char, 16> &bytes) {
+  return _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i *>(&bytes)));
 }
 
 KWY_AVX2 NightTables MakeNightTables(NightMode mode) {
-  // Bits of the class byte: p only in the Light family's (0x4_) and a lamp's
-  // code with low half 0, q in the lamps' and the windows', r and s in the
-  // windows'. A window of group g is lit from stage g + 1.
+  // Bits of the class byte: p in the Light family (0x4_) and for a low half
+  // 0; q in the lamps' family (0x5_) and the windows' (0x6_), and for low
+  // halves 0 and 1; r and s in the windows' family, for the lit groups of
+  // yellow (low halves 0 to 2) and of neon windows (4 to 6). A window of
+  // group g is lit from stage g + 1; group 0 in every night mode.
   constexpr int p = 1, q = 2, r = 4, s = 8;
   const int stages = int(mode);
   const auto lit = [stages](int group, int bits) { return char(group < stages ? bits : 0); };
-  const char low[16] = {char(p | q | r),
-                        char(q | (stages > 1 ? r : s)),
-                        lit(2, r),
-                        0,
-                        lit(0, s),
-                        lit(1, s),
-                        lit(2, s),
-                        0,
-                        0,
-                        0,
-                        0,
-                        0,
-                        0,
-                        0,
-                        0,
-                        0};
-  const char high[16] = {0, 0, 0, 0, char(p), char(p | q), char(q | r | s), 0, 0, 0, 0,
-                         0, 0, 0, 0, 0};
-  char classIndex[16] = {};
-  classIndex[p] = OwnClass;
-  classIndex[p | q] = LampWhiteClass;
-  classIndex[q] = LampRedClass;
-  classIndex[q | r] = YellowClass;
-  classIndex[r] = YellowClass;
-  classIndex[s] = NeonClass;
-  // (q | s: a window of group 1 before it is lit, grey.)
-  // Shuffles of the word with its grey in the top byte: the grey into the
-  // three colour bytes, or red and blue exchanged, or nothing.
-  const int grey = int(0x80030303u), own = int(0x80000102u), none = int(0x80808080u);
+  std::array<char, 16> low{}, high{}, classIndex{};
+  low[0] = char(p | q | r);
+  low[1] = char(q | (stages > 1 ? r : s)); // q | s: a group 1 window not lit yet
+  low[2] = lit(2, r);
+  low[4] = lit(0, s);
+  low[5] = lit(1, s);
+  low[6] = lit(2, s);
+  high[4] = char(p);
+  high[5] = char(p | q);
+  high[6] = char(q | r | s);
+  classIndex[p] = OwnEntry;
+  classIndex[p | q] = LampWhiteEntry;
+  classIndex[q] = LampRedEntry;
+  classIndex[q | r] = YellowEntry;
+  classIndex[r] = YellowEntry;
+  classIndex[s] = NeonEntry;
+  // Shuffles of a word whose top byte is its grey: the grey into the three
+  // colour bytes, the colour bytes with red and blue exchanged, or nothing.
+  const auto shuffle = [](char b0, char b1, char b2) {
+    return int(std::uint32_t(std::uint8_t(b0)) | std::uint32_t(std::uint8_t(b1)) << 8 |
+               std::uint32_t(std::uint8_t(b2)) << 16 | 0x80000000u);
+  };
+  const int grey = shuffle(3, 3, 3), own = shuffle(2, 1, 0), none = shuffle(Zero, Zero, Zero);
   return {Table16(low), Table16(high), Table16(classIndex),
           _mm256_setr_epi32(grey, own, none, none, none, none, none, none),
-          _mm256_setr_epi32(int(0xFF000000u), int(0xFF000000u), int(LampWhiteNightColor),
+          _mm256_setr_epi32(int(Opaque), int(Opaque), int(LampWhiteNightColor),
                             int(LampRedNightColor), int(WindowYellowLitColor),
                             int(WindowNeonLitColor), int(HalfTransparentColor),
                             int(TransparentColor))};
 }
 
+KWY_AVX2 const NightTables &TablesOf(NightMode mode) {
+  static const std::array<NightTables, NightModeCount> tables = {
+      MakeNightTables(NightMode(0)), MakeNightTables(NightMode(1)), MakeNightTables(NightMode(2)),
+      MakeNightTables(NightMode(3))};
+  return tables[std::size_t(mode)];
+}
+
 KWY_AVX2 __m256i NightColors(__m256i w, const NightTables &t) {
+  // The type code (byte 0 of each lane) and its high half; the lanes' other
+  // bytes pick table entry 0, whose common bits are none.
   const __m256i code = _mm256_srli_epi32(w, 24);
   const __m256i classBits = _mm256_and_si256(_mm256_shuffle_epi8(t.low, code),
                                              _mm256_shuffle_epi8(t.high, _mm256_srli_epi32(w, 28)));
-  __m256i index = _mm256_shuffle_epi8(t.classIndex, classBits);
-  // The transparent words: 0x80000000 and 0x80000001 halved are alike.
-  const __m256i transparent = _mm256_cmpeq_epi32(_mm256_srli_epi32(w, 1), Splat(0x40000000u));
-  index = Select(index, _mm256_or_si256(w, Splat(6)), transparent);
-  const __m256i pairs = _mm256_maddubs_epi16(w, Splat(0x00010101u));
-  const __m256i sum = _mm256_madd_epi16(pairs, _mm256_set1_epi16(1));
-  const __m256i withGrey = Select(w, _mm256_slli_epi32(sum, 21), Splat(0xFF000000u));
+  __m256i entry = _mm256_shuffle_epi8(t.classIndex, classBits);
+  entry = Select(entry, _mm256_or_si256(w, Splat(6)), TransparentLanes(w));
+  const __m256i withGrey = Select(w, _mm256_slli_epi32(ColourSums32(w), 16), Splat(0xFF000000u));
+  // The shuffles pick bytes of their own lane.
   const __m256i lanes = _mm256_setr_epi32(0, 0x04040404, 0x08080808, 0x0C0C0C0C, 0, 0x04040404,
                                           0x08080808, 0x0C0C0C0C);
-  const __m256i shuffle = _mm256_or_si256(_mm256_permutevar8x32_epi32(t.shuffles, index), lanes);
+  const __m256i shuffle = _mm256_or_si256(_mm256_permutevar8x32_epi32(t.shuffles, entry), lanes);
   return _mm256_or_si256(_mm256_shuffle_epi8(withGrey, shuffle),
-                         _mm256_permutevar8x32_epi32(t.constants, index));
+                         _mm256_permutevar8x32_epi32(t.colors, entry));
 }
 
-KWY_AVX2 void NightColorsOfRow(const PixelWord *words, QRgb *colors, int count, NightMode mode) {
-  const NightTables tables = MakeNightTables(mode);
-  int i = 0;
-  for (; i + 8 <= count; i += 8)
+// Words whose type code has neither bit 6 nor bit 7 set, and the
+// transparent words, are grey or transparent at night.
+KWY_AVX2 __m256i PlainNightColors(__m256i w) { return WithTransparents(Grey(w), w); }
+
+// The colours of `count` words, a multiple of eight. At night, stretches
+// of only plain words, most of a drawn view, take the short way.
+KWY_AVX2 void ColorsOfBlocks(const PixelWord *words, QRgb *colors, int count, NightMode mode) {
+  if (mode == NightMode::Daylight) {
+    for (int i = 0; i < count; i += 8)
+      Store(colors + i, DaylightColors(Load(words + i)));
+    return;
+  }
+  __m256i any = _mm256_setzero_si256();
+  for (int i = 0; i < count; i += 8)
+    any = _mm256_or_si256(any, Load(words + i));
+  if (_mm256_testz_si256(any, Splat(0x40000000u))) {
+    for (int i = 0; i < count; i += 8)
+      Store(colors + i, PlainNightColors(Load(words + i)));
+    return;
+  }
+  const NightTables &tables = TablesOf(mode);
+  for (int i = 0; i < count; i += 8)
     Store(colors + i, NightColors(Load(words + i), tables));
-  for (; i < count; ++i)
+}
+
+KWY_AVX2 bool SameWords(const PixelWord *a, const PixelWord *b, int count) {
+  __m256i differ = _mm256_setzero_si256();
+  for (int i = 0; i < count; i += 8)
+    differ = _mm256_or_si256(differ, _mm256_xor_si256(Load(a + i), Load(b + i)));
+  return _mm256_testz_si256(differ, differ);
+}
+
+KWY_AVX2 void CopyColors(const QRgb *from, QRgb *to, int count) {
+  for (int i = 0; i < count; i += 8)
+    Store(to + i, Load(from + i));
+}
+
+// The row in stretches of SameStretch words, each copied from above where
+// the words are the same (`above` null: none are).
+KWY_AVX2 void RowColors(const PixelWord *words, const PixelWord *above, const QRgb *colorsAbove,
+                        QRgb *colors, int count, NightMode mode) {
+  static_assert(SameStretch % 8 == 0);
+  const int blocks = count / 8 * 8;
+  for (int i = 0; i < blocks; i += SameStretch) {
+    const int n = std::min(SameStretch, blocks - i);
+    if (above && SameWords(words + i, above + i, n))
+      CopyColors(colorsAbove + i, colors + i, n);
+    else
+      ColorsOfBlocks(words + i, colors + i, n, mode);
+  }
+  for (int i = blocks; i < count; ++i)
     colors[i] = DisplayColor(words[i], mode);
 }
 
@@ -155,10 +221,12 @@ KWY_AVX2 void NightColorsOfRow(const PixelWord *words, QRgb *colors, int count, 
 bool Avx2DisplayColorsAvailable() { return __builtin_cpu_supports("avx2"); }
 
 void Avx2DisplayColors(const PixelWord *words, QRgb *colors, int count, NightMode mode) {
-  if (mode == NightMode::Daylight)
-    DaylightColors(words, colors, count);
-  else
-    NightColorsOfRow(words, colors, count, mode);
+  RowColors(words, nullptr, nullptr, colors, count, mode);
+}
+
+void Avx2DisplayColorsBelow(const PixelWord *words, const PixelWord *above, const QRgb *colorsAbove,
+                            QRgb *colors, int count, NightMode mode) {
+  RowColors(words, above, colorsAbove, colors, count, mode);
 }
 
 #else
@@ -166,6 +234,9 @@ void Avx2DisplayColors(const PixelWord *words, QRgb *colors, int count, NightMod
 bool Avx2DisplayColorsAvailable() { return false; }
 
 void Avx2DisplayColors(const PixelWord *, QRgb *, int, NightMode) {}
+
+void Avx2DisplayColorsBelow(const PixelWord *, const PixelWord *, const QRgb *, QRgb *, int,
+                            NightMode) {}
 
 #endif
 

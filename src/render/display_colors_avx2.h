@@ -10,5 +10,7 @@ namespace kwy {
 // the program has them: Avx2DisplayColorsAvailable() says so.
 bool Avx2DisplayColorsAvailable();
 void Avx2DisplayColors(const PixelWord *words, QRgb *colors, int count, NightMode mode);
+void Avx2DisplayColorsBelow(const PixelWord *words, const PixelWord *above, const QRgb *colorsAbove,
+                            QRgb *colors, int count, NightMode mode);
 
 } // namespace kwy
