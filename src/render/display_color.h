@@ -60,9 +60,9 @@ constexpr QRgb DisplayColor(PixelWord word, NightMode mode) {
   }
 }
 
-// DisplayColor of `count` words at once, for whole rows of a view. The same
-// colours, computed without branches so that the compiler can work on
-// several words per instruction: a row costs about as much whatever it holds.
+// DisplayColor of `count` words at once, for whole rows of a view: the same
+// colours, several words per instruction, in the widest vectors the
+// processor has.
 void DisplayColors(const PixelWord *words, QRgb *colors, int count, NightMode mode);
 
 // DisplayColors of a row under one already converted (`above`, its colours

@@ -1,3 +1,4 @@
+#include "reference_painting.h"
 #include "render/cell_drawing.h"
 #include "render/paint_view.h"
 #include "render_test_support.h"
@@ -153,4 +154,43 @@ TEST(DrawTwoToneFrame, APartOfThePictureGetsWhatTheWholeHasThere) {
     DrawTwoToneFrame(tile, origin, 1, 0, 3, 3, 0xFFFFFFFFu, 0xFF000000u, 4);
     EXPECT_EQ(tile, whole.copy(QRect(origin, tile.size()))) << origin.x() << "," << origin.y();
   }
+}
+
+TEST(DrawBufferCells, PaintsWholeAndInPartsWhatTheReferencePaintingShows) {
+  // A side view of words of every kind, whose rows come in the ways that
+  // rows are painted: a row the same as the one above, one that differs from
+  // it only in its last word or only in one word of a later stretch, and a
+  // row of one colour with a transparent word (with a marker dot) every
+  // nine cells.
+  TVehicle vehicle;
+  const ViewPixels pixels = vehicle.ViewBuffer(1, LayerNormal);
+  const ViewSize size{SameStretch + 36, pixels.height};
+  const std::vector<PixelWord> kinds = WordsOfEveryKind();
+  const auto word = [&](std::size_t i) { return kinds[i * 37 % kinds.size()]; };
+  for (int x = 0; x < size.width; ++x) {
+    pixels.at(x, 0) = pixels.at(x, 1) = pixels.at(x, 2) = word(std::size_t(x));
+    pixels.at(x, 6) = x % 9 ? 0x00336699 : x % 2 ? Transparent : HalfTransparent;
+    for (int y = 7; y < size.height; ++y)
+      pixels.at(x, y) = word(std::size_t(x / 4 + y));
+  }
+  pixels.at(size.width - 1, 2) = 0x00FF00FF;
+  for (int y = 3; y < 6; ++y)
+    for (int x = 0; x < size.width; ++x)
+      pixels.at(x, y) = x == SameStretch + 5 ? 0x00FF00FF : pixels.at(x, 2);
+  for (int zoom = 1; zoom <= 8; ++zoom)
+    for (int mode = 0; mode < NightModeCount; ++mode) {
+      SCOPED_TRACE(testing::Message() << "zoom " << zoom << " mode " << mode);
+      const QImage reference = ReferenceCells(pixels, 0, size, NightMode(mode), zoom);
+      // The whole, and parts from the middle of a cell, one with a cell row
+      // cut at its top.
+      const QRect parts[] = {reference.rect(),
+                             {zoom / 2 + 1, 1, 5 * zoom + 3, 3 * zoom},
+                             {3 * zoom - 1, zoom + zoom / 2, reference.width(), 4 * zoom + 1}};
+      for (const QRect &wanted : parts) {
+        const QRect part = wanted & reference.rect();
+        QImage image = BlankImage(part.width(), part.height());
+        DrawBufferCells(image, part.topLeft(), pixels, 0, size, NightMode(mode), zoom);
+        ASSERT_EQ(image, reference.copy(part)) << part.x() << "," << part.y();
+      }
+    }
 }

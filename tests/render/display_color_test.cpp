@@ -1,5 +1,9 @@
 #include "render/display_color.h"
 
+#include "reference_painting.h"
+#include "render/display_colors_avx2.h"
+#include "render/display_colors_portable.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -51,19 +55,112 @@ TEST(DisplayColor, EveryColourTypeInEveryNightMode) {
     EXPECT_EQ(DisplayColor(c.word, NightMode::Night0), c.night0);
     EXPECT_EQ(DisplayColor(c.word, NightMode::Night01), c.night01);
     EXPECT_EQ(DisplayColor(c.word, NightMode::Night012), c.night012);
+    // The tests' own reference agrees.
+    EXPECT_EQ(ReferenceColor(c.word, NightMode::Daylight), c.daylight);
+    EXPECT_EQ(ReferenceColor(c.word, NightMode::Night0), c.night0);
+    EXPECT_EQ(ReferenceColor(c.word, NightMode::Night01), c.night01);
+    EXPECT_EQ(ReferenceColor(c.word, NightMode::Night012), c.night012);
   }
 }
 
-TEST(DisplayColors, RowsGetTheColoursOfEachWord) {
-  std::vector<PixelWord> words = {Transparent, HalfTransparent, 0x80000002, 0xFFFFFFFF};
-  for (PixelWord code = 0; code < 256; ++code)
-    for (const PixelWord rgb : {0x000000u, 0xFFFFFFu, 0x336699u, 0x0A0B0Cu})
-      words.push_back(code << 24 | rgb);
-  std::vector<QRgb> colors(words.size());
-  for (int mode = 0; mode < NightModeCount; ++mode) {
-    DisplayColors(words.data(), colors.data(), int(words.size()), NightMode(mode));
-    for (std::size_t i = 0; i < words.size(); ++i)
-      ASSERT_EQ(colors[i], DisplayColor(words[i], NightMode(mode)))
-          << std::hex << words[i] << " mode " << mode;
+namespace {
+
+// The forms the conversion of rows comes in; each must give every word its
+// colour. Only those this processor has are tried.
+struct RowForm {
+  const char *name;
+  void (*colors)(const PixelWord *, QRgb *, int, NightMode);
+  void (*below)(const PixelWord *, const PixelWord *, const QRgb *, QRgb *, int, NightMode);
+};
+
+std::vector<RowForm> RowForms() {
+  std::vector<RowForm> forms = {
+      {"dispatched", DisplayColors, DisplayColorsBelow},
+      {"portable", PortableDisplayColors, PortableDisplayColorsBelow},
+  };
+  if (Avx2DisplayColorsAvailable())
+    forms.push_back({"avx2", Avx2DisplayColors, Avx2DisplayColorsBelow});
+  return forms;
+}
+
+constexpr PixelWord Plain = 0x00336699; // grey at night
+
+// Rows that take each way through a form: every kind of word beside words
+// of other kinds; each as a run longer than a vector, on and off the
+// vectors' bounds, among plain words; and each alone at every place of a
+// stretch of plain words, which is plain but for it.
+std::vector<std::vector<PixelWord>> RowsOfEveryKind() {
+  const std::vector<PixelWord> kinds = WordsOfEveryKind();
+  std::vector<std::vector<PixelWord>> rows = {kinds};
+  std::vector<PixelWord> runs;
+  for (const PixelWord word : kinds) {
+    runs.insert(runs.end(), 3, Plain);
+    runs.insert(runs.end(), 17, word);
   }
+  rows.push_back(runs);
+  for (const PixelWord word : {0x40A0B0C0u, 0x62A0B0C0u, 0x66A0B0C0u, 0x80000002u, Transparent}) {
+    std::vector<PixelWord> alone(2 * SameStretch, Plain);
+    for (std::size_t at = 0; at < alone.size(); at += 7) {
+      alone[at] = word;
+      rows.push_back(alone);
+      alone[at] = Plain;
+    }
+  }
+  return rows;
+}
+
+std::vector<QRgb> ReferenceColors(const std::vector<PixelWord> &words, int count, NightMode mode) {
+  std::vector<QRgb> colors;
+  for (int i = 0; i < count; ++i)
+    colors.push_back(ReferenceColor(words[std::size_t(i)], mode));
+  return colors;
+}
+
+} // namespace
+
+TEST(DisplayColors, EveryFormGivesEachWordOfARowItsColour) {
+  const auto rows = RowsOfEveryKind();
+  for (const RowForm &form : RowForms())
+    for (int mode = 0; mode < NightModeCount; ++mode)
+      for (const std::vector<PixelWord> &row : rows) {
+        // The whole row, and the first words alone, so that rows end at
+        // every place of a vector.
+        std::vector<int> counts = {int(row.size())};
+        for (int n = 0; n <= 20; ++n)
+          counts.push_back(n);
+        for (const int count : counts) {
+          SCOPED_TRACE(testing::Message() << form.name << " mode " << mode << " count " << count);
+          std::vector<QRgb> colors(std::size_t(count) + 1, 0xDEADBEEFu);
+          form.colors(row.data(), colors.data(), count, NightMode(mode));
+          EXPECT_EQ(colors.back(), 0xDEADBEEFu) << "written past the row";
+          colors.pop_back();
+          ASSERT_EQ(colors, ReferenceColors(row, count, NightMode(mode)));
+        }
+      }
+}
+
+TEST(DisplayColorsBelow, StretchesTheSameAsAboveAreCopiedAndOnlyThose) {
+  // A row above of plain and window words and its colours; the row below
+  // the same, but for one word of another colour anywhere, up to the last
+  // word of a row that ends within a vector.
+  constexpr int Count = 2 * SameStretch + 13;
+  std::vector<PixelWord> above(Count);
+  for (int i = 0; i < Count; ++i)
+    above[std::size_t(i)] = (i / 5) % 2 ? 0x60A0C0D0u : PixelWord(Plain + PixelWord(i));
+  std::vector<int> changes = {-1}; // none
+  for (int at = 0; at < Count; at += 9)
+    changes.push_back(at);
+  changes.push_back(Count - 1);
+  for (const RowForm &form : RowForms())
+    for (const NightMode mode : {NightMode::Daylight, NightMode::Night01})
+      for (const int at : changes) {
+        SCOPED_TRACE(testing::Message() << form.name << " mode " << int(mode) << " at " << at);
+        const std::vector<QRgb> colorsAbove = ReferenceColors(above, Count, mode);
+        std::vector<PixelWord> below = above;
+        if (at >= 0)
+          below[std::size_t(at)] = 0x00FF00FFu;
+        std::vector<QRgb> colors(Count);
+        form.below(below.data(), above.data(), colorsAbove.data(), colors.data(), Count, mode);
+        ASSERT_EQ(colors, ReferenceColors(below, Count, mode));
+      }
 }
