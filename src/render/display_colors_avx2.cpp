@@ -73,8 +73,6 @@ KWY_AVX2 __m256i WithTransparents(__m256i c, __m256i w) {
   return Select(c, _mm256_permutevar8x32_epi32(colors, w), TransparentLanes(w));
 }
 
-KWY_AVX2 __m256i DaylightColors(__m256i w) { return WithTransparents(Own(w), w); }
-
 // The night colours of any words by lookup. The low and the high half of
 // the type code pick a byte each from two small tables; their common bits
 // name the code's class, which a third table turns into an index into eight
@@ -145,15 +143,20 @@ KWY_AVX2 const NightTables &TablesOf(NightMode mode) {
   return tables[std::size_t(mode)];
 }
 
-KWY_AVX2 __m256i NightColors(__m256i w, const NightTables &t) {
+// NightColors of words among which there may be transparent ones, or
+// surely none.
+enum class Transparents { Maybe, None };
+
+template <Transparents Kind> KWY_AVX2 __m256i NightColors(__m256i w, const NightTables &t) {
   // The type code (byte 0 of each lane) and its high half; the lanes' other
   // bytes pick table entry 0, whose common bits are none.
   const __m256i code = _mm256_srli_epi32(w, 24);
   const __m256i classBits = _mm256_and_si256(_mm256_shuffle_epi8(t.low, code),
                                              _mm256_shuffle_epi8(t.high, _mm256_srli_epi32(w, 28)));
   __m256i entry = _mm256_shuffle_epi8(t.classIndex, classBits);
-  entry = Select(entry, _mm256_or_si256(w, Splat(6)), TransparentLanes(w));
-  const __m256i withGrey = Select(w, _mm256_slli_epi32(ColourSums32(w), 16), Splat(0xFF000000u));
+  if constexpr (Kind == Transparents::Maybe)
+    entry = Select(entry, _mm256_or_si256(w, Splat(6)), TransparentLanes(w));
+  const __m256i withGrey = Select(w, _mm256_slli_epi32(ColourSums32(w), 16), Splat(Opaque));
   // The shuffles pick bytes of their own lane.
   const __m256i lanes = _mm256_setr_epi32(0, 0x04040404, 0x08080808, 0x0C0C0C0C, 0, 0x04040404,
                                           0x08080808, 0x0C0C0C0C);
@@ -162,29 +165,32 @@ KWY_AVX2 __m256i NightColors(__m256i w, const NightTables &t) {
                          _mm256_permutevar8x32_epi32(t.colors, entry));
 }
 
-// Words whose type code has neither bit 6 nor bit 7 set, and the
-// transparent words, are grey or transparent at night.
-KWY_AVX2 __m256i PlainNightColors(__m256i w) { return WithTransparents(Grey(w), w); }
+// The conversions of eight words for a stretch, by what its words hold.
+// Words whose type code has neither bit 6 nor bit 7 set are grey at night;
+// only words with bit 31 set can be transparent.
+struct OwnColors {
+  KWY_AVX2 __m256i operator()(__m256i w) const { return Own(w); }
+};
+struct GreyColors {
+  KWY_AVX2 __m256i operator()(__m256i w) const { return Grey(w); }
+};
+template <typename Colors> struct AndTransparents {
+  KWY_AVX2 __m256i operator()(__m256i w) const { return WithTransparents(Colors()(w), w); }
+};
+template <Transparents Kind> struct LookedUpColors {
+  const NightTables &tables;
+  KWY_AVX2 __m256i operator()(__m256i w) const { return NightColors<Kind>(w, tables); }
+};
 
-// The colours of `count` words, a multiple of eight. At night, stretches
-// of only plain words, most of a drawn view, take the short way.
-KWY_AVX2 void ColorsOfBlocks(const PixelWord *words, QRgb *colors, int count, NightMode mode) {
-  if (mode == NightMode::Daylight) {
-    for (int i = 0; i < count; i += 8)
-      Store(colors + i, DaylightColors(Load(words + i)));
-    return;
-  }
-  __m256i any = _mm256_setzero_si256();
+template <typename Convert>
+KWY_AVX2 void ConvertBlocks(const PixelWord *words, QRgb *colors, int count, Convert convert) {
   for (int i = 0; i < count; i += 8)
-    any = _mm256_or_si256(any, Load(words + i));
-  if (_mm256_testz_si256(any, Splat(0x40000000u))) {
-    for (int i = 0; i < count; i += 8)
-      Store(colors + i, PlainNightColors(Load(words + i)));
-    return;
-  }
-  const NightTables &tables = TablesOf(mode);
+    Store(colors + i, convert(Load(words + i)));
+}
+
+KWY_AVX2 void CopyColors(const QRgb *from, QRgb *to, int count) {
   for (int i = 0; i < count; i += 8)
-    Store(colors + i, NightColors(Load(words + i), tables));
+    Store(to + i, Load(from + i));
 }
 
 KWY_AVX2 bool SameWords(const PixelWord *a, const PixelWord *b, int count) {
@@ -194,23 +200,45 @@ KWY_AVX2 bool SameWords(const PixelWord *a, const PixelWord *b, int count) {
   return _mm256_testz_si256(differ, differ);
 }
 
-KWY_AVX2 void CopyColors(const QRgb *from, QRgb *to, int count) {
+// The colours of a stretch of `count` words, a multiple of eight, the
+// short way that what they hold allows: most stretches of a drawn view have
+// no transparent words, and at night only plain ones. Only the lookup costs
+// more than taking the colours of the same words in the row above (`above`
+// and `colorsAbove`, null for none).
+KWY_AVX2 void StretchColors(const PixelWord *words, const PixelWord *above, const QRgb *colorsAbove,
+                            QRgb *colors, int count, NightMode mode) {
+  __m256i any = _mm256_setzero_si256();
   for (int i = 0; i < count; i += 8)
-    Store(to + i, Load(from + i));
+    any = _mm256_or_si256(any, Load(words + i));
+  const bool transparents = !_mm256_testz_si256(any, Splat(0x80000000u));
+  const bool plain = _mm256_testz_si256(any, Splat(0x40000000u));
+  if (mode == NightMode::Daylight) {
+    if (transparents)
+      ConvertBlocks(words, colors, count, AndTransparents<OwnColors>());
+    else
+      ConvertBlocks(words, colors, count, OwnColors());
+  } else if (plain) {
+    if (transparents)
+      ConvertBlocks(words, colors, count, AndTransparents<GreyColors>());
+    else
+      ConvertBlocks(words, colors, count, GreyColors());
+  } else if (above && SameWords(words, above, count)) {
+    CopyColors(colorsAbove, colors, count);
+  } else if (transparents) {
+    ConvertBlocks(words, colors, count, LookedUpColors<Transparents::Maybe>{TablesOf(mode)});
+  } else {
+    ConvertBlocks(words, colors, count, LookedUpColors<Transparents::None>{TablesOf(mode)});
+  }
 }
 
-// The row in stretches of SameStretch words, each copied from above where
-// the words are the same (`above` null: none are).
 KWY_AVX2 void RowColors(const PixelWord *words, const PixelWord *above, const QRgb *colorsAbove,
                         QRgb *colors, int count, NightMode mode) {
   static_assert(SameStretch % 8 == 0);
   const int blocks = count / 8 * 8;
   for (int i = 0; i < blocks; i += SameStretch) {
     const int n = std::min(SameStretch, blocks - i);
-    if (above && SameWords(words + i, above + i, n))
-      CopyColors(colorsAbove + i, colors + i, n);
-    else
-      ColorsOfBlocks(words + i, colors + i, n, mode);
+    StretchColors(words + i, above ? above + i : nullptr, colorsAbove ? colorsAbove + i : nullptr,
+                  colors + i, n, mode);
   }
   for (int i = blocks; i < count; ++i)
     colors[i] = DisplayColor(words[i], mode);
