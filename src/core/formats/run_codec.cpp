@@ -38,15 +38,14 @@ void GatherStored(ConstViewPixels buffer, const ViewScan &scan, bool byColumns,
 // Places a decoded sequence into the view's extent.
 void Scatter(const PixelWord *sequence, const ViewScan &scan, bool byColumns, ViewPixels buffer) {
   const std::size_t w = std::size_t(scan.width()), h = std::size_t(scan.height());
-  PixelWord *top = buffer.pixels + std::size_t(scan.top()) * std::size_t(buffer.width);
-  for (std::size_t y = 0; y < h; ++y) {
-    PixelWord *row = top + y * std::size_t(buffer.width);
-    if (byColumns)
-      for (std::size_t x = 0; x < w; ++x)
-        row[x] = sequence[x * h + y];
-    else
-      std::copy_n(sequence + y * w, w, row);
+  const std::size_t stride = std::size_t(buffer.width);
+  PixelWord *top = buffer.pixels + std::size_t(scan.top()) * stride;
+  if (byColumns) {
+    ColumnsToRows(sequence, w, h, top, stride);
+    return;
   }
+  for (std::size_t y = 0; y < h; ++y)
+    std::copy_n(sequence + y * w, w, top + y * stride);
 }
 
 // Encodes one view's sequence (stored order) into `words`, which has room

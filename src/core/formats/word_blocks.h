@@ -3,6 +3,7 @@
 #include "core/formats/run_codec.h"
 #include "core/model/pixel_word.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 
@@ -38,6 +39,20 @@ inline __m128i SwapLanes(__m128i w) {
                                                     _mm_and_si128(_mm_srli_epi32(w, 16), lowByte)));
   const __m128i same = _mm_cmpeq_epi32(w, _mm_set1_epi32(int(Transparent)));
   return _mm_or_si128(_mm_and_si128(same, w), _mm_andnot_si128(same, swapped));
+}
+
+// Rows y .. y + 3 of the four columns at `from` (`height` words apart)
+// as columns y .. y + 3 of four rows at `to` (`stride` words apart).
+inline void TransposeBlock(const PixelWord *from, std::size_t height, PixelWord *to,
+                           std::size_t stride) {
+  const __m128i c0 = Load(from), c1 = Load(from + height);
+  const __m128i c2 = Load(from + 2 * height), c3 = Load(from + 3 * height);
+  const __m128i low01 = _mm_unpacklo_epi32(c0, c1), high01 = _mm_unpackhi_epi32(c0, c1);
+  const __m128i low23 = _mm_unpacklo_epi32(c2, c3), high23 = _mm_unpackhi_epi32(c2, c3);
+  Store(to, _mm_unpacklo_epi64(low01, low23));
+  Store(to + stride, _mm_unpackhi_epi64(low01, low23));
+  Store(to + 2 * stride, _mm_unpacklo_epi64(high01, high23));
+  Store(to + 3 * stride, _mm_unpackhi_epi64(high01, high23));
 }
 
 #endif
@@ -124,6 +139,37 @@ inline std::size_t RunLength(const PixelWord *words, std::size_t count) {
   while (k < count && words[k] == words[0])
     ++k;
   return k;
+}
+
+// Places `width` columns of `height` words each, one after another at
+// `columns`, as `height` rows of `width` words at `rows`, each `stride` words
+// after the one before: a transposition. It goes tile by tile, so that every
+// cache line read or written is used whole while it is at hand; a column
+// walk would fetch a line for every word, the columns lying a power of two
+// apart.
+inline void ColumnsToRows(const PixelWord *columns, std::size_t width, std::size_t height,
+                          PixelWord *rows, std::size_t stride) {
+  constexpr std::size_t Tile = 16;
+  for (std::size_t x0 = 0; x0 < width; x0 += Tile)
+    for (std::size_t y0 = 0; y0 < height; y0 += Tile) {
+      const std::size_t x1 = std::min(x0 + Tile, width), y1 = std::min(y0 + Tile, height);
+      std::size_t y = y0;
+#ifdef KWY_SSE2
+      // Whole blocks of four by four; the last rows and columns word by word.
+      for (; y + 4 <= y1; y += 4) {
+        std::size_t x = x0;
+        for (; x + 4 <= x1; x += 4)
+          word_blocks::TransposeBlock(columns + x * height + y, height, rows + y * stride + x,
+                                      stride);
+        for (; x < x1; ++x)
+          for (std::size_t k = y; k < y + 4; ++k)
+            rows[k * stride + x] = columns[x * height + k];
+      }
+#endif
+      for (; y < y1; ++y)
+        for (std::size_t x = x0; x < x1; ++x)
+          rows[y * stride + x] = columns[x * height + y];
+    }
 }
 
 } // namespace kwy
