@@ -119,14 +119,16 @@ bool DecodeRuns(const unsigned char *&at, const unsigned char *end, RunReading r
     // own; the rest of this loop takes the last words of the view and every
     // other control word.
     while (end - p >= 8 && outEnd - out >= Block) {
+      const std::size_t grouped =
+          DecodeWordGroups(p, std::min(std::size_t(end - p) / 4, std::size_t(outEnd - out)), out);
+      p += 4 * grouped;
+      out += grouped;
+      if (end - p < 8 || outEnd - out < Block)
+        break;
       const std::uint32_t word = LoadWord(p);
       if (!IsRunControl(word)) {
         *out++ = SwapOne(word);
         p += 4;
-        const std::size_t more = DecodeLiteralGroups(
-            p, std::min(std::size_t(end - p) / 4, std::size_t(outEnd - out)), out);
-        p += 4 * more;
-        out += more;
         continue;
       }
       PixelWord value;
@@ -156,10 +158,6 @@ bool DecodeRuns(const unsigned char *&at, const unsigned char *end, RunReading r
     p += 4;
     if (!IsRunControl(word)) {
       *out++ = SwapRedBlue(word);
-      const std::size_t more = DecodeLiteralGroups(
-          p, std::min(std::size_t(end - p) / 4, std::size_t(outEnd - out)), out);
-      p += 4 * more;
-      out += more;
       continue;
     }
     const std::size_t repeats = (word & 0xFF) + 2;

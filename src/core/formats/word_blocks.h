@@ -31,14 +31,22 @@ inline __m128i ControlLanes(__m128i w) {
   return _mm_cmpeq_epi32(_mm_srli_epi32(w, 24), _mm_set1_epi32(0xC0));
 }
 
-// SwapRedBlue of four words.
+// SwapRedBlue of four words: turning each word by 16 bits brings blue to
+// red's place and red to blue's; the bytes wanted from the turned words are
+// chosen by xor, none for Transparent.
 inline __m128i SwapLanes(__m128i w) {
-  const __m128i lowByte = _mm_set1_epi32(0xFF);
-  const __m128i swapped = _mm_or_si128(_mm_and_si128(w, _mm_set1_epi32(int(0xFF00FF00u))),
-                                       _mm_or_si128(_mm_slli_epi32(_mm_and_si128(w, lowByte), 16),
-                                                    _mm_and_si128(_mm_srli_epi32(w, 16), lowByte)));
-  const __m128i same = _mm_cmpeq_epi32(w, _mm_set1_epi32(int(Transparent)));
-  return _mm_or_si128(_mm_and_si128(same, w), _mm_andnot_si128(same, swapped));
+  constexpr int Turn = _MM_SHUFFLE(2, 3, 0, 1);
+  const __m128i turned = _mm_shufflehi_epi16(_mm_shufflelo_epi16(w, Turn), Turn);
+  const __m128i taken = _mm_andnot_si128(_mm_cmpeq_epi32(w, _mm_set1_epi32(int(Transparent))),
+                                         _mm_set1_epi32(0x00FF00FF));
+  return _mm_xor_si128(w, _mm_and_si128(_mm_xor_si128(w, turned), taken));
+}
+
+// Two bits for each of the eight words of `a` then `b` whose top byte is
+// 0xC0, in the order of the words.
+inline unsigned ControlBits(__m128i a, __m128i b) {
+  const __m128i tops = _mm_packs_epi32(_mm_srli_epi32(a, 24), _mm_srli_epi32(b, 24));
+  return unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(tops, _mm_set1_epi16(0xC0))));
 }
 
 // Rows y .. y + 3 of the four columns at `from` (`height` words apart)
@@ -59,19 +67,41 @@ inline void TransposeBlock(const PixelWord *from, std::size_t height, PixelWord 
 
 } // namespace word_blocks
 
-// Decodes the literals at `p` (little-endian stored words) into `out` in
-// memory order, four at a time: as many whole groups of four as come before
-// the first control word (top byte 0xC0) and fit `count` words. Returns the
-// words decoded, a multiple of four; 0 without vector instructions.
-inline std::size_t DecodeLiteralGroups(const unsigned char *p, std::size_t count, PixelWord *out) {
+// Decodes the stored words at `p` (little-endian) into `out` in memory order,
+// eight at a time, while the next eight are literals only or four runs of two
+// pixels in the writer's form (0xC0000000, then the value), and after those
+// the literals before the next control word (top byte 0xC0) that a group
+// shows. The words must start a run or be a literal; at most `count` words,
+// which `out` must have room for, are decoded. Both kinds of group give a
+// pixel a word, so the count returned is of words and of pixels alike; 0
+// without vector instructions.
+inline std::size_t DecodeWordGroups(const unsigned char *p, std::size_t count, PixelWord *out) {
   std::size_t done = 0;
 #ifdef KWY_SSE2
+  using namespace word_blocks;
   // x86 is little-endian, as the stored words are.
-  for (; done + 4 <= count; done += 4) {
-    const __m128i w = word_blocks::Load(p + 4 * done);
-    if (_mm_movemask_epi8(word_blocks::ControlLanes(w)))
-      break;
-    word_blocks::Store(out + done, word_blocks::SwapLanes(w));
+  for (; done + 8 <= count; done += 8) {
+    const __m128i a = Load(p + 4 * done), b = Load(p + 4 * done + 16);
+    const unsigned controls = ControlBits(a, b);
+    if (controls == 0) {
+      Store(out + done, SwapLanes(a));
+      Store(out + done + 4, SwapLanes(b));
+      continue;
+    }
+    const __m128 af = _mm_castsi128_ps(a), bf = _mm_castsi128_ps(b);
+    const __m128i runs = _mm_castps_si128(_mm_shuffle_ps(af, bf, _MM_SHUFFLE(2, 0, 2, 0)));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(runs, _mm_set1_epi32(int(RunControl)))) == 0xFFFF) {
+      const __m128i values =
+          SwapLanes(_mm_castps_si128(_mm_shuffle_ps(af, bf, _MM_SHUFFLE(3, 1, 3, 1))));
+      Store(out + done, _mm_unpacklo_epi32(values, values));
+      Store(out + done + 4, _mm_unpackhi_epi32(values, values));
+      continue;
+    }
+    // Literals up to the control word; the words stored after them are
+    // overwritten by what follows.
+    Store(out + done, SwapLanes(a));
+    Store(out + done + 4, SwapLanes(b));
+    return done + std::size_t(std::countr_zero(controls)) / 2;
   }
 #else
   (void)p, (void)count, (void)out;
