@@ -14,6 +14,10 @@
 
 namespace kwy {
 
+// The stored word that reads as Transparent besides Transparent itself: its
+// red and blue exchanged give Transparent. The writer never stores it.
+inline constexpr std::uint32_t AlsoTransparent = 0x80010000u;
+
 // The inner loops of the run codec over many words, written for vector
 // instructions where the processor has them (x86-64) and as plain loops
 // elsewhere. Each gives the same result either way. They sit in this header
@@ -42,13 +46,6 @@ inline __m128i SwapLanes(__m128i w) {
   return _mm_xor_si128(w, _mm_and_si128(_mm_xor_si128(w, turned), taken));
 }
 
-// Two bits for each of the eight words of `a` then `b` whose top byte is
-// 0xC0, in the order of the words.
-inline unsigned ControlBits(__m128i a, __m128i b) {
-  const __m128i tops = _mm_packs_epi32(_mm_srli_epi32(a, 24), _mm_srli_epi32(b, 24));
-  return unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(tops, _mm_set1_epi16(0xC0))));
-}
-
 // Rows y .. y + 3 of the four columns at `from` (`height` words apart)
 // as columns y .. y + 3 of four rows at `to` (`stride` words apart).
 inline void TransposeBlock(const PixelWord *from, std::size_t height, PixelWord *to,
@@ -67,45 +64,83 @@ inline void TransposeBlock(const PixelWord *from, std::size_t height, PixelWord 
 
 } // namespace word_blocks
 
-// Decodes the stored words at `p` (little-endian) into `out` in memory order,
-// eight at a time, while the next eight are literals only or four runs of two
-// pixels in the writer's form (0xC0000000, then the value), and after those
-// the literals before the next control word (top byte 0xC0) that a group
-// shows. The words must start a run or be a literal; at most `count` words,
-// which `out` must have room for, are decoded. Both kinds of group give a
-// pixel a word, so the count returned is of words and of pixels alike; 0
-// without vector instructions.
+#ifdef KWY_SSE2
+
+namespace word_blocks {
+
+// Eight stored words in two registers, as DecodeWordGroups takes them.
+class Sse2Group {
+public:
+  explicit Sse2Group(const unsigned char *p) : a_(Load(p)), b_(Load(p + 16)) {}
+
+  // The words before the first control word (top byte 0xC0), all eight when
+  // there is none.
+  unsigned literals() const {
+    const __m128i tops = _mm_packs_epi32(_mm_srli_epi32(a_, 24), _mm_srli_epi32(b_, 24));
+    const auto controls = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(tops, _mm_set1_epi16(0xC0))));
+    return unsigned(std::countr_zero(controls | 0x10000u)) / 2;
+  }
+  // Whether the words are four runs of two pixels as the writer stores them:
+  // 0xC0000000, then the value.
+  bool runsOfTwo() const {
+    const __m128i controls = _mm_castps_si128(
+        _mm_shuffle_ps(_mm_castsi128_ps(a_), _mm_castsi128_ps(b_), _MM_SHUFFLE(2, 0, 2, 0)));
+    return _mm_movemask_epi8(_mm_cmpeq_epi32(controls, _mm_set1_epi32(int(RunControl)))) == 0xFFFF;
+  }
+  void storeLiterals(PixelWord *out) const {
+    Store(out, SwapLanes(a_));
+    Store(out + 4, SwapLanes(b_));
+  }
+  void storeRunsOfTwo(PixelWord *out) const {
+    const __m128i values = SwapLanes(_mm_castps_si128(
+        _mm_shuffle_ps(_mm_castsi128_ps(a_), _mm_castsi128_ps(b_), _MM_SHUFFLE(3, 1, 3, 1))));
+    Store(out, _mm_unpacklo_epi32(values, values));
+    Store(out + 4, _mm_unpackhi_epi32(values, values));
+  }
+
+private:
+  __m128i a_, b_;
+};
+
+} // namespace word_blocks
+
+#endif
+
+// Decodes the stored words at `p` into `out` in memory order, eight at a time
+// while they are literals only or four runs of two pixels in the writer's
+// form, and then the literals before the next control word that a group of
+// eight shows. The words must start a run or be a literal; at most `count`
+// words, which `out` must have room for, are decoded. Both kinds of group
+// give a pixel a word, so the count returned is of words and of pixels alike.
+// `Group` holds eight words in registers (word_blocks::Sse2Group); the
+// processor must have its instructions.
+template <class Group>
 inline std::size_t DecodeWordGroups(const unsigned char *p, std::size_t count, PixelWord *out) {
   std::size_t done = 0;
-#ifdef KWY_SSE2
-  using namespace word_blocks;
-  // x86 is little-endian, as the stored words are.
-  for (; done + 8 <= count; done += 8) {
-    const __m128i a = Load(p + 4 * done), b = Load(p + 4 * done + 16);
-    const unsigned controls = ControlBits(a, b);
-    if (controls == 0) {
-      Store(out + done, SwapLanes(a));
-      Store(out + done + 4, SwapLanes(b));
-      continue;
+  while (done + 8 <= count) {
+    // Each kind in a loop of its own, which goes on while the words do.
+    for (; done + 8 <= count; done += 8) {
+      const Group group(p + 4 * done);
+      if (group.literals() < 8)
+        break;
+      group.storeLiterals(out + done);
     }
-    const __m128 af = _mm_castsi128_ps(a), bf = _mm_castsi128_ps(b);
-    const __m128i runs = _mm_castps_si128(_mm_shuffle_ps(af, bf, _MM_SHUFFLE(2, 0, 2, 0)));
-    if (_mm_movemask_epi8(_mm_cmpeq_epi32(runs, _mm_set1_epi32(int(RunControl)))) == 0xFFFF) {
-      const __m128i values =
-          SwapLanes(_mm_castps_si128(_mm_shuffle_ps(af, bf, _MM_SHUFFLE(3, 1, 3, 1))));
-      Store(out + done, _mm_unpacklo_epi32(values, values));
-      Store(out + done + 4, _mm_unpackhi_epi32(values, values));
-      continue;
+    for (; done + 8 <= count; done += 8) {
+      const Group group(p + 4 * done);
+      if (!group.runsOfTwo())
+        break;
+      group.storeRunsOfTwo(out + done);
     }
-    // Literals up to the control word; the words stored after them are
-    // overwritten by what follows.
-    Store(out + done, SwapLanes(a));
-    Store(out + done + 4, SwapLanes(b));
-    return done + std::size_t(std::countr_zero(controls)) / 2;
+    if (done + 8 > count)
+      break;
+    // Neither runs of two nor, unless literals follow the runs, literals.
+    const Group group(p + 4 * done);
+    if (const unsigned literals = group.literals(); literals < 8) {
+      // The words stored after the literals are overwritten by what follows.
+      group.storeLiterals(out + done);
+      return done + literals;
+    }
   }
-#else
-  (void)p, (void)count, (void)out;
-#endif
   return done;
 }
 
