@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -64,7 +63,7 @@ std::optional<Decoded> ReadWordByWord(const Words &words, std::size_t n, RunRead
 std::optional<Decoded> Decode(const Words &words, std::size_t bytes, std::size_t n,
                               RunReading reading, VectorUnit unit) {
   std::vector<unsigned char> stored(bytes);
-  std::memcpy(stored.data(), words.data(), bytes);
+  std::copy_n(reinterpret_cast<const unsigned char *>(words.data()), bytes, stored.begin());
   const unsigned char *at = stored.data();
   Decoded d;
   d.pixels.resize(n);
