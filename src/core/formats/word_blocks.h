@@ -208,33 +208,34 @@ inline std::size_t RunLength(const PixelWord *words, std::size_t count) {
 
 // Places `width` columns of `height` words each, one after another at
 // `columns`, as `height` rows of `width` words at `rows`, each `stride` words
-// after the one before: a transposition. It goes tile by tile, so that every
-// cache line read or written is used whole while it is at hand; a column
-// walk would fetch a line for every word, the columns lying a power of two
-// apart.
+// after the one before: a transposition. It goes by stripes of sixteen rows
+// and, across a stripe, four columns at a time, so that every cache line is
+// used whole while it is at hand: the four lines of the columns are read up
+// and the lines of the rows filled before the next columns come. A walk down
+// the columns would fetch a line a word, and the columns, a power of two
+// apart, compete for the same few places in the cache.
 inline void ColumnsToRows(const PixelWord *columns, std::size_t width, std::size_t height,
                           PixelWord *rows, std::size_t stride) {
-  constexpr std::size_t Tile = 16;
-  for (std::size_t x0 = 0; x0 < width; x0 += Tile)
-    for (std::size_t y0 = 0; y0 < height; y0 += Tile) {
-      const std::size_t x1 = std::min(x0 + Tile, width), y1 = std::min(y0 + Tile, height);
-      std::size_t y = y0;
+  constexpr std::size_t Stripe = 16;
+  for (std::size_t y0 = 0; y0 < height; y0 += Stripe) {
+    const std::size_t y1 = std::min(y0 + Stripe, height);
+    std::size_t x = 0;
 #ifdef KWY_SSE2
-      // Whole blocks of four by four; the last rows and columns word by word.
-      for (; y + 4 <= y1; y += 4) {
-        std::size_t x = x0;
-        for (; x + 4 <= x1; x += 4)
-          word_blocks::TransposeBlock(columns + x * height + y, height, rows + y * stride + x,
-                                      stride);
-        for (; x < x1; ++x)
-          for (std::size_t k = y; k < y + 4; ++k)
-            rows[k * stride + x] = columns[x * height + k];
-      }
-#endif
-      for (; y < y1; ++y)
-        for (std::size_t x = x0; x < x1; ++x)
-          rows[y * stride + x] = columns[x * height + y];
+    // Blocks of four by four; the rows after the last whole block word by word.
+    const std::size_t blocksEnd = y0 + (y1 - y0) / 4 * 4;
+    for (; x + 4 <= width; x += 4) {
+      for (std::size_t y = y0; y < blocksEnd; y += 4)
+        word_blocks::TransposeBlock(columns + x * height + y, height, rows + y * stride + x,
+                                    stride);
+      for (std::size_t y = blocksEnd; y < y1; ++y)
+        for (std::size_t k = x; k < x + 4; ++k)
+          rows[y * stride + k] = columns[k * height + y];
     }
+#endif
+    for (; x < width; ++x)
+      for (std::size_t y = y0; y < y1; ++y)
+        rows[y * stride + x] = columns[x * height + y];
+  }
 }
 
 } // namespace kwy
