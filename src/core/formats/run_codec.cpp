@@ -78,7 +78,8 @@ std::size_t EncodeRuns(const PixelWord *sequence, std::size_t n, std::uint32_t *
 // leaving `at` after them; false when the words end first. Clears
 // `writerForm` unless the words are
 // what EncodeRuns makes of the pixels they decode to: literals only where a
-// pixel differs from the next, runs as long as they go (up to the longest),
+// pixel differs from the next, runs as long as they go up to the longest the
+// writer makes (a count of 255 reads as one pixel longer),
 // Transparent runs by their own control word, no word the writer would store
 // otherwise, no bits in a control word beyond count and transparency.
 bool ScanRuns(const unsigned char *&at, const unsigned char *end, RunReading reading, std::size_t n,
@@ -122,7 +123,7 @@ bool ScanRuns(const unsigned char *&at, const unsigned char *end, RunReading rea
     }
     const std::size_t pixels = repeats * k;
     asWritten = asWritten && (word & ~(0xFFu | RunTransparentBit)) == RunControl &&
-                pixels <= left && !(nextDiffers && value == last);
+                repeats <= MaxRunLength && pixels <= left && !(nextDiffers && value == last);
     left -= std::min(pixels, left);
     last = value;
     nextDiffers = repeats < MaxRunLength;
