@@ -1,6 +1,7 @@
 #include "core/platform/file_replace.h"
 
 #include "core/io/save_steps.h"
+#include "core/platform/file_facts.h"
 #include "core/platform/system_error.h"
 
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <array>
 
 #ifdef Q_OS_WIN
 #include <io.h>
@@ -24,11 +26,13 @@ namespace kwy {
 
 namespace {
 
-// Temporary names tried beside the designed one before the save gives up.
-constexpr int TemporaryNameTries = 100;
 // Links followed from a path to its file; more are taken for a loop (the
 // systems' own limit is about as many).
 constexpr int MaxLinkHops = 40;
+
+// Who may read and write a file a save makes new (where the system has
+// modes): as the process makes new files, or only its user.
+enum class NewFileAccess { Shared, Private };
 
 #ifdef Q_OS_WIN
 
@@ -87,8 +91,9 @@ bool IsReadOnly(const Target &target) {
 
 // Creates `name` (never opening one that exists), writes and flushes `data`.
 // None on success; otherwise the problem, with nothing left under the name
-// that this call made.
-FileProblem WriteNew(const QString &name, const Target &, QByteArrayView data, bool &taken) {
+// that this call made. A new file gets the folder's security either way.
+FileProblem WriteNew(const QString &name, const Target &, NewFileAccess, QByteArrayView data,
+                     bool &taken) {
   QFile file(name);
   taken = false;
   if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
@@ -128,6 +133,73 @@ FileProblem MoveOver(const QString &from, const Target &target) {
 
 // Write-through moves are on the disk when they return.
 void SyncFolder(const QString &) {}
+
+// What stands at `path` itself, a link not followed.
+Target Entry(const QString &path) {
+  Target target{path};
+  const DWORD attributes = GetFileAttributesW(Native(path).c_str());
+  target.exists = attributes != INVALID_FILE_ATTRIBUTES;
+  target.attributes = target.exists ? attributes : 0;
+  return target;
+}
+
+class Handle {
+public:
+  explicit Handle(HANDLE h) : h_(h) {}
+  ~Handle() {
+    if (h_ != INVALID_HANDLE_VALUE)
+      CloseHandle(h_);
+  }
+  Handle(const Handle &) = delete;
+  Handle &operator=(const Handle &) = delete;
+  HANDLE get() const { return h_; }
+  bool valid() const { return h_ != INVALID_HANDLE_VALUE; }
+
+private:
+  HANDLE h_;
+};
+
+// A disk file itself, not a reparse point or a device.
+bool IsDiskFile(HANDLE file) {
+  BY_HANDLE_FILE_INFORMATION info{};
+  return GetFileType(file) == FILE_TYPE_DISK && GetFileInformationByHandle(file, &info) &&
+         !(info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT));
+}
+
+FileProblem CopyContent(const QString &from, const QString &to) {
+  const Handle source(CreateFileW(Native(from).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                  OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+  if (!source.valid())
+    return LastFileProblem();
+  const Handle target(CreateFileW(Native(to).c_str(), GENERIC_WRITE,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+  if (!target.valid())
+    return LastFileProblem();
+  if (!IsDiskFile(source.get()) || !IsDiskFile(target.get()))
+    return FileProblem::NotRegularFile;
+  if (!SetEndOfFile(target.get()))
+    return LastFileProblem();
+  std::array<char, 1 << 16> buffer;
+  for (;;) {
+    DWORD got = 0;
+    if (!ReadFile(source.get(), buffer.data(), DWORD(buffer.size()), &got, nullptr))
+      return LastFileProblem();
+    if (got == 0)
+      break;
+    DWORD put = 0;
+    if (!WriteFile(target.get(), buffer.data(), got, &put, nullptr) || put != got)
+      return LastFileProblem();
+  }
+  return FlushFileBuffers(target.get()) ? FileProblem::None : LastFileProblem();
+}
+
+FileProblem RemoveEntry(const QString &path) {
+  if (DeleteFileW(Native(path).c_str()))
+    return FileProblem::None;
+  const FileProblem problem = LastFileProblem();
+  return problem == FileProblem::NoSuchFile ? FileProblem::None : problem;
+}
 
 #else
 
@@ -227,11 +299,12 @@ FileProblem Unmade(const QByteArray &name, FileProblem problem) {
 // link either), writes `data` with the target's identity and syncs it. None
 // on success; otherwise the problem, with nothing left under the name that
 // this call made. `taken` tells a name that was already in use.
-FileProblem WriteNew(const QString &name, const Target &target, QByteArrayView data, bool &taken) {
+FileProblem WriteNew(const QString &name, const Target &target, NewFileAccess access,
+                     QByteArrayView data, bool &taken) {
   const QByteArray encoded = Encoded(name);
   // A new document gets the mode the process gives new files; a replaced
   // one is private until it has the old mode.
-  const mode_t mode = target.exists ? S_IRUSR | S_IWUSR : 0666;
+  const mode_t mode = target.exists || access == NewFileAccess::Private ? S_IRUSR | S_IWUSR : 0666;
   const int fd = ::open(encoded.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
   taken = fd < 0 && errno == EEXIST;
   if (fd < 0)
@@ -265,6 +338,74 @@ FileProblem MoveOver(const QString &from, const Target &target) {
   return FileProblem::None;
 }
 
+// What stands at `path` itself, a link not followed.
+Target Entry(const QString &path) { return Target{path}; }
+
+class Descriptor {
+public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0)
+      ::close(fd_);
+  }
+  Descriptor(const Descriptor &) = delete;
+  Descriptor &operator=(const Descriptor &) = delete;
+  int get() const { return fd_; }
+  bool valid() const { return fd_ >= 0; }
+
+private:
+  int fd_;
+};
+
+// Opens a regular file itself: a link at the path fails to open (O_NOFOLLOW),
+// and anything but a regular file opens without waiting and is refused.
+int OpenRegular(const QString &path, int flags, FileProblem &problem) {
+  const int fd =
+      ::open(Encoded(path).constData(), flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    problem = errno == ELOOP ? FileProblem::NotRegularFile : LastFileProblem();
+    return -1;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    problem = S_ISDIR(st.st_mode) ? FileProblem::IsFolder : FileProblem::NotRegularFile;
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+FileProblem CopyContent(const QString &from, const QString &to) {
+  FileProblem problem = FileProblem::None;
+  const Descriptor source(OpenRegular(from, O_RDONLY, problem));
+  if (!source.valid())
+    return problem;
+  const Descriptor target(OpenRegular(to, O_WRONLY, problem));
+  if (!target.valid())
+    return problem;
+  if (::ftruncate(target.get(), 0) != 0)
+    return LastFileProblem();
+  std::array<char, 1 << 16> buffer;
+  for (;;) {
+    const ssize_t got = ::read(source.get(), buffer.data(), buffer.size());
+    if (got < 0 && errno == EINTR)
+      continue;
+    if (got < 0)
+      return LastFileProblem();
+    if (got == 0)
+      break;
+    if (!WriteAll(target.get(), QByteArrayView(buffer.data(), got)))
+      return LastFileProblem();
+  }
+  return Sync(target.get()) ? FileProblem::None : LastFileProblem();
+}
+
+FileProblem RemoveEntry(const QString &path) {
+  if (::unlink(Encoded(path).constData()) == 0 || errno == ENOENT)
+    return FileProblem::None;
+  return LastFileProblem();
+}
+
 #endif
 
 FileProblem Judge(const Target &target, ReadOnlyFiles readOnly) {
@@ -273,6 +414,34 @@ FileProblem Judge(const Target &target, ReadOnlyFiles readOnly) {
   if (readOnly == ReadOnlyFiles::Refuse && IsReadOnly(target))
     return FileProblem::ReadOnly;
   return FileProblem::None;
+}
+
+// Writes `data` into a file this call creates under `designed`, or the first
+// free other name beside it; `made` is the name. None, or why no file was
+// made (under the designed name).
+FileProblem WriteUnderFreeName(const QString &designed, const Target &target, NewFileAccess access,
+                               QByteArrayView data, QString &made) {
+  made = designed;
+  for (int n = 1;; ++n) {
+    bool taken = false;
+    const FileProblem problem = WriteNew(made, target, access, data, taken);
+    if (problem == FileProblem::None)
+      return problem;
+    if (!taken || n == TemporaryNameTries) {
+      made.clear();
+      return problem;
+    }
+    made = OtherTemporaryName(designed, n);
+  }
+}
+
+// A file with other names keeps them only when its content is written into
+// it; a read-only one, which that would have to make writable, is replaced
+// as a new file.
+ReplaceBy HowToReplace(const Target &target) {
+  return target.exists && HardLinkCount(target.path) > 1 && !IsReadOnly(target)
+             ? ReplaceBy::CopyIntoPlace
+             : ReplaceBy::Rename;
 }
 
 } // namespace
@@ -292,19 +461,13 @@ StagedFile StageReplacement(const QString &path, TemporaryName temporaryName, QB
     staged.result = {ReplaceOutcome::Refused, problem, path};
     return staged;
   }
+  staged.by = HowToReplace(target);
   const QString designed = temporaryName(target.path);
-  staged.temporary = designed;
-  for (int n = 1;; ++n) {
-    bool taken = false;
-    const FileProblem problem = WriteNew(staged.temporary, target, data, taken);
-    if (problem == FileProblem::None)
-      break;
-    if (!taken || n == TemporaryNameTries) {
-      staged.result = {ReplaceOutcome::TemporaryFailed, problem, designed};
-      staged.temporary.clear();
-      return staged;
-    }
-    staged.temporary = OtherTemporaryName(designed, n);
+  if (const FileProblem problem =
+          WriteUnderFreeName(designed, target, NewFileAccess::Shared, data, staged.temporary);
+      problem != FileProblem::None) {
+    staged.result = {ReplaceOutcome::TemporaryFailed, problem, designed};
+    return staged;
   }
   PassSaveStep();
   return staged;
@@ -312,9 +475,37 @@ StagedFile StageReplacement(const QString &path, TemporaryName temporaryName, QB
 
 void FlushFolder(const QString &path) { SyncFolder(path); }
 
+FileProblem MoveIntoPlace(const QString &temporary, const QString &target) {
+  return MoveOver(temporary, Entry(target));
+}
+
+FileProblem CopyIntoPlace(const QString &temporary, const QString &target) {
+  return CopyContent(temporary, target);
+}
+
+FileProblem RemoveFile(const QString &path) { return RemoveEntry(path); }
+
+NewFile WritePrivateFile(const QString &designed, QByteArrayView data) {
+  NewFile file;
+  file.problem =
+      WriteUnderFreeName(designed, Target{designed}, NewFileAccess::Private, data, file.path);
+  return file;
+}
+
 ReplaceResult CommitReplacement(const StagedFile &staged, FolderFlush flush) {
   if (staged.result.outcome != ReplaceOutcome::Replaced)
     return staged.result;
+  if (staged.by == ReplaceBy::CopyIntoPlace) {
+    // The file is flushed with its new content before the temporary file,
+    // the only other copy of it, goes.
+    if (const FileProblem problem = CopyContent(staged.temporary, staged.target);
+        problem != FileProblem::None)
+      return {ReplaceOutcome::ReplaceFailed, problem, staged.path};
+    PassSaveStep();
+    RemoveEntry(staged.temporary);
+    PassSaveStep();
+    return {};
+  }
   // Looked at again: on Windows, how the file is replaced depends on it.
   if (const FileProblem problem = MoveOver(staged.temporary, Resolve(staged.target));
       problem != FileProblem::None)
