@@ -4,6 +4,7 @@
 // no flush); the test then opens what the disk holds, for every N until a save
 // runs to its end.
 #include "core/formats/document_file.h"
+#include "core/formats/journal_file.h"
 #include "core/formats/zoom_file.h"
 #include "core/io/save_steps.h"
 #include "support/game_fixture.h"
@@ -190,6 +191,22 @@ protected:
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
+  // Opens the document in a child that ends itself at step `step` of
+  // completing a save cut short; the child's exit status.
+  int OpenInChild(int step) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+      StepsLeft = step;
+      SetSaveStepHook(EndAtStep);
+      TDocument doc;
+      doc.FileName = documentPath();
+      ::_exit(LoadDocument(doc).ok ? SavedStatus : FailedStatus);
+    }
+    int status = 0;
+    EXPECT_EQ(::waitpid(child, &status, 0), child);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
   QTemporaryDir dir;
   Folder saved;
   std::unique_ptr<TDocument> old;
@@ -227,6 +244,39 @@ TEST_P(SaveCrash, EveryStepReopensAsTheOldOrTheNewDocument) {
   // Nothing of the save is left beside the document.
   for (const QString &name : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
     EXPECT_FALSE(name.startsWith(u'~')) << qPrintable(name);
+}
+
+TEST_P(SaveCrash, CompletionCutShortIsCompletedByTheNextOpen) {
+  // The save ends right after its journal is written; then the open that
+  // completes it ends at each of its own steps, and the open after that
+  // still finds the new document.
+  SCOPED_TRACE(GetParam().name);
+  auto expected = Load(documentPath());
+  GetParam().edit(*expected);
+  const QString journal = JournalPath(documentPath());
+  int journalStep = 1;
+  for (;; ++journalStep) {
+    Restore(dir.path(), saved);
+    ASSERT_EQ(SaveInChild(journalStep), KilledStatus);
+    if (QFileInfo::exists(journal))
+      break;
+  }
+  const Folder interrupted = Snapshot(dir.path());
+  int steps = 0;
+  for (int step = 1;; ++step) {
+    SCOPED_TRACE(step);
+    Restore(dir.path(), interrupted);
+    const int status = OpenInChild(step);
+    ASSERT_TRUE(status == KilledStatus || status == SavedStatus) << status;
+    ExpectSameDocument(*expected, *Load(documentPath()));
+    EXPECT_FALSE(QFileInfo::exists(journal));
+    if (status == SavedStatus) {
+      steps = step - 1;
+      break;
+    }
+  }
+  // What the save had left: every step after its journal.
+  EXPECT_EQ(steps, GetParam().steps - journalStep);
 }
 
 INSTANTIATE_TEST_SUITE_P(Edits, SaveCrash, ::testing::ValuesIn(Cases),
