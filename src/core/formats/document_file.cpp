@@ -445,6 +445,12 @@ FileOutcome SaveDocument(TDocument &doc, ReadOnlyFiles readOnly) {
   // keeps the journal's removal without the steps before it, and a crash
   // that loses steps keeps the journal that redoes them. (A file whose link
   // leads into another folder is flushed at once all the same.)
+  // Temporary files that links put into other folders are made durable
+  // before the journal that names them.
+  QStringList temporaries{staged.temporary};
+  for (const StagedZoomFile &file : zoom.staged)
+    temporaries << file.file.temporary;
+  FlushOtherFolders(doc.FileName, temporaries);
   const NewFile journal = WriteJournal(doc.FileName, JournalOf(doc.FileName, staged, zoom));
   if (journal.problem != FileProblem::None) {
     DiscardAll(staged, zoom);

@@ -9,7 +9,6 @@
 #include "core/platform/regular_file.h"
 
 #include <QFileInfo>
-#include <QSet>
 
 namespace kwy {
 
@@ -47,18 +46,6 @@ FileProblem Complete(const std::vector<JournalTask> &tasks) {
   return FileProblem::None;
 }
 
-// Flushes, each once, the folders other than the document's that the tasks
-// changed (those that links led to): the journal that the document's folder
-// loses after them must not outlast them in a crash.
-void FlushOtherFolders(const QString &documentPath, const std::vector<JournalTask> &tasks) {
-  QSet<QString> folders{PathKey(QFileInfo(documentPath).absolutePath())};
-  for (const JournalTask &task : tasks)
-    if (!folders.contains(PathKey(QFileInfo(task.target).absolutePath()))) {
-      folders.insert(PathKey(QFileInfo(task.target).absolutePath()));
-      FlushFolder(task.target);
-    }
-}
-
 bool Ours(const SaveJournal &journal, const QString &documentPath) {
   return NameKey(journal.document) == NameKey(QFileInfo(documentPath).fileName());
 }
@@ -91,7 +78,12 @@ InterruptedSave FinishInterruptedSave(const QString &documentPath, const FolderF
     result.folderChanged = true;
     FileProblem problem = Complete(*tasks);
     if (problem == FileProblem::None) {
-      FlushOtherFolders(documentPath, *tasks);
+      // The journal that the document's folder loses next must not outlast
+      // what links led into other folders.
+      QStringList targets;
+      for (const JournalTask &task : *tasks)
+        targets << task.target;
+      FlushOtherFolders(documentPath, targets);
       problem = RemoveJournal(path);
     }
     if (problem != FileProblem::None) {

@@ -2,11 +2,13 @@
 
 #include "core/io/save_steps.h"
 #include "core/platform/file_facts.h"
+#include "core/platform/path_compare.h"
 #include "core/platform/system_error.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 #include <array>
@@ -474,6 +476,17 @@ StagedFile StageReplacement(const QString &path, TemporaryName temporaryName, QB
 }
 
 void FlushFolder(const QString &path) { SyncFolder(path); }
+
+void FlushOtherFolders(const QString &home, const QStringList &paths) {
+  QSet<QString> folders{PathKey(QFileInfo(home).absolutePath())};
+  for (const QString &path : paths) {
+    const QString folder = PathKey(QFileInfo(path).absolutePath());
+    if (!folders.contains(folder)) {
+      folders.insert(folder);
+      SyncFolder(path);
+    }
+  }
+}
 
 FileProblem MoveIntoPlace(const QString &temporary, const QString &target) {
   return MoveOver(temporary, Entry(target));

@@ -4,6 +4,7 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 
 namespace kwy {
 
@@ -21,6 +22,10 @@ enum class FolderFlush { Now, Deferred };
 // Makes the names replaced in the folder holding `path` durable. Where a
 // replacement is durable by itself (Windows), nothing is left to do.
 void FlushFolder(const QString &path);
+// FlushFolder for each folder that holds one of `paths`, once, but for the
+// one that holds `home`: the folders that links led a group of replacements
+// to, away from the folder the group is flushed in.
+void FlushOtherFolders(const QString &home, const QStringList &paths);
 
 enum class ReplaceOutcome {
   Replaced,
