@@ -273,6 +273,18 @@ SaveJournal JournalOf(const QString &documentPath, const StagedFile &document,
   return journal;
 }
 
+// Writes the journal once every file is staged. Its flush of the folder
+// makes the temporary files' names there durable with it; those that links
+// put into other folders are made durable before.
+NewFile WriteSaveJournal(const QString &documentPath, const StagedFile &document,
+                         const ZoomSave &zoom) {
+  QStringList temporaries{document.temporary};
+  for (const StagedZoomFile &file : zoom.staged)
+    temporaries << file.file.temporary;
+  FlushOtherFolders(documentPath, temporaries);
+  return WriteJournal(documentPath, JournalOf(documentPath, document, zoom));
+}
+
 void DiscardAll(const StagedFile &document, const ZoomSave &zoom) {
   DiscardStaged(document);
   for (const StagedZoomFile &file : zoom.staged)
@@ -439,19 +451,12 @@ FileOutcome SaveDocument(TDocument &doc, ReadOnlyFiles readOnly) {
   }
   PlanZoomRemovals(doc, folder, LayerZoom2, zoom);
   PlanZoomRemovals(doc, folder, LayerZoom4, zoom);
-  // The journal's flush of the folder makes the temporary files' names
-  // durable with it. What follows needs no other flush: the file systems keep
-  // the renames and deletions of one folder in their order, so no crash
+  // What follows the journal needs no flush of the folder: the file systems
+  // keep the renames and deletions of one folder in their order, so no crash
   // keeps the journal's removal without the steps before it, and a crash
   // that loses steps keeps the journal that redoes them. (A file whose link
   // leads into another folder is flushed at once all the same.)
-  // Temporary files that links put into other folders are made durable
-  // before the journal that names them.
-  QStringList temporaries{staged.temporary};
-  for (const StagedZoomFile &file : zoom.staged)
-    temporaries << file.file.temporary;
-  FlushOtherFolders(doc.FileName, temporaries);
-  const NewFile journal = WriteJournal(doc.FileName, JournalOf(doc.FileName, staged, zoom));
+  const NewFile journal = WriteSaveJournal(doc.FileName, staged, zoom);
   if (journal.problem != FileProblem::None) {
     DiscardAll(staged, zoom);
     return failed({JournalPath(doc.FileName)}, journal.problem);
