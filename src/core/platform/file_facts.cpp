@@ -1,8 +1,8 @@
 #include "core/platform/file_facts.h"
 
-#ifdef Q_OS_WIN
-#include <QDir>
+#include "core/platform/native_file.h"
 
+#ifdef Q_OS_WIN
 #include <windows.h>
 #else
 #include <QFile>
@@ -17,9 +17,7 @@ namespace kwy {
 
 namespace {
 
-std::wstring Native(const QString &path) { return QDir::toNativeSeparators(path).toStdWString(); }
-
-DWORD Attributes(const QString &path) { return GetFileAttributesW(Native(path).c_str()); }
+DWORD Attributes(const QString &path) { return GetFileAttributesW(NativePath(path).c_str()); }
 
 } // namespace
 
@@ -36,15 +34,12 @@ bool IsOwnLink(const QString &path) {
 }
 
 int HardLinkCount(const QString &path) {
-  const HANDLE file = CreateFileW(
-      Native(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-  if (file == INVALID_HANDLE_VALUE)
-    return 0;
+  const NativeFile file(CreateFileW(
+      NativePath(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
   BY_HANDLE_FILE_INFORMATION info{};
-  const bool known = GetFileInformationByHandle(file, &info) != 0;
-  CloseHandle(file);
-  return known ? int(info.nNumberOfLinks) : 0;
+  return file.valid() && GetFileInformationByHandle(file.get(), &info) ? int(info.nNumberOfLinks)
+                                                                       : 0;
 }
 
 #else

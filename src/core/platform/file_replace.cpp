@@ -2,6 +2,7 @@
 
 #include "core/io/save_steps.h"
 #include "core/platform/file_facts.h"
+#include "core/platform/native_file.h"
 #include "core/platform/path_compare.h"
 #include "core/platform/system_error.h"
 
@@ -38,8 +39,6 @@ enum class NewFileAccess { Shared, Private };
 
 #ifdef Q_OS_WIN
 
-std::wstring Native(const QString &path) { return QDir::toNativeSeparators(path).toStdWString(); }
-
 // Whether anything, a dangling link too, stands at `path`.
 bool Taken(const QString &path) {
   const QFileInfo info(path);
@@ -61,7 +60,7 @@ Target Resolve(const QString &path) {
     target.path = info.symLinkTarget();
     info = QFileInfo(target.path);
   }
-  const DWORD attributes = GetFileAttributesW(Native(target.path).c_str());
+  const DWORD attributes = GetFileAttributesW(NativePath(target.path).c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) {
     // Missing, or a folder on the way is: making the file will tell.
     const FileProblem problem = LastFileProblem();
@@ -76,7 +75,7 @@ Target Resolve(const QString &path) {
     return target;
   }
   // A device name (NUL, COM1, a pipe) opens as something other than a disk file.
-  const HANDLE file = CreateFileW(Native(target.path).c_str(), 0,
+  const HANDLE file = CreateFileW(NativePath(target.path).c_str(), 0,
                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                   OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (file != INVALID_HANDLE_VALUE) {
@@ -117,8 +116,8 @@ FileProblem WriteNew(const QString &name, const Target &, NewFileAccess, QByteAr
 // read-only file is made writable for it and read-only again after.
 // None, or why the move failed.
 FileProblem MoveOver(const QString &from, const Target &target) {
-  const std::wstring source = Native(from);
-  const std::wstring destination = Native(target.path);
+  const std::wstring source = NativePath(from);
+  const std::wstring destination = NativePath(target.path);
   if (!target.exists)
     return MoveFileExW(source.c_str(), destination.c_str(), MOVEFILE_WRITE_THROUGH)
                ? FileProblem::None
@@ -139,27 +138,11 @@ void SyncFolder(const QString &) {}
 // What stands at `path` itself, a link not followed.
 Target Entry(const QString &path) {
   Target target{path};
-  const DWORD attributes = GetFileAttributesW(Native(path).c_str());
+  const DWORD attributes = GetFileAttributesW(NativePath(path).c_str());
   target.exists = attributes != INVALID_FILE_ATTRIBUTES;
   target.attributes = target.exists ? attributes : 0;
   return target;
 }
-
-class Handle {
-public:
-  explicit Handle(HANDLE h) : h_(h) {}
-  ~Handle() {
-    if (h_ != INVALID_HANDLE_VALUE)
-      CloseHandle(h_);
-  }
-  Handle(const Handle &) = delete;
-  Handle &operator=(const Handle &) = delete;
-  HANDLE get() const { return h_; }
-  bool valid() const { return h_ != INVALID_HANDLE_VALUE; }
-
-private:
-  HANDLE h_;
-};
 
 // A disk file itself, not a reparse point or a device.
 bool IsDiskFile(HANDLE file) {
@@ -169,13 +152,14 @@ bool IsDiskFile(HANDLE file) {
 }
 
 FileProblem CopyContent(const QString &from, const QString &to) {
-  const Handle source(CreateFileW(Native(from).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                  OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+  const NativeFile source(CreateFileW(NativePath(from).c_str(), GENERIC_READ, FILE_SHARE_READ,
+                                      nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT,
+                                      nullptr));
   if (!source.valid())
     return LastFileProblem();
-  const Handle target(CreateFileW(Native(to).c_str(), GENERIC_WRITE,
-                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                  OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+  const NativeFile target(CreateFileW(
+      NativePath(to).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+      nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
   if (!target.valid())
     return LastFileProblem();
   if (!IsDiskFile(source.get()) || !IsDiskFile(target.get()))
@@ -197,7 +181,7 @@ FileProblem CopyContent(const QString &from, const QString &to) {
 }
 
 FileProblem RemoveEntry(const QString &path) {
-  if (DeleteFileW(Native(path).c_str()))
+  if (DeleteFileW(NativePath(path).c_str()))
     return FileProblem::None;
   const FileProblem problem = LastFileProblem();
   return problem == FileProblem::NoSuchFile ? FileProblem::None : problem;
@@ -343,22 +327,6 @@ FileProblem MoveOver(const QString &from, const Target &target) {
 // What stands at `path` itself, a link not followed.
 Target Entry(const QString &path) { return Target{path}; }
 
-class Descriptor {
-public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0)
-      ::close(fd_);
-  }
-  Descriptor(const Descriptor &) = delete;
-  Descriptor &operator=(const Descriptor &) = delete;
-  int get() const { return fd_; }
-  bool valid() const { return fd_ >= 0; }
-
-private:
-  int fd_;
-};
-
 // Opens a regular file itself: a link at the path fails to open (O_NOFOLLOW),
 // and anything but a regular file opens without waiting and is refused.
 int OpenRegular(const QString &path, int flags, FileProblem &problem) {
@@ -379,10 +347,10 @@ int OpenRegular(const QString &path, int flags, FileProblem &problem) {
 
 FileProblem CopyContent(const QString &from, const QString &to) {
   FileProblem problem = FileProblem::None;
-  const Descriptor source(OpenRegular(from, O_RDONLY, problem));
+  const NativeFile source(OpenRegular(from, O_RDONLY, problem));
   if (!source.valid())
     return problem;
-  const Descriptor target(OpenRegular(to, O_WRONLY, problem));
+  const NativeFile target(OpenRegular(to, O_WRONLY, problem));
   if (!target.valid())
     return problem;
   if (::ftruncate(target.get(), 0) != 0)

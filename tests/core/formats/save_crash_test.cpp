@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <map>
 
 #ifndef Q_OS_WIN
@@ -175,36 +176,35 @@ protected:
 
   QString documentPath() const { return dir.filePath("set1.kwy"); }
 
-  // Runs the save in a child that ends itself at step `step`; the child's
-  // exit status.
-  int SaveInChild(int step) {
-    auto doc = Load(documentPath());
-    GetParam().edit(*doc);
+  // Runs `work` (true when it succeeded) in a child that ends itself at
+  // step `step` of it; the child's exit status.
+  static int RunInChild(int step, const std::function<bool()> &work) {
     const pid_t child = ::fork();
     if (child == 0) {
       StepsLeft = step;
       SetSaveStepHook(EndAtStep);
-      ::_exit(SaveDocument(*doc).ok ? SavedStatus : FailedStatus);
+      ::_exit(work() ? SavedStatus : FailedStatus);
     }
     int status = 0;
     EXPECT_EQ(::waitpid(child, &status, 0), child);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
-  // Opens the document in a child that ends itself at step `step` of
-  // completing a save cut short; the child's exit status.
+  // The edit's save, ended at `step`.
+  int SaveInChild(int step) {
+    auto doc = Load(documentPath());
+    GetParam().edit(*doc);
+    return RunInChild(step, [&] { return SaveDocument(*doc).ok; });
+  }
+
+  // An open of the document, ended at step `step` of completing a save cut
+  // short.
   int OpenInChild(int step) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-      StepsLeft = step;
-      SetSaveStepHook(EndAtStep);
+    return RunInChild(step, [&] {
       TDocument doc;
       doc.FileName = documentPath();
-      ::_exit(LoadDocument(doc).ok ? SavedStatus : FailedStatus);
-    }
-    int status = 0;
-    EXPECT_EQ(::waitpid(child, &status, 0), child);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+      return LoadDocument(doc).ok;
+    });
   }
 
   QTemporaryDir dir;
