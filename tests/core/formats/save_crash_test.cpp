@@ -44,6 +44,20 @@ void EndAtStep() {
     ::_exit(KilledStatus);
 }
 
+// Runs `work` (true when it succeeded) in a child that ends itself at step
+// `step` of it; the child's exit status.
+int RunInChild(int step, const std::function<bool()> &work) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    StepsLeft = step;
+    SetSaveStepHook(EndAtStep);
+    ::_exit(work() ? SavedStatus : FailedStatus);
+  }
+  int status = 0;
+  EXPECT_EQ(::waitpid(child, &status, 0), child);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 // A folder's files by name, and for each further name of a file (a hard
 // link) the first name it has.
 struct Folder {
@@ -176,20 +190,6 @@ protected:
 
   QString documentPath() const { return dir.filePath("set1.kwy"); }
 
-  // Runs `work` (true when it succeeded) in a child that ends itself at
-  // step `step` of it; the child's exit status.
-  static int RunInChild(int step, const std::function<bool()> &work) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-      StepsLeft = step;
-      SetSaveStepHook(EndAtStep);
-      ::_exit(work() ? SavedStatus : FailedStatus);
-    }
-    int status = 0;
-    EXPECT_EQ(::waitpid(child, &status, 0), child);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-
   // The edit's save, ended at `step`.
   int SaveInChild(int step) {
     auto doc = Load(documentPath());
@@ -283,6 +283,45 @@ INSTANTIATE_TEST_SUITE_P(Edits, SaveCrash, ::testing::ValuesIn(Cases),
                          [](const ::testing::TestParamInfo<CrashCase> &p) {
                            return std::string(p.param.id);
                          });
+
+TEST(SaveAsCrash, EveryStepReopensAsTheDocumentReplacedOrTheOneSaved) {
+  // Save As over another document of the folder whose zoom files have the
+  // names the saved one's take: what opens under the name is, at every step,
+  // exactly the document that was there or exactly the one saved.
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString target = dir.filePath("set2.kwy");
+  TDocument replaced;
+  replaced.FileName = target;
+  replaced.Fleets.push_back(std::make_unique<TFleet>());
+  for (const int seed : Seeds)
+    replaced.Fleets[0]->Vehicles.push_back(SampleVehicle(seed + 100, true, true));
+  ASSERT_TRUE(SaveDocument(replaced).ok);
+  TDocument source;
+  source.FileName = dir.filePath("set1.kwy");
+  source.Fleets.push_back(std::make_unique<TFleet>());
+  for (const int seed : {Seeds[0], Seeds[1]})
+    source.Fleets[0]->Vehicles.push_back(SampleVehicle(seed, true, true));
+  ASSERT_TRUE(SaveDocument(source).ok);
+  const Folder saved = Snapshot(dir.path());
+  const auto before = Load(target);
+  const auto wanted = Load(source.FileName);
+  for (int step = 1;; ++step) {
+    SCOPED_TRACE(step);
+    Restore(dir.path(), saved);
+    auto doc = Load(dir.filePath("set1.kwy"));
+    const int status = RunInChild(step, [&] { return SaveDocumentAs(*doc, target).ok; });
+    ASSERT_TRUE(status == KilledStatus || status == SavedStatus) << status;
+    const auto back = Load(target);
+    ExpectSameDocument(
+        back->Fleets[0]->Vehicles.size() == before->Fleets[0]->Vehicles.size() ? *before : *wanted,
+        *back);
+    if (status == SavedStatus) {
+      ExpectSameDocument(*wanted, *back);
+      break;
+    }
+  }
+}
 
 #else
 
