@@ -261,6 +261,10 @@ TEST_P(SaveCrash, CompletionCutShortIsCompletedByTheNextOpen) {
     if (QFileInfo::exists(journal))
       break;
   }
+  // Only its user may read or change it.
+  EXPECT_EQ(QFileInfo(journal).permissions() & (QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                                QFileDevice::ReadOther | QFileDevice::WriteOther),
+            QFileDevice::Permissions());
   const Folder interrupted = Snapshot(dir.path());
   int steps = 0;
   for (int step = 1;; ++step) {
