@@ -199,6 +199,19 @@ struct Target {
   FileProblem problem = FileProblem::None;
 };
 
+// Whether a save may follow the link at `path`. In a folder that everyone
+// may write to and where only owners may remove names (a shared temporary
+// folder), a link that someone else put there could send the save into any
+// file this user may write; it is followed only when it belongs to this user
+// or to the folder's owner, the rule the system itself applies to opens.
+bool MayFollow(const QString &path, const struct stat &link) {
+  struct stat folder {};
+  if (::stat(Encoded(QFileInfo(path).absolutePath()).constData(), &folder) != 0)
+    return false;
+  const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
+  return !shared || link.st_uid == ::geteuid() || link.st_uid == folder.st_uid;
+}
+
 Target Resolve(const QString &path) {
   Target target{path};
   for (int hops = 0;; ++hops) {
@@ -210,6 +223,10 @@ Target Resolve(const QString &path) {
     }
     if (!S_ISLNK(target.st.st_mode))
       break;
+    if (!MayFollow(target.path, target.st)) {
+      target.problem = FileProblem::PermissionDenied;
+      return target;
+    }
     if (hops == MaxLinkHops) {
       target.problem = FileProblem::SystemError; // a loop of links
       return target;

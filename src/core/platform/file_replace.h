@@ -56,7 +56,8 @@ inline constexpr int TemporaryNameTries = 100;
 // the disk before the call returns:
 //
 // - A link is followed to the file it leads to, which is replaced (in its own
-//   folder); the link stays a link.
+//   folder); the link stays a link. In a sticky folder that everyone may
+//   write to, a link of another user (not the folder's owner) is refused.
 // - Only a regular file is replaced (or a missing one made): a folder, a
 //   device, a pipe or a socket is refused, and a read-only file unless
 //   `readOnly` allows it.

@@ -177,6 +177,34 @@ TEST_F(SaveIdentity, LinkedDocumentAndZoomFileAreWrittenThroughTheirLinks) {
             (QStringList{"set1.kwy", "zoom.fz2"}));
 }
 
+TEST_F(SaveIdentity, SomeoneElsesLinkInASharedFolderIsNotFollowed) {
+#ifndef Q_OS_WIN
+  // In a folder where anyone may add names, another user's link at the
+  // document's name leads to a file this user may write: the save refuses
+  // it and the file keeps its content. Making a link of another user takes
+  // the superuser.
+  if (::geteuid() != 0)
+    GTEST_SKIP() << "giving a link another owner takes the superuser";
+  SetMode(dir.path(), 01777);
+  const QString victim = path("victim.kwy");
+  ASSERT_TRUE(fixture::WriteFile(victim, "victim"));
+  ASSERT_TRUE(QFile::remove(doc.FileName));
+  ASSERT_TRUE(QFile::link(victim, doc.FileName));
+  ASSERT_EQ(::lchown(QFile::encodeName(doc.FileName).constData(), 4242, 4242), 0);
+  const FileOutcome outcome = SaveDocument(doc);
+  EXPECT_FALSE(outcome.ok);
+  EXPECT_EQ(outcome.status.problem, FileProblem::PermissionDenied);
+  EXPECT_EQ(ReadWholeFile(victim), "victim");
+  EXPECT_TRUE(QFileInfo(doc.FileName).isSymLink());
+
+  // The same link of this user's own is followed.
+  ASSERT_EQ(::lchown(QFile::encodeName(doc.FileName).constData(), 0, 0), 0);
+  EXPECT_TRUE(SaveDocument(doc).ok);
+  EXPECT_EQ(ReadWholeFile(victim), DocumentBytes(doc));
+  SetMode(dir.path(), 0700);
+#endif
+}
+
 TEST_F(SaveIdentity, HardLinksKeepShowingTheFile) {
 #ifndef Q_OS_WIN
   // The document and its zoom file have second names; after the save every
