@@ -4,8 +4,8 @@
 // normal layer only) and a zoom-heavy one (16 coaches with both zoom layers:
 // the document and 32 zoom files). Saving writes every file, as the first
 // save of a document does. Target: at most 3 times the plain writes. And the
-// flushes a save makes: one for each file written and one for the folder
-// after the last.
+// flushes a save makes: one for each file written (the document, the zoom
+// files and the save's journal) and one for the folder, with the journal.
 
 #include "bench_figures.h"
 #include "bench_files.h"
@@ -137,8 +137,12 @@ int rename(const char *from, const char *to) noexcept {
 
 namespace {
 
+// Files a save writes besides those it renames into place: its journal,
+// which it removes once the renames are done.
+constexpr int JournalFiles = 1;
+
 // One save of the zoomed document with every file written: its flushes over
-// the files it replaced and one more; 0 where the calls are not counted.
+// the files it wrote and one more; 0 where the calls are not counted.
 double FlushesPerFileAndOne() {
   TDocument doc;
   doc.FileName = TheFixture().cases[1].path;
@@ -148,7 +152,7 @@ double FlushesPerFileAndOne() {
   Calls = {};
   if (!SaveDocument(doc).ok || Calls.renames == 0)
     return 0;
-  return double(Calls.flushes) / double(Calls.renames + 1);
+  return double(Calls.flushes) / double(Calls.renames + JournalFiles + 1);
 }
 
 } // namespace

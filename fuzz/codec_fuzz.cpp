@@ -4,9 +4,12 @@
 // extents are compared, and a successful read sets every one of them. The
 // readers that keep the graphics as stored must accept and refuse the same,
 // end in the same place, decode to the same pixels and write the same bytes.
+// Every vector unit of the processor decodes the run graphics as the plain
+// decoder does.
 #include "codec_input.h"
 #include "extent_compare.h"
 #include "kept_vehicles.h"
+#include "unit_compare.h"
 
 #include "core/formats/legacy_codec.h"
 #include "core/formats/run_codec.h"
@@ -38,6 +41,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   if (kept != read || again.pos() != in.pos() || again.failedAt() != in.failedAt() ||
       stored.LayerBlank(head.layer) == read)
     std::abort();
+  if (head.encoding != fuzz::CodecEncoding::Legacy) {
+    ByteReader graphics(QByteArrayView(data, qsizetype(size)));
+    fuzz::ReadCodecHead(graphics);
+    if (!fuzz::UnitsDecodeAlike(graphics.rest(), stored, head.layer, reading))
+      std::abort();
+  }
   if (!read)
     return 0;
 

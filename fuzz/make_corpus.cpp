@@ -8,6 +8,7 @@
 
 #include "core/formats/document_file.h"
 #include "core/formats/image_block.h"
+#include "core/formats/journal_file.h"
 #include "core/formats/legacy_codec.h"
 #include "core/formats/run_codec.h"
 #include "core/formats/type_palette.h"
@@ -586,6 +587,28 @@ void LangSeeds() {
 
 } // namespace
 
+// Journals as saves write them, whole (0) and with the digest left for the
+// target to make (1).
+void JournalSeeds() {
+  const SaveJournal journals[] = {
+      {"set1.kwy", {}},
+      {"set1.kwy",
+       {{JournalAction::Rename, JournalTarget::AtName, "~set1-00-01.fz2.tmp", "set1-00-01.fz2"},
+        {JournalAction::Copy, JournalTarget::AtName, "~set1.tmp", "set1.kwy"},
+        {JournalAction::Delete, JournalTarget::AtName, {}, "set1-00-02.fzz"}}},
+      {"Güterzüge.kwy",
+       {{JournalAction::Rename, JournalTarget::ThroughLink, "~real.1.tmp", "Güterzüge.kwy"}}},
+  };
+  int n = 0;
+  for (const SaveJournal &journal : journals) {
+    const QByteArray bytes = JournalBytes(journal);
+    Seed("journal_fuzz", QStringLiteral("journal-%1").arg(n), QByteArray(1, 0) + bytes);
+    Seed("journal_fuzz", QStringLiteral("journal-%1-digest-made").arg(n),
+         QByteArray(1, 1) + bytes.first(bytes.size() - 32));
+    ++n;
+  }
+}
+
 int main(int argc, char **argv) {
   if (argc != 2) {
     std::fprintf(stderr, "usage: make_corpus <folder>\n");
@@ -602,5 +625,6 @@ int main(int argc, char **argv) {
   ImageBlockSeeds();
   LangSeeds();
   SheetSeeds();
+  JournalSeeds();
   return 0;
 }

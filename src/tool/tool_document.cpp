@@ -3,6 +3,7 @@
 #include "tool/tool_command.h"
 
 #include "core/formats/file_caps.h"
+#include "core/platform/path_compare.h"
 
 #include <QDir>
 #include <QFile>
@@ -51,6 +52,13 @@ std::unique_ptr<TDocument> OpenDocumentOrReport(const QString &given) {
     for (const QString &zoomFile : outcome.unreadableZoomFiles)
       WarnIncomplete(QStringLiteral("cannot read the zoom file %1; its layer is left out")
                          .arg(QDir::toNativeSeparators(zoomFile)));
+    // The journal of a save cut short, beside the document as it was given.
+    if (!status && !outcome.failedPaths.isEmpty() && outcome.failedPaths.first() != doc->FileName) {
+      const QString journal = SiblingPath(given, QFileInfo(outcome.failedPaths.first()).fileName());
+      Fail(QStringLiteral("cannot complete the interrupted save of %1 in %2: %3")
+               .arg(GivenName(given), GivenName(journal), ReasonText(status)));
+      return nullptr;
+    }
   }
   if (!status) {
     Fail(QStringLiteral("cannot read %1: %2").arg(GivenName(given), ReasonText(status)));

@@ -1,3 +1,4 @@
+#include "core/formats/journal_file.h"
 #include "support/game_fixture.h"
 #include "support/model_samples.h"
 #include "support/tool_run.h"
@@ -264,6 +265,23 @@ TEST_F(CommandLineTest, LoadFailuresGiveTheReasonAndThePathAsGiven) {
       EXPECT_EQ(failed.err, QStringLiteral("kwytool: cannot read %1: %2\n").arg(c.given, c.reason));
     }
   EXPECT_FALSE(QFile::exists(path("out.kwy")));
+}
+
+TEST_F(CommandLineTest, ASaveCutShortThatCannotBeCompletedNamesItsJournal) {
+  // The journal of a save cut short moves a zoom file into place where a
+  // folder now stands: the document, which may be part old and part new, is
+  // not read.
+  ASSERT_TRUE(fixture::WriteFile(path("~example-00-01.fz2.tmp"), read("example-00-01.fz2")));
+  ASSERT_TRUE(fixture::WriteFile(
+      path("~example.journal"), JournalBytes({"example.kwy",
+                                              {{JournalAction::Rename, JournalTarget::AtName,
+                                                "~example-00-01.fz2.tmp", "example-00-01.fz2"}}})));
+  ASSERT_TRUE(QFile::remove(path("example-00-01.fz2")));
+  ASSERT_TRUE(QDir(dir.path()).mkpath("example-00-01.fz2/inside"));
+  const ToolRun failed = run({"info", "example.kwy"});
+  EXPECT_EQ(failed.exitCode, 1);
+  EXPECT_EQ(failed.err, "kwytool: cannot complete the interrupted save of example.kwy in "
+                        "~example.journal: is a folder\n");
 }
 
 TEST_F(CommandLineTest, AnUnreadableFileIsRefusedWithPermissionDenied) {

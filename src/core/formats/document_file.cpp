@@ -1,12 +1,17 @@
 #include "core/formats/document_file.h"
 
 #include "core/formats/file_caps.h"
+#include "core/formats/interrupted_save.h"
+#include "core/formats/journal_file.h"
 #include "core/formats/legacy_codec.h"
 #include "core/formats/run_codec.h"
 #include "core/formats/zoom_file.h"
+#include "core/io/save_steps.h"
 #include "core/platform/file_replace.h"
 #include "core/platform/memory.h"
 #include "core/platform/regular_file.h"
+
+#include <QFileInfo>
 
 #include <algorithm>
 #include <new>
@@ -246,6 +251,60 @@ void WriteFleetBlock(ByteWriter &out, const TFleet &fleet, std::uint16_t tag) {
   }
 }
 
+// The journal's step that puts a staged file in its place.
+JournalStep PlacementStep(const StagedFile &staged) {
+  return {staged.by == ReplaceBy::CopyIntoPlace ? JournalAction::Copy : JournalAction::Rename,
+          staged.target == staged.path ? JournalTarget::AtName : JournalTarget::ThroughLink,
+          QFileInfo(staged.temporary).fileName(), QFileInfo(staged.path).fileName()};
+}
+
+// What is left to do once every file is staged: the zoom files put in place,
+// then the document file, then the zoom files that go deleted.
+SaveJournal JournalOf(const QString &documentPath, const StagedFile &document,
+                      const ZoomSave &zoom) {
+  SaveJournal journal{QFileInfo(documentPath).fileName(), {}};
+  for (const StagedZoomFile &file : zoom.staged)
+    journal.steps.push_back(PlacementStep(file.file));
+  journal.steps.push_back(PlacementStep(document));
+  for (const ZoomRemoval &removal : zoom.removals)
+    if (removal.kind != ZoomRemovalKind::Forget)
+      journal.steps.push_back(
+          {JournalAction::Delete, JournalTarget::AtName, {}, QFileInfo(removal.path).fileName()});
+  return journal;
+}
+
+// Writes the journal once every file is staged. Its flush of the folder
+// makes the temporary files' names there durable with it; those that links
+// put into other folders are made durable before.
+NewFile WriteSaveJournal(const QString &documentPath, const StagedFile &document,
+                         const ZoomSave &zoom) {
+  QStringList temporaries{document.temporary};
+  for (const StagedZoomFile &file : zoom.staged)
+    temporaries << file.file.temporary;
+  FlushOtherFolders(documentPath, temporaries);
+  return WriteJournal(documentPath, JournalOf(documentPath, document, zoom));
+}
+
+void DiscardAll(const StagedFile &document, const ZoomSave &zoom) {
+  DiscardStaged(document);
+  for (const StagedZoomFile &file : zoom.staged)
+    DiscardStaged(file.file);
+}
+
+// Deletes the zoom files that go; the paths that could not be deleted.
+PathSet RemoveZoomFiles(const ZoomSave &zoom) {
+  PathSet kept;
+  for (const ZoomRemoval &removal : zoom.removals) {
+    if (removal.kind == ZoomRemovalKind::Forget)
+      continue;
+    if (RemoveFile(removal.path) == FileProblem::None)
+      PassSaveStep();
+    else
+      kept << removal.path;
+  }
+  return kept;
+}
+
 } // namespace
 
 void ReadVehicleHead(ByteReader &in, TVehicle &v) {
@@ -321,6 +380,17 @@ FileOutcome LoadDocument(TDocument &doc) {
     Empty(doc);
     return FileOutcome{false, {doc.FileName}, status, {}};
   };
+  // What a save cut short left to do is done first, so that the document
+  // opens as the new one; a journal that cannot be completed refuses the
+  // document, which may be part old, part new.
+  FolderFiles folder = ListDocumentFolder(doc);
+  const InterruptedSave interrupted = FinishInterruptedSave(doc.FileName, folder);
+  if (interrupted.problem != FileProblem::None) {
+    Empty(doc);
+    return FileOutcome{false, {interrupted.journal}, {interrupted.problem}, {}};
+  }
+  if (interrupted.folderChanged)
+    folder = ListDocumentFolder(doc);
   FileOutcome outcome;
   // A document whose layers the budget or the machine cannot hold is refused
   // before they are made: the vehicles from the counts of the fleet table,
@@ -333,7 +403,7 @@ FileOutcome LoadDocument(TDocument &doc) {
     if (const FileStatus status = ParseDocumentWithinLimits(file.bytes, doc); !status)
       return refused(status);
     const std::uint64_t vehicleBytes = DocumentMemoryBytes(file.bytes);
-    const ZoomFilesToLoad zoomFiles = FindZoomFilesToLoad(doc);
+    const ZoomFilesToLoad zoomFiles = FindZoomFilesToLoad(doc, folder);
     if (vehicleBytes + zoomFiles.bytes > MemoryBudget() || !MemoryAvailable(zoomFiles.bytes))
       return refused({FileProblem::OutOfMemory});
     outcome.unreadableZoomFiles =
@@ -354,32 +424,57 @@ FileOutcome SaveDocument(TDocument &doc, ReadOnlyFiles readOnly) {
   if (std::uint64_t(bytes.size()) > MaxDocumentFileBytes)
     return failed({doc.FileName}, FileProblem::TooLarge);
 
-  // The new document file waits under its temporary name while the zoom
-  // files it needs are written; it replaces the old one only then. Until
-  // then the old document opens with its layers, from then on the new one
-  // finds all of its own.
+  FolderFiles folder = ListDocumentFolder(doc);
+  // A save of this document cut short before is completed first: its journal
+  // must not be played later over the files this save writes.
+  const InterruptedSave interrupted = FinishInterruptedSave(doc.FileName, folder);
+  if (interrupted.problem != FileProblem::None)
+    return failed({interrupted.journal}, interrupted.problem);
+  if (interrupted.folderChanged)
+    folder = ListDocumentFolder(doc);
+
+  // Every new file is written under its temporary name first; no file at
+  // its final name changes until the journal that lists what is left to do
+  // is on the disk. From then on, wherever the save is cut short, the next
+  // load completes it, so the document opens as the old one before the
+  // journal and as the new one after it, even where a zoom file's name is
+  // used by both for different vehicles.
   const StagedFile staged = StageReplacement(doc.FileName, TemporaryPath, bytes, readOnly);
   if (staged.result.outcome != ReplaceOutcome::Replaced)
     return failed({staged.result.failedPath}, staged.result.problem);
-  const FolderFiles folder = ListDocumentFolder(doc);
-  ZoomWrites zoom;
-  WriteZoomFiles(doc, folder, LayerZoom2, readOnly, zoom);
-  WriteZoomFiles(doc, folder, LayerZoom4, readOnly, zoom);
+  ZoomSave zoom;
+  StageZoomFiles(doc, folder, LayerZoom2, readOnly, zoom);
+  StageZoomFiles(doc, folder, LayerZoom4, readOnly, zoom);
   if (!zoom.failed.isEmpty()) {
-    DiscardStaged(staged);
+    DiscardAll(staged, zoom);
     return failed(zoom.failed, zoom.firstProblem);
   }
-  // One flush of the folder, with the document's replacement, makes every
-  // name replaced in it durable: the zoom files' names were replaced before,
-  // and the file systems keep the renames of one folder in their order, so
-  // no crash keeps the new document file without them.
-  const ReplaceResult replaced = CommitReplacement(staged);
+  PlanZoomRemovals(doc, folder, LayerZoom2, zoom);
+  PlanZoomRemovals(doc, folder, LayerZoom4, zoom);
+  // What follows the journal needs no flush of the folder: the file systems
+  // keep the renames and deletions of one folder in their order, so no crash
+  // keeps the journal's removal without the steps before it, and a crash
+  // that loses steps keeps the journal that redoes them. (A file whose link
+  // leads into another folder is flushed at once all the same.)
+  const NewFile journal = WriteSaveJournal(doc.FileName, staged, zoom);
+  if (journal.problem != FileProblem::None) {
+    DiscardAll(staged, zoom);
+    return failed({JournalPath(doc.FileName)}, journal.problem);
+  }
+  // A step that fails leaves the journal, which the next load or save
+  // completes; the document file stays the old one when a zoom file failed.
+  for (const StagedZoomFile &file : zoom.staged)
+    if (const ReplaceResult placed = CommitReplacement(file.file, FolderFlush::Deferred);
+        placed.outcome != ReplaceOutcome::Replaced)
+      return failed({placed.failedPath}, placed.problem);
+  const ReplaceResult replaced = CommitReplacement(staged, FolderFlush::Deferred);
   if (replaced.outcome != ReplaceOutcome::Replaced)
     return failed({replaced.failedPath}, replaced.problem);
   doc.Named = true;
+  RecordZoomFilesPlaced(doc, zoom);
 
-  const QStringList removalFailures = RemoveUnusedZoomFiles(doc, folder, LayerZoom2) +
-                                      RemoveUnusedZoomFiles(doc, folder, LayerZoom4);
+  const QStringList removalFailures = RecordZoomRemovals(doc, zoom, RemoveZoomFiles(zoom));
+  RemoveJournal(journal.path);
   if (!removalFailures.isEmpty())
     return failed(removalFailures, FileProblem::SystemError);
   doc.Modified = false;

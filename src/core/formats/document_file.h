@@ -73,6 +73,10 @@ QByteArray DocumentBytes(const TDocument &doc);
 QString TemporaryPath(const QString &documentPath);
 
 // Reads doc.FileName into the empty document `doc`, then its zoom files. A
+// save of the document cut short once its journal was written is completed
+// first (FinishInterruptedSave), so that the document opens as the new one;
+// when that fails (ok false, failedPaths holds the journal, status why) the
+// document, which may be part old and part new, is not read. A
 // file that cannot be opened, has a wrong signature, ends early or holds sizes
 // that do not fit their buffers is refused whole (ok false, failedPaths holds
 // doc.FileName, status why) and leaves `doc` empty; so is anything but a
@@ -83,23 +87,29 @@ QString TemporaryPath(const QString &documentPath);
 // document modified; a document read sets Named.
 FileOutcome LoadDocument(TDocument &doc);
 
-// Writes `doc` to doc.FileName and its zoom files, each through
-// WriteReplacing, in an order that a crash at any point cannot break: the
-// new document file under its temporary name, then the zoom files that need
-// it, then the document file replaced, then the zoom files no longer needed
-// deleted. On success clears Modified and sets Named.
+// Writes `doc` to doc.FileName and its zoom files in an order that a crash
+// at any point cannot break: a journal of an earlier save cut short is
+// completed first; then the new document file and every zoom file that needs
+// it are written under their temporary names (StageReplacement), and the
+// zoom files no longer needed are worked out; then the journal that lists
+// what is left (journal_file.h) is written and flushed; then the zoom files
+// are put in place, then the document file, then the unused zoom files are
+// deleted, and the journal is removed. Until the journal is on the disk no
+// file at its final name has changed, so the old document opens whole; from
+// then on the next load completes the save, so the new one does. On success
+// clears Modified and sets Named.
 //
 // A document whose bytes would exceed MaxDocumentFileBytes fails (TooLarge)
 // with doc.FileName, and so does a document file that may not be replaced
 // (not a regular file; read-only unless `readOnly` allows it), with nothing
-// written. A temporary file that cannot be written fails with its path and
-// changes nothing. A zoom file that cannot be written fails with its path and
-// leaves the document file as it was (the zoom files written before it stay,
-// as new versions of the layers at those names). A failed replacement fails
-// with doc.FileName and leaves the temporary file. A zoom file that must go
-// but cannot be deleted fails with its path. A failure leaves Modified as it
-// was (set, for any document with unsaved changes). The status tells why the
-// first failed path failed.
+// written. A temporary file, a zoom file or the journal that cannot be written
+// fails with its path and changes no file at its final name. A journal of an
+// earlier save that cannot be completed fails with the journal's path. A
+// failed replacement fails with the path of the file it was to replace and
+// leaves the journal, which the next load or save completes. A zoom file that
+// must go but cannot be deleted fails with its path. A failure leaves
+// Modified as it was (set, for any document with unsaved changes). The status
+// tells why the first failed path failed.
 FileOutcome SaveDocument(TDocument &doc, ReadOnlyFiles readOnly = ReadOnlyFiles::Refuse);
 
 // Save As: the document takes `path` as its name, forgets its zoom files (so

@@ -1,21 +1,16 @@
 #include "core/formats/run_codec.h"
 
+#include "core/formats/run_decoder.h"
 #include "core/formats/view_scan.h"
 #include "core/formats/word_blocks.h"
 
-#include <QtEndian>
-
 #include <algorithm>
-#include <bit>
 #include <cstring>
 #include <memory>
 
 namespace kwy {
 
 namespace {
-
-// The longest run written with one block of stores.
-constexpr int Block = 8;
 
 // Copies a view's extent out of its buffer into a sequence in scan order, in
 // stored form: whole rows at a time, or column by column for the roofs.
@@ -38,15 +33,14 @@ void GatherStored(ConstViewPixels buffer, const ViewScan &scan, bool byColumns,
 // Places a decoded sequence into the view's extent.
 void Scatter(const PixelWord *sequence, const ViewScan &scan, bool byColumns, ViewPixels buffer) {
   const std::size_t w = std::size_t(scan.width()), h = std::size_t(scan.height());
-  PixelWord *top = buffer.pixels + std::size_t(scan.top()) * std::size_t(buffer.width);
-  for (std::size_t y = 0; y < h; ++y) {
-    PixelWord *row = top + y * std::size_t(buffer.width);
-    if (byColumns)
-      for (std::size_t x = 0; x < w; ++x)
-        row[x] = sequence[x * h + y];
-    else
-      std::copy_n(sequence + y * w, w, row);
+  const std::size_t stride = std::size_t(buffer.width);
+  PixelWord *top = buffer.pixels + std::size_t(scan.top()) * stride;
+  if (byColumns) {
+    ColumnsToRows(sequence, w, h, top, stride);
+    return;
   }
+  for (std::size_t y = 0; y < h; ++y)
+    std::copy_n(sequence + y * w, w, top + y * stride);
 }
 
 // Encodes one view's sequence (stored order) into `words`, which has room
@@ -80,131 +74,12 @@ std::size_t EncodeRuns(const PixelWord *sequence, std::size_t n, std::uint32_t *
   return std::size_t(out - words);
 }
 
-// Writes a run of `count` words, at most up to `end`. A short run is written
-// as one block of stores when there is room, which is cheaper than a loop for
-// the runs of a few pixels that drawn vehicles are full of.
-PixelWord *FillRun(PixelWord *out, PixelWord *end, std::size_t count, PixelWord value) {
-  if (count <= Block && end - out >= Block) {
-    for (int j = 0; j < Block; ++j)
-      out[j] = value;
-    return out + count;
-  }
-  return std::fill_n(out, std::min(count, std::size_t(end - out)), value);
-}
-
-std::uint32_t LoadWord(const unsigned char *p) { return qFromLittleEndian<std::uint32_t>(p); }
-
-// SwapRedBlue of one word in two instructions, where the compiler has them:
-// reversing the bytes and turning them by one gives b3 b0 b1 b2.
-PixelWord SwapOne(std::uint32_t word) {
-#if defined(__GNUC__) || defined(__clang__)
-  const PixelWord swapped = std::rotr(__builtin_bswap32(word), 8);
-  return word == Transparent ? word : swapped;
-#else
-  return SwapRedBlue(word);
-#endif
-}
-
-// Decodes the words from `p` on, up to `end`, into the `n` pixels of one view
-// at `out`, in memory order, leaving `at` after the words used; false when the
-// words end first.
-bool DecodeRuns(const unsigned char *&at, const unsigned char *end, RunReading reading,
-                PixelWord *out, std::size_t n) {
-  // The position in a register, not through the reference, all the way.
-  const unsigned char *p = at;
-  const bool extended = reading == RunReading::Extended;
-  PixelWord *const outEnd = out + n;
-  while (out < outEnd) {
-    // While there is room for a value word and a block of stores, literals
-    // and the control words the writer makes go without checks of their
-    // own; the rest of this loop takes the last words of the view and every
-    // other control word.
-    while (end - p >= 8 && outEnd - out >= Block) {
-      const std::uint32_t word = LoadWord(p);
-      if (!IsRunControl(word)) {
-        *out++ = SwapOne(word);
-        p += 4;
-        const std::size_t more = DecodeLiteralGroups(
-            p, std::min(std::size_t(end - p) / 4, std::size_t(outEnd - out)), out);
-        p += 4 * more;
-        out += more;
-        continue;
-      }
-      PixelWord value;
-      if ((word & ~0xFFu) == RunControl) {
-        value = SwapOne(LoadWord(p + 4));
-        p += 8;
-      } else if ((word & ~0xFFu) == (RunControl | RunTransparentBit)) {
-        value = Transparent;
-        p += 4;
-      } else {
-        break;
-      }
-      const std::size_t repeats = (word & 0xFF) + 2;
-      if (repeats <= Block) {
-        for (int j = 0; j < Block; ++j)
-          out[j] = value;
-        out += repeats;
-      } else {
-        out = std::fill_n(out, std::min(repeats, std::size_t(outEnd - out)), value);
-      }
-    }
-    if (out >= outEnd)
-      break;
-    if (end - p < 4)
-      return false;
-    const std::uint32_t word = LoadWord(p);
-    p += 4;
-    if (!IsRunControl(word)) {
-      *out++ = SwapRedBlue(word);
-      const std::size_t more = DecodeLiteralGroups(
-          p, std::min(std::size_t(end - p) / 4, std::size_t(outEnd - out)), out);
-      p += 4 * more;
-      out += more;
-      continue;
-    }
-    const std::size_t repeats = (word & 0xFF) + 2;
-    if (word & RunTransparentBit) {
-      out = FillRun(out, outEnd, repeats, Transparent);
-      continue;
-    }
-    // The common run, and in the plain reading every other: one value word.
-    if (!extended || !(word & (RunPatternWordBit | 0xFF00))) {
-      if (end - p < 4)
-        return false;
-      out = FillRun(out, outEnd, repeats, SwapRedBlue(LoadWord(p)));
-      p += 4;
-      continue;
-    }
-    if (word & RunPatternWordBit) {
-      out = FillRun(out, outEnd, repeats, SwapRedBlue(0x80000100u + ((word >> 8) & 0xFF)));
-      continue;
-    }
-    const std::size_t k = std::min<std::size_t>(((word >> 8) & 0xFF) + 1, 4);
-    if (std::size_t(end - p) < 4 * k)
-      return false;
-    PixelWord pattern[4];
-    for (std::size_t j = 0; j < k; ++j)
-      pattern[j] = SwapRedBlue(LoadWord(p + 4 * j));
-    p += 4 * k;
-    for (std::size_t r = 0; r < repeats && out < outEnd; ++r)
-      for (std::size_t j = 0; j < k && out < outEnd; ++j)
-        *out++ = pattern[j];
-  }
-  at = p;
-  return true;
-}
-
-// The stored word that reads as Transparent besides Transparent itself
-// (exchanging its red and blue gives 0x80000001); the writer stores such a
-// pixel as 0x80000001.
-constexpr std::uint32_t AlsoTransparent = 0x80010000u;
-
 // Walks one view's words as DecodeRuns reads them, without placing pixels,
 // leaving `at` after them; false when the words end first. Clears
 // `writerForm` unless the words are
 // what EncodeRuns makes of the pixels they decode to: literals only where a
-// pixel differs from the next, runs as long as they go (up to the longest),
+// pixel differs from the next, runs as long as they go up to the longest the
+// writer makes (a count of 255 reads as one pixel longer),
 // Transparent runs by their own control word, no word the writer would store
 // otherwise, no bits in a control word beyond count and transparency.
 bool ScanRuns(const unsigned char *&at, const unsigned char *end, RunReading reading, std::size_t n,
@@ -248,7 +123,7 @@ bool ScanRuns(const unsigned char *&at, const unsigned char *end, RunReading rea
     }
     const std::size_t pixels = repeats * k;
     asWritten = asWritten && (word & ~(0xFFu | RunTransparentBit)) == RunControl &&
-                pixels <= left && !(nextDiffers && value == last);
+                repeats <= MaxRunLength && pixels <= left && !(nextDiffers && value == last);
     left -= std::min(pixels, left);
     last = value;
     nextDiffers = repeats < MaxRunLength;
@@ -293,6 +168,7 @@ void DecodeStoredRuns(const StoredLayer &stored, int layer, PixelWord *block) {
   const auto *const end = p + bytes.size();
   const RunReading reading =
       stored.form == StoredForm::ExtendedRuns ? RunReading::Extended : RunReading::Plain;
+  const VectorUnit unit = WidestVectorUnit();
   std::unique_ptr<PixelWord[]> sequence;
   // The reader checked the words; should they end all the same, the rest
   // stays Transparent.
@@ -313,7 +189,7 @@ void DecodeStoredRuns(const StoredLayer &stored, int layer, PixelWord *block) {
           std::make_unique_for_overwrite<PixelWord[]>(LargestStoredView(stored.shape, layer));
     PixelWord *out = inPlace ? buffer.pixels + std::size_t(scan.top()) * std::size_t(size.width)
                              : sequence.get();
-    if (!intact || !DecodeRuns(p, end, reading, out, scan.count())) {
+    if (!intact || !DecodeRuns(p, end, reading, out, scan.count(), unit)) {
       intact = false;
       std::fill_n(out, scan.count(), Transparent);
     }
@@ -356,12 +232,13 @@ bool ReadRunGraphics(ByteReader &in, TVehicle &vehicle, int layer, RunReading re
   const QByteArrayView bytes = in.rest();
   const auto *const begin = reinterpret_cast<const unsigned char *>(bytes.data());
   const auto *p = begin;
+  const VectorUnit unit = WidestVectorUnit();
   for (int v = 0; v < ViewCount; ++v) {
     if (!(shape.views & (1u << v)))
       continue;
     const ViewScan scan(shape, v, layer);
     const unsigned char *const view = p;
-    if (!DecodeRuns(p, begin + bytes.size(), reading, sequence.get(), scan.count())) {
+    if (!DecodeRuns(p, begin + bytes.size(), reading, sequence.get(), scan.count(), unit)) {
       // Refused at the start of the view that ends early.
       in.failAt(in.pos() + (view - begin));
       return false;

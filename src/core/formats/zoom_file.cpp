@@ -4,7 +4,6 @@
 #include "core/formats/legacy_codec.h"
 #include "core/formats/run_codec.h"
 #include "core/io/folder_files.h"
-#include "core/io/save_steps.h"
 #include "core/model/program_info.h"
 #include "core/platform/file_replace.h"
 #include "core/platform/memory.h"
@@ -127,25 +126,6 @@ ZoomReadResult ReadFile(TVehicle &vehicle, const QString &path, int layer, Memor
   return ReadRecord(in, vehicle, layer, check);
 }
 
-// Whether `path` is one of this document's zoom files of `layer`: the
-// document's name with "-ff-vv" and a zoom extension, in the document's folder.
-bool BelongsToDocument(const QString &path, const QString &documentPath, int layer) {
-  QStringList extensions{ZoomExtension(layer)};
-  if (layer == LayerZoom2)
-    extensions << QLatin1String(OldZoom2Extension);
-  for (const QString &extension : extensions) {
-    if (!path.endsWith(extension, FileNameCase()))
-      continue;
-    const QString stem = path.left(path.size() - extension.size());
-    static const QRegularExpression numbers(QStringLiteral("-[0-9]{2,}-[0-9]{2,}$"));
-    const QRegularExpressionMatch match = numbers.match(stem);
-    if (match.hasMatch() &&
-        SamePath(stem.left(match.capturedStart()), WithoutExtension(documentPath)))
-      return true;
-  }
-  return false;
-}
-
 // The number a vehicle's zoom files are found under when the document is
 // loaded: the number its record stores. That takes 8 bits, and the writer
 // stores the position in them; from position 256 on the upper bits come from
@@ -163,29 +143,25 @@ bool WouldBeRead(const TVehicle &vehicle, const QString &path, int layer) {
   return ReadZoomFile(trial, path, layer) == ZoomReadResult::Read;
 }
 
-// Settles the name of a position whose vehicle has no layer `layer`: a file
-// there that loading would read into the vehicle (left by a vehicle stored
-// under another number, or by another program) is deleted, and then the file
-// of the older extension it hid is judged the same way. A file the vehicle
-// cannot read changes nothing and stays. A file that must go but cannot be
-// deleted is added to `failed`. The folder was listed before this save
-// deleted files, so a name it lists is looked at once more.
-void ClearPosition(const FolderFiles &folder, const QString &base, const TVehicle &vehicle,
-                   int layer, PathSet &known, QStringList &failed) {
+// Plans what goes under the name of a position whose vehicle has no layer
+// `layer`: a file there that loading would read into the vehicle (left by a
+// vehicle stored under another number, or by another program), and then the
+// file of the older extension it hid, judged the same way. A file the
+// vehicle cannot read changes nothing and stays. A file already planned to go
+// is passed over.
+void PlanPositionClearing(const FolderFiles &folder, const QString &base, const TVehicle &vehicle,
+                          int layer, PathSet &planned, ZoomSave &save) {
   QStringList candidates{base + ZoomExtension(layer)};
   if (layer == LayerZoom2)
     candidates << base + QLatin1String(OldZoom2Extension);
   for (const QString &path : candidates) {
-    if (!folder.contains(path.mid(NameStart(path))) || !QFileInfo(path).isFile())
+    if (planned.contains(path) || !folder.contains(path.mid(NameStart(path))) ||
+        !QFileInfo(path).isFile())
       continue;
     if (!WouldBeRead(vehicle, path, layer))
       return;
-    if (!QFile::remove(path)) {
-      failed << path;
-      return;
-    }
-    PassSaveStep();
-    known.remove(path);
+    planned << path;
+    save.removals.push_back({path, layer, ZoomRemovalKind::Reported});
   }
 }
 
@@ -264,9 +240,8 @@ bool WriteZoomFile(TVehicle &vehicle, const QString &path, int layer, FolderFlus
   return true;
 }
 
-ZoomFilesToLoad FindZoomFilesToLoad(const TDocument &doc) {
+ZoomFilesToLoad FindZoomFilesToLoad(const TDocument &doc, const FolderFiles &folder) {
   ZoomFilesToLoad found;
-  const FolderFiles folder = DocumentFolder(doc.FileName);
   for (std::size_t f = 0; f < doc.Fleets.size(); ++f) {
     const auto &vehicles = doc.Fleets[f]->Vehicles;
     for (std::size_t i = 0; i < vehicles.size(); ++i) {
@@ -308,9 +283,26 @@ QStringList LoadZoomFiles(TDocument &doc, const ZoomFilesToLoad &found, int laye
 
 FolderFiles ListDocumentFolder(const TDocument &doc) { return DocumentFolder(doc.FileName); }
 
-void WriteZoomFiles(TDocument &doc, const FolderFiles &folder, int layer, ReadOnlyFiles readOnly,
-                    ZoomWrites &writes) {
-  PathSet &known = doc.ZoomFileLists[layer];
+bool BelongsToDocument(const QString &path, const QString &documentPath, int layer) {
+  QStringList extensions{ZoomExtension(layer)};
+  if (layer == LayerZoom2)
+    extensions << QLatin1String(OldZoom2Extension);
+  for (const QString &extension : extensions) {
+    if (!path.endsWith(extension, FileNameCase()))
+      continue;
+    const QString stem = path.left(path.size() - extension.size());
+    static const QRegularExpression numbers(QStringLiteral("-[0-9]{2,}-[0-9]{2,}$"));
+    const QRegularExpressionMatch match = numbers.match(stem);
+    if (match.hasMatch() &&
+        SamePath(stem.left(match.capturedStart()), WithoutExtension(documentPath)))
+      return true;
+  }
+  return false;
+}
+
+void StageZoomFiles(TDocument &doc, const FolderFiles &folder, int layer, ReadOnlyFiles readOnly,
+                    ZoomSave &save) {
+  const PathSet &known = doc.ZoomFileLists[layer];
   for (std::size_t f = 0; f < doc.Fleets.size(); ++f) {
     const auto &vehicles = doc.Fleets[f]->Vehicles;
     for (std::size_t v = 0; v < vehicles.size(); ++v) {
@@ -318,29 +310,26 @@ void WriteZoomFiles(TDocument &doc, const FolderFiles &folder, int layer, ReadOn
       if (!vehicle.ZoomPresent[layer])
         continue;
       const QString path = ZoomBaseName(doc.FileName, int(f), int(v)) + ZoomExtension(layer);
-      const bool isKnown = known.contains(path);
       const std::array<std::int8_t, 2> here{std::int8_t(f), std::int8_t(v)};
-      if (vehicle.ZoomModified[layer] || !isKnown || !folder.contains(path.mid(NameStart(path))) ||
-          vehicle.ZoomFilePos[layer] != here) {
-        FileProblem problem = FileProblem::None;
-        if (!WriteZoomFile(vehicle, path, layer, FolderFlush::Deferred, readOnly, &problem)) {
-          // The file may still hold another vehicle's graphics: the next
-          // save must try again even though the position now matches.
-          vehicle.ZoomModified[layer] = true;
-          if (writes.failed.isEmpty())
-            writes.firstProblem = problem;
-          writes.failed << path;
-        }
-        vehicle.ZoomFilePos[layer] = here;
-        if (!isKnown)
-          known << path;
+      if (!vehicle.ZoomModified[layer] && known.contains(path) &&
+          folder.contains(path.mid(NameStart(path))) && vehicle.ZoomFilePos[layer] == here)
+        continue;
+      ByteWriter out;
+      WriteZoomRecord(out, vehicle, layer);
+      StagedFile staged = StageReplacement(path, ZoomTemporaryPath, out.data(), readOnly);
+      if (staged.result.outcome != ReplaceOutcome::Replaced) {
+        vehicle.ZoomModified[layer] = true;
+        if (save.failed.isEmpty())
+          save.firstProblem = staged.result.problem;
+        save.failed << path;
+        continue;
       }
+      save.staged.push_back({std::move(staged), &vehicle, layer, here});
     }
   }
 }
 
-QStringList RemoveUnusedZoomFiles(TDocument &doc, const FolderFiles &folder, int layer) {
-  PathSet &known = doc.ZoomFileLists[layer];
+void PlanZoomRemovals(const TDocument &doc, const FolderFiles &folder, int layer, ZoomSave &save) {
   PathSet used;
   for (std::size_t f = 0; f < doc.Fleets.size(); ++f) {
     const auto &vehicles = doc.Fleets[f]->Vehicles;
@@ -350,22 +339,15 @@ QStringList RemoveUnusedZoomFiles(TDocument &doc, const FolderFiles &folder, int
   }
   // Files of deleted or moved vehicles, of layers switched off and of the
   // older extension. Only this document's own files are ever deleted.
-  QStringList failed;
-  PathSet gone;
-  for (const QString &path : known) {
+  PathSet planned;
+  for (const QString &path : doc.ZoomFileLists[layer]) {
     if (used.contains(path))
       continue;
-    if (!BelongsToDocument(path, doc.FileName, layer)) {
-      gone << path;
-    } else if (QFile::remove(path)) {
-      PassSaveStep();
-      gone << path;
-    } else if (!QFileInfo::exists(path)) {
-      gone << path;
-    }
+    const bool own = BelongsToDocument(path, doc.FileName, layer);
+    if (own)
+      planned << path;
+    save.removals.push_back({path, layer, own ? ZoomRemovalKind::Quiet : ZoomRemovalKind::Forget});
   }
-  for (const QString &path : gone)
-    known.remove(path);
   // Loading finds a vehicle's files under its position, the number the
   // document file now stores: no position without the layer may keep a file
   // that loading would give it.
@@ -373,10 +355,28 @@ QStringList RemoveUnusedZoomFiles(TDocument &doc, const FolderFiles &folder, int
     const auto &vehicles = doc.Fleets[f]->Vehicles;
     for (std::size_t v = 0; v < vehicles.size(); ++v)
       if (!vehicles[v]->ZoomPresent[layer])
-        ClearPosition(folder, ZoomBaseName(doc.FileName, int(f), int(v)), *vehicles[v], layer,
-                      known, failed);
+        PlanPositionClearing(folder, ZoomBaseName(doc.FileName, int(f), int(v)), *vehicles[v],
+                             layer, planned, save);
   }
-  return failed;
+}
+
+void RecordZoomFilesPlaced(TDocument &doc, const ZoomSave &save) {
+  for (const StagedZoomFile &file : save.staged) {
+    file.vehicle->ZoomModified[file.layer] = false;
+    file.vehicle->ZoomFilePos[file.layer] = file.position;
+    doc.ZoomFileLists[file.layer] << file.file.path;
+  }
+}
+
+QStringList RecordZoomRemovals(TDocument &doc, const ZoomSave &save, const PathSet &kept) {
+  QStringList reported;
+  for (const ZoomRemoval &removal : save.removals) {
+    if (removal.kind == ZoomRemovalKind::Forget || !kept.contains(removal.path))
+      doc.ZoomFileLists[removal.layer].remove(removal.path);
+    else if (removal.kind == ZoomRemovalKind::Reported)
+      reported << removal.path;
+  }
+  return reported;
 }
 
 } // namespace kwy

@@ -6,6 +6,7 @@
 #include "core/model/document.h"
 #include "core/model/vehicle.h"
 #include "core/platform/file_replace.h"
+#include "core/platform/path_set.h"
 
 #include <QString>
 #include <QStringList>
@@ -79,48 +80,84 @@ bool WriteZoomFile(TVehicle &vehicle, const QString &path, int layer,
                    ReadOnlyFiles readOnly = ReadOnlyFiles::Refuse, FileProblem *problem = nullptr);
 
 // The zoom files a document just read has, looked up once for the memory
-// check and the reading: per layer, one path for each vehicle in reading
-// order, empty where the vehicle has none. A vehicle's files are found under
-// its stored Number; from position 256 on, which 8 bits cannot store, under
-// the position's upper bits with the stored number as the lower 8.
+// check and the reading in its folder as listed: per layer, one path for each
+// vehicle in reading order, empty where the vehicle has none. A vehicle's
+// files are found under its stored Number; from position 256 on, which 8 bits
+// cannot store, under the position's upper bits with the stored number as the
+// lower 8.
 struct ZoomFilesToLoad {
   std::array<std::vector<QString>, ZoomLayerCount> paths;
   // The memory the layers of all found files would take.
   std::uint64_t bytes = 0;
 };
-ZoomFilesToLoad FindZoomFilesToLoad(const TDocument &doc);
+ZoomFilesToLoad FindZoomFilesToLoad(const TDocument &doc, const FolderFiles &folder);
 // Reads the found zoom files of `layer` and records those that were read in
 // doc.ZoomFileLists[layer]. A layer read from a file counts as written under
 // that file's name (ZoomFilePos = fleet index and the number it was found
 // under). Returns the found files that could not be read, whose layers are
 // left out.
 QStringList LoadZoomFiles(TDocument &doc, const ZoomFilesToLoad &found, int layer);
-// The document's folder as WriteZoomFiles and RemoveUnusedZoomFiles look
-// into it, listed once per save before the first file is written.
+// The document's folder as a load and a save look into it, listed once
+// before the first file is read or written.
 FolderFiles ListDocumentFolder(const TDocument &doc);
 
-// A save writes the zoom files of both layers before it replaces the document
-// file, and deletes what is no longer needed only after that, so that a save
-// cut short at any point leaves a document that opens with every layer: the
-// old document file with its files, or the new one with its new files.
+// Whether `path` is one of the zoom files of `layer` of the document at
+// `documentPath`: the document's name with "-ff-vv" and a zoom extension
+// (".fzz" too for zoom 2), in the document's folder.
+bool BelongsToDocument(const QString &path, const QString &documentPath, int layer);
 
-// What writing the zoom files of a save did, over both layers.
-struct ZoomWrites {
-  QStringList failed;                           // files that could not be written
-  FileProblem firstProblem = FileProblem::None; // why failed.first() could not
+// A save writes every zoom file it needs under its temporary name before it
+// changes any file at its final name, and works out which files must go
+// before that too; its journal then lists the renames and the deletions (see
+// SaveDocument).
+
+// A zoom file of a save, written under its temporary name.
+struct StagedZoomFile {
+  StagedFile file;
+  TVehicle *vehicle = nullptr;
+  int layer = LayerZoom2;
+  std::array<std::int8_t, 2> position{}; // fleet and vehicle index
 };
-// Writes the zoom files of `layer` that changed, are new, are missing from
-// `folder` or belong to a vehicle that moved, each through WriteReplacing
-// without flushing the folder, which the caller does once after the last;
-// adds what it did to `writes`. Deletes nothing.
-void WriteZoomFiles(TDocument &doc, const FolderFiles &folder, int layer, ReadOnlyFiles readOnly,
-                    ZoomWrites &writes);
-// Once the document file that no longer uses them is in place: deletes this
-// document's recorded files of `layer` that no vehicle uses any more and, at
-// every position whose vehicle has no such layer, the files under the
-// position's name that loading would read into it, so that the saved document
-// loads back with the same layers. Returns the paths that had to go but could
-// not be deleted.
-QStringList RemoveUnusedZoomFiles(TDocument &doc, const FolderFiles &folder, int layer);
+
+// What becomes of a zoom file of the document's lists that the new document
+// does not use, or of a file under the name of a position without the layer.
+enum class ZoomRemovalKind {
+  Forget,   // not this document's file: only dropped from the list
+  Quiet,    // deleted; if that fails it stays in the list for the next save
+  Reported, // deleted; if that fails the save says so (loading would read it)
+};
+struct ZoomRemoval {
+  QString path;
+  int layer = LayerZoom2;
+  ZoomRemovalKind kind = ZoomRemovalKind::Quiet;
+};
+
+struct ZoomSave {
+  std::vector<StagedZoomFile> staged;
+  QStringList failed;                           // files that could not be staged
+  FileProblem firstProblem = FileProblem::None; // why failed.first() could not
+  std::vector<ZoomRemoval> removals;
+};
+
+// Stages the zoom files of `layer` that changed, are new, are missing from
+// `folder` or belong to a vehicle that moved; adds them, or the files that
+// could not be staged, to `save`. A layer whose file could not be staged is
+// marked changed, so that the next save tries again; nothing else of the
+// document changes.
+void StageZoomFiles(TDocument &doc, const FolderFiles &folder, int layer, ReadOnlyFiles readOnly,
+                    ZoomSave &save);
+// Works out, for once the new document file is in place, what goes of
+// `layer`: this document's recorded files that no vehicle uses any more and,
+// at every position whose vehicle has no such layer, the files under the
+// position's name that loading would read into it, so that the saved
+// document loads back with the same layers. Adds them to `save`.
+void PlanZoomRemovals(const TDocument &doc, const FolderFiles &folder, int layer, ZoomSave &save);
+// Once the staged files are in place: each vehicle's layer counts as written
+// there, and the lists hold the files.
+void RecordZoomFilesPlaced(TDocument &doc, const ZoomSave &save);
+// Once the removals ran: what went, and what does not belong to the document,
+// leaves the lists. `kept` are the files that could not be deleted; returns
+// those of them the save must report.
+QStringList RecordZoomRemovals(TDocument &doc, const ZoomSave &save, const PathSet &kept);
 
 } // namespace kwy

@@ -1,13 +1,18 @@
 #include "core/platform/file_replace.h"
 
 #include "core/io/save_steps.h"
+#include "core/platform/file_facts.h"
+#include "core/platform/native_file.h"
+#include "core/platform/path_compare.h"
 #include "core/platform/system_error.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
+#include <array>
 
 #ifdef Q_OS_WIN
 #include <io.h>
@@ -24,15 +29,15 @@ namespace kwy {
 
 namespace {
 
-// Temporary names tried beside the designed one before the save gives up.
-constexpr int TemporaryNameTries = 100;
 // Links followed from a path to its file; more are taken for a loop (the
 // systems' own limit is about as many).
 constexpr int MaxLinkHops = 40;
 
-#ifdef Q_OS_WIN
+// Who may read and write a file a save makes new (where the system has
+// modes): as the process makes new files, or only its user.
+enum class NewFileAccess { Shared, Private };
 
-std::wstring Native(const QString &path) { return QDir::toNativeSeparators(path).toStdWString(); }
+#ifdef Q_OS_WIN
 
 // Whether anything, a dangling link too, stands at `path`.
 bool Taken(const QString &path) {
@@ -55,7 +60,7 @@ Target Resolve(const QString &path) {
     target.path = info.symLinkTarget();
     info = QFileInfo(target.path);
   }
-  const DWORD attributes = GetFileAttributesW(Native(target.path).c_str());
+  const DWORD attributes = GetFileAttributesW(NativePath(target.path).c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) {
     // Missing, or a folder on the way is: making the file will tell.
     const FileProblem problem = LastFileProblem();
@@ -70,7 +75,7 @@ Target Resolve(const QString &path) {
     return target;
   }
   // A device name (NUL, COM1, a pipe) opens as something other than a disk file.
-  const HANDLE file = CreateFileW(Native(target.path).c_str(), 0,
+  const HANDLE file = CreateFileW(NativePath(target.path).c_str(), 0,
                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                   OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (file != INVALID_HANDLE_VALUE) {
@@ -87,8 +92,9 @@ bool IsReadOnly(const Target &target) {
 
 // Creates `name` (never opening one that exists), writes and flushes `data`.
 // None on success; otherwise the problem, with nothing left under the name
-// that this call made.
-FileProblem WriteNew(const QString &name, const Target &, QByteArrayView data, bool &taken) {
+// that this call made. A new file gets the folder's security either way.
+FileProblem WriteNew(const QString &name, const Target &, NewFileAccess, QByteArrayView data,
+                     bool &taken) {
   QFile file(name);
   taken = false;
   if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
@@ -110,8 +116,8 @@ FileProblem WriteNew(const QString &name, const Target &, QByteArrayView data, b
 // read-only file is made writable for it and read-only again after.
 // None, or why the move failed.
 FileProblem MoveOver(const QString &from, const Target &target) {
-  const std::wstring source = Native(from);
-  const std::wstring destination = Native(target.path);
+  const std::wstring source = NativePath(from);
+  const std::wstring destination = NativePath(target.path);
   if (!target.exists)
     return MoveFileExW(source.c_str(), destination.c_str(), MOVEFILE_WRITE_THROUGH)
                ? FileProblem::None
@@ -129,6 +135,58 @@ FileProblem MoveOver(const QString &from, const Target &target) {
 // Write-through moves are on the disk when they return.
 void SyncFolder(const QString &) {}
 
+// What stands at `path` itself, a link not followed.
+Target Entry(const QString &path) {
+  Target target{path};
+  const DWORD attributes = GetFileAttributesW(NativePath(path).c_str());
+  target.exists = attributes != INVALID_FILE_ATTRIBUTES;
+  target.attributes = target.exists ? attributes : 0;
+  return target;
+}
+
+// A disk file itself, not a reparse point or a device.
+bool IsDiskFile(HANDLE file) {
+  BY_HANDLE_FILE_INFORMATION info{};
+  return GetFileType(file) == FILE_TYPE_DISK && GetFileInformationByHandle(file, &info) &&
+         !(info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT));
+}
+
+FileProblem CopyContent(const QString &from, const QString &to) {
+  const NativeFile source(CreateFileW(NativePath(from).c_str(), GENERIC_READ, FILE_SHARE_READ,
+                                      nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT,
+                                      nullptr));
+  if (!source.valid())
+    return LastFileProblem();
+  const NativeFile target(CreateFileW(
+      NativePath(to).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+      nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+  if (!target.valid())
+    return LastFileProblem();
+  if (!IsDiskFile(source.get()) || !IsDiskFile(target.get()))
+    return FileProblem::NotRegularFile;
+  if (!SetEndOfFile(target.get()))
+    return LastFileProblem();
+  std::array<char, 1 << 16> buffer;
+  for (;;) {
+    DWORD got = 0;
+    if (!ReadFile(source.get(), buffer.data(), DWORD(buffer.size()), &got, nullptr))
+      return LastFileProblem();
+    if (got == 0)
+      break;
+    DWORD put = 0;
+    if (!WriteFile(target.get(), buffer.data(), got, &put, nullptr) || put != got)
+      return LastFileProblem();
+  }
+  return FlushFileBuffers(target.get()) ? FileProblem::None : LastFileProblem();
+}
+
+FileProblem RemoveEntry(const QString &path) {
+  if (DeleteFileW(NativePath(path).c_str()))
+    return FileProblem::None;
+  const FileProblem problem = LastFileProblem();
+  return problem == FileProblem::NoSuchFile ? FileProblem::None : problem;
+}
+
 #else
 
 QByteArray Encoded(const QString &path) { return QFile::encodeName(path); }
@@ -141,6 +199,19 @@ struct Target {
   FileProblem problem = FileProblem::None;
 };
 
+// Whether a save may follow the link at `path`. In a folder that everyone
+// may write to and where only owners may remove names (a shared temporary
+// folder), a link that someone else put there could send the save into any
+// file this user may write; it is followed only when it belongs to this user
+// or to the folder's owner, the rule the system itself applies to opens.
+bool MayFollow(const QString &path, const struct stat &link) {
+  struct stat folder {};
+  if (::stat(Encoded(QFileInfo(path).absolutePath()).constData(), &folder) != 0)
+    return false;
+  const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
+  return !shared || link.st_uid == ::geteuid() || link.st_uid == folder.st_uid;
+}
+
 Target Resolve(const QString &path) {
   Target target{path};
   for (int hops = 0;; ++hops) {
@@ -152,6 +223,10 @@ Target Resolve(const QString &path) {
     }
     if (!S_ISLNK(target.st.st_mode))
       break;
+    if (!MayFollow(target.path, target.st)) {
+      target.problem = FileProblem::PermissionDenied;
+      return target;
+    }
     if (hops == MaxLinkHops) {
       target.problem = FileProblem::SystemError; // a loop of links
       return target;
@@ -227,11 +302,12 @@ FileProblem Unmade(const QByteArray &name, FileProblem problem) {
 // link either), writes `data` with the target's identity and syncs it. None
 // on success; otherwise the problem, with nothing left under the name that
 // this call made. `taken` tells a name that was already in use.
-FileProblem WriteNew(const QString &name, const Target &target, QByteArrayView data, bool &taken) {
+FileProblem WriteNew(const QString &name, const Target &target, NewFileAccess access,
+                     QByteArrayView data, bool &taken) {
   const QByteArray encoded = Encoded(name);
   // A new document gets the mode the process gives new files; a replaced
   // one is private until it has the old mode.
-  const mode_t mode = target.exists ? S_IRUSR | S_IWUSR : 0666;
+  const mode_t mode = target.exists || access == NewFileAccess::Private ? S_IRUSR | S_IWUSR : 0666;
   const int fd = ::open(encoded.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
   taken = fd < 0 && errno == EEXIST;
   if (fd < 0)
@@ -265,6 +341,58 @@ FileProblem MoveOver(const QString &from, const Target &target) {
   return FileProblem::None;
 }
 
+// What stands at `path` itself, a link not followed.
+Target Entry(const QString &path) { return Target{path}; }
+
+// Opens a regular file itself: a link at the path fails to open (O_NOFOLLOW),
+// and anything but a regular file opens without waiting and is refused.
+int OpenRegular(const QString &path, int flags, FileProblem &problem) {
+  const int fd =
+      ::open(Encoded(path).constData(), flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    problem = errno == ELOOP ? FileProblem::NotRegularFile : LastFileProblem();
+    return -1;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    problem = S_ISDIR(st.st_mode) ? FileProblem::IsFolder : FileProblem::NotRegularFile;
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+FileProblem CopyContent(const QString &from, const QString &to) {
+  FileProblem problem = FileProblem::None;
+  const NativeFile source(OpenRegular(from, O_RDONLY, problem));
+  if (!source.valid())
+    return problem;
+  const NativeFile target(OpenRegular(to, O_WRONLY, problem));
+  if (!target.valid())
+    return problem;
+  if (::ftruncate(target.get(), 0) != 0)
+    return LastFileProblem();
+  std::array<char, 1 << 16> buffer;
+  for (;;) {
+    const ssize_t got = ::read(source.get(), buffer.data(), buffer.size());
+    if (got < 0 && errno == EINTR)
+      continue;
+    if (got < 0)
+      return LastFileProblem();
+    if (got == 0)
+      break;
+    if (!WriteAll(target.get(), QByteArrayView(buffer.data(), got)))
+      return LastFileProblem();
+  }
+  return Sync(target.get()) ? FileProblem::None : LastFileProblem();
+}
+
+FileProblem RemoveEntry(const QString &path) {
+  if (::unlink(Encoded(path).constData()) == 0 || errno == ENOENT)
+    return FileProblem::None;
+  return LastFileProblem();
+}
+
 #endif
 
 FileProblem Judge(const Target &target, ReadOnlyFiles readOnly) {
@@ -273,6 +401,34 @@ FileProblem Judge(const Target &target, ReadOnlyFiles readOnly) {
   if (readOnly == ReadOnlyFiles::Refuse && IsReadOnly(target))
     return FileProblem::ReadOnly;
   return FileProblem::None;
+}
+
+// Writes `data` into a file this call creates under `designed`, or the first
+// free other name beside it; `made` is the name. None, or why no file was
+// made (under the designed name).
+FileProblem WriteUnderFreeName(const QString &designed, const Target &target, NewFileAccess access,
+                               QByteArrayView data, QString &made) {
+  made = designed;
+  for (int n = 1;; ++n) {
+    bool taken = false;
+    const FileProblem problem = WriteNew(made, target, access, data, taken);
+    if (problem == FileProblem::None)
+      return problem;
+    if (!taken || n == TemporaryNameTries) {
+      made.clear();
+      return problem;
+    }
+    made = OtherTemporaryName(designed, n);
+  }
+}
+
+// A file with other names keeps them only when its content is written into
+// it; a read-only one, which that would have to make writable, is replaced
+// as a new file.
+ReplaceBy HowToReplace(const Target &target) {
+  return target.exists && HardLinkCount(target.path) > 1 && !IsReadOnly(target)
+             ? ReplaceBy::CopyIntoPlace
+             : ReplaceBy::Rename;
 }
 
 } // namespace
@@ -292,19 +448,13 @@ StagedFile StageReplacement(const QString &path, TemporaryName temporaryName, QB
     staged.result = {ReplaceOutcome::Refused, problem, path};
     return staged;
   }
+  staged.by = HowToReplace(target);
   const QString designed = temporaryName(target.path);
-  staged.temporary = designed;
-  for (int n = 1;; ++n) {
-    bool taken = false;
-    const FileProblem problem = WriteNew(staged.temporary, target, data, taken);
-    if (problem == FileProblem::None)
-      break;
-    if (!taken || n == TemporaryNameTries) {
-      staged.result = {ReplaceOutcome::TemporaryFailed, problem, designed};
-      staged.temporary.clear();
-      return staged;
-    }
-    staged.temporary = OtherTemporaryName(designed, n);
+  if (const FileProblem problem =
+          WriteUnderFreeName(designed, target, NewFileAccess::Shared, data, staged.temporary);
+      problem != FileProblem::None) {
+    staged.result = {ReplaceOutcome::TemporaryFailed, problem, designed};
+    return staged;
   }
   PassSaveStep();
   return staged;
@@ -312,9 +462,48 @@ StagedFile StageReplacement(const QString &path, TemporaryName temporaryName, QB
 
 void FlushFolder(const QString &path) { SyncFolder(path); }
 
+void FlushOtherFolders(const QString &home, const QStringList &paths) {
+  QSet<QString> folders{PathKey(QFileInfo(home).absolutePath())};
+  for (const QString &path : paths) {
+    const QString folder = PathKey(QFileInfo(path).absolutePath());
+    if (!folders.contains(folder)) {
+      folders.insert(folder);
+      SyncFolder(path);
+    }
+  }
+}
+
+FileProblem MoveIntoPlace(const QString &temporary, const QString &target) {
+  return MoveOver(temporary, Entry(target));
+}
+
+FileProblem CopyIntoPlace(const QString &temporary, const QString &target) {
+  return CopyContent(temporary, target);
+}
+
+FileProblem RemoveFile(const QString &path) { return RemoveEntry(path); }
+
+NewFile WritePrivateFile(const QString &designed, QByteArrayView data) {
+  NewFile file;
+  file.problem =
+      WriteUnderFreeName(designed, Target{designed}, NewFileAccess::Private, data, file.path);
+  return file;
+}
+
 ReplaceResult CommitReplacement(const StagedFile &staged, FolderFlush flush) {
   if (staged.result.outcome != ReplaceOutcome::Replaced)
     return staged.result;
+  if (staged.by == ReplaceBy::CopyIntoPlace) {
+    // The file is flushed with its new content before the temporary file,
+    // the only other copy of it, goes.
+    if (const FileProblem problem = CopyContent(staged.temporary, staged.target);
+        problem != FileProblem::None)
+      return {ReplaceOutcome::ReplaceFailed, problem, staged.path};
+    PassSaveStep();
+    RemoveEntry(staged.temporary);
+    PassSaveStep();
+    return {};
+  }
   // Looked at again: on Windows, how the file is replaced depends on it.
   if (const FileProblem problem = MoveOver(staged.temporary, Resolve(staged.target));
       problem != FileProblem::None)

@@ -4,6 +4,7 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 
 namespace kwy {
 
@@ -21,6 +22,10 @@ enum class FolderFlush { Now, Deferred };
 // Makes the names replaced in the folder holding `path` durable. Where a
 // replacement is durable by itself (Windows), nothing is left to do.
 void FlushFolder(const QString &path);
+// FlushFolder for each folder that holds one of `paths`, once, but for the
+// one that holds `home`: the folders that links led a group of replacements
+// to, away from the folder the group is flushed in.
+void FlushOtherFolders(const QString &home, const QStringList &paths);
 
 enum class ReplaceOutcome {
   Replaced,
@@ -41,15 +46,18 @@ struct ReplaceResult {
 // same folder.
 using TemporaryName = QString (*)(const QString &target);
 // The n-th name tried when the designed one is taken: NAME.n.EXT for the
-// designed NAME.EXT.
+// designed NAME.EXT, for n from 1 up to TemporaryNameTries - 1.
 QString OtherTemporaryName(const QString &designed, int n);
+// Names tried, the designed one included, before a write gives up.
+inline constexpr int TemporaryNameTries = 100;
 
 // Replaces the file at `path` with `data` so that the path names either the
 // whole old file or the whole new one at every moment, and the new one is on
 // the disk before the call returns:
 //
 // - A link is followed to the file it leads to, which is replaced (in its own
-//   folder); the link stays a link.
+//   folder); the link stays a link. In a sticky folder that everyone may
+//   write to, a link of another user (not the folder's owner) is refused.
 // - Only a regular file is replaced (or a missing one made): a folder, a
 //   device, a pipe or a socket is refused, and a read-only file unless
 //   `readOnly` allows it.
@@ -61,26 +69,59 @@ QString OtherTemporaryName(const QString &designed, int n);
 // - The new file keeps the mode, owner and group of the file it replaces
 //   (owner and group where this process may set them; set-id bits only with
 //   them).
-//
-// A hard link to the old file keeps the old content: the new file is another
-// file under the same name.
+// - A file with more than one name (hard links) keeps them all: once the
+//   temporary file holds the whole new content, it is copied into the file
+//   in place (opened without following a link, emptied, written, flushed)
+//   and the temporary file removed, so every name shows the new content.
+//   Should the copy fail, the temporary file stays beside it with the whole
+//   new content (ReplaceFailed). A read-only file with other names, which
+//   only `readOnly` lets a save replace, is replaced as a new file: its
+//   other names keep the old content.
 ReplaceResult WriteReplacing(const QString &path, TemporaryName temporaryName, QByteArrayView data,
                              ReadOnlyFiles readOnly = ReadOnlyFiles::Refuse,
                              FolderFlush flush = FolderFlush::Now);
 
+// How a staged file takes the place of its target: moved over it, or copied
+// into it (a file with other names, see WriteReplacing).
+enum class ReplaceBy { Rename, CopyIntoPlace };
+
 // WriteReplacing in two halves, for a save that must have other files in
 // place between the two: Stage writes the temporary file (or refuses, as
-// WriteReplacing does, with nothing written); Commit moves it over the
-// target; Discard removes it instead.
+// WriteReplacing does, with nothing written); Commit moves or copies it into
+// the target; Discard removes it instead.
 struct StagedFile {
   ReplaceResult result; // Replaced once staged: the temporary file holds the data
   QString path;         // as given
-  QString target;       // the file that is replaced
-  QString temporary;
+  QString target;       // the file that is replaced: the path, or where its links lead
+  QString temporary;    // beside the target
+  ReplaceBy by = ReplaceBy::Rename;
 };
 StagedFile StageReplacement(const QString &path, TemporaryName temporaryName, QByteArrayView data,
                             ReadOnlyFiles readOnly = ReadOnlyFiles::Refuse);
 ReplaceResult CommitReplacement(const StagedFile &staged, FolderFlush flush = FolderFlush::Now);
 void DiscardStaged(const StagedFile &staged);
+
+// The steps of a commit on their own, for completing one that was cut short
+// (see interrupted_save.h); each names the file to act on itself, and none
+// follows a link there. None, or why the step failed.
+//
+// Moves the temporary file over `target`.
+FileProblem MoveIntoPlace(const QString &temporary, const QString &target);
+// Copies the whole temporary file into the regular file `target` in place
+// and flushes it; the temporary file stays.
+FileProblem CopyIntoPlace(const QString &temporary, const QString &target);
+// Removes the name `path` (a link itself, not what it leads to); a missing
+// one is no failure.
+FileProblem RemoveFile(const QString &path);
+
+// A file a save makes that replaces nothing, such as its journal: written
+// only by this call and readable by this user alone, under `designed` or, when
+// that name is taken by anything, the first free other name beside it
+// (OtherTemporaryName), and flushed. The folder is not: FlushFolder.
+struct NewFile {
+  QString path; // the name made; empty on failure
+  FileProblem problem = FileProblem::None;
+};
+NewFile WritePrivateFile(const QString &designed, QByteArrayView data);
 
 } // namespace kwy

@@ -65,23 +65,6 @@ FileProblem ReadOpenProblem(const QString &path) {
   return disk ? FileProblem::SystemError : FileProblem::NotRegularFile;
 }
 
-FileProblem WriteOpenProblem(const QString &path) {
-  FileProblem problem = FileProblem::SystemError;
-  const DWORD attributes = Attributes(path, problem);
-  if (attributes != INVALID_FILE_ATTRIBUTES) {
-    if (attributes & FILE_ATTRIBUTE_DIRECTORY)
-      return FileProblem::IsFolder;
-    if (attributes & FILE_ATTRIBUTE_READONLY)
-      return FileProblem::PermissionDenied;
-  }
-  const DWORD folder = Attributes(QFileInfo(path).absolutePath(), problem);
-  if (folder == INVALID_FILE_ATTRIBUTES)
-    return problem;
-  if (!(folder & FILE_ATTRIBUTE_DIRECTORY))
-    return FileProblem::NoSuchFile;
-  return FileProblem::SystemError;
-}
-
 #else
 
 FileProblem ReadOpenProblem(const QString &path) {
@@ -94,23 +77,6 @@ FileProblem ReadOpenProblem(const QString &path) {
   if (!S_ISREG(st.st_mode))
     return FileProblem::NotRegularFile;
   if (::access(QFile::encodeName(path).constData(), R_OK) != 0)
-    return LastFileProblem();
-  return FileProblem::SystemError;
-}
-
-FileProblem WriteOpenProblem(const QString &path) {
-  FileProblem problem = FileProblem::SystemError;
-  struct stat st {};
-  if (Stat(path, st, problem) && S_ISDIR(st.st_mode))
-    return FileProblem::IsFolder;
-  // A new file is made in the folder and renamed over the old one, so it is
-  // the folder that must let this process write.
-  const QString folder = QFileInfo(path).absolutePath();
-  if (!Stat(folder, st, problem))
-    return problem;
-  if (!S_ISDIR(st.st_mode))
-    return FileProblem::NoSuchFile;
-  if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0)
     return LastFileProblem();
   return FileProblem::SystemError;
 }

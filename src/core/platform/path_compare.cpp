@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -66,6 +67,20 @@ Qt::CaseSensitivity FileNameCase() {
 #else
   return Qt::CaseSensitive;
 #endif
+}
+
+bool IsBareFileName(const QString &name) {
+#ifdef Q_OS_WIN
+  if (name.contains(u':'))
+    return false;
+#endif
+  return !name.isEmpty() && name != u"." && name != u".." && !name.contains(u'/') &&
+         !name.contains(u'\\') && !name.contains(QChar(0));
+}
+
+QString SiblingPath(const QString &path, const QString &name) {
+  const qsizetype nameStart = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\')) + 1;
+  return path.left(nameStart) + name;
 }
 
 bool SamePath(const QString &a, const QString &b) {

@@ -27,4 +27,14 @@ bool SameFile(const QString &a, const QString &b);
 // How the file system compares letters in file names.
 Qt::CaseSensitivity FileNameCase();
 
+// Whether `name` names a file in a folder and nothing more: not empty, no
+// folder separator of either kind, not "." or "..", no zero character, and on
+// Windows no colon (a drive, or a stream of another file).
+bool IsBareFileName(const QString &name);
+
+// The path of the file `name` in the folder that holds the file at `path`,
+// spelled as `path` spells that folder: D:/data/set1.kwy, ~set1.tmp ->
+// D:/data/~set1.tmp; set1.kwy, x -> x.
+QString SiblingPath(const QString &path, const QString &name);
+
 } // namespace kwy

@@ -1,6 +1,7 @@
 #include "core/platform/regular_file.h"
 
 #include "core/platform/memory.h"
+#include "core/platform/native_file.h"
 #include "core/platform/system_error.h"
 
 #include <algorithm>
@@ -60,29 +61,14 @@ template <typename ReadSome> FileBytes ReadToEnd(qint64 size, qint64 cap, ReadSo
 
 #ifdef Q_OS_WIN
 
-class Handle {
-public:
-  explicit Handle(HANDLE h) : h_(h) {}
-  ~Handle() {
-    if (h_ != INVALID_HANDLE_VALUE)
-      CloseHandle(h_);
-  }
-  Handle(const Handle &) = delete;
-  Handle &operator=(const Handle &) = delete;
-  HANDLE get() const { return h_; }
-
-private:
-  HANDLE h_;
-};
-
 FileBytes Read(const QString &path, qint64 cap) {
-  const std::wstring native = QDir::toNativeSeparators(path).toStdWString();
+  const std::wstring native = NativePath(path);
   // Backup semantics let a folder open too, so that it is told apart. A pipe
   // or a device opens at once; its type refuses it before any read.
-  const Handle file(CreateFileW(native.c_str(), GENERIC_READ,
-                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-  if (file.get() == INVALID_HANDLE_VALUE)
+  const NativeFile file(CreateFileW(native.c_str(), GENERIC_READ,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  if (!file.valid())
     return {{}, LastFileProblem()};
   if (GetFileType(file.get()) != FILE_TYPE_DISK)
     return {{}, FileProblem::NotRegularFile};
@@ -104,27 +90,12 @@ FileBytes Read(const QString &path, qint64 cap) {
 
 #else
 
-class Descriptor {
-public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0)
-      ::close(fd_);
-  }
-  Descriptor(const Descriptor &) = delete;
-  Descriptor &operator=(const Descriptor &) = delete;
-  int get() const { return fd_; }
-
-private:
-  int fd_;
-};
-
 FileBytes Read(const QString &path, qint64 cap) {
   // Without waiting: opening a pipe for reading would otherwise block until
   // a writer comes. A terminal does not become the controlling one.
-  const Descriptor file(
+  const NativeFile file(
       ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (file.get() < 0)
+  if (!file.valid())
     return {{}, LastFileProblem()};
   struct stat st {};
   if (::fstat(file.get(), &st) != 0)

@@ -210,8 +210,11 @@ TFileForm::SaveAskingAboutReadOnly(const std::function<FileOutcome(ReadOnlyFiles
   const PromptAnswer answer = Prompts().message(
       PromptIcon::Warning, PromptButtons::YesNo, Text(texts::message::QuestionCaption),
       FormatLangText(Text(texts::message::ReplaceReadOnly), outcome.failedPaths.first()));
-  // Declined, the save fails as it did, with the file's error box.
-  return answer == PromptAnswer::Yes ? save(ReadOnlyFiles::Replace) : outcome;
+  if (answer == PromptAnswer::Yes)
+    return save(ReadOnlyFiles::Replace);
+  // Declined: nothing was written and the user knows why, so no error box
+  // follows the answer; the document stays modified.
+  return FileOutcome{false, {}, {}, {}};
 }
 
 bool TFileForm::ShowSaveOutcome(const FileOutcome &outcome) {

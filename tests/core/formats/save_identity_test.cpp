@@ -2,7 +2,9 @@
 // makes it that file: its mode, owner and group, the link that leads to it.
 // Nobody who can write to the folder can make a save write another file.
 #include "core/formats/document_file.h"
+#include "core/formats/journal_file.h"
 #include "core/formats/zoom_file.h"
+#include "core/io/save_steps.h"
 #include "core/platform/file_replace.h"
 #include "support/device_node.h"
 #include "support/game_fixture.h"
@@ -95,7 +97,8 @@ TEST_F(SaveIdentity, PlantedNamesAtTheTemporaryNamesAreLeftAlone) {
       {"folder", [&](const QString &at) { QDir().mkpath(at); }},
   };
   const QStringList temporaries{TemporaryPath(doc.FileName), ZoomTemporaryPath(zoom2()),
-                                OtherTemporaryName(TemporaryPath(doc.FileName), 1)};
+                                OtherTemporaryName(TemporaryPath(doc.FileName), 1),
+                                JournalPath(doc.FileName)};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     for (const QString &at : temporaries)
@@ -172,6 +175,103 @@ TEST_F(SaveIdentity, LinkedDocumentAndZoomFileAreWrittenThroughTheirLinks) {
   // The temporary files were made beside the targets, and are gone.
   EXPECT_EQ(QDir(path("real")).entryList(QDir::Files | QDir::Hidden),
             (QStringList{"set1.kwy", "zoom.fz2"}));
+}
+
+TEST_F(SaveIdentity, SomeoneElsesLinkInASharedFolderIsNotFollowed) {
+#ifndef Q_OS_WIN
+  // In a folder where anyone may add names, another user's link at the
+  // document's name leads to a file this user may write: the save refuses
+  // it and the file keeps its content. Making a link of another user takes
+  // the superuser.
+  if (::geteuid() != 0)
+    GTEST_SKIP() << "giving a link another owner takes the superuser";
+  SetMode(dir.path(), 01777);
+  const QString victim = path("victim.kwy");
+  ASSERT_TRUE(fixture::WriteFile(victim, "victim"));
+  ASSERT_TRUE(QFile::remove(doc.FileName));
+  ASSERT_TRUE(QFile::link(victim, doc.FileName));
+  ASSERT_EQ(::lchown(QFile::encodeName(doc.FileName).constData(), 4242, 4242), 0);
+  const FileOutcome outcome = SaveDocument(doc);
+  EXPECT_FALSE(outcome.ok);
+  EXPECT_EQ(outcome.status.problem, FileProblem::PermissionDenied);
+  EXPECT_EQ(ReadWholeFile(victim), "victim");
+  EXPECT_TRUE(QFileInfo(doc.FileName).isSymLink());
+
+  // The same link of this user's own is followed.
+  ASSERT_EQ(::lchown(QFile::encodeName(doc.FileName).constData(), 0, 0), 0);
+  EXPECT_TRUE(SaveDocument(doc).ok);
+  EXPECT_EQ(ReadWholeFile(victim), DocumentBytes(doc));
+  SetMode(dir.path(), 0700);
+#endif
+}
+
+TEST_F(SaveIdentity, HardLinksKeepShowingTheFile) {
+#ifndef Q_OS_WIN
+  // The document and its zoom file have second names; after the save every
+  // name shows the new content, and each is still the same file with its
+  // mode.
+  const QString documentLink = path("copy.kwy");
+  const QString zoomLink = path("copy.fz2");
+  for (const auto &[file, link] :
+       {std::pair(doc.FileName, documentLink), std::pair(zoom2(), zoomLink)}) {
+    ASSERT_EQ(::link(QFile::encodeName(file).constData(), QFile::encodeName(link).constData()), 0);
+    SetMode(file, 0640);
+  }
+  const ino_t documentFile = StatOf(doc.FileName).st_ino;
+  const ino_t zoomFile = StatOf(zoom2()).st_ino;
+  ASSERT_TRUE(SaveDocument(doc).ok);
+  EXPECT_EQ(ReadWholeFile(doc.FileName), DocumentBytes(doc));
+  EXPECT_EQ(ReadWholeFile(documentLink), DocumentBytes(doc));
+  EXPECT_EQ(ReadWholeFile(zoom2()), zoom2Bytes());
+  EXPECT_EQ(ReadWholeFile(zoomLink), zoom2Bytes());
+  EXPECT_EQ(StatOf(doc.FileName).st_ino, documentFile);
+  EXPECT_EQ(StatOf(zoom2()).st_ino, zoomFile);
+  EXPECT_EQ(ModeOf(doc.FileName), mode_t(0640));
+  EXPECT_EQ(ModeOf(zoom2()), mode_t(0640));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+            (QStringList{"copy.fz2", "copy.kwy", "set1-00-00.fz2", "set1.kwy"}));
+#endif
+}
+
+#ifndef Q_OS_WIN
+QString LinkPlantedAt;
+QString LinkedVictim;
+#endif
+
+TEST_F(SaveIdentity, HardLinkedFileThatCannotBeWrittenInPlaceKeepsTheTemporaryFile) {
+#ifndef Q_OS_WIN
+  // Between the temporary file's writing and the copy, someone puts a link
+  // to a file of theirs at the name: the copy refuses to follow it, the
+  // victim keeps its content, and the new content waits, whole, in the
+  // temporary file.
+  const QString target = path("sheet.json");
+  ASSERT_TRUE(fixture::WriteFile(target, "old"));
+  ASSERT_EQ(::link(QFile::encodeName(target).constData(),
+                   QFile::encodeName(path("other name")).constData()),
+            0);
+  ASSERT_TRUE(fixture::WriteFile(path("victim"), "victim"));
+  LinkPlantedAt = target;
+  LinkedVictim = path("victim");
+  SetSaveStepHook([] {
+    QFile::remove(LinkPlantedAt);
+    QFile::link(LinkedVictim, LinkPlantedAt);
+  });
+  const ReplaceResult result = WriteReplacing(target, TemporaryPath, "new");
+  SetSaveStepHook(nullptr);
+  EXPECT_EQ(result.outcome, ReplaceOutcome::ReplaceFailed);
+  EXPECT_EQ(result.failedPath, target);
+  EXPECT_EQ(ReadWholeFile(path("victim")), "victim");
+  EXPECT_EQ(ReadWholeFile(path("other name")), "old");
+  EXPECT_EQ(ReadWholeFile(TemporaryPath(target)), "new");
+
+  // Without the intruder, every name gets the new content.
+  ASSERT_TRUE(QFile::remove(target));
+  ASSERT_EQ(::link(QFile::encodeName(path("other name")).constData(),
+                   QFile::encodeName(target).constData()),
+            0);
+  ASSERT_EQ(WriteReplacing(target, TemporaryPath, "newer").outcome, ReplaceOutcome::Replaced);
+  EXPECT_EQ(ReadWholeFile(path("other name")), "newer");
+#endif
 }
 
 TEST_F(SaveIdentity, NothingButARegularFileIsReplaced) {

@@ -81,6 +81,7 @@ TEST(StoredGraphics, KeptGraphicsReadAsDecodedAndCopyOnlyTheWritersOwnForm) {
     std::vector<std::uint32_t> words;
     RunReading reading;
     bool writersForm;
+    TVehicle (*vehicle)() = Small;
   } cases[] = {
       {"the writer's", with({0xC0000000, 0x42, 0x21, 0x22}), RunReading::Plain, true},
       {"the writer's, read extended", with({0xC0000000, 0x42, 0x21, 0x22}), RunReading::Extended,
@@ -101,16 +102,24 @@ TEST(StoredGraphics, KeptGraphicsReadAsDecodedAndCopyOnlyTheWritersOwnForm) {
       {"a run longer than its view", with({0xC0000005, 0x42}), RunReading::Plain, false},
       {"an extended pattern word", with({0xC0040500, 0x21, 0x22}), RunReading::Extended, false},
       {"an extended run of two words", with({0xC0000100, 0x42, 0x43}), RunReading::Extended, false},
+      // A new vehicle: 448 pixels in each side view, 128 in each roof and
+      // 72 in each end.
+      {"a run one longer than the longest the writer makes",
+       {0xC00000FF, 0x42, 0xC00100BD, 0xC00100FE, 0xC00100BE, 0xC001007E, 0xC0010046, 0xC001007E,
+        0xC0010046},
+       RunReading::Plain,
+       false,
+       [] { return TVehicle(); }},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.what);
     const QByteArray bytes = Words(c.words);
-    TVehicle read = Small();
+    TVehicle read = c.vehicle();
     ByteReader readIn(bytes);
     ASSERT_TRUE(ReadRunGraphics(readIn, read, LayerNormal, c.reading));
     ASSERT_TRUE(readIn.atEnd());
 
-    TVehicle kept = Small();
+    TVehicle kept = c.vehicle();
     ByteReader keptIn(bytes);
     ASSERT_TRUE(StoreRunGraphics(keptIn, kept, LayerNormal, c.reading));
     EXPECT_EQ(keptIn.pos(), readIn.pos());

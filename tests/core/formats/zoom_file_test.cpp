@@ -595,7 +595,10 @@ TEST_F(ZoomFilesTest, ZoomFileThatCannotBeWrittenIsReportedAndTriedAgain) {
   EXPECT_EQ(outcome.failedPaths, QStringList{path("set1-00-00.fz4")});
   EXPECT_TRUE(doc.Modified);
   EXPECT_TRUE(doc.Fleets[0]->Vehicles[0]->ZoomModified[LayerZoom4]);
-  EXPECT_TRUE(QFileInfo::exists(path("set1-00-00.fz2")));
+  // No file changes at its final name while one of them cannot be written,
+  // and the temporary files of the others are gone.
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{"set1-00-00.fz4"});
 
   ASSERT_TRUE(QDir(path("set1-00-00.fz4")).removeRecursively());
   ASSERT_TRUE(SaveDocument(doc).ok);

@@ -16,20 +16,16 @@ TEST(OpenProblem, WhatStandsAtThePathTellsWhyAnOpenFailed) {
   const struct {
     const char *what;
     QString path;
-    FileProblem read, write;
+    FileProblem read;
   } cases[] = {
-      {"nothing there", dir.filePath(QStringLiteral("b.kwy")), FileProblem::NoSuchFile,
-       FileProblem::SystemError},
-      {"folder missing", dir.filePath(QStringLiteral("no/b.kwy")), FileProblem::NoSuchFile,
-       FileProblem::NoSuchFile},
-      {"a file for a folder", file + QStringLiteral("/b.kwy"), FileProblem::NoSuchFile,
-       FileProblem::NoSuchFile},
-      {"a folder", dir.path(), FileProblem::IsFolder, FileProblem::IsFolder},
+      {"nothing there", dir.filePath(QStringLiteral("b.kwy")), FileProblem::NoSuchFile},
+      {"folder missing", dir.filePath(QStringLiteral("no/b.kwy")), FileProblem::NoSuchFile},
+      {"a file for a folder", file + QStringLiteral("/b.kwy"), FileProblem::NoSuchFile},
+      {"a folder", dir.path(), FileProblem::IsFolder},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(ReadOpenProblem(c.path), c.read);
-    EXPECT_EQ(WriteOpenProblem(c.path), c.write);
   }
 }
 
@@ -48,7 +44,6 @@ TEST(OpenProblem, AccessThatTheSystemRefuses) {
     GTEST_SKIP() << "this process is not bound by file permissions";
   }
   EXPECT_EQ(ReadOpenProblem(file), FileProblem::PermissionDenied);
-  EXPECT_EQ(WriteOpenProblem(dir.filePath(QStringLiteral("b.kwy"))), FileProblem::PermissionDenied);
   ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                     QFileDevice::ExeOwner));
 }

@@ -91,7 +91,7 @@ TEST_F(FileSafetyTest, ReadOnlyDocumentIsReplacedOnlyWhenTheUserSaysSo) {
 
   prompter_.answer(PromptAnswer::No);
   EXPECT_FALSE(file->Save());
-  EXPECT_EQ(Messages(), (QStringList{question, FileError(path, FileProblem::ReadOnly)}));
+  EXPECT_EQ(Messages(), QStringList{question});
   EXPECT_EQ(ReadWholeFile(path), original);
   EXPECT_TRUE(file->Document().Modified);
 
