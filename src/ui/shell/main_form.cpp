@@ -21,6 +21,7 @@
 #include "ui/editor/tool_panel.h"
 #include "ui/editor/vehicle_form.h"
 #include "ui/import/import_form.h"
+#include "ui/shell/pointer_readout.h"
 #include "ui/shell/program_icon.h"
 
 #include <QApplication>
@@ -115,8 +116,7 @@ TMainForm::TMainForm(Prompter &prompter, QWidget *parent)
   statusText_ = new QLabel(statusBar());
   statusText_->setObjectName("StatusPanel");
   statusBar()->addWidget(statusText_, 1);
-  pointerText_ = new QLabel(statusBar());
-  pointerText_->setObjectName("PointerPanel");
+  pointerText_ = new PointerReadout(statusBar());
   statusBar()->addPermanentWidget(pointerText_);
 
   CreateMenus();
@@ -392,7 +392,7 @@ void TMainForm::ReportFileErrors(const QStringList &paths, FileStatus first) {
   }
 }
 
-void TMainForm::ShowPointerInfo(const QString &text) { pointerText_->setText(text); }
+void TMainForm::ShowPointerInfo(const QString &text) { pointerText_->ShowText(text); }
 
 void TMainForm::ShowImportDialog() {
   // The import dialog is made once, as a child of this window.

@@ -25,6 +25,7 @@ class QUrl;
 
 namespace kwy {
 
+class PointerReadout;
 class TFileForm;
 class TMdiChild;
 class TMoveForm;
@@ -162,7 +163,7 @@ private:
   QMdiArea *mdiArea_ = nullptr;
   kwy::ToolPanel *panel_ = nullptr;
   QLabel *statusText_ = nullptr;
-  QLabel *pointerText_ = nullptr;
+  kwy::PointerReadout *pointerText_ = nullptr;
 
   QMenu *mFile = nullptr;
   QMenu *mOptions = nullptr;

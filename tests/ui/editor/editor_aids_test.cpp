@@ -15,19 +15,44 @@ namespace {
 class EditorAidsTest : public SideViewEditorTest {
 protected:
   QString Readout() { return Find<QLabel>(&Form(), "PointerPanel")->text(); }
+  // The readout shows a new text at most once a frame, the latest at the
+  // latest at the end of it.
+  bool ReadoutShows(const QString &text) {
+    return QTest::qWaitFor([&] { return Readout() == text; }, 1000);
+  }
 };
 
 TEST_F(EditorAidsTest, TheStatusBarReadsOutTheCellUnderTheMouse) {
   Side(3, 2) = MakePixelWord(ColorLampRed, 0x302010);
   QTest::mouseMove(Box(), Cell(3, 2));
-  EXPECT_EQ(Readout(),
-            Text(231) + ": 3, 2   RGB = 16, 32, 48   " + panel->ColorTypeName(ColorLampRed));
+  EXPECT_TRUE(ReadoutShows(Text(231) + ": 3, 2   RGB = 16, 32, 48   " +
+                           panel->ColorTypeName(ColorLampRed)));
   QTest::mouseMove(Box(BoxRoofS), Cell(1, 0));
-  EXPECT_EQ(Readout(), Text(232) + ": 1, 0   " + panel->ColorTypeName(ColorTransparent));
+  EXPECT_TRUE(ReadoutShows(Text(232) + ": 1, 0   " + panel->ColorTypeName(ColorTransparent)));
   // Off the view, and out of the box, nothing is read out.
   QEvent leave(QEvent::Leave);
   QApplication::sendEvent(Box(BoxRoofS), &leave);
-  EXPECT_EQ(Readout(), QString());
+  EXPECT_TRUE(ReadoutShows(QString()));
+}
+
+// The readout changes on every move: it keeps its place and width, so the
+// status bar is not laid out again and its other panel does not shift.
+TEST_F(EditorAidsTest, TheReadoutKeepsItsPlaceWhileTheMouseMoves) {
+  auto *readout = Find<QLabel>(&Form(), "PointerPanel");
+  auto *status = Find<QLabel>(&Form(), "StatusPanel");
+  QTest::mouseMove(Box(), Cell(3, 2));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !readout->text().isEmpty(); }, 1000));
+  QCoreApplication::processEvents();
+  const QRect wide = readout->geometry();
+  const QRect statusPlace = status->geometry();
+  EXPECT_GE(wide.width(), readout->sizeHint().width());
+  QTest::mouseMove(Box(BoxRoofS), Cell(1, 0));
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(Box(BoxRoofS), &leave);
+  ASSERT_TRUE(ReadoutShows(QString()));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(readout->geometry(), wide);
+  EXPECT_EQ(status->geometry(), statusPlace);
 }
 
 TEST_F(EditorAidsTest, ThePixelGridFromTheOptionsMenuLinesTheCellsOfEveryEditor) {
