@@ -12,6 +12,11 @@ namespace kwy {
 class TFileForm;
 class TMdiChild;
 
+// What a new text of the pointer readout follows: a move of the mouse
+// within a view, which comes far more often than a screen shows a new
+// picture, or the mouse coming into another view or leaving one.
+enum class PointerChange { WithinView, OtherView };
+
 // What the document windows ask of the shell that holds them: a place in the
 // work space, the file commands the shell keeps (the numbering of untitled
 // documents, Save As, the boxes of failed files) and the import dialog.
@@ -36,7 +41,7 @@ public:
   virtual void ShowImportDialog() = 0;
   // The status bar's readout of what lies under the mouse in an editor;
   // empty to clear it.
-  virtual void ShowPointerInfo(const QString &text) = 0;
+  virtual void ShowPointerInfo(const QString &text, PointerChange change) = 0;
   // A word in the status bar for the user, where a command refuses without a
   // box (a paste that cannot be made); it gives way to the next one.
   virtual void ShowStatusMessage(const QString &text) = 0;

@@ -658,17 +658,20 @@ void TVehicleForm::ArrowPressed(int, QPoint step) {
 void TVehicleForm::PointerLeft(int tag) {
   if (pointer_ && pointer_->tag == tag)
     pointer_.reset();
-  Shell().ShowPointerInfo(QString());
+  Shell().ShowPointerInfo(QString(), PointerChange::OtherView);
 }
 
 void TVehicleForm::ShowReadout(int tag, QPoint pos) {
+  const PointerChange change =
+      pointer_ && pointer_->tag == tag ? PointerChange::WithinView : PointerChange::OtherView;
   pointer_ = Pointer{tag, pos};
   const auto readout = tools_.ReadoutAt(tag, pos);
   Shell().ShowPointerInfo(readout
                               ? DescribePixel(
                                     *readout, [this](int number) { return panel_.Text(number); },
                                     [this](int type) { return panel_.ColorTypeName(type); })
-                              : QString());
+                              : QString(),
+                          change);
 }
 
 DisplayChoices TVehicleForm::AvailableDisplayChoices() const {

@@ -392,7 +392,9 @@ void TMainForm::ReportFileErrors(const QStringList &paths, FileStatus first) {
   }
 }
 
-void TMainForm::ShowPointerInfo(const QString &text) { pointerText_->ShowText(text); }
+void TMainForm::ShowPointerInfo(const QString &text, PointerChange change) {
+  pointerText_->ShowText(text, change);
+}
 
 void TMainForm::ShowImportDialog() {
   // The import dialog is made once, as a child of this window.

@@ -99,7 +99,7 @@ public:
   void ReportFileErrors(const QStringList &paths, FileStatus first = {}) override;
   bool SaveFileForm(TFileForm &form) override;
   void ShowImportDialog() override;
-  void ShowPointerInfo(const QString &text) override;
+  void ShowPointerInfo(const QString &text, PointerChange change) override;
   void ShowStatusMessage(const QString &text) override;
   bool SaveFileFormAs(TFileForm &form);
 

@@ -18,8 +18,13 @@ PointerReadout::PointerReadout(QWidget *parent) : QLabel(parent) {
   connect(&frameEnd_, &QTimer::timeout, this, &PointerReadout::ShowPending);
 }
 
-void PointerReadout::ShowText(const QString &text) {
+void PointerReadout::ShowText(const QString &text, PointerChange change) {
   pending_ = text;
+  if (change == PointerChange::OtherView) {
+    frameEnd_.stop();
+    ShowPending();
+    return;
+  }
   if (frameEnd_.isActive())
     return;
   const qint64 elapsed = sinceShown_.isValid() ? sinceShown_.elapsed() : FrameMs;

@@ -15,24 +15,19 @@ namespace {
 class EditorAidsTest : public SideViewEditorTest {
 protected:
   QString Readout() { return Find<QLabel>(&Form(), "PointerPanel")->text(); }
-  // The readout shows a new text at most once a frame, the latest at the
-  // latest at the end of it.
-  bool ReadoutShows(const QString &text) {
-    return QTest::qWaitFor([&] { return Readout() == text; }, 1000);
-  }
 };
 
 TEST_F(EditorAidsTest, TheStatusBarReadsOutTheCellUnderTheMouse) {
   Side(3, 2) = MakePixelWord(ColorLampRed, 0x302010);
   QTest::mouseMove(Box(), Cell(3, 2));
-  EXPECT_TRUE(ReadoutShows(Text(231) + ": 3, 2   RGB = 16, 32, 48   " +
-                           panel->ColorTypeName(ColorLampRed)));
+  EXPECT_EQ(Readout(),
+            Text(231) + ": 3, 2   RGB = 16, 32, 48   " + panel->ColorTypeName(ColorLampRed));
   QTest::mouseMove(Box(BoxRoofS), Cell(1, 0));
-  EXPECT_TRUE(ReadoutShows(Text(232) + ": 1, 0   " + panel->ColorTypeName(ColorTransparent)));
+  EXPECT_EQ(Readout(), Text(232) + ": 1, 0   " + panel->ColorTypeName(ColorTransparent));
   // Off the view, and out of the box, nothing is read out.
   QEvent leave(QEvent::Leave);
   QApplication::sendEvent(Box(BoxRoofS), &leave);
-  EXPECT_TRUE(ReadoutShows(QString()));
+  EXPECT_EQ(Readout(), QString());
 }
 
 // The readout changes on every move: it keeps its place and width, so the
@@ -41,7 +36,6 @@ TEST_F(EditorAidsTest, TheReadoutKeepsItsPlaceWhileTheMouseMoves) {
   auto *readout = Find<QLabel>(&Form(), "PointerPanel");
   auto *status = Find<QLabel>(&Form(), "StatusPanel");
   QTest::mouseMove(Box(), Cell(3, 2));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !readout->text().isEmpty(); }, 1000));
   QCoreApplication::processEvents();
   const QRect wide = readout->geometry();
   const QRect statusPlace = status->geometry();
@@ -49,10 +43,19 @@ TEST_F(EditorAidsTest, TheReadoutKeepsItsPlaceWhileTheMouseMoves) {
   QTest::mouseMove(Box(BoxRoofS), Cell(1, 0));
   QEvent leave(QEvent::Leave);
   QApplication::sendEvent(Box(BoxRoofS), &leave);
-  ASSERT_TRUE(ReadoutShows(QString()));
   QCoreApplication::processEvents();
+  EXPECT_EQ(Readout(), QString());
   EXPECT_EQ(readout->geometry(), wide);
   EXPECT_EQ(status->geometry(), statusPlace);
+}
+
+// Moves within a view come faster than frames: the readout may skip texts
+// but ends on the cell the mouse stopped at.
+TEST_F(EditorAidsTest, TheReadoutEndsOnTheCellOfTheLastMove) {
+  for (int x = 0; x < 6; ++x)
+    QTest::mouseMove(Box(), Cell(x, 2));
+  const QString last = Text(231) + ": 5, 2";
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Readout().startsWith(last); }, 1000)) << Readout();
 }
 
 TEST_F(EditorAidsTest, ThePixelGridFromTheOptionsMenuLinesTheCellsOfEveryEditor) {
