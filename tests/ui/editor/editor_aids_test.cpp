@@ -55,7 +55,8 @@ TEST_F(EditorAidsTest, TheReadoutEndsOnTheCellOfTheLastMove) {
   for (int x = 0; x < 6; ++x)
     QTest::mouseMove(Box(), Cell(x, 2));
   const QString last = Text(231) + ": 5, 2";
-  EXPECT_TRUE(QTest::qWaitFor([&] { return Readout().startsWith(last); }, 1000)) << Readout();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Readout().startsWith(last); }, 1000))
+      << Readout().toStdString();
 }
 
 TEST_F(EditorAidsTest, ThePixelGridFromTheOptionsMenuLinesTheCellsOfEveryEditor) {
