@@ -6,7 +6,7 @@
 
 #include "bench_vehicles.h"
 
-#include "core/formats/document_file.h"
+#include "core/files/document_file.h"
 #include "core/model/document.h"
 
 #include <benchmark/benchmark.h>

@@ -8,9 +8,9 @@
 #include "bench_files.h"
 #include "bench_memory.h"
 
-#include "core/formats/document_file.h"
-#include "core/formats/run_codec.h"
-#include "core/formats/zoom_file.h"
+#include "core/codec/run_codec.h"
+#include "core/files/document_file.h"
+#include "core/files/zoom_file.h"
 
 #include <QDir>
 #include <QElapsedTimer>

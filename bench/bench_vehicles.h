@@ -3,7 +3,7 @@
 // Vehicles the benchmarks measure: a typical drawn coach, and the worst cases
 // of the run encoding at the largest sizes with all sixteen views present.
 
-#include "core/formats/view_scan.h"
+#include "core/codec/view_scan.h"
 #include "core/model/document.h"
 #include "core/model/pixel_word.h"
 #include "core/model/vehicle.h"

@@ -11,7 +11,7 @@
 #include "bench_figures.h"
 #include "bench_vehicles.h"
 
-#include "core/formats/run_codec.h"
+#include "core/codec/run_codec.h"
 
 #include <memory>
 #include <utility>

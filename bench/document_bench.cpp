@@ -10,7 +10,7 @@
 #include "bench_figures.h"
 #include "bench_files.h"
 
-#include "core/formats/document_file.h"
+#include "core/files/document_file.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

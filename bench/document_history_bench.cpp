@@ -11,7 +11,7 @@
 #include "bench_memory.h"
 #include "bench_vehicles.h"
 
-#include "core/formats/clipboard_records.h"
+#include "core/clipboard/clipboard_records.h"
 #include "core/io/byte_reader.h"
 #include "core/io/byte_writer.h"
 #include "core/lists/document_history.h"

@@ -6,8 +6,9 @@
 
 #include "bench_figures.h"
 
-#include "core/edit/line.h"
-#include "core/edit/pixel_ops.h"
+#include "core/pixels/fill_rect.h"
+#include "core/pixels/flood_fill.h"
+#include "core/pixels/line.h"
 
 #include <QCoreApplication>
 

@@ -3,7 +3,7 @@
 // a steam point on the steam locomotive, a zoom 2 layer on one coach).
 //
 //   make_example FOLDER     writes FOLDER/example.kwy and its zoom files
-#include "core/formats/document_file.h"
+#include "core/files/document_file.h"
 
 #include <QCoreApplication>
 #include <QDir>

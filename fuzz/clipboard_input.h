@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/formats/clipboard_records.h"
+#include "core/clipboard/clipboard_records.h"
 #include "core/io/byte_reader.h"
 #include "core/io/byte_writer.h"
 

@@ -11,8 +11,8 @@
 #include "kept_vehicles.h"
 #include "unit_compare.h"
 
-#include "core/formats/legacy_codec.h"
-#include "core/formats/run_codec.h"
+#include "core/codec/legacy_codec.h"
+#include "core/codec/run_codec.h"
 
 #include <cstdlib>
 

@@ -11,8 +11,8 @@
 #include "fuzz_parts.h"
 #include "model_checks.h"
 
-#include "core/formats/document_file.h"
-#include "core/formats/zoom_file.h"
+#include "core/files/document_file.h"
+#include "core/files/zoom_file.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/formats/view_scan.h"
+#include "core/codec/view_scan.h"
 
 namespace kwy::fuzz {
 

@@ -4,7 +4,7 @@
 // block's pixels.
 #include "kept_vehicles.h"
 
-#include "core/formats/image_block.h"
+#include "core/clipboard/image_block.h"
 #include "core/io/byte_reader.h"
 
 #include <cstdlib>

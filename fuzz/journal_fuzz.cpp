@@ -3,7 +3,7 @@
 // after them, so that the fuzzer reaches the steps behind it), then the
 // journal's bytes. A journal that is read whole must be exactly what the
 // writer makes of it; any other leaves no steps.
-#include "core/formats/journal_file.h"
+#include "core/save/journal_file.h"
 
 #include <QCryptographicHash>
 

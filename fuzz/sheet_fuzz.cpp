@@ -7,9 +7,9 @@
 // sheet exported from the layer it went into.
 #include "kept_vehicles.h"
 
-#include "core/formats/type_palette.h"
-#include "core/formats/view_sheet.h"
 #include "core/io/byte_reader.h"
+#include "core/sheet/type_palette.h"
+#include "core/sheet/view_sheet.h"
 
 #include <cstdlib>
 

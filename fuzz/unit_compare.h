@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/formats/run_decoder.h"
-#include "core/formats/view_scan.h"
+#include "core/codec/run_decoder.h"
+#include "core/codec/view_scan.h"
 
 #include <vector>
 

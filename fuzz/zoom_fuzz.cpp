@@ -5,7 +5,7 @@
 #include "extent_compare.h"
 #include "model_checks.h"
 
-#include "core/formats/zoom_file.h"
+#include "core/files/zoom_file.h"
 
 #include <cstdlib>
 

@@ -1,9 +1,9 @@
 #include "render/paint_view.h"
 
-#include "core/edit/line.h"
-#include "core/edit/rect.h"
-#include "core/edit/steam_points.h"
-#include "core/formats/view_scan.h"
+#include "core/codec/view_scan.h"
+#include "core/model/pixel_rect.h"
+#include "core/pixels/line.h"
+#include "core/properties/steam_points.h"
 #include "render/cell_drawing.h"
 #include "render/view_boxes.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/drawing/selection.h"
 #include "core/model/pixel_word.h"
+#include "core/pixels/selection.h"
 
 #include <QPoint>
 

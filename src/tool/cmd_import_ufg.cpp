@@ -1,4 +1,4 @@
-#include "core/formats/document_file.h"
+#include "core/files/document_file.h"
 #include "core/import/single_vehicle_import.h"
 #include "tool/tool_command.h"
 #include "tool/tool_document.h"

@@ -2,7 +2,7 @@
 
 #include "tool/tool_command.h"
 
-#include "core/formats/file_caps.h"
+#include "core/files/file_caps.h"
 #include "core/platform/path_compare.h"
 
 #include <QDir>

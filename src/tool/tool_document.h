@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/formats/document_file.h"
+#include "core/files/document_file.h"
 #include "core/model/document.h"
 
 #include <QString>

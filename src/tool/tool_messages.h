@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/io/file_status.h"
+#include "core/platform/file_status.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "tool/tool_output.h"
 
-#include "core/formats/document_file.h" // TemporaryPath
+#include "core/files/document_file.h" // TemporaryPath
 #include "core/platform/file_replace.h"
 #include "tool/tool_command.h"
 

@@ -6,8 +6,8 @@
 // layers' sizes, flags and texts, the zoom file positions) with its stored
 // number and which zoom layers count as changed.
 
-#include "core/formats/clipboard_records.h"
-#include "core/formats/document_file.h"
+#include "core/clipboard/clipboard_records.h"
+#include "core/files/document_file.h"
 #include "core/io/byte_writer.h"
 #include "core/model/document.h"
 

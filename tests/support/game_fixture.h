@@ -5,8 +5,8 @@
 // Everything is made with the project's own writers; no file of the game is
 // used. Header only.
 
-#include "core/formats/run_codec.h"
-#include "core/formats/zoom_file.h"
+#include "core/codec/run_codec.h"
+#include "core/files/zoom_file.h"
 #include "core/import/catalogue.h"
 #include "core/io/byte_writer.h"
 #include "core/model/vehicle.h"

@@ -4,9 +4,9 @@
 // present and painted with every colour type, and a few words whose type
 // code none of the twelve types has.
 
-#include "core/formats/type_palette.h"
-#include "core/formats/view_scan.h"
-#include "core/formats/view_sheet.h"
+#include "core/codec/view_scan.h"
+#include "core/sheet/type_palette.h"
+#include "core/sheet/view_sheet.h"
 #include "support/model_samples.h"
 
 #include <memory>

@@ -1,4 +1,4 @@
-#include "core/formats/journal_file.h"
+#include "core/save/journal_file.h"
 #include "support/game_fixture.h"
 #include "support/model_samples.h"
 #include "support/tool_run.h"

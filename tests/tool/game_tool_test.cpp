@@ -1,4 +1,4 @@
-#include "core/formats/document_file.h"
+#include "core/files/document_file.h"
 
 #include "support/game_fixture.h"
 #include "support/model_samples.h"

@@ -1,8 +1,8 @@
 // kwytool with inputs that would hang or exhaust it: pipes, devices, files of
 // gigabytes, too little address space, and zoom files it cannot read. Each
 // command ends, with status 1 and a message, never an abort.
-#include "core/formats/document_file.h"
-#include "core/formats/zoom_file.h"
+#include "core/files/document_file.h"
+#include "core/files/zoom_file.h"
 #include "support/device_node.h"
 #include "support/game_fixture.h"
 #include "support/model_samples.h"

@@ -1,4 +1,4 @@
-#include "core/formats/document_file.h"
+#include "core/files/document_file.h"
 #include "support/tool_run.h"
 #include "support/ufg_writer.h"
 

@@ -1,5 +1,5 @@
-#include "core/formats/document_file.h"
-#include "core/formats/sheet_layout.h"
+#include "core/files/document_file.h"
+#include "core/sheet/sheet_layout.h"
 #include "support/model_samples.h"
 #include "support/tool_run.h"
 

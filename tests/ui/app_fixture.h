@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/formats/clipboard_records.h"
-#include "core/formats/document_file.h"
+#include "core/clipboard/clipboard_records.h"
+#include "core/files/document_file.h"
 #include "core/io/byte_writer.h"
 #include "core/platform/settings_store.h"
 #include "core/prompt/scripted_prompter.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/edit/size_limits.h"
 #include "core/lang/language.h"
 #include "core/prompt/scripted_prompter.h"
+#include "core/properties/size_limits.h"
 #include "ui/common/lang_lookup.h"
 #include "ui/dialogs/dialog_editors.h"
 

@@ -1,8 +1,8 @@
 #include "core/import/catalogue.h"
 
-#include "core/formats/document_file.h"
-#include "core/formats/legacy_codec.h"
-#include "core/formats/run_codec.h"
+#include "core/codec/legacy_codec.h"
+#include "core/codec/run_codec.h"
+#include "core/files/document_file.h"
 #include "core/platform/memory.h"
 
 #include <QCollator>

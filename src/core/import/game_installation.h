@@ -3,7 +3,7 @@
 #include "core/import/catalogue.h"
 #include "core/import/game_registry.h"
 #include "core/import/game_texts.h"
-#include "core/io/file_status.h"
+#include "core/platform/file_status.h"
 
 #include <QString>
 #include <QStringList>

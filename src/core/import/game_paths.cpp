@@ -1,6 +1,6 @@
 #include "core/import/game_paths.h"
 
-#include "core/formats/zoom_file.h"
+#include "core/files/zoom_file.h"
 #include "core/model/vehicle.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "core/import/ufg_file.h"
 
-#include "core/formats/legacy_codec.h"
+#include "core/codec/legacy_codec.h"
 #include "core/import/fleet_index.h"
 #include "core/io/byte_reader.h"
 #include "core/platform/code_page.h"

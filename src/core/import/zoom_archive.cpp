@@ -1,6 +1,6 @@
 #include "core/import/zoom_archive.h"
 
-#include "core/formats/zoom_file.h"
+#include "core/files/zoom_file.h"
 
 #include <algorithm>
 

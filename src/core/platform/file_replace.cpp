@@ -1,9 +1,9 @@
 #include "core/platform/file_replace.h"
 
-#include "core/io/save_steps.h"
 #include "core/platform/file_facts.h"
 #include "core/platform/native_file.h"
 #include "core/platform/path_compare.h"
+#include "core/platform/save_steps.h"
 #include "core/platform/system_error.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/drawing/selection.h"
+#include "core/pixels/selection.h"
 #include "core/undo/pixel_snapshot.h"
 
 #include <array>

@@ -1,8 +1,8 @@
 #include "render/sheet/sheet_files.h"
 
-#include "core/formats/type_palette.h"
 #include "core/platform/file_replace.h"
 #include "core/platform/regular_file.h"
+#include "core/sheet/type_palette.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/formats/view_sheet.h"
+#include "core/sheet/view_sheet.h"
 
 #include <QString>
 

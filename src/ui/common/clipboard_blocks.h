@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/formats/clipboard_formats.h"
+#include "core/clipboard/clipboard_formats.h"
 
 #include <QByteArray>
 #include <QImage>

@@ -1,10 +1,10 @@
 #include "ui/dialogs/move_form.h"
 
-#include "core/edit/move_views.h"
 #include "core/lang/lang_format.h"
 #include "core/lang/texts/message.h"
 #include "core/lang/texts/move.h"
 #include "core/prompt/prompter.h"
+#include "core/properties/move_views.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,10 +1,10 @@
 #include "ui/dialogs/steam_form.h"
 
-#include "core/edit/steam_points.h"
 #include "core/lang/lang_format.h"
 #include "core/lang/texts/message.h"
 #include "core/lang/texts/steam.h"
 #include "core/prompt/prompter.h"
+#include "core/properties/steam_points.h"
 #include "ui/common/designed_fonts.h"
 
 #include <QFrame>

@@ -1,7 +1,7 @@
 #include "ui/documents/file_form.h"
 
-#include "core/formats/clipboard_records.h"
-#include "core/formats/document_file.h"
+#include "core/clipboard/clipboard_records.h"
+#include "core/files/document_file.h"
 #include "core/io/byte_reader.h"
 #include "core/io/byte_writer.h"
 #include "core/lang/lang_format.h"

@@ -1,6 +1,6 @@
 #include "ui/documents/fleet_form.h"
 
-#include "core/formats/clipboard_records.h"
+#include "core/clipboard/clipboard_records.h"
 #include "core/io/byte_reader.h"
 #include "core/io/byte_writer.h"
 #include "core/lang/texts/fleet.h"

@@ -14,9 +14,7 @@ TVehicle &EditorToolsHost::Vehicle() const { return form_.Vehicle(); }
 int EditorToolsHost::Layer() const { return form_.Layer(); }
 int EditorToolsHost::ScreenZoom(int layer) const { return form_.ScreenZoom(layer); }
 
-std::optional<int> EditorToolsHost::ViewOfBox(int tag) const {
-  return kwy::ViewOfBox(tag, form_.DisplayMode(), form_.Vehicle().Flags[form_.Layer()]);
-}
+int EditorToolsHost::DisplayMode() const { return form_.DisplayMode(); }
 
 void EditorToolsHost::PaintView(int tag) { form_.PaintView(tag); }
 void EditorToolsHost::PaintViewArea(int tag, const QRect &area) { form_.PaintView(tag, area); }

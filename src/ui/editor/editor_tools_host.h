@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/drawing/drawing_host.h"
+#include "core/tools/drawing_host.h"
 
 namespace kwy {
 
@@ -16,7 +16,7 @@ public:
   TVehicle &Vehicle() const override;
   int Layer() const override;
   int ScreenZoom(int layer) const override;
-  std::optional<int> ViewOfBox(int tag) const override;
+  int DisplayMode() const override;
   void PaintView(int tag) override;
   void PaintViewArea(int tag, const QRect &area) override;
   void PaintViewAreas(int tag, const std::vector<QRect> &areas) override;

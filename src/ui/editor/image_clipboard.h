@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/edit/rect.h"
-#include "core/formats/image_block.h"
+#include "core/clipboard/image_block.h"
+#include "core/model/pixel_rect.h"
 #include "core/model/vehicle.h"
 
 #include <QImage>

@@ -1,13 +1,13 @@
 #include "ui/editor/property_pages.h"
 
-#include "core/edit/size_limits.h"
-#include "core/edit/steam_points.h"
-#include "core/edit/vehicle_flags.h"
-#include "core/formats/zoom_layer_switch.h"
+#include "core/files/zoom_layer_switch.h"
 #include "core/lang/lang_format.h"
 #include "core/lang/texts/editor.h"
 #include "core/lang/texts/message.h"
 #include "core/prompt/prompter.h"
+#include "core/properties/size_limits.h"
+#include "core/properties/steam_points.h"
+#include "core/properties/vehicle_flags.h"
 
 #include <QCheckBox>
 #include <QDir>

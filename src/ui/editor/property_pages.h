@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/formats/zoom_layer_switch.h"
+#include "core/files/zoom_layer_switch.h"
 #include "core/model/vehicle.h"
 #include "ui/common/lang_lookup.h"
 #include "ui/dialogs/edited_vehicle.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/drawing/tool.h"
 #include "core/model/pixel_word.h"
+#include "core/tools/tool.h"
 #include "render/display_color.h"
 #include "ui/common/lang_lookup.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/drawing/box_tags.h"
-#include "core/drawing/drawing_tools.h"
-#include "core/drawing/selection.h"
 #include "core/model/vehicle.h"
+#include "core/pixels/selection.h"
+#include "core/tools/box_tags.h"
+#include "core/tools/drawing_tools.h"
 #include "core/undo/undo_history.h"
 #include "render/paint_view.h"
 #include "ui/common/mdi_child.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/drawing/view_mouse_event.h"
+#include "core/tools/view_mouse_event.h"
 
 #include <QImage>
 #include <QPoint>

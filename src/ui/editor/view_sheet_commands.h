@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/formats/sheet_issue.h"
 #include "core/model/vehicle.h"
+#include "core/sheet/sheet_issue.h"
 #include "ui/common/lang_lookup.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/io/file_status.h"
 #include "core/lang/language.h"
+#include "core/platform/file_status.h"
 #include "core/prompt/prompter.h"
 #include "core/settings/recent_files.h"
 #include "ui/common/document_shell.h"

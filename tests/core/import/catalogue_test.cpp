@@ -1,4 +1,4 @@
-#include "core/formats/legacy_codec.h"
+#include "core/codec/legacy_codec.h"
 #include "core/import/catalogue.h"
 
 #include "support/game_fixture.h"

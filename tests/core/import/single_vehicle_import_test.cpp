@@ -1,4 +1,4 @@
-#include "core/formats/legacy_codec.h"
+#include "core/codec/legacy_codec.h"
 #include "core/import/single_vehicle_import.h"
 #include "core/import/ufg_file.h"
 #include "core/import/uzz_file.h"

@@ -1,4 +1,4 @@
-#include "core/formats/document_file.h"
+#include "core/files/document_file.h"
 #include "core/lists/list_commands.h"
 #include "lists/list_insert.h"
 #include "support/model_samples.h"

@@ -1,9 +1,9 @@
 // Files that come from outside cannot hang or exhaust the program: only
 // regular files are read, each within the cap of its format, refused from its
 // size before a byte of it is read.
-#include "core/formats/document_file.h"
-#include "core/formats/file_caps.h"
-#include "core/formats/zoom_file.h"
+#include "core/files/document_file.h"
+#include "core/files/file_caps.h"
+#include "core/files/zoom_file.h"
 #include "core/import/game_file.h"
 #include "core/import/game_installation.h"
 #include "core/import/single_vehicle_import.h"

@@ -1,5 +1,5 @@
-#include "core/edit/steam_points.h"
 #include "core/lang/lang_format.h"
+#include "core/properties/steam_points.h"
 #include "ui/dialogs/move_form.h"
 #include "ui/dialogs/steam_form.h"
 

@@ -1,6 +1,6 @@
 #include "app_fixture.h"
 
-#include "core/formats/clipboard_records.h"
+#include "core/clipboard/clipboard_records.h"
 #include "core/io/byte_writer.h"
 #include "ui/common/clipboard_blocks.h"
 #include "ui/editor/vehicle_form.h"

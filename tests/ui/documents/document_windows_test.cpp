@@ -1,6 +1,6 @@
 #include "app_fixture.h"
 
-#include "core/formats/clipboard_records.h"
+#include "core/clipboard/clipboard_records.h"
 #include "core/io/byte_writer.h"
 #include "core/lang/lang_format.h"
 #include "core/lang/texts/message.h"

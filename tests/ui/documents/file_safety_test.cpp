@@ -3,7 +3,7 @@
 // only when the user says so.
 #include "app_fixture.h"
 
-#include "core/formats/zoom_file.h"
+#include "core/files/zoom_file.h"
 #include "core/lang/file_error_text.h"
 #include "core/lang/lang_format.h"
 #include "core/lang/texts/message.h"

@@ -1,6 +1,6 @@
 #include "app_fixture.h"
 
-#include "core/formats/zoom_file.h"
+#include "core/files/zoom_file.h"
 #include "core/lang/texts/fleet.h"
 #include "support/document_image.h"
 #include "support/model_samples.h"

@@ -1,6 +1,6 @@
 #include "editor_fixture.h"
 
-#include "core/formats/image_block.h"
+#include "core/clipboard/image_block.h"
 #include "render/display_color.h"
 #include "render/paint_view.h"
 #include "ui/dialogs/steam_form.h"

@@ -3,7 +3,7 @@
 // cells its preview changes.
 #include "editor_fixture.h"
 
-#include "core/formats/document_file.h"
+#include "core/files/document_file.h"
 #include "render/paint_view.h"
 #include "support/model_samples.h"
 

@@ -1,4 +1,4 @@
-#include "core/formats/zoom_file.h"
+#include "core/files/zoom_file.h"
 #include "core/lang/lang_format.h"
 #include "ui/editor/property_pages.h"
 

@@ -1,6 +1,6 @@
 #include "app_fixture.h"
 
-#include "core/formats/zoom_file.h"
+#include "core/files/zoom_file.h"
 #include "core/import/game_paths.h"
 #include "core/lang/lang_format.h"
 #include "core/platform/memory.h"

@@ -1,0 +1,520 @@
+#include "core/files/document_file.h"
+
+#include "core/codec/legacy_codec.h"
+#include "core/codec/run_codec.h"
+#include "core/files/file_caps.h"
+#include "core/files/zoom_file.h"
+#include "core/platform/file_replace.h"
+#include "core/platform/memory.h"
+#include "core/platform/regular_file.h"
+#include "core/platform/save_steps.h"
+#include "core/save/interrupted_save.h"
+#include "core/save/journal_file.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <new>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace kwy {
+
+namespace {
+
+constexpr char EndOfText = 0x1A;
+constexpr char Signature[] = "\x46\x5A\xC7\x38";
+constexpr int SignatureSize = 4;
+constexpr std::uint8_t WrittenVersion = 83;
+constexpr std::uint8_t FirstUtf16Version = 80;
+constexpr std::uint8_t FirstExtensionVersion = 85;
+constexpr std::uint16_t FirstFleetTag = 4000;
+constexpr std::uint32_t CategoryBits = 0x8000;
+constexpr qsizetype MaxInfoTextBytes = 2047;
+
+// The extended run form needs A >= 901 and B >= 5; older files count as
+// A = 901, B = 3.
+constexpr std::uint16_t ExtendedMinA = 901;
+constexpr std::uint16_t ExtendedMinB = 5;
+constexpr std::uint16_t DefaultA = 901;
+constexpr std::uint16_t DefaultB = 3;
+
+// Steam entries a record leaves unused read as 1.
+constexpr std::int16_t UnusedSteam = 1;
+
+struct VersionRules {
+  bool utf16;
+  bool extensionWords;
+};
+
+QString ReadString(ByteReader &in, const VersionRules &rules, int keep) {
+  return rules.utf16 ? in.string16(keep) : in.string8(keep, CodePage::Ansi);
+}
+
+// Bytes the smallest vehicle takes in a block: five empty strings and a
+// record without steam values or graphics.
+std::uint64_t MinVehicleBytes(const VersionRules &rules) {
+  const std::uint64_t strings = InfoCount * (rules.utf16 ? 2 : 1);
+  const std::uint64_t record = 1 + 4 * 2 + 4 + (rules.extensionWords ? 4 : 0) + 1;
+  return strings + record;
+}
+
+// Reads one vehicle record; false when it ends early or its sizes do not fit.
+bool ReadVehicle(ByteReader &in, const VersionRules &rules, TVehicle &v) {
+  ReadVehicleHead(in, v);
+  std::uint16_t a = DefaultA;
+  std::uint16_t b = DefaultB;
+  if (rules.extensionWords) {
+    a = in.u16();
+    b = in.u16();
+  }
+  // A record may claim more than three points; all its values are read and
+  // the first three points kept.
+  const int count = in.u8();
+  v.SteamCount = std::uint8_t(std::min(count, MaxSteamPoints));
+  v.Steam.fill(UnusedSteam);
+  for (int k = 0; k < 3 * count; ++k) {
+    const std::int16_t value = in.i16();
+    if (k < int(v.Steam.size()))
+      v.Steam[std::size_t(k)] = value;
+  }
+  if (in.failed())
+    return false;
+  if (!(v.Flags[LayerNormal] & FlagRunCoded))
+    return StoreByteGraphics(in, v, LayerNormal);
+  const bool extended = a >= ExtendedMinA && b >= ExtendedMinB;
+  return StoreRunGraphics(in, v, LayerNormal, extended ? RunReading::Extended : RunReading::Plain);
+}
+
+// The status of a refusal at the reader's failure, or at its position when
+// the failing check was the caller's own.
+FileStatus DamagedAt(ByteReader &in) {
+  if (!in.failed())
+    in.fail();
+  return {FileProblem::Damaged, in.failedAt()};
+}
+
+// Reads the block at the reader's position, whose tag has been read. `r`
+// counts the vehicles of the whole file.
+FileStatus ReadFleetBlock(ByteReader &in, const VersionRules &rules, int &r, TFleet &fleet) {
+  const qsizetype countAt = in.pos();
+  const std::uint16_t n = in.u16();
+  in.skip(4); // category bits
+  in.skip(4); // string units
+  fleet.Name = ReadString(in, rules, MaxFleetNameLength);
+  if (in.failed())
+    return DamagedAt(in);
+  if (!in.canHold(n, MinVehicleBytes(rules))) {
+    in.failAt(countAt);
+    return DamagedAt(in);
+  }
+  if (!MemoryAvailable(n * LayerMemoryBytes(LayerNormal)))
+    return {FileProblem::OutOfMemory};
+  std::vector<std::array<QString, InfoCount>> infos(n);
+  for (auto &info : infos)
+    for (QString &text : info)
+      text = ReadString(in, rules, MaxInfoLength);
+  if (in.failed())
+    return DamagedAt(in);
+  fleet.Vehicles.reserve(n);
+  for (int i = 0; i < n; ++i) {
+    auto vehicle = std::make_unique<TVehicle>();
+    vehicle->Info = std::move(infos[std::size_t(i)]);
+    // Sizes that do not fit the buffers blame the record that holds them.
+    const qsizetype recordAt = in.pos();
+    if (!ReadVehicle(in, rules, *vehicle)) {
+      if (!in.failed())
+        in.failAt(recordAt);
+      return DamagedAt(in);
+    }
+    vehicle->ZoomFilePos[0] = vehicle->ZoomFilePos[1] = {std::int8_t(r), std::int8_t(i)};
+    ++r;
+    fleet.Vehicles.push_back(std::move(vehicle));
+  }
+  return {};
+}
+
+FileStatus ParseInto(ByteReader &in, TDocument &doc) {
+  const QByteArrayView text = in.takeUntil(EndOfText);
+  doc.InfoText = FromAnsi(text.first(std::min(text.size(), MaxInfoTextBytes)));
+  if (in.take(SignatureSize) != QByteArrayView(Signature, SignatureSize))
+    return {FileProblem::WrongSignature};
+  const std::uint8_t version = in.u8();
+  const VersionRules rules{version >= FirstUtf16Version, version >= FirstExtensionVersion};
+
+  // Byte ranges of the blocks read so far. Blocks of a well-formed file never
+  // share bytes; a table that lists one block many times would multiply a
+  // small file into a vast document, so overlapping blocks refuse the file.
+  std::vector<std::pair<qsizetype, qsizetype>> blocks;
+  int r = 0;
+  for (;;) {
+    const std::uint16_t tag = in.u16();
+    if (in.failed())
+      return DamagedAt(in);
+    if (tag == 0)
+      return {};
+    const qsizetype offsetAt = in.pos();
+    const std::uint32_t offset = in.u32();
+    const qsizetype back = in.pos();
+    if (!in.failed() && offset > std::uint64_t(in.remaining()))
+      in.failAt(offsetAt);
+    if (in.failed())
+      return DamagedAt(in);
+    const qsizetype start = back + qsizetype(offset);
+    in.seek(start);
+    if (in.u16() == tag) {
+      auto fleet = std::make_unique<TFleet>();
+      if (const FileStatus status = ReadFleetBlock(in, rules, r, *fleet); !status)
+        return status;
+      const qsizetype end = in.pos();
+      for (const auto &[s, e] : blocks)
+        if (start < e && s < end) {
+          in.failAt(start);
+          return DamagedAt(in);
+        }
+      blocks.emplace_back(start, end);
+      doc.Fleets.push_back(std::move(fleet));
+    }
+    if (in.failed())
+      return DamagedAt(in);
+    in.seek(back);
+  }
+}
+
+// The memory a vehicle read from a document takes once its normal layer is
+// made.
+constexpr std::uint64_t VehicleMemoryBytes = LayerMemoryBytes(LayerNormal) + sizeof(TVehicle);
+
+// The vehicles the blocks of the fleet table at the reader's position claim:
+// each block once, and only as many as its bytes can hold (the reader
+// refuses a block that claims more, and blocks that share bytes).
+std::uint64_t ClaimedVehicles(ByteReader in, const VersionRules &rules) {
+  std::set<qsizetype> starts;
+  std::uint64_t vehicles = 0;
+  for (;;) {
+    const std::uint16_t tag = in.u16();
+    const std::uint32_t offset = in.u32();
+    if (in.failed() || tag == 0 || offset > std::uint64_t(in.remaining()))
+      return vehicles;
+    const qsizetype start = in.pos() + qsizetype(offset);
+    ByteReader block = in;
+    block.seek(start);
+    if (block.u16() != tag || !starts.insert(start).second)
+      continue;
+    const std::uint16_t n = block.u16();
+    if (block.ok() && block.canHold(n, MinVehicleBytes(rules)))
+      vehicles += n;
+  }
+}
+
+// What a refused read leaves: the document as empty as it was given.
+void Empty(TDocument &doc) {
+  doc.Fleets.clear();
+  doc.InfoText.clear();
+  for (PathSet &list : doc.ZoomFileLists)
+    list.clear();
+}
+
+FileStatus ParseOrEmpty(ByteReader &in, TDocument &doc) {
+  const FileStatus status = ParseInto(in, doc);
+  if (!status)
+    Empty(doc);
+  return status;
+}
+
+void WriteFleetBlock(ByteWriter &out, const TFleet &fleet, std::uint16_t tag) {
+  out.u16(tag);
+  out.u16(std::uint16_t(fleet.Vehicles.size()));
+  out.u32(CategoryBits);
+  const qsizetype unitsField = out.pos();
+  out.u32(0);
+  out.string16(fleet.Name);
+  for (const auto &vehicle : fleet.Vehicles)
+    for (const QString &text : vehicle->Info)
+      out.string16(text);
+  out.patchU32(unitsField, std::uint32_t((out.pos() - unitsField - 4) / 2));
+
+  for (std::size_t i = 0; i < fleet.Vehicles.size(); ++i) {
+    const TVehicle &v = *fleet.Vehicles[i];
+    out.u8(std::uint8_t(i));
+    out.u16(v.Length);
+    out.u16(v.SideHeight[LayerNormal]);
+    out.u16(v.Width[LayerNormal]);
+    out.u16(v.FrontHeight[LayerNormal]);
+    out.u32(v.Flags[LayerNormal] | FlagRunCoded);
+    const int count = std::min<int>(v.SteamCount, MaxSteamPoints);
+    out.u8(std::uint8_t(count));
+    for (int k = 0; k < 3 * count; ++k)
+      out.i16(v.Steam[std::size_t(k)]);
+    WriteRunGraphics(out, v, LayerNormal);
+  }
+}
+
+// The journal's step that puts a staged file in its place.
+JournalStep PlacementStep(const StagedFile &staged) {
+  return {staged.by == ReplaceBy::CopyIntoPlace ? JournalAction::Copy : JournalAction::Rename,
+          staged.target == staged.path ? JournalTarget::AtName : JournalTarget::ThroughLink,
+          QFileInfo(staged.temporary).fileName(), QFileInfo(staged.path).fileName()};
+}
+
+// What is left to do once every file is staged: the zoom files put in place,
+// then the document file, then the zoom files that go deleted.
+SaveJournal JournalOf(const QString &documentPath, const StagedFile &document,
+                      const ZoomSave &zoom) {
+  SaveJournal journal{QFileInfo(documentPath).fileName(), {}};
+  for (const StagedZoomFile &file : zoom.staged)
+    journal.steps.push_back(PlacementStep(file.file));
+  journal.steps.push_back(PlacementStep(document));
+  for (const ZoomRemoval &removal : zoom.removals)
+    if (removal.kind != ZoomRemovalKind::Forget)
+      journal.steps.push_back(
+          {JournalAction::Delete, JournalTarget::AtName, {}, QFileInfo(removal.path).fileName()});
+  return journal;
+}
+
+// Writes the journal once every file is staged. Its flush of the folder
+// makes the temporary files' names there durable with it; those that links
+// put into other folders are made durable before.
+NewFile WriteSaveJournal(const QString &documentPath, const StagedFile &document,
+                         const ZoomSave &zoom) {
+  QStringList temporaries{document.temporary};
+  for (const StagedZoomFile &file : zoom.staged)
+    temporaries << file.file.temporary;
+  FlushOtherFolders(documentPath, temporaries);
+  return WriteJournal(documentPath, JournalOf(documentPath, document, zoom));
+}
+
+void DiscardAll(const StagedFile &document, const ZoomSave &zoom) {
+  DiscardStaged(document);
+  for (const StagedZoomFile &file : zoom.staged)
+    DiscardStaged(file.file);
+}
+
+// Deletes the zoom files that go; the paths that could not be deleted.
+PathSet RemoveZoomFiles(const ZoomSave &zoom) {
+  PathSet kept;
+  for (const ZoomRemoval &removal : zoom.removals) {
+    if (removal.kind == ZoomRemovalKind::Forget)
+      continue;
+    if (RemoveFile(removal.path) == FileProblem::None)
+      PassSaveStep();
+    else
+      kept << removal.path;
+  }
+  return kept;
+}
+
+} // namespace
+
+void ReadVehicleHead(ByteReader &in, TVehicle &v) {
+  v.Number = in.u8();
+  v.Length = in.u16();
+  v.SideHeight[LayerNormal] = in.u16();
+  v.Width[LayerNormal] = in.u16();
+  v.FrontHeight[LayerNormal] = in.u16();
+  v.Flags[LayerNormal] = in.u32();
+}
+
+FileStatus ParseDocument(QByteArrayView data, TDocument &doc) {
+  ByteReader in(data);
+  return ParseOrEmpty(in, doc);
+}
+
+std::uint64_t DocumentMemoryBytes(QByteArrayView data) {
+  ByteReader in(data);
+  in.takeUntil(EndOfText);
+  if (in.take(SignatureSize) != QByteArrayView(Signature, SignatureSize))
+    return 0;
+  const std::uint8_t version = in.u8();
+  const VersionRules rules{version >= FirstUtf16Version, version >= FirstExtensionVersion};
+  return ClaimedVehicles(in, rules) * VehicleMemoryBytes;
+}
+
+FileStatus ParseDocumentWithinLimits(const QByteArray &data, TDocument &doc) {
+  if (std::uint64_t(data.size()) > MaxDocumentFileBytes)
+    return {FileProblem::TooLarge};
+  if (!WithinMemoryBudget(DocumentMemoryBytes(data)))
+    return {FileProblem::OutOfMemory};
+  // The vehicles keep their graphics in the bytes read, shared.
+  ByteReader in(data);
+  return ParseOrEmpty(in, doc);
+}
+
+QByteArray DocumentBytes(const TDocument &doc) {
+  ByteWriter out;
+  // A 0x1A inside the text would end it early for every reader.
+  QByteArray text = ToAnsi(doc.InfoText);
+  text.removeIf([](char c) { return c == EndOfText; });
+  out.bytes(text);
+  out.u8(EndOfText);
+  out.bytes(QByteArrayView(Signature, SignatureSize));
+  out.u8(WrittenVersion);
+
+  const qsizetype table = out.pos();
+  const std::size_t fleets = doc.Fleets.size();
+  for (std::size_t i = 0; i < fleets + 1; ++i)
+    out.bytes(QByteArray(i < fleets ? 6 : 2, '\0')); // entries, then the table end 0
+  for (std::size_t i = 0; i < fleets; ++i) {
+    const auto tag = std::uint16_t(FirstFleetTag + i);
+    const qsizetype entry = table + 6 * qsizetype(i);
+    out.patchU16(entry, tag);
+    out.patchU32(entry + 2, std::uint32_t(out.pos() - (entry + 6)));
+    WriteFleetBlock(out, *doc.Fleets[i], tag);
+  }
+  return out.take();
+}
+
+QString TemporaryPath(const QString &documentPath) {
+  const qsizetype nameStart =
+      std::max(documentPath.lastIndexOf(u'/'), documentPath.lastIndexOf(u'\\')) + 1;
+  QString name = documentPath.mid(nameStart);
+  const qsizetype dot = name.lastIndexOf(u'.');
+  if (dot >= 0)
+    name.truncate(dot);
+  return documentPath.left(nameStart) + u'~' + name + QStringLiteral(".tmp");
+}
+
+FileOutcome LoadDocument(TDocument &doc) {
+  const auto refused = [&](FileStatus status) {
+    Empty(doc);
+    return FileOutcome{false, {doc.FileName}, status, {}};
+  };
+  // What a save cut short left to do is done first, so that the document
+  // opens as the new one; a journal that cannot be completed refuses the
+  // document, which may be part old, part new.
+  FolderFiles folder = ListDocumentFolder(doc);
+  const InterruptedSave interrupted = FinishInterruptedSave(doc.FileName, folder);
+  if (interrupted.problem != FileProblem::None) {
+    Empty(doc);
+    return FileOutcome{false, {interrupted.journal}, {interrupted.problem}, {}};
+  }
+  if (interrupted.folderChanged)
+    folder = ListDocumentFolder(doc);
+  FileOutcome outcome;
+  // A document whose layers the budget or the machine cannot hold is refused
+  // before they are made: the vehicles from the counts of the fleet table,
+  // the zoom layers from the files found. Should memory run out all the
+  // same, what was made is given back.
+  try {
+    const FileBytes file = ReadRegularFile(doc.FileName, qint64(MaxDocumentFileBytes));
+    if (file.problem != FileProblem::None)
+      return refused({file.problem});
+    if (const FileStatus status = ParseDocumentWithinLimits(file.bytes, doc); !status)
+      return refused(status);
+    const std::uint64_t vehicleBytes = DocumentMemoryBytes(file.bytes);
+    const ZoomFilesToLoad zoomFiles = FindZoomFilesToLoad(doc, folder);
+    if (vehicleBytes + zoomFiles.bytes > MemoryBudget() || !MemoryAvailable(zoomFiles.bytes))
+      return refused({FileProblem::OutOfMemory});
+    outcome.unreadableZoomFiles =
+        LoadZoomFiles(doc, zoomFiles, LayerZoom2) + LoadZoomFiles(doc, zoomFiles, LayerZoom4);
+  } catch (const std::bad_alloc &) {
+    return refused({FileProblem::OutOfMemory});
+  }
+  doc.Named = true;
+  return outcome;
+}
+
+FileOutcome SaveDocument(TDocument &doc, ReadOnlyFiles readOnly) {
+  const auto failed = [](const QStringList &paths, FileProblem problem) {
+    return FileOutcome{false, paths, {problem}, {}};
+  };
+  const QByteArray bytes = DocumentBytes(doc);
+  // What could not be opened again is not written.
+  if (std::uint64_t(bytes.size()) > MaxDocumentFileBytes)
+    return failed({doc.FileName}, FileProblem::TooLarge);
+
+  FolderFiles folder = ListDocumentFolder(doc);
+  // A save of this document cut short before is completed first: its journal
+  // must not be played later over the files this save writes.
+  const InterruptedSave interrupted = FinishInterruptedSave(doc.FileName, folder);
+  if (interrupted.problem != FileProblem::None)
+    return failed({interrupted.journal}, interrupted.problem);
+  if (interrupted.folderChanged)
+    folder = ListDocumentFolder(doc);
+
+  // Every new file is written under its temporary name first; no file at
+  // its final name changes until the journal that lists what is left to do
+  // is on the disk. From then on, wherever the save is cut short, the next
+  // load completes it, so the document opens as the old one before the
+  // journal and as the new one after it, even where a zoom file's name is
+  // used by both for different vehicles.
+  const StagedFile staged = StageReplacement(doc.FileName, TemporaryPath, bytes, readOnly);
+  if (staged.result.outcome != ReplaceOutcome::Replaced)
+    return failed({staged.result.failedPath}, staged.result.problem);
+  ZoomSave zoom;
+  StageZoomFiles(doc, folder, LayerZoom2, readOnly, zoom);
+  StageZoomFiles(doc, folder, LayerZoom4, readOnly, zoom);
+  if (!zoom.failed.isEmpty()) {
+    DiscardAll(staged, zoom);
+    return failed(zoom.failed, zoom.firstProblem);
+  }
+  PlanZoomRemovals(doc, folder, LayerZoom2, zoom);
+  PlanZoomRemovals(doc, folder, LayerZoom4, zoom);
+  // What follows the journal needs no flush of the folder: the file systems
+  // keep the renames and deletions of one folder in their order, so no crash
+  // keeps the journal's removal without the steps before it, and a crash
+  // that loses steps keeps the journal that redoes them. (A file whose link
+  // leads into another folder is flushed at once all the same.)
+  const NewFile journal = WriteSaveJournal(doc.FileName, staged, zoom);
+  if (journal.problem != FileProblem::None) {
+    DiscardAll(staged, zoom);
+    return failed({JournalPath(doc.FileName)}, journal.problem);
+  }
+  // A step that fails leaves the journal, which the next load or save
+  // completes; the document file stays the old one when a zoom file failed.
+  for (const StagedZoomFile &file : zoom.staged)
+    if (const ReplaceResult placed = CommitReplacement(file.file, FolderFlush::Deferred);
+        placed.outcome != ReplaceOutcome::Replaced)
+      return failed({placed.failedPath}, placed.problem);
+  const ReplaceResult replaced = CommitReplacement(staged, FolderFlush::Deferred);
+  if (replaced.outcome != ReplaceOutcome::Replaced)
+    return failed({replaced.failedPath}, replaced.problem);
+  doc.Named = true;
+  RecordZoomFilesPlaced(doc, zoom);
+
+  const QStringList removalFailures = RecordZoomRemovals(doc, zoom, RemoveZoomFiles(zoom));
+  RemoveJournal(journal.path);
+  if (!removalFailures.isEmpty())
+    return failed(removalFailures, FileProblem::SystemError);
+  doc.Modified = false;
+  return {};
+}
+
+FileOutcome SaveDocumentAs(TDocument &doc, const QString &path, ReadOnlyFiles readOnly) {
+  const QString oldName = doc.FileName;
+  const bool oldNamed = doc.Named;
+  const auto oldZoomFiles = doc.ZoomFileLists;
+  // The zoom files are written before the document file: what their writing
+  // under the new name changed in the vehicles goes back with the old name.
+  struct ZoomState {
+    std::array<bool, ZoomLayerCount> modified;
+    std::array<std::array<std::int8_t, 2>, ZoomLayerCount> position;
+  };
+  std::vector<ZoomState> oldStates;
+  for (const auto &fleet : doc.Fleets)
+    for (const auto &vehicle : fleet->Vehicles)
+      oldStates.push_back({vehicle->ZoomModified, vehicle->ZoomFilePos});
+  doc.FileName = path;
+  // SaveDocument names the document once its file is in place.
+  doc.Named = false;
+  for (PathSet &list : doc.ZoomFileLists)
+    list.clear();
+  FileOutcome outcome = SaveDocument(doc, readOnly);
+  if (!doc.Named) {
+    doc.FileName = oldName;
+    doc.Named = oldNamed;
+    doc.ZoomFileLists = oldZoomFiles;
+    std::size_t k = 0;
+    for (const auto &fleet : doc.Fleets)
+      for (const auto &vehicle : fleet->Vehicles) {
+        vehicle->ZoomModified = oldStates[k].modified;
+        vehicle->ZoomFilePos = oldStates[k].position;
+        ++k;
+      }
+    outcome.failedPaths = QStringList{path};
+  }
+  return outcome;
+}
+
+} // namespace kwy

@@ -1,0 +1,13 @@
+#include "core/pixels/fill_rect.h"
+
+#include <algorithm>
+
+namespace kwy {
+
+void FillRect(ViewPixels buffer, const PixelRect &rect, PixelWord word) {
+  const PixelRect r = rect.clippedTo(buffer.width, buffer.height);
+  for (int y = r.yMin; y <= r.yMax; ++y)
+    std::fill_n(&buffer.at(r.xMin, y), std::max(r.width(), 0), word);
+}
+
+} // namespace kwy
