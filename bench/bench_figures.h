@@ -31,11 +31,11 @@ namespace kwy::bench {
 // median of its repetitions, or its one run.
 class Timings {
 public:
-  double micros(const std::string &name) const {
+  double Micros(const std::string &name) const {
     const auto it = micros_.find(name);
     return it == micros_.end() ? 0.0 : it->second;
   }
-  void record(const std::string &name, double value) { micros_[name] = value; }
+  void Record(const std::string &name, double value) { micros_[name] = value; }
 
 private:
   std::map<std::string, double> micros_;
@@ -69,9 +69,9 @@ public:
       const double micros =
           run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e6;
       if (run.run_type == Run::RT_Iteration && run.repetitions <= 1)
-        timings_.record(run.benchmark_name(), micros);
+        timings_.Record(run.benchmark_name(), micros);
       else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-        timings_.record(run.run_name.str(), micros);
+        timings_.Record(run.run_name.str(), micros);
     }
     ConsoleReporter::ReportRuns(runs);
   }
@@ -92,9 +92,9 @@ inline std::vector<Figure> TimesAgainst(const Timings &t,
                                         double limitMicros, const std::string &reference,
                                         const std::string &versus) {
   std::vector<Figure> figures;
-  const double referenceMicros = t.micros(reference);
+  const double referenceMicros = t.Micros(reference);
   for (const NamedBenchmark &b : benchmarks) {
-    const double micros = t.micros(b.benchmark);
+    const double micros = t.Micros(b.benchmark);
     if (micros <= 0)
       continue;
     figures.push_back({b.label, micros, "us", limitMicros});
@@ -122,8 +122,8 @@ public:
       args_.insert(args_.begin() + 1, std::begin(Defaults), std::end(Defaults));
     args_.push_back(nullptr);
   }
-  int argc() const { return int(args_.size()) - 1; }
-  char **argv() { return args_.data(); }
+  int Argc() const { return int(args_.size()) - 1; }
+  char **Argv() { return args_.data(); }
 
 private:
   static inline char *Defaults[] = {
@@ -140,8 +140,8 @@ private:
 inline int RunWithFigures(int argc, char **argv,
                           const std::function<std::vector<Figure>(const Timings &)> &figures) {
   DefaultArguments args(argc, argv);
-  argc = args.argc();
-  argv = args.argv();
+  argc = args.Argc();
+  argv = args.Argv();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv))
     return 2;

@@ -145,16 +145,16 @@ public:
     FlushFolder(folder_);
   }
 
-  std::size_t bytes() const { return bytes_; }
+  std::size_t Bytes() const { return bytes_; }
 
-  std::size_t readAll() {
+  std::size_t ReadAll() {
     std::size_t total = 0;
     for (const File &f : files_)
       total += PlainRead(f.path, buffer_);
     return total;
   }
 
-  bool writeAll() const {
+  bool WriteAll() const {
     bool ok = true;
     for (const File &f : files_)
       ok = PlainDurableWrite(f.path, f.temporary, f.data) && ok;

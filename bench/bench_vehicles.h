@@ -36,7 +36,7 @@ inline void DrawCoach(ViewPixels side, int length, int height, int scale) {
         const bool wheel = u % 32 >= 4 && u % 32 < 10;
         word = wheel ? 0x00101010 : (v == 11 ? 0x00202020 : Transparent);
       }
-      side.at(x, top + y) = word;
+      side.At(x, top + y) = word;
     }
 }
 
@@ -47,7 +47,7 @@ inline void DrawRoof(ViewPixels roof, ViewSize extent, int scale) {
     for (int x = 0; x < extent.width; ++x) {
       const bool ridge = x / scale == extent.width / scale / 2;
       const bool vent = (y / scale) % 8 == 4 && !ridge;
-      roof.at(x, y) = vent ? 0x00303030 : ridge ? 0x00A0A0A0 : 0x00707070;
+      roof.At(x, y) = vent ? 0x00303030 : ridge ? 0x00A0A0A0 : 0x00707070;
     }
 }
 
@@ -61,7 +61,7 @@ inline void DrawEnd(ViewPixels end, ViewSize extent, int scale, bool front) {
         word = MakePixelWord(ColorWindow0Neon, 0x00A0C0D0);
       if (v == extent.height / scale - 3 && (u == 1 || u == extent.width / scale - 2))
         word = MakePixelWord(front ? ColorLampWhite : ColorLampRed, 0x00C0C0C0);
-      end.at(x, y) = word;
+      end.At(x, y) = word;
     }
 }
 
@@ -131,9 +131,9 @@ inline std::unique_ptr<TVehicle> WorstVehicle(WorstCase kind, bool zoom4 = false
     for (int view = 0; view < ViewCount; ++view) {
       const ViewScan scan(*v, view, layer);
       const ViewPixels buffer = v->ViewBuffer(view, layer);
-      for (std::size_t k = 0; k < scan.count(); ++k) {
+      for (std::size_t k = 0; k < scan.Count(); ++k) {
         const auto i = std::uint32_t(kind == WorstCase::ShortRuns ? k / 2 : k);
-        buffer.pixels[scan.offset(k, ViewIsColumnStored(view))] = DistinctColor(i + 1);
+        buffer.pixels[scan.Offset(k, ViewIsColumnStored(view))] = DistinctColor(i + 1);
       }
     }
   }
@@ -146,7 +146,7 @@ inline std::size_t StoredPixels(const TVehicle &v, int layer) {
   std::size_t n = 0;
   for (int view = 0; view < ViewCount; ++view)
     if (ViewPresent(view, v.Flags[layer]))
-      n += ViewScan(v, view, layer).count();
+      n += ViewScan(v, view, layer).Count();
   return n;
 }
 

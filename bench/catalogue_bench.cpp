@@ -84,7 +84,7 @@ int main(int argc, char **argv) {
   QCoreApplication app(argc, argv);
   return kwy::bench::RunWithFigures(argc, argv, [](const kwy::bench::Timings &t) {
     std::vector<kwy::bench::Figure> figures;
-    if (const double micros = t.micros("BM_CatalogueIntoSetList"); micros > 0)
+    if (const double micros = t.Micros("BM_CatalogueIntoSetList"); micros > 0)
       figures.push_back({"catalogue of " + std::to_string(SetCount) + " sets x " +
                              std::to_string(VehiclesPerSet) + " vehicles into the set list",
                          micros / 1000, "ms", LimitMillis});

@@ -40,7 +40,7 @@ std::vector<CodecCase> MakeCases() {
   for (CodecCase &c : cases) {
     ByteWriter out;
     WriteRunGraphics(out, *c.vehicle, Layer);
-    c.encoded = out.take();
+    c.encoded = out.Take();
   }
   return cases;
 }
@@ -137,21 +137,21 @@ constexpr double NanosPerPixelLimit = 1.0;
 int main(int argc, char **argv) {
   return bench::RunWithFigures(argc, argv, [](const bench::Timings &t) {
     std::vector<bench::Figure> figures;
-    const double fill = t.micros("Fill");
+    const double fill = t.Micros("Fill");
     const double pixels = LayerWords(Layer);
     for (int i = 0; i < CaseCount; ++i) {
       const CodecCase &c = Cases()[std::size_t(i)];
       const std::string label = std::string(c.label) + ", zoom 4 layer";
-      if (const double decode = t.micros(bench::ArgName("Decode", i)); decode > 0) {
+      if (const double decode = t.Micros(bench::ArgName("Decode", i)); decode > 0) {
         if (fill > 0)
           figures.push_back(
               {"decode " + label + " / fill", decode / fill, "x", c.worst ? FillLimit : 0});
         figures.push_back({"decode " + label + ", per pixel", decode * 1000 / pixels, "ns",
                            c.worst ? NanosPerPixelLimit : 0});
       }
-      if (const double store = t.micros(bench::ArgName("Store", i)); store > 0)
+      if (const double store = t.Micros(bench::ArgName("Store", i)); store > 0)
         figures.push_back({"store " + label + ", per pixel", store * 1000 / pixels, "ns", 0});
-      if (const double encode = t.micros(bench::ArgName("Encode", i)); encode > 0)
+      if (const double encode = t.Micros(bench::ArgName("Encode", i)); encode > 0)
         figures.push_back({"encode " + label + ", per pixel", encode * 1000 / pixels, "ns", 0});
     }
     return figures;

@@ -67,7 +67,7 @@ DocumentCase &Case(const benchmark::State &state) {
 
 void SetBytes(benchmark::State &state) {
   state.SetBytesProcessed(std::int64_t(state.iterations()) *
-                          std::int64_t(Case(state).plain->bytes()));
+                          std::int64_t(Case(state).plain->Bytes()));
 }
 
 // Every zoom file is written again, as after editing every zoom layer.
@@ -93,7 +93,7 @@ void Save(benchmark::State &state) {
 void PlainWrite(benchmark::State &state) {
   const bench::PlainFiles &plain = *Case(state).plain;
   for (auto _ : state)
-    if (!plain.writeAll())
+    if (!plain.WriteAll())
       state.SkipWithError("write failed");
   SetBytes(state);
 }
@@ -164,8 +164,8 @@ int main(int argc, char **argv) {
     std::vector<bench::Figure> figures;
     for (int i = 0; i < 2; ++i) {
       const std::string label = TheFixture().cases[std::size_t(i)].label;
-      const double save = t.micros(bench::ArgName("Save", i));
-      const double write = t.micros(bench::ArgName("PlainWrite", i));
+      const double save = t.Micros(bench::ArgName("Save", i));
+      const double write = t.Micros(bench::ArgName("PlainWrite", i));
       if (save > 0 && write > 0)
         figures.push_back({"save " + label + " / plain write", save / write, "x", RatioLimit});
     }

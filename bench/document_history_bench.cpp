@@ -51,7 +51,7 @@ QByteArray Cut(TDocument &doc, DocumentHistory &history, int index) {
   ByteWriter out;
   WriteFleetRecord(out, *doc.Fleets[std::size_t(index)]);
   Record(history, RemoveFleet(doc, index));
-  return out.take();
+  return out.Take();
 }
 
 void Paste(TDocument &doc, DocumentHistory &history, int index, const QByteArray &record) {
@@ -75,7 +75,7 @@ void MostRemovals(TDocument &doc, DocumentHistory &history) {
   const QByteArray record = [&] {
     ByteWriter out;
     WriteFleetRecord(out, *doc.Fleets[0]);
-    return out.take();
+    return out.Take();
   }();
   for (int f = 0; f < MaxFleets; ++f)
     Record(history, RemoveFleet(doc, 0));

@@ -72,8 +72,8 @@ void LongestLine(benchmark::State &state) {
     const PixelWord word = Colors[n++ % 2];
     for (const QPoint &p :
          LinePoints({f.extent.xMin, f.extent.yMin}, {f.extent.xMax, f.extent.yMax}))
-      if (f.side.contains(p.x(), p.y()))
-        f.side.at(p.x(), p.y()) = word;
+      if (f.side.Contains(p.x(), p.y()))
+        f.side.At(p.x(), p.y()) = word;
     benchmark::ClobberMemory();
   }
 }
@@ -93,7 +93,7 @@ void PlainFill(benchmark::State &state) {
   for (auto _ : state) {
     const PixelWord word = Colors[n++ % 2];
     for (int y = f.extent.yMin; y <= f.extent.yMax; ++y)
-      std::fill_n(&f.side.at(0, y), f.extent.width(), word);
+      std::fill_n(&f.side.At(0, y), f.extent.Width(), word);
     benchmark::ClobberMemory();
   }
 }

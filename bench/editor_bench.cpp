@@ -102,8 +102,8 @@ int main(int argc, char **argv) {
     std::vector<bench::Figure> figures{{"editor window memory beside the vehicle, worst zoom, 4K",
                                         TheFixture().windowBytes / (1024 * 1024), "MB",
                                         WindowMegabytesLimit}};
-    const double pen1 = t.micros("PenMove/1");
-    const double pen8 = t.micros("PenMove/8");
+    const double pen1 = t.Micros("PenMove/1");
+    const double pen8 = t.Micros("PenMove/8");
     if (pen8 > 0) {
       figures.push_back(
           {"edit: pen move, zoom 4 side at screen zoom 8, 4K", pen8, "us", PenMoveMicrosLimit});
@@ -117,7 +117,7 @@ int main(int argc, char **argv) {
                     {"RepaintZoom4Layer/8", "zoom 4 layer at screen zoom 8"},
                     {"RepaintNormalLayer/8", "normal layer at screen zoom 8"}};
     for (const auto &r : repaints)
-      if (const double micros = t.micros(r.benchmark); micros > 0)
+      if (const double micros = t.Micros(r.benchmark); micros > 0)
         figures.push_back({std::string("editor repaint, 4K maximized, ") + r.label, micros / 1000,
                            "ms", RepaintMicrosLimit / 1000});
     return figures;

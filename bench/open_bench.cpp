@@ -51,8 +51,8 @@ constexpr double MemoryLimit = 4;
 int main(int argc, char **argv) {
   return bench::RunOpenBenchmarks(argc, argv, [](const bench::Timings &t) {
     std::vector<bench::Figure> figures;
-    const double open = t.micros("ColdOpen/iterations:3/manual_time");
-    const double floor = t.micros("Floor/iterations:3/manual_time");
+    const double open = t.Micros("ColdOpen/iterations:3/manual_time");
+    const double floor = t.Micros("Floor/iterations:3/manual_time");
     const Fixture &f = TheFixture();
     if (open > 0) {
       figures.push_back({"open 10 fleets x 16 zoomed vehicles, cold process", open / 1000, "ms",

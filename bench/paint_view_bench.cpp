@@ -122,8 +122,8 @@ int main(int argc, char **argv) {
     } modes[] = {{"daylight", int(NightMode::Daylight)}, {"night 0+1", int(NightMode::Night01)}};
     for (const auto &c : cases)
       for (const auto &m : modes) {
-        const double paint = t.micros(std::string(c.paint) + "/" + std::to_string(m.mode));
-        const double fill = t.micros(c.fill);
+        const double paint = t.Micros(std::string(c.paint) + "/" + std::to_string(m.mode));
+        const double fill = t.Micros(c.fill);
         if (paint <= 0 || fill <= 0)
           continue; // not run
         const std::string name = std::string("PaintView ") + c.label + ", " + m.label;
@@ -131,8 +131,8 @@ int main(int argc, char **argv) {
         figures.push_back({name, paint, "us", MicrosLimit});
       }
     for (const auto &m : modes) {
-      const double paint = t.micros(bench::ArgName("PaintEditor", m.mode));
-      const double fill = t.micros("FillEditor");
+      const double paint = t.Micros(bench::ArgName("PaintEditor", m.mode));
+      const double fill = t.Micros("FillEditor");
       if (paint <= 0 || fill <= 0)
         continue;
       const std::string name = std::string("PaintView all 8 boxes at 4x, ") + m.label;

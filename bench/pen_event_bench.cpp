@@ -69,8 +69,8 @@ int main(int argc, char **argv) {
   QApplication app(argc, argv);
   const int result = bench::RunWithFigures(argc, argv, [](const bench::Timings &t) {
     std::vector<bench::Figure> figures;
-    const double pen = t.micros("PenMove");
-    const double paint = t.micros("PaintBox");
+    const double pen = t.Micros("PenMove");
+    const double paint = t.Micros("PaintBox");
     if (pen > 0) {
       figures.push_back({"edit: pen move in the editor, with repaint", pen, "us", FrameMicros});
       if (paint > 0)

@@ -55,7 +55,7 @@ int main(int argc, char **argv) {
     std::vector<bench::Figure> figures;
     std::map<int, double> micros, bytes;
     for (const int n : Sizes) {
-      micros[n] = t.micros("ColdOpen/" + std::to_string(n) + "/iterations:2/manual_time");
+      micros[n] = t.Micros("ColdOpen/" + std::to_string(n) + "/iterations:2/manual_time");
       bytes[n] = bench::Median(TheFixture().heap[n]);
       const std::string size = std::to_string(n) + " zoomed vehicles";
       figures.push_back({"scaling: open " + size, micros[n] / 1000, "ms", 0});

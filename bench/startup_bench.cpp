@@ -64,7 +64,7 @@ int RunProgram(int argc, char **argv) {
   QtPrompter prompter;
   app.SetPrompter(&prompter);
   TMainForm form(prompter);
-  prompter.setParent(&form);
+  prompter.SetParent(&form);
   new TImportForm(form.Context());
   form.CreateEditorDialogs();
   form.SetStartupDocument(QDir::toNativeSeparators(QStringLiteral(KWY_EXAMPLE_DIR "/example.kwy")));
@@ -137,8 +137,8 @@ int main(int argc, char **argv) {
   StartChild(ProgramChild); // the first start, which writes the settings
   return bench::RunWithFigures(argc, argv, [](const bench::Timings &t) {
     std::vector<bench::Figure> figures;
-    const double program = t.micros("ProgramStart/manual_time");
-    const double bare = t.micros("BareWindowStart/manual_time");
+    const double program = t.Micros("ProgramStart/manual_time");
+    const double bare = t.Micros("BareWindowStart/manual_time");
     if (program > 0 && bare > 0) {
       figures.push_back({"start-up with the example, offscreen", program / 1000, "ms", 0});
       figures.push_back({"start-up / bare Qt window with a menu bar and a label", program / bare,

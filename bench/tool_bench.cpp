@@ -53,8 +53,8 @@ int main(int argc, char **argv) {
   QCoreApplication app(argc, argv);
   return bench::RunWithFigures(argc, argv, [](const bench::Timings &t) {
     std::vector<bench::Figure> figures;
-    const double info = t.micros("ToolInfo/iterations:2/manual_time");
-    const double cat = t.micros("Cat/iterations:2/manual_time");
+    const double info = t.Micros("ToolInfo/iterations:2/manual_time");
+    const double cat = t.Micros("Cat/iterations:2/manual_time");
     if (info > 0 && cat > 0) {
       figures.push_back({"kwytool info, 1000 zoomed vehicles", info / 1000, "ms", 0});
       figures.push_back({"kwytool info / cat of the same files", info / cat, "x", RatioLimit});

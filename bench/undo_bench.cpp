@@ -24,7 +24,7 @@ void Stroke(TVehicle &v, int layer, int n, PixelWord word) {
   for (int i = 0; i < 40; ++i) {
     const int x = (7 * n + i) % extent.width;
     const int y = side.height - 1 - (3 * n + i / 4) % extent.height;
-    side.at(x, y) = word;
+    side.At(x, y) = word;
   }
 }
 
@@ -56,7 +56,7 @@ void TakeFirst(benchmark::State &state) {
   for (auto _ : state) {
     UndoHistory history;
     history.TakeSnapshot(*v, Snapshot::IfEmpty);
-    benchmark::DoNotOptimize(history.filledSlots());
+    benchmark::DoNotOptimize(history.FilledSlots());
   }
 }
 
@@ -117,7 +117,7 @@ int main(int argc, char **argv) {
     // counts itself where the heap cannot be asked.
     const std::size_t heapAfter = bench::HeapBytes();
     const double held =
-        heapAfter > heapBefore ? double(heapAfter - heapBefore) : double(history.memoryBytes());
+        heapAfter > heapBefore ? double(heapAfter - heapBefore) : double(history.MemoryBytes());
     figures.push_back({"undo: history of 8 snapshots", held / 1024, "KB", 0});
     figures.push_back({"undo: 8 whole copies", copies / 1024, "KB", 0});
     figures.push_back({"undo: history / 8 whole copies", held / copies, "x", MemoryLimit});

@@ -44,19 +44,19 @@ public:
         s_(LayerScale(layer)),
         top_(ViewIsBottomAligned(view) ? buffer_.height - extent_.height : 0) {}
 
-  int width() const { return extent_.width / s_; }
-  int height() const { return extent_.height / s_; }
+  int Width() const { return extent_.width / s_; }
+  int Height() const { return extent_.height / s_; }
 
-  void rect(int x, int y, int w, int h, PixelWord c) const {
-    fine(x * s_, y * s_, w * s_, h * s_, c);
+  void Rect(int x, int y, int w, int h, PixelWord c) const {
+    Fine(x * s_, y * s_, w * s_, h * s_, c);
   }
   // A rectangle in the layer's own pixels, for details finer than a normal pixel.
-  void fine(int x, int y, int w, int h, PixelWord c) const {
+  void Fine(int x, int y, int w, int h, PixelWord c) const {
     for (int yy = std::max(y, 0); yy < std::min(y + h, extent_.height); ++yy)
       for (int xx = std::max(x, 0); xx < std::min(x + w, extent_.width); ++xx)
-        buffer_.at(xx, top_ + yy) = c;
+        buffer_.At(xx, top_ + yy) = c;
   }
-  int scale() const { return s_; }
+  int Scale() const { return s_; }
 
 private:
   ViewPixels buffer_;
@@ -72,15 +72,15 @@ void MirrorSide(TVehicle &v, int layer) {
   const ViewSize e = v.ViewExtent(0, layer);
   for (int y = from.height - e.height; y < from.height; ++y)
     for (int x = 0; x < e.width; ++x)
-      to.at(e.width - 1 - x, y) = from.at(x, y);
+      to.At(e.width - 1 - x, y) = from.At(x, y);
 }
 
 void Bogie(const Painter &p, int x, int bottom) {
-  p.rect(x, bottom - 2, 7, 1, DarkGrey);
-  p.rect(x + 1, bottom - 1, 2, 1, Black);
-  p.rect(x + 4, bottom - 1, 2, 1, Black);
-  if (p.scale() > 1) // axle boxes, visible only when zoomed
-    p.fine((x + 2) * p.scale() - 1, (bottom - 2) * p.scale(), 2, p.scale(), Brass);
+  p.Rect(x, bottom - 2, 7, 1, DarkGrey);
+  p.Rect(x + 1, bottom - 1, 2, 1, Black);
+  p.Rect(x + 4, bottom - 1, 2, 1, Black);
+  if (p.Scale() > 1) // axle boxes, visible only when zoomed
+    p.Fine((x + 2) * p.Scale() - 1, (bottom - 2) * p.Scale(), 2, p.Scale(), Brass);
 }
 
 enum class End { Cab, Gangway, Closed };
@@ -88,25 +88,25 @@ enum class End { Cab, Gangway, Closed };
 // Front or rear end of a body: windows on top, lamps at the bottom corners.
 void EndView(TVehicle &v, int view, int layer, PixelWord body, PixelWord lamp, End end) {
   const Painter p(v, view, layer);
-  const int w = p.width(), h = p.height();
-  p.rect(0, 0, w, 1, Grey);
-  p.rect(0, 1, w, h - 3, body);
+  const int w = p.Width(), h = p.Height();
+  p.Rect(0, 0, w, 1, Grey);
+  p.Rect(0, 1, w, h - 3, body);
   if (end == End::Cab) {
-    p.rect(1, 2, w / 2 - 1, 3, CabWindow);
-    p.rect(w / 2 + 1, 2, w - w / 2 - 2, 3, CabWindow);
+    p.Rect(1, 2, w / 2 - 1, 3, CabWindow);
+    p.Rect(w / 2 + 1, 2, w - w / 2 - 2, 3, CabWindow);
   } else if (end == End::Gangway) {
-    p.rect(w / 2 - 1, 2, 2, 4, Window(0));
+    p.Rect(w / 2 - 1, 2, 2, 4, Window(0));
   }
-  p.rect(0, h - 2, w, 2, DarkGrey);
-  p.rect(1, h - 3, 1, 1, lamp);
-  p.rect(w - 2, h - 3, 1, 1, lamp);
+  p.Rect(0, h - 2, w, 2, DarkGrey);
+  p.Rect(1, h - 3, 1, 1, lamp);
+  p.Rect(w - 2, h - 3, 1, 1, lamp);
 }
 
 void RoofViews(TVehicle &v, int layer, PixelWord roof, PixelWord ridge) {
   for (int view : {2, 4}) {
     const Painter p(v, view, layer);
-    p.rect(0, 0, p.width(), p.height(), roof);
-    p.rect(p.width() / 2 - 1, 0, 2, p.height(), ridge);
+    p.Rect(0, 0, p.Width(), p.Height(), roof);
+    p.Rect(p.Width() / 2 - 1, 0, 2, p.Height(), ridge);
   }
 }
 
@@ -130,20 +130,20 @@ std::unique_ptr<TVehicle> ElectricLocomotive() {
   auto v = NewVehicle(36, 14, 10, 12, FlagRunCoded | FlagMotorized,
                       QStringLiteral("Electric locomotive"), QStringLiteral("Bo'Bo', 140 km/h"));
   const Painter p(*v, 0, LayerNormal);
-  const int l = p.width();
-  p.rect(10, 0, 5, 1, LightGrey); // pantographs
-  p.rect(21, 0, 5, 1, LightGrey);
-  p.rect(12, 1, 1, 1, LightGrey);
-  p.rect(23, 1, 1, 1, LightGrey);
-  p.rect(1, 2, l - 2, 1, Grey);
-  p.rect(0, 3, l, 8, Blue);
-  p.rect(1, 4, 3, 3, CabWindow);
-  p.rect(l - 4, 4, 3, 3, CabWindow);
+  const int l = p.Width();
+  p.Rect(10, 0, 5, 1, LightGrey); // pantographs
+  p.Rect(21, 0, 5, 1, LightGrey);
+  p.Rect(12, 1, 1, 1, LightGrey);
+  p.Rect(23, 1, 1, 1, LightGrey);
+  p.Rect(1, 2, l - 2, 1, Grey);
+  p.Rect(0, 3, l, 8, Blue);
+  p.Rect(1, 4, 3, 3, CabWindow);
+  p.Rect(l - 4, 4, 3, 3, CabWindow);
   for (int x = 8; x < l - 8; x += 4)
-    p.rect(x, 4, 2, 2, Window(1)); // machine room
-  p.rect(0, 9, l, 1, White);
-  p.rect(0, 10, 1, 1, WhiteLamp);
-  p.rect(l - 1, 10, 1, 1, RedLamp);
+    p.Rect(x, 4, 2, 2, Window(1)); // machine room
+  p.Rect(0, 9, l, 1, White);
+  p.Rect(0, 10, 1, 1, WhiteLamp);
+  p.Rect(l - 1, 10, 1, 1, RedLamp);
   Bogie(p, 4, 14);
   Bogie(p, l - 11, 14);
   MirrorSide(*v, LayerNormal);
@@ -157,19 +157,19 @@ std::unique_ptr<TVehicle> ElectricLocomotive() {
 // so that they light up one after another as night falls.
 void CoachLayer(TVehicle &v, int layer) {
   const Painter p(v, 0, layer);
-  const int l = p.width();
-  p.rect(1, 0, l - 2, 1, Grey);
-  p.rect(0, 1, l, 8, Green);
-  p.rect(0, 8, l, 1, LightGrey);
-  p.rect(1, 2, 2, 5, Window(0)); // doors
-  p.rect(l - 3, 2, 2, 5, Window(0));
+  const int l = p.Width();
+  p.Rect(1, 0, l - 2, 1, Grey);
+  p.Rect(0, 1, l, 8, Green);
+  p.Rect(0, 8, l, 1, LightGrey);
+  p.Rect(1, 2, 2, 5, Window(0)); // doors
+  p.Rect(l - 3, 2, 2, 5, Window(0));
   for (int i = 0; i < 9; ++i)
-    p.rect(5 + 4 * i, 2, 3, 3, Window(i / 3));
-  if (p.scale() > 1) // window frames, visible only when zoomed
+    p.Rect(5 + 4 * i, 2, 3, 3, Window(i / 3));
+  if (p.Scale() > 1) // window frames, visible only when zoomed
     for (int i = 0; i < 9; ++i)
-      p.fine((5 + 4 * i) * p.scale(), 5 * p.scale() - 1, 3 * p.scale(), 1, LightGrey);
-  p.rect(0, 9, 1, 1, RedLamp);
-  p.rect(l - 1, 9, 1, 1, RedLamp);
+      p.Fine((5 + 4 * i) * p.Scale(), 5 * p.Scale() - 1, 3 * p.Scale(), 1, LightGrey);
+  p.Rect(0, 9, 1, 1, RedLamp);
+  p.Rect(l - 1, 9, 1, 1, RedLamp);
   Bogie(p, 3, 12);
   Bogie(p, l - 10, 12);
   MirrorSide(v, layer);
@@ -195,22 +195,22 @@ std::unique_ptr<TVehicle> SteamLocomotive() {
   auto v = NewVehicle(40, 14, 10, 13, FlagRunCoded | FlagMotorized | FlagSingleEnded,
                       QStringLiteral("Steam locomotive"), QStringLiteral("2-6-0 tender engine"));
   const Painter p(*v, 0, LayerNormal); // the chimney end is on the right
-  const int l = p.width();
-  p.rect(l - 6, 0, 2, 3, Black);  // chimney
-  p.rect(l - 14, 1, 3, 2, Brass); // dome
-  p.rect(8, 3, l - 9, 6, Black);  // boiler
-  p.rect(8, 5, l - 9, 1, Brass);
-  p.rect(1, 0, 9, 1, DarkGrey); // cab roof
-  p.rect(1, 1, 9, 9, Black);
-  p.rect(3, 2, 3, 3, CabWindow);
-  p.rect(7, 7, 2, 2, Firebox);
-  p.rect(0, 9, l, 2, DarkGrey); // running board and frame
+  const int l = p.Width();
+  p.Rect(l - 6, 0, 2, 3, Black);  // chimney
+  p.Rect(l - 14, 1, 3, 2, Brass); // dome
+  p.Rect(8, 3, l - 9, 6, Black);  // boiler
+  p.Rect(8, 5, l - 9, 1, Brass);
+  p.Rect(1, 0, 9, 1, DarkGrey); // cab roof
+  p.Rect(1, 1, 9, 9, Black);
+  p.Rect(3, 2, 3, 3, CabWindow);
+  p.Rect(7, 7, 2, 2, Firebox);
+  p.Rect(0, 9, l, 2, DarkGrey); // running board and frame
   for (int x : {10, 16, 22})
-    p.rect(x, 10, 4, 4, WheelRed); // driving wheels
-  p.rect(l - 6, 12, 3, 2, WheelRed);
-  p.rect(10, 11, 16, 1, LightGrey); // coupling rod
-  p.rect(l - 1, 8, 1, 1, WhiteLamp);
-  p.rect(0, 8, 1, 1, RedLamp);
+    p.Rect(x, 10, 4, 4, WheelRed); // driving wheels
+  p.Rect(l - 6, 12, 3, 2, WheelRed);
+  p.Rect(10, 11, 16, 1, LightGrey); // coupling rod
+  p.Rect(l - 1, 8, 1, 1, WhiteLamp);
+  p.Rect(0, 8, 1, 1, RedLamp);
   MirrorSide(*v, LayerNormal);
   RoofViews(*v, LayerNormal, Black, DarkGrey);
   EndView(*v, 3, LayerNormal, Black, WhiteLamp, End::Closed);
@@ -226,17 +226,17 @@ std::unique_ptr<TVehicle> BoxWagon(bool last) {
   auto v = NewVehicle(30, 12, 10, 11, FlagRunCoded, QStringLiteral("Box wagon"),
                       QStringLiteral("Two axles, 27 t"));
   const Painter p(*v, 0, LayerNormal);
-  const int l = p.width();
-  p.rect(0, 0, l, 1, Grey);
-  p.rect(0, 1, l, 8, Brown);
+  const int l = p.Width();
+  p.Rect(0, 0, l, 1, Grey);
+  p.Rect(0, 1, l, 8, Brown);
   for (int x = 2; x < l; x += 4)
-    p.rect(x, 1, 1, 8, Rgb(100, 50, 30));      // planks
-  p.rect(l / 2 - 4, 2, 8, 7, Rgb(96, 48, 28)); // sliding door
-  p.rect(0, 9, l, 1, DarkGrey);
-  p.rect(5, 10, 3, 2, Black);
-  p.rect(l - 8, 10, 3, 2, Black);
+    p.Rect(x, 1, 1, 8, Rgb(100, 50, 30));      // planks
+  p.Rect(l / 2 - 4, 2, 8, 7, Rgb(96, 48, 28)); // sliding door
+  p.Rect(0, 9, l, 1, DarkGrey);
+  p.Rect(5, 10, 3, 2, Black);
+  p.Rect(l - 8, 10, 3, 2, Black);
   if (last)
-    p.rect(0, 8, 1, 1, RedLamp);
+    p.Rect(0, 8, 1, 1, RedLamp);
   MirrorSide(*v, LayerNormal);
   RoofViews(*v, LayerNormal, Grey, LightGrey);
   EndView(*v, 3, LayerNormal, Brown, last ? RedLamp : Brown, End::Closed);

@@ -20,11 +20,11 @@ const GameTexts &Texts() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
   ByteReader in(QByteArrayView(data, qsizetype(size)));
-  const int item = in.u8() % CategoryItemCount;
-  const std::uint16_t set = in.u16();
-  if (in.failed())
+  const int item = in.U8() % CategoryItemCount;
+  const std::uint16_t set = in.U16();
+  if (in.Failed())
     return 0;
-  const QByteArrayView catalogue = QByteArrayView(data, qsizetype(size)).sliced(in.pos());
+  const QByteArrayView catalogue = QByteArrayView(data, qsizetype(size)).sliced(in.Pos());
 
   if (const auto sets = ReadSets(catalogue, Texts(), item))
     for (const GameSet &s : *sets)

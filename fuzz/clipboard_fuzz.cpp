@@ -17,7 +17,7 @@ void ExpectStableWriting(const Record &record, Write write, Read read) {
   write(first, record);
   ByteReader in(first.data());
   const auto again = read(in);
-  if (!again || !in.atEnd())
+  if (!again || !in.AtEnd())
     std::abort();
   ByteWriter second;
   write(second, *again);
@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   const bool isFleet = data[0] & 1;
   ByteReader compact(QByteArrayView(data + 1, qsizetype(size - 1)));
   fuzz::ClipboardExpander expander(compact);
-  QByteArray record = isFleet ? expander.fleet() : expander.vehicle();
+  QByteArray record = isFleet ? expander.Fleet() : expander.Vehicle();
   if (data[0] & 2)
     record.chop(1);
 
@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
       std::abort();
     for (const auto &v : fleet->Vehicles)
       fuzz::CheckVehicle(*v);
-    if (FleetRecordSize(*fleet) != in.pos())
+    if (FleetRecordSize(*fleet) != in.Pos())
       std::abort();
     ExpectStableWriting(*fleet, WriteFleetRecord, ReadFleetRecord);
   } else {
@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (!vehicle)
       return 0;
     fuzz::CheckVehicle(*vehicle);
-    if (VehicleRecordSize(*vehicle) != in.pos())
+    if (VehicleRecordSize(*vehicle) != in.Pos())
       std::abort();
     ExpectStableWriting(*vehicle, WriteVehicleRecord, ReadVehicleRecord);
   }

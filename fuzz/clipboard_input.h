@@ -27,42 +27,42 @@ class ClipboardExpander {
 public:
   explicit ClipboardExpander(ByteReader &compact) : in_(compact) {}
 
-  QByteArray vehicle() {
+  QByteArray Vehicle() {
     ByteWriter out;
-    vehicleInto(out);
-    return out.take();
+    VehicleInto(out);
+    return out.Take();
   }
-  QByteArray fleet() {
+  QByteArray Fleet() {
     ByteWriter out;
-    const QByteArrayView head = copy(out, FleetRecordFixedBytes);
+    const QByteArrayView head = Copy(out, FleetRecordFixedBytes);
     for (int i = 0; i < (head.size() == FleetRecordFixedBytes ? std::uint8_t(head.back()) : 0); ++i)
-      vehicleInto(out);
-    return out.take();
+      VehicleInto(out);
+    return out.Take();
   }
 
 private:
-  QByteArrayView copy(ByteWriter &out, qsizetype bytes) {
-    const QByteArrayView part = in_.take(qMin(bytes, in_.remaining()));
-    out.bytes(part);
+  QByteArrayView Copy(ByteWriter &out, qsizetype bytes) {
+    const QByteArrayView part = in_.Take(qMin(bytes, in_.Remaining()));
+    out.Bytes(part);
     return part;
   }
-  void fill(ByteWriter &out, int layer) {
-    if (!in_.atEnd())
-      out.bytes(QByteArray(ClipboardLayerBytes(layer), char(in_.u8())));
+  void Fill(ByteWriter &out, int layer) {
+    if (!in_.AtEnd())
+      out.Bytes(QByteArray(ClipboardLayerBytes(layer), char(in_.U8())));
   }
-  void vehicleInto(ByteWriter &out) {
-    copy(out, VehicleFieldsBytes);
+  void VehicleInto(ByteWriter &out) {
+    Copy(out, VehicleFieldsBytes);
     for (int layer = 0; layer < ZoomLayerCount; ++layer) {
-      if (in_.atEnd())
+      if (in_.AtEnd())
         return;
-      const std::uint8_t present = in_.u8();
-      out.u8(present);
+      const std::uint8_t present = in_.U8();
+      out.U8(present);
       if (present) {
-        copy(out, ZoomLayerPartFixedBytes);
-        fill(out, layer);
+        Copy(out, ZoomLayerPartFixedBytes);
+        Fill(out, layer);
       }
     }
-    fill(out, LayerNormal);
+    Fill(out, LayerNormal);
   }
 
   ByteReader &in_;
@@ -70,15 +70,15 @@ private:
 
 // The compact form of a whole, well-formed vehicle record.
 inline void CompactVehicleRecord(ByteReader &record, ByteWriter &out) {
-  out.bytes(record.take(VehicleFieldsBytes));
+  out.Bytes(record.Take(VehicleFieldsBytes));
   const auto buffers = [&](int layer) {
-    out.u8(std::uint8_t(record.take(ClipboardLayerBytes(layer)).front()));
+    out.U8(std::uint8_t(record.Take(ClipboardLayerBytes(layer)).front()));
   };
   for (int layer = 0; layer < ZoomLayerCount; ++layer) {
-    const std::uint8_t present = record.u8();
-    out.u8(present);
+    const std::uint8_t present = record.U8();
+    out.U8(present);
     if (present) {
-      out.bytes(record.take(ZoomLayerPartFixedBytes));
+      out.Bytes(record.Take(ZoomLayerPartFixedBytes));
       buffers(layer);
     }
   }

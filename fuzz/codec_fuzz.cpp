@@ -21,7 +21,7 @@ using namespace kwy;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
   ByteReader in(QByteArrayView(data, qsizetype(size)));
   const fuzz::CodecHead head = fuzz::ReadCodecHead(in);
-  if (in.failed())
+  if (in.Failed())
     return 0;
 
   TVehicle &vehicle = fuzz::KeptVehicle(0);
@@ -38,13 +38,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   const bool kept = head.encoding == fuzz::CodecEncoding::Legacy
                         ? StoreByteGraphics(again, stored, head.layer)
                         : StoreRunGraphics(again, stored, head.layer, reading);
-  if (kept != read || again.pos() != in.pos() || again.failedAt() != in.failedAt() ||
+  if (kept != read || again.Pos() != in.Pos() || again.FailedAt() != in.FailedAt() ||
       stored.LayerBlank(head.layer) == read)
     std::abort();
   if (head.encoding != fuzz::CodecEncoding::Legacy) {
     ByteReader graphics(QByteArrayView(data, qsizetype(size)));
     fuzz::ReadCodecHead(graphics);
-    if (!fuzz::UnitsDecodeAlike(graphics.rest(), stored, head.layer, reading))
+    if (!fuzz::UnitsDecodeAlike(graphics.Rest(), stored, head.layer, reading))
       std::abort();
   }
   if (!read)
@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   TVehicle &written = fuzz::KeptVehicle(1);
   fuzz::ApplyCodecHead(written, head);
   ByteReader back(out.data());
-  if (!ReadRunGraphics(back, written, head.layer, RunReading::Plain) || !back.atEnd() ||
+  if (!ReadRunGraphics(back, written, head.layer, RunReading::Plain) || !back.AtEnd() ||
       !fuzz::SameExtents(vehicle, written, head.layer))
     std::abort();
   return 0;

@@ -26,25 +26,25 @@ struct CodecHead {
 
 inline CodecHead ReadCodecHead(ByteReader &in) {
   CodecHead head;
-  const std::uint8_t mode = in.u8();
+  const std::uint8_t mode = in.U8();
   head.layer = (mode & 3) == 3 ? LayerNormal : mode & 3;
   const int encoding = (mode >> 2) & 3;
   head.encoding = encoding == 3 ? CodecEncoding::RunPlain : CodecEncoding(encoding);
-  head.flags = in.u32();
-  head.length = in.u16();
-  head.sideHeight = in.u16();
-  head.width = in.u16();
-  head.frontHeight = in.u16();
+  head.flags = in.U32();
+  head.length = in.U16();
+  head.sideHeight = in.U16();
+  head.width = in.U16();
+  head.frontHeight = in.U16();
   return head;
 }
 
 inline void WriteCodecHead(ByteWriter &out, const CodecHead &head) {
-  out.u8(std::uint8_t(head.layer | (int(head.encoding) << 2)));
-  out.u32(head.flags);
-  out.u16(head.length);
-  out.u16(head.sideHeight);
-  out.u16(head.width);
-  out.u16(head.frontHeight);
+  out.U8(std::uint8_t(head.layer | (int(head.encoding) << 2)));
+  out.U32(head.flags);
+  out.U16(head.length);
+  out.U16(head.sideHeight);
+  out.U16(head.width);
+  out.U16(head.frontHeight);
 }
 
 // Gives `vehicle` the head's layer, flags and sizes.

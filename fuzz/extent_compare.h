@@ -19,9 +19,9 @@ inline bool SameExtents(const TVehicle &original, const TVehicle &read, int laye
     const ViewScan scan(original, v, layer);
     const PixelWord *a = original.ViewBuffer(v, layer).pixels;
     const PixelWord *b = read.ViewBuffer(v, layer).pixels;
-    for (std::size_t k = 0; k < scan.count(); ++k)
-      if ((written ? Written(a[scan.offset(k, false)]) : a[scan.offset(k, false)]) !=
-          b[scan.offset(k, false)])
+    for (std::size_t k = 0; k < scan.Count(); ++k)
+      if ((written ? Written(a[scan.Offset(k, false)]) : a[scan.Offset(k, false)]) !=
+          b[scan.Offset(k, false)])
         return false;
   }
   return true;

@@ -17,10 +17,10 @@ inline std::vector<QByteArrayView> SplitParts(QByteArrayView data, int count) {
   std::vector<QByteArrayView> parts;
   ByteReader in(data);
   for (int i = 0; i + 1 < count; ++i) {
-    const std::uint32_t length = in.u32();
-    parts.push_back(in.take(qMin(qsizetype(length), in.remaining())));
+    const std::uint32_t length = in.U32();
+    parts.push_back(in.Take(qMin(qsizetype(length), in.Remaining())));
   }
-  parts.push_back(in.take(in.remaining()));
+  parts.push_back(in.Take(in.Remaining()));
   return parts;
 }
 
@@ -29,10 +29,10 @@ inline QByteArray JoinParts(std::initializer_list<QByteArrayView> parts) {
   qsizetype left = qsizetype(parts.size());
   for (const QByteArrayView part : parts) {
     if (--left > 0)
-      out.u32(std::uint32_t(part.size()));
-    out.bytes(part);
+      out.U32(std::uint32_t(part.size()));
+    out.Bytes(part);
   }
-  return out.take();
+  return out.Take();
 }
 
 } // namespace kwy::fuzz

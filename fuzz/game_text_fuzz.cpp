@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
       std::abort();
 
   const GameTexts texts = GameTexts::FromLines(lines);
-  const auto &entries = texts.entries();
+  const auto &entries = texts.Entries();
   if (!std::is_sorted(entries.begin(), entries.end(),
                       [](const GameTextEntry &a, const GameTextEntry &b) { return a.key > b.key; }))
     std::abort();

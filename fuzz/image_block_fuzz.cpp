@@ -13,13 +13,13 @@ using namespace kwy;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
   ByteReader in(QByteArrayView(data, qsizetype(size)));
-  const int layer = std::min(in.u8() & 3, LayerNormal);
-  const int view = in.u8() % ViewCount;
-  const int x = in.i16();
-  const int y = in.i16();
-  if (in.failed())
+  const int layer = std::min(in.U8() & 3, LayerNormal);
+  const int view = in.U8() % ViewCount;
+  const int x = in.I16();
+  const int y = in.I16();
+  if (in.Failed())
     return 0;
-  const auto image = ReadImageBlock(QByteArrayView(data, qsizetype(size)).sliced(in.pos()));
+  const auto image = ReadImageBlock(QByteArrayView(data, qsizetype(size)).sliced(in.Pos()));
   if (!image)
     return 0;
   if (image->words.size() != std::size_t(image->width) * std::size_t(image->height))
@@ -27,16 +27,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
   const ViewPixels buffer = fuzz::KeptVehicle().ViewBuffer(view, layer);
   PasteImage(buffer, x, y, *image);
-  const PixelRect pasted = PixelRect{x, y, x + image->width - 1, y + image->height - 1}.clippedTo(
+  const PixelRect pasted = PixelRect{x, y, x + image->width - 1, y + image->height - 1}.ClippedTo(
       buffer.width, buffer.height);
-  if (pasted.isEmpty())
+  if (pasted.IsEmpty())
     return 0;
   const auto back = ReadImageBlock(WriteImageBlock(buffer, pasted));
-  if (!back || back->width != pasted.width() || back->height != pasted.height())
+  if (!back || back->width != pasted.Width() || back->height != pasted.Height())
     std::abort();
   for (int j = 0; j < back->height; ++j)
     for (int i = 0; i < back->width; ++i)
-      if (back->at(i, j) != image->at(pasted.xMin - x + i, pasted.yMin - y + j))
+      if (back->At(i, j) != image->At(pasted.xMin - x + i, pasted.yMin - y + j))
         std::abort();
   return 0;
 }

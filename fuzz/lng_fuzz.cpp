@@ -12,7 +12,7 @@ using namespace kwy;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
   const LangFile file =
       ParseLangFile(QByteArrayView(reinterpret_cast<const char *>(data), qsizetype(size)));
-  if (!file.ok())
+  if (!file.Ok())
     return 0;
   CheckLangEntries(file.entries);
   for (const TLangStr &entry : file.entries) {

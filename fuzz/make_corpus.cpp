@@ -48,7 +48,7 @@ void Paint(TVehicle &vehicle, int layer) {
     const int top = ViewIsBottomAligned(v) ? b.height - e.height : 0;
     for (int y = 0; y < e.height; ++y)
       for (int x = 0; x < e.width; ++x)
-        b.at(x, top + y) = palette[(x / 3 + y + v) % std::size(palette)];
+        b.At(x, top + y) = palette[(x / 3 + y + v) % std::size(palette)];
   }
 }
 
@@ -77,7 +77,7 @@ void CodecSeeds() {
       ByteWriter out;
       fuzz::WriteCodecHead(out, head);
       WriteRunGraphics(out, vehicle, layer);
-      Seed("codec_fuzz", QString("run-layer%1-flags%2").arg(layer).arg(flags, 0, 16), out.take());
+      Seed("codec_fuzz", QString("run-layer%1-flags%2").arg(layer).arg(flags, 0, 16), out.Take());
     }
   }
 
@@ -95,9 +95,9 @@ void CodecSeeds() {
         continue;
       const ViewSize e = vehicle.ViewExtent(v, LayerNormal);
       for (int k = 0; k < e.width * e.height; ++k)
-        out.u8(std::uint8_t(code++ * 7));
+        out.U8(std::uint8_t(code++ * 7));
     }
-    Seed("codec_fuzz", "legacy-normal", out.take());
+    Seed("codec_fuzz", "legacy-normal", out.Take());
   }
 
   // The extended run form: control words with one to four pattern words,
@@ -115,20 +115,20 @@ void CodecSeeds() {
       const ViewSize e = vehicle.ViewExtent(v, LayerNormal);
       for (int left = e.width * e.height, m = 0; left > 0; m = (m + 1) % 6) {
         if (m == 4) {
-          out.u32(RunControl | RunPatternWordBit | (7u << 8) | threeTimes);
+          out.U32(RunControl | RunPatternWordBit | (7u << 8) | threeTimes);
           left -= 3;
         } else if (m == 5) {
-          out.u32(RunControl | RunTransparentBit | threeTimes);
+          out.U32(RunControl | RunTransparentBit | threeTimes);
           left -= 3;
         } else {
-          out.u32(RunControl | (std::uint32_t(m) << 8) | threeTimes);
+          out.U32(RunControl | (std::uint32_t(m) << 8) | threeTimes);
           for (int j = 0; j <= m; ++j)
-            out.u32(0x00102030u * std::uint32_t(j + 1));
+            out.U32(0x00102030u * std::uint32_t(j + 1));
           left -= 3 * (m + 1);
         }
       }
     }
-    Seed("codec_fuzz", "run-extended", out.take());
+    Seed("codec_fuzz", "run-extended", out.Take());
   }
 }
 
@@ -207,10 +207,10 @@ void CatalogueSeeds() {
     const QByteArray catalogue = fixture::Catalogue(sets, version);
     for (const auto &[item, set] : {std::pair{1, 5001}, {13, 5002}}) {
       ByteWriter out;
-      out.u8(std::uint8_t(item));
-      out.u16(std::uint16_t(set));
-      out.bytes(catalogue);
-      Seed("catalogue_fuzz", QString("version%1-item%2").arg(version).arg(item), out.take());
+      out.U8(std::uint8_t(item));
+      out.U16(std::uint16_t(set));
+      out.Bytes(catalogue);
+      Seed("catalogue_fuzz", QString("version%1-item%2").arg(version).arg(item), out.Take());
     }
   }
 }
@@ -256,61 +256,61 @@ std::unique_ptr<TVehicle> SampleVehicle(int seed, bool zoom2 = false, bool zoom4
 QByteArray OlderDocument(const TDocument &doc, int version, std::uint16_t a, std::uint16_t b,
                          const std::function<QByteArray(const TVehicle &)> &graphics) {
   ByteWriter out;
-  out.bytes(ToAnsi(doc.InfoText));
-  out.u8(0x1A);
-  out.bytes("\x46\x5A\xC7\x38");
-  out.u8(std::uint8_t(version));
-  const qsizetype table = out.pos();
+  out.Bytes(ToAnsi(doc.InfoText));
+  out.U8(0x1A);
+  out.Bytes("\x46\x5A\xC7\x38");
+  out.U8(std::uint8_t(version));
+  const qsizetype table = out.Pos();
   for (std::size_t i = 0; i < doc.Fleets.size(); ++i) {
-    out.u16(0);
-    out.u32(0);
+    out.U16(0);
+    out.U32(0);
   }
-  out.u16(0);
+  out.U16(0);
   const auto string = [&](const QString &text) {
     if (version >= 80)
-      out.string16(text);
+      out.String16(text);
     else
-      out.string8(text, CodePage::Ansi);
+      out.String8(text, CodePage::Ansi);
   };
   for (std::size_t i = 0; i < doc.Fleets.size(); ++i) {
     const TFleet &fleet = *doc.Fleets[i];
     const auto tag = std::uint16_t(4000 + i);
-    out.patchU16(table + 6 * qsizetype(i), tag);
-    out.patchU32(table + 6 * qsizetype(i) + 2,
-                 std::uint32_t(out.pos() - (table + 6 * qsizetype(i) + 6)));
-    out.u16(tag);
-    out.u16(std::uint16_t(fleet.Vehicles.size()));
-    out.u32(0x8000);
-    out.u32(0); // string units, not read
+    out.PatchU16(table + 6 * qsizetype(i), tag);
+    out.PatchU32(table + 6 * qsizetype(i) + 2,
+                 std::uint32_t(out.Pos() - (table + 6 * qsizetype(i) + 6)));
+    out.U16(tag);
+    out.U16(std::uint16_t(fleet.Vehicles.size()));
+    out.U32(0x8000);
+    out.U32(0); // string units, not read
     string(fleet.Name);
     for (const auto &v : fleet.Vehicles)
       for (const QString &info : v->Info)
         string(info);
     for (std::size_t n = 0; n < fleet.Vehicles.size(); ++n) {
       const TVehicle &v = *fleet.Vehicles[n];
-      out.u8(std::uint8_t(v.Number));
-      out.u16(v.Length);
-      out.u16(v.SideHeight[LayerNormal]);
-      out.u16(v.Width[LayerNormal]);
-      out.u16(v.FrontHeight[LayerNormal]);
-      out.u32(v.Flags[LayerNormal]);
+      out.U8(std::uint8_t(v.Number));
+      out.U16(v.Length);
+      out.U16(v.SideHeight[LayerNormal]);
+      out.U16(v.Width[LayerNormal]);
+      out.U16(v.FrontHeight[LayerNormal]);
+      out.U32(v.Flags[LayerNormal]);
       if (version >= 85) {
-        out.u16(a);
-        out.u16(b);
+        out.U16(a);
+        out.U16(b);
       }
-      out.u8(v.SteamCount);
+      out.U8(v.SteamCount);
       for (int k = 0; k < 3 * v.SteamCount; ++k)
-        out.i16(v.Steam[std::size_t(k)]);
-      out.bytes(graphics(v));
+        out.I16(v.Steam[std::size_t(k)]);
+      out.Bytes(graphics(v));
     }
   }
-  return out.take();
+  return out.Take();
 }
 
 QByteArray RunGraphics(const TVehicle &v) {
   ByteWriter out;
   WriteRunGraphics(out, v, LayerNormal);
-  return out.take();
+  return out.Take();
 }
 
 // Legacy palette codes, one per pixel of every present view.
@@ -334,38 +334,38 @@ QByteArray ExtendedGraphics(const TVehicle &v) {
       continue;
     const ViewSize e = v.ViewExtent(view, LayerNormal);
     for (int left = e.width * e.height; left > 0;) {
-      out.u32(RunControl | (3u << 8) | 1u); // four words, three times
+      out.U32(RunControl | (3u << 8) | 1u); // four words, three times
       for (std::uint32_t w : {0x00102030u, 0x40112233u, 0x60000080u, 0x80000001u})
-        out.u32(w);
+        out.U32(w);
       if ((left -= 12) > 0) {
-        out.u32(RunControl | RunPatternWordBit | (9u << 8)); // two half-transparent
+        out.U32(RunControl | RunPatternWordBit | (9u << 8)); // two half-transparent
         left -= 2;
       }
     }
   }
-  return out.take();
+  return out.Take();
 }
 
 // A zoom record in the older 0x83 form: a 16-bit flags word and an 8-bit text.
 QByteArray OldFormZoomRecord(const TVehicle &v, int layer, bool legacy) {
   const char digit = char('0' + LayerScale(layer));
   ByteWriter out;
-  out.bytes(QByteArray("Zoom") + digit + " Graphics file\x1A" + "FZG" + digit + "\x03");
-  out.u8(0x83);
-  out.u8(0);
-  out.u16(std::uint16_t(v.Length * LayerScale(layer)));
-  out.u16(v.SideHeight[layer]);
-  out.u16(v.Width[layer]);
-  out.u16(v.FrontHeight[layer]);
+  out.Bytes(QByteArray("Zoom") + digit + " Graphics file\x1A" + "FZG" + digit + "\x03");
+  out.U8(0x83);
+  out.U8(0);
+  out.U16(std::uint16_t(v.Length * LayerScale(layer)));
+  out.U16(v.SideHeight[layer]);
+  out.U16(v.Width[layer]);
+  out.U16(v.FrontHeight[layer]);
   const std::uint16_t flags = std::uint16_t(v.Flags[layer] & (legacy ? ~FlagRunCoded : ~0u));
-  out.u16(flags);
-  out.string8(v.ZoomText[layer] + " \u00e4lter", CodePage::Ansi);
+  out.U16(flags);
+  out.String8(v.ZoomText[layer] + " \u00e4lter", CodePage::Ansi);
   if (legacy) {
-    out.bytes(LegacyGraphics(v, layer));
+    out.Bytes(LegacyGraphics(v, layer));
   } else {
     WriteRunGraphics(out, v, layer);
   }
-  return out.take();
+  return out.Take();
 }
 
 // Zoom files the document target writes beside the document.
@@ -435,9 +435,9 @@ void DocumentSeeds() {
     const QString name = QString("zoom%1").arg(LayerScale(layer));
     const auto head = [&] {
       ByteWriter out;
-      out.u8(layer == LayerZoom4 ? 1 : 0);
-      out.u16(zoomed.Length);
-      return out.take();
+      out.U8(layer == LayerZoom4 ? 1 : 0);
+      out.U16(zoomed.Length);
+      return out.Take();
     };
     Seed("zoom_fuzz", name, head() + fixture::ZoomRecord(zoomed, layer));
     Seed("zoom_fuzz", name + "-old-form", head() + OldFormZoomRecord(zoomed, layer, false));
@@ -450,21 +450,21 @@ void ClipboardSeeds() {
   const auto compact = [](const QByteArray &record, bool fleet) {
     ByteReader in(record);
     ByteWriter out;
-    out.u8(fleet ? 1 : 0);
+    out.U8(fleet ? 1 : 0);
     if (fleet) {
-      const QByteArrayView head = in.take(FleetRecordFixedBytes);
-      out.bytes(head);
+      const QByteArrayView head = in.Take(FleetRecordFixedBytes);
+      out.Bytes(head);
       for (int i = 0; i < std::uint8_t(head.back()); ++i)
         fuzz::CompactVehicleRecord(in, out);
     } else {
       fuzz::CompactVehicleRecord(in, out);
     }
-    return out.take();
+    return out.Take();
   };
   const auto vehicle = [&](const TVehicle &v) {
     ByteWriter out;
     WriteVehicleRecord(out, v);
-    return compact(out.take(), false);
+    return compact(out.Take(), false);
   };
   Seed("clipboard_fuzz", "vehicle-new", vehicle(TVehicle()));
   // Another program's record: string blocks without a terminator.
@@ -480,7 +480,7 @@ void ClipboardSeeds() {
     fleet.Vehicles.push_back(SampleVehicle(i, i == 1, i == 2));
   ByteWriter out;
   WriteFleetRecord(out, fleet);
-  Seed("clipboard_fuzz", "fleet", compact(out.take(), true));
+  Seed("clipboard_fuzz", "fleet", compact(out.Take(), true));
 }
 
 // Standard zoom archives of both scales: records of another set in front of
@@ -492,12 +492,12 @@ void ZoomArchiveSeeds() {
     vehicles.push_back(SampleVehicle(i, true, true));
   for (const int layer : {LayerZoom2, LayerZoom4}) {
     ByteWriter out;
-    out.u8(layer == LayerZoom4 ? 1 : 0);
-    out.u16(5001);
-    out.u8(std::uint8_t(vehicles.size()));
+    out.U8(layer == LayerZoom4 ? 1 : 0);
+    out.U16(5001);
+    out.U8(std::uint8_t(vehicles.size()));
     for (std::size_t i = 0; i < vehicles.size(); ++i) {
-      out.u8(std::uint8_t(i));
-      out.u8(std::uint8_t(vehicles[i]->Length));
+      out.U8(std::uint8_t(i));
+      out.U8(std::uint8_t(vehicles[i]->Length));
     }
     const std::vector<fixture::ZoomArchiveEntry> entries = {
         {fixture::ZoomKey(5000, 0), fixture::ZoomRecord(*vehicles[0], layer)},
@@ -506,8 +506,8 @@ void ZoomArchiveSeeds() {
         {fixture::ZoomKey(5001, 2), fixture::ZoomRecord(*vehicles[2], layer),
          fixture::ZoomKey(5001, 3)},
     };
-    out.bytes(fixture::ZoomArchive(LayerScale(layer), entries));
-    Seed("zoom_archive_fuzz", QString("fz%1").arg(LayerScale(layer)), out.take());
+    out.Bytes(fixture::ZoomArchive(LayerScale(layer), entries));
+    Seed("zoom_archive_fuzz", QString("fz%1").arg(LayerScale(layer)), out.Take());
   }
 }
 
@@ -526,12 +526,12 @@ void ImageBlockSeeds() {
                           {0, 250, 0, {0, 0, 0, 0}}};
   for (const Paste &p : pastes) {
     ByteWriter out;
-    out.u8(LayerNormal);
-    out.u8(std::uint8_t(p.view));
-    out.i16(std::int16_t(p.x));
-    out.i16(std::int16_t(p.y));
-    out.bytes(WriteImageBlock(vehicle.ViewBuffer(p.view, LayerNormal), p.rect));
-    Seed("image_block_fuzz", QString("view%1-at-%2-%3").arg(p.view).arg(p.x).arg(p.y), out.take());
+    out.U8(LayerNormal);
+    out.U8(std::uint8_t(p.view));
+    out.I16(std::int16_t(p.x));
+    out.I16(std::int16_t(p.y));
+    out.Bytes(WriteImageBlock(vehicle.ViewBuffer(p.view, LayerNormal), p.rect));
+    Seed("image_block_fuzz", QString("view%1-at-%2-%3").arg(p.view).arg(p.x).arg(p.y), out.Take());
   }
 }
 
@@ -547,20 +547,20 @@ void SheetSeeds() {
     vehicle.Width[layer] = std::uint16_t(2 * s);
     vehicle.FrontHeight[layer] = std::uint16_t(2 * s);
     Paint(vehicle, layer);
-    vehicle.ViewBuffer(0, layer).at(0, 14 * s - 1) = 0x80050100;
+    vehicle.ViewBuffer(0, layer).At(0, 14 * s - 1) = 0x80050100;
     ViewSheet sheet = ExportSheet(vehicle, layer);
     if (layer == LayerZoom2)
       sheet.colors.pixels[0] = 0x80102030;
     const QByteArray json = DescriptionJson(sheet.description);
     ByteWriter out;
-    out.u8(std::uint8_t(layer == LayerZoom2 ? 3 : 0)); // zoom 2 thresholded
-    out.u32(std::uint32_t(json.size()));
-    out.bytes(json);
+    out.U8(std::uint8_t(layer == LayerZoom2 ? 3 : 0)); // zoom 2 thresholded
+    out.U32(std::uint32_t(json.size()));
+    out.Bytes(json);
     for (const std::uint32_t color : sheet.colors.pixels)
-      out.u32(color);
+      out.U32(color);
     for (const std::uint8_t type : sheet.types)
-      out.u32(0xFF000000u | TypePalette[type]);
-    Seed("sheet_fuzz", QString("layer%1").arg(layer), out.take());
+      out.U32(0xFF000000u | TypePalette[type]);
+    Seed("sheet_fuzz", QString("layer%1").arg(layer), out.Take());
   }
 }
 
@@ -575,9 +575,9 @@ void LangSeeds() {
     ByteWriter out;
     for (const QChar c : QString(QChar(0xFEFF)) + text) {
       const std::uint16_t u = c.unicode();
-      out.u16(bigEndian ? std::uint16_t((u >> 8) | (u << 8)) : u);
+      out.U16(bigEndian ? std::uint16_t((u >> 8) | (u << 8)) : u);
     }
-    return out.take();
+    return out.Take();
   };
   Seed("lng_fuzz", "utf8", "\xEF\xBB\xBF" + text.toUtf8());
   Seed("lng_fuzz", "utf16le", utf16(false));

@@ -21,7 +21,7 @@ SheetPicture Picture(ByteReader &in, const SheetLayout &layout) {
   SheetPicture p{layout.width, layout.height, {}};
   p.pixels.resize(std::size_t(layout.width) * std::size_t(layout.height));
   for (std::uint32_t &pixel : p.pixels)
-    pixel = in.u32(); // zeros once the input ends
+    pixel = in.U32(); // zeros once the input ends
   return p;
 }
 
@@ -29,10 +29,10 @@ SheetPicture Picture(ByteReader &in, const SheetLayout &layout) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
   ByteReader in(QByteArrayView(data, qsizetype(size)));
-  const int layer = (in.u8() & 1) ? LayerZoom2 : LayerNormal;
-  const std::uint32_t jsonSize = in.u32();
-  const QByteArrayView json = in.take(qsizetype(std::min<std::uint64_t>(jsonSize, in.remaining())));
-  if (in.failed())
+  const int layer = (in.U8() & 1) ? LayerZoom2 : LayerNormal;
+  const std::uint32_t jsonSize = in.U32();
+  const QByteArrayView json = in.Take(qsizetype(std::min<std::uint64_t>(jsonSize, in.Remaining())));
+  if (in.Failed())
     return 0;
 
   TVehicle &vehicle = fuzz::KeptVehicle();
@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   input.types = Picture(in, layout);
   const AlphaRule rule = (data[0] & 2) ? AlphaRule::Threshold : AlphaRule::Refuse;
   const SheetWords words = ReadSheet(vehicle, layer, input, rule);
-  if (!words.issue.ok())
+  if (!words.issue.Ok())
     return 0;
   PlaceSheet(vehicle, layer, words);
 
@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     again.types->pixels.push_back(0xFF000000u | TypePalette[type]);
   again.description = sheet.description;
   const SheetWords back = ReadSheet(vehicle, layer, again, AlphaRule::Refuse);
-  if (!back.issue.ok() || back.views != words.views)
+  if (!back.issue.Ok() || back.views != words.views)
     std::abort();
   return 0;
 }

@@ -22,7 +22,7 @@ inline bool UnitsDecodeAlike(QByteArrayView bytes, const TVehicle &vehicle, int 
   for (int v = 0; v < ViewCount; ++v) {
     if (!(shape.views & (1u << v)))
       continue;
-    const std::size_t n = ViewScan(shape, v, layer).count();
+    const std::size_t n = ViewScan(shape, v, layer).Count();
     std::vector<PixelWord> plain(n);
     const unsigned char *plainEnd = p;
     const bool decoded = DecodeRuns(plainEnd, end, reading, plain.data(), n, VectorUnit::Plain);

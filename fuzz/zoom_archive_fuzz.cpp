@@ -10,19 +10,19 @@ using namespace kwy;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
   ByteReader in(QByteArrayView(data, qsizetype(size)));
-  const int layer = in.u8() & 1 ? LayerZoom4 : LayerZoom2;
-  const std::uint16_t set = in.u16();
-  const int count = in.u8() % 17;
+  const int layer = in.U8() & 1 ? LayerZoom4 : LayerZoom2;
+  const std::uint16_t set = in.U16();
+  const int count = in.U8() % 17;
   std::vector<std::unique_ptr<TVehicle>> vehicles;
   for (int i = 0; i < count; ++i) {
     auto v = std::make_unique<TVehicle>();
-    v->Number = in.u8();
-    v->Length = in.u8();
+    v->Number = in.U8();
+    v->Length = in.U8();
     vehicles.push_back(std::move(v));
   }
-  if (in.failed())
+  if (in.Failed())
     return 0;
-  ReadStandardZoom(QByteArrayView(data, qsizetype(size)).sliced(in.pos()), set, layer, vehicles);
+  ReadStandardZoom(QByteArrayView(data, qsizetype(size)).sliced(in.Pos()), set, layer, vehicles);
   for (const auto &v : vehicles)
     fuzz::CheckVehicle(*v);
   return 0;

@@ -13,9 +13,9 @@ using namespace kwy;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
   ByteReader in(QByteArrayView(data, qsizetype(size)));
-  const int layer = in.u8() & 1 ? LayerZoom4 : LayerZoom2;
-  const std::uint16_t length = in.u16();
-  if (in.failed())
+  const int layer = in.U8() & 1 ? LayerZoom4 : LayerZoom2;
+  const std::uint16_t length = in.U16();
+  if (in.Failed())
     return 0;
 
   TVehicle vehicle;
@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   TVehicle again;
   again.Length = length;
   ByteReader back(out.data());
-  if (ReadZoomRecord(back, again, layer) != ZoomReadResult::Read || !back.atEnd() ||
+  if (ReadZoomRecord(back, again, layer) != ZoomReadResult::Read || !back.AtEnd() ||
       again.Flags[layer] != (vehicle.Flags[layer] | FlagRunCoded) ||
       again.SideHeight[layer] != vehicle.SideHeight[layer] ||
       again.Width[layer] != vehicle.Width[layer] ||

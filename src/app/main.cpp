@@ -29,7 +29,7 @@ int main(int argc, char **argv) {
   app.SetPrompter(&prompter);
   try {
     kwy::TMainForm form(prompter);
-    prompter.setParent(&form);
+    prompter.SetParent(&form);
     if (form.TerminationRequested())
       return 1;
     // The import, move and steam dialogs are made here, after the main

@@ -34,11 +34,11 @@ struct BoxPaint {
   int zoom;
   NightMode mode;
 
-  int shift() const { return scan.top(); }
+  int Shift() const { return scan.Top(); }
 };
 
 QSize CellImageSize(const ViewScan &scan, int zoom) {
-  return QSize(scan.width() * zoom, scan.height() * zoom);
+  return QSize(scan.Width() * zoom, scan.Height() * zoom);
 }
 
 void PrepareImage(QImage &image, QSize size) {
@@ -47,14 +47,14 @@ void PrepareImage(QImage &image, QSize size) {
 }
 
 void DrawDragPreview(BoxPaint &box, const DragPreview &drag) {
-  const int s = box.shift();
+  const int s = box.Shift();
   if (drag.shape == DragPreview::Shape::Line) {
     for (const QPoint &p : LinePoints(drag.start, drag.end))
       DrawCell(box.image, box.origin, drag.color, p.x(), p.y() - s, box.mode, box.zoom);
   } else if (drag.shape == DragPreview::Shape::Rectangle) {
     const PixelRect r =
         PixelRect::Spanning(drag.start.x(), drag.start.y(), drag.end.x(), drag.end.y());
-    DrawCells(box.image, box.origin, drag.color, QRect(r.xMin, r.yMin - s, r.width(), r.height()),
+    DrawCells(box.image, box.origin, drag.color, QRect(r.xMin, r.yMin - s, r.Width(), r.Height()),
               box.mode, box.zoom);
   }
 }
@@ -65,7 +65,7 @@ void DrawDragPreview(BoxPaint &box, const DragPreview &drag) {
 void DrawSteamFrames(BoxPaint &box, const TVehicle &vehicle, int layer, bool mirrored) {
   const int zf = LayerScale(layer);
   const int length = vehicle.Length;
-  const int s = box.shift();
+  const int s = box.Shift();
   const int count = std::min<int>(vehicle.SteamCount, MaxSteamPoints);
   for (int j = 0; j < count; ++j) {
     // Stored as 16-bit values; shown as unsigned numbers everywhere.
@@ -84,7 +84,7 @@ void DrawSteamFrames(BoxPaint &box, const TVehicle &vehicle, int layer, bool mir
 // The rows of the left box in which a placement click is accepted, over the
 // vehicle's length. Placement happens in the normal layer only.
 void DrawPlacementZone(BoxPaint &box, const TVehicle &vehicle) {
-  const int h = box.scan.height();
+  const int h = box.scan.Height();
   const int sideHeight = vehicle.SideHeight[LayerNormal];
   const int top = h - std::min(sideHeight, SteamHighestRow + 1);
   DrawDottedFrame(box.image, box.origin, 0, top, vehicle.Length - 1, h - 1 - SteamLowestRow,
@@ -92,10 +92,10 @@ void DrawPlacementZone(BoxPaint &box, const TVehicle &vehicle) {
 }
 
 void DrawSelectionFrame(BoxPaint &box, const SelectionCorners &selection) {
-  const auto rect = selection.rect(box.buffer.width, box.buffer.height);
+  const auto rect = selection.Rect(box.buffer.width, box.buffer.height);
   if (!rect)
     return;
-  const int s = box.shift();
+  const int s = box.Shift();
   DrawTwoToneFrame(box.image, box.origin, rect->xMin, rect->yMin - s, rect->xMax, rect->yMax - s,
                    SelectionFrameColor, SelectionFrameDarkColor, box.zoom);
 }
@@ -128,9 +128,9 @@ void PaintBox(QImage &image, QPoint origin, const TVehicle &vehicle, int tag, in
   BoxPaint box{
       image, origin,        vehicle.ViewBuffer(view, layer), ViewScan(vehicle, view, layer),
       zoom,  settings.night};
-  DrawBufferCells(image, origin, box.buffer, box.shift(), {box.scan.width(), box.scan.height()},
+  DrawBufferCells(image, origin, box.buffer, box.Shift(), {box.scan.Width(), box.scan.Height()},
                   settings.night, zoom);
-  if (overlay.drag.active(tag))
+  if (overlay.drag.Active(tag))
     DrawDragPreview(box, overlay.drag);
   if (settings.pixelGrid)
     DrawPixelGrid(image, origin, zoom);
@@ -173,8 +173,8 @@ QImage PaintViewCells(const TVehicle &vehicle, int view, int layer, int zoom, Ni
   QImage image;
   PrepareImage(image, CellImageSize(scan, zoom));
   if (!image.isNull())
-    DrawBufferCells(image, vehicle.ViewBuffer(view, layer), scan.top(),
-                    {scan.width(), scan.height()}, mode, zoom);
+    DrawBufferCells(image, vehicle.ViewBuffer(view, layer), scan.Top(),
+                    {scan.Width(), scan.Height()}, mode, zoom);
   return image;
 }
 

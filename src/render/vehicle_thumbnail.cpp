@@ -24,7 +24,7 @@ void DrawVehicleThumbnail(QImage &row, const TVehicle &vehicle) {
     const int columns = std::min(vehicle.ViewExtent(view, layer).width, buffer.width);
     for (int r = 0; r < buffer.height; ++r)
       for (int c = 0; c < columns; ++c) {
-        const PixelWord word = buffer.at(c, r);
+        const PixelWord word = buffer.At(c, r);
         if (word != Transparent)
           DrawCell(row, word, x0 * b + c, r + 1, NightMode::Daylight, z);
       }

@@ -18,7 +18,7 @@ struct DragPreview {
   QPoint end{-1, -1};
   PixelWord color = Transparent;
 
-  bool active(int tag) const {
+  bool Active(int tag) const {
     return shape != Shape::None && tag == box && start.x() != -1 && start.y() != -1 &&
            end.x() != -1 && end.y() != -1;
   }

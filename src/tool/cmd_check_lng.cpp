@@ -12,7 +12,7 @@ namespace {
 
 // One line per problem on stdout, so that the list can be read or filtered.
 int Run(const ToolArgs &args) {
-  const QString &path = args.argument(0);
+  const QString &path = args.Argument(0);
   const QStringList problems = CheckLangFile(path);
   for (const QString &problem : problems)
     std::printf("%s: %s\n", path.toLocal8Bit().constData(), problem.toLocal8Bit().constData());

@@ -12,10 +12,10 @@ namespace {
 // Save As: OUT and every zoom file under OUT's name; nothing under IN's
 // name is touched.
 int Run(const ToolArgs &args) {
-  const auto doc = OpenDocumentOrReport(args.argument(0));
+  const auto doc = OpenDocumentOrReport(args.Argument(0));
   if (!doc)
     return ExitFailure;
-  const QString &out = args.argument(1);
+  const QString &out = args.Argument(1);
   return SaveExitCode(SaveDocumentAs(*doc, QFileInfo(out).absoluteFilePath()), *doc, out);
 }
 

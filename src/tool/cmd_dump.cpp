@@ -25,7 +25,7 @@ QString BufferDigest(ConstViewPixels buffer) {
   for (int y = 0; y < buffer.height; ++y) {
     bytes.clear();
     for (int x = 0; x < buffer.width; ++x) {
-      const PixelWord w = buffer.at(x, y);
+      const PixelWord w = buffer.At(x, y);
       const char b[4] = {char(w), char(w >> 8), char(w >> 16), char(w >> 24)};
       bytes.append(b, 4);
     }
@@ -84,8 +84,8 @@ QJsonObject VehicleJson(const TVehicle &v, bool pixels) {
 }
 
 int Run(const ToolArgs &args) {
-  const bool pixels = args.flag(PixelsOption);
-  const auto doc = OpenDocumentOrReport(args.argument(0));
+  const bool pixels = args.Flag(PixelsOption);
+  const auto doc = OpenDocumentOrReport(args.Argument(0));
   if (!doc)
     return ExitFailure;
   QJsonArray fleets;
@@ -98,7 +98,7 @@ int Run(const ToolArgs &args) {
   }
   const QJsonObject root{{QStringLiteral("info"), doc->InfoText},
                          {QStringLiteral("fleets"), fleets}};
-  const QString given = args.text(OutputOption);
+  const QString given = args.Text(OutputOption);
   const QString output = given.isEmpty() ? QStringLiteral("-") : given;
   return WriteOutput(output, QJsonDocument(root).toJson(QJsonDocument::Indented));
 }

@@ -14,12 +14,12 @@ namespace {
 constexpr char OutputOption[] = "o";
 
 int Run(const ToolArgs &args) {
-  const auto opened = OpenNamedVehicle(args.argument(0), args);
+  const auto opened = OpenNamedVehicle(args.Argument(0), args);
   if (!opened)
     return ExitFailure;
   const SheetWriteOutcome outcome =
-      WriteViewSheet(*opened->vehicle, args.number(LayerName),
-                     SheetPathsFor(QFileInfo(args.text(OutputOption)).absoluteFilePath()));
+      WriteViewSheet(*opened->vehicle, args.Number(LayerName),
+                     SheetPathsFor(QFileInfo(args.Text(OutputOption)).absoluteFilePath()));
   if (!outcome.ok)
     return Fail(QStringLiteral("cannot write %1").arg(outcome.failedPath));
   return ExitOk;

@@ -20,13 +20,13 @@ constexpr char Alt2Flag[] = "alt2";
 constexpr char Alt4Flag[] = "alt4";
 
 int Run(const ToolArgs &args) {
-  const int set = args.number(SetOption);
-  const int row = args.number(VehicleOption);
-  const int fleet = args.number(FleetOption);
-  const QString documentPath = args.text(IntoOption);
+  const int set = args.Number(SetOption);
+  const int row = args.Number(VehicleOption);
+  const int fleet = args.Number(FleetOption);
+  const QString documentPath = args.Text(IntoOption);
 
   int exitCode = ExitOk;
-  const std::optional<GameInstallationArg> game = OpenGameInstallation(args.argument(0), exitCode);
+  const std::optional<GameInstallationArg> game = OpenGameInstallation(args.Argument(0), exitCode);
   if (!game)
     return exitCode;
   SetVehiclesLoad load = LoadSetVehicles(game->folder, game->texts, std::uint16_t(set));
@@ -57,7 +57,7 @@ int Run(const ToolArgs &args) {
         QStringLiteral("fleet %1 already holds %2 vehicles").arg(fleet).arg(MaxVehiclesPerFleet));
   target.Vehicles.push_back(ImportCopy(*vehicles[std::size_t(row)], game->folder,
                                        std::uint16_t(set),
-                                       {args.flag(Alt2Flag), args.flag(Alt4Flag)}));
+                                       {args.Flag(Alt2Flag), args.Flag(Alt4Flag)}));
   doc->Modified = true;
   return SaveExitCode(SaveDocument(*doc), *doc, documentPath);
 }

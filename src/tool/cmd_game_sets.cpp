@@ -14,10 +14,10 @@ constexpr char CategoryOption[] = "category";
 
 int Run(const ToolArgs &args) {
   int exitCode = ExitOk;
-  const std::optional<GameInstallationArg> game = OpenGameInstallation(args.argument(0), exitCode);
+  const std::optional<GameInstallationArg> game = OpenGameInstallation(args.Argument(0), exitCode);
   if (!game)
     return exitCode;
-  const SetsLoad load = LoadSets(game->folder, game->texts, args.number(CategoryOption));
+  const SetsLoad load = LoadSets(game->folder, game->texts, args.Number(CategoryOption));
   if (!load.ok)
     return Fail(QStringLiteral("%1 is not a readable vehicle catalogue").arg(load.path));
   for (const GameSet &set : load.sets) {

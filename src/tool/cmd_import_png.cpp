@@ -17,23 +17,23 @@ constexpr char ThresholdFlag[] = "threshold";
 constexpr char ForceFlag[] = "force";
 
 int Run(const ToolArgs &args) {
-  const QString &given = args.argument(0);
-  const int layer = args.number(LayerName);
+  const QString &given = args.Argument(0);
+  const int layer = args.Number(LayerName);
   const auto opened = OpenNamedVehicle(given, args);
   if (!opened)
     return ExitFailure;
   TDocument &doc = *opened->doc;
   TVehicle &vehicle = *opened->vehicle;
-  const QString target = args.text(OutputOption);
+  const QString target = args.Text(OutputOption);
   const QString output = QFileInfo(target).absoluteFilePath();
   const bool inPlace = SamePath(output, doc.FileName);
-  if (inPlace && !args.flag(ForceFlag))
+  if (inPlace && !args.Flag(ForceFlag))
     return Fail(QStringLiteral("%1 is the document read; --force writes over it").arg(target));
 
   const SheetWords words =
-      ReadViewSheet(vehicle, layer, SheetPathsFor(QFileInfo(args.argument(1)).absoluteFilePath()),
-                    args.flag(ThresholdFlag) ? AlphaRule::Threshold : AlphaRule::Refuse);
-  if (!words.issue.ok()) {
+      ReadViewSheet(vehicle, layer, SheetPathsFor(QFileInfo(args.Argument(1)).absoluteFilePath()),
+                    args.Flag(ThresholdFlag) ? AlphaRule::Threshold : AlphaRule::Refuse);
+  if (!words.issue.Ok()) {
     QString message = SheetIssueText(words.issue);
     if (words.issue.kind == SheetIssueKind::PartialAlpha)
       message += QStringLiteral("; --threshold takes pixels of at least half opacity as opaque "

@@ -24,7 +24,7 @@ const char *WarningMessage(ImportWarning warning) {
 }
 
 int Run(const ToolArgs &args) {
-  const QString &graphicsPath = args.argument(0);
+  const QString &graphicsPath = args.Argument(0);
   SingleVehicleImport result = ImportSingleVehicleFiles(graphicsPath);
   switch (result.failure) {
   case ImportFailure::CompanionMissing:
@@ -44,8 +44,8 @@ int Run(const ToolArgs &args) {
     Warn(QString::fromLatin1(WarningMessage(warning)));
 
   TDocument &doc = *result.document;
-  doc.FileName = QFileInfo(args.argument(1)).absoluteFilePath();
-  return SaveExitCode(SaveDocument(doc), doc, args.argument(1));
+  doc.FileName = QFileInfo(args.Argument(1)).absoluteFilePath();
+  return SaveExitCode(SaveDocument(doc), doc, args.Argument(1));
 }
 
 const ToolArgument Arguments[] = {

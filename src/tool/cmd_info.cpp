@@ -75,11 +75,11 @@ void PrintVehicle(QTextStream &out, int index, const TVehicle &v) {
 }
 
 int Run(const ToolArgs &args) {
-  const auto doc = OpenDocumentOrReport(args.argument(0));
+  const auto doc = OpenDocumentOrReport(args.Argument(0));
   if (!doc)
     return ExitFailure;
   QTextStream out(stdout);
-  out << (doc->FileName.isEmpty() ? GivenName(args.argument(0)) : doc->FileName) << '\n';
+  out << (doc->FileName.isEmpty() ? GivenName(args.Argument(0)) : doc->FileName) << '\n';
   if (!doc->InfoText.isEmpty()) {
     QString text = doc->InfoText;
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));

@@ -27,20 +27,20 @@ constexpr int MaxZoom = 8;
 // The view painted as an editor box paints it, without overlays, as an 8-bit
 // RGB image in the format the output's extension names.
 int Run(const ToolArgs &args) {
-  const QString &document = args.argument(0);
-  const QString output = args.text(OutputOption);
+  const QString &document = args.Argument(0);
+  const QString output = args.Text(OutputOption);
   const QByteArray format = ImageFormatFor(output);
   if (format.isEmpty())
     return UsageError(RenderCommand, QStringLiteral("-o %1 names no image format that Qt writes "
                                                     "(it writes %2)")
                                          .arg(output, WritableImageFormats()));
-  const int layer = args.number(LayerName);
-  const int view = args.number(ViewOption);
+  const int layer = args.Number(LayerName);
+  const int view = args.Number(ViewOption);
   const auto opened = OpenNamedVehicle(document, args);
   if (!opened)
     return ExitFailure;
-  const QImage image = PaintViewCells(*opened->vehicle, view, layer, args.number(ZoomOption),
-                                      NightMode(args.number(NightOption)));
+  const QImage image = PaintViewCells(*opened->vehicle, view, layer, args.Number(ZoomOption),
+                                      NightMode(args.Number(NightOption)));
   if (image.isNull())
     return Fail(QStringLiteral("view %1 of layer %2 is empty").arg(view).arg(layer));
 

@@ -8,10 +8,10 @@ extern const ToolCommand ResaveCommand;
 namespace {
 
 int Run(const ToolArgs &args) {
-  const auto doc = OpenDocumentOrReport(args.argument(0));
+  const auto doc = OpenDocumentOrReport(args.Argument(0));
   if (!doc)
     return ExitFailure;
-  return SaveExitCode(SaveDocument(*doc), *doc, args.argument(0));
+  return SaveExitCode(SaveDocument(*doc), *doc, args.Argument(0));
 }
 
 const ToolArgument Arguments[] = {{"DOC.kwy", "the document"}};

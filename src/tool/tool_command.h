@@ -94,12 +94,12 @@ struct ToolArgs {
   QStringList arguments;          // in the order of ToolCommand::arguments
   QHash<QString, QString> values; // by option name; a given flag holds "1"
 
-  const QString &argument(qsizetype index) const { return arguments[index]; }
-  bool flag(const char *name) const { return values.contains(QLatin1String(name)); }
+  const QString &Argument(qsizetype index) const { return arguments[index]; }
+  bool Flag(const char *name) const { return values.contains(QLatin1String(name)); }
   // A Text's value; empty when it is not given.
-  QString text(const char *name) const { return values.value(QLatin1String(name)); }
+  QString Text(const char *name) const { return values.value(QLatin1String(name)); }
   // A Number's value or its fallback; 0 for an Optional one without either.
-  int number(const char *name) const { return values.value(QLatin1String(name)).toInt(); }
+  int Number(const char *name) const { return values.value(QLatin1String(name)).toInt(); }
 };
 
 // One command of kwytool, defined in its own cmd_<name>.cpp. To add one:

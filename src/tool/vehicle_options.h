@@ -23,8 +23,8 @@ inline constexpr ToolOption LayerOption = OptionalNumber(
 
 // The document `given`, opened for the vehicle and layer the options name.
 inline std::optional<OpenedVehicle> OpenNamedVehicle(const QString &given, const ToolArgs &args) {
-  return OpenVehicleOrReport(given, args.number(FleetName), args.number(VehicleName),
-                             args.number(LayerName));
+  return OpenVehicleOrReport(given, args.Number(FleetName), args.Number(VehicleName),
+                             args.Number(LayerName));
 }
 
 } // namespace kwy::tool

@@ -69,8 +69,8 @@ protected:
     const ToolRun unpack = RunCommand("dpkg", {"-x", package, root.path()});
     ASSERT_EQ(unpack.exitCode, 0) << unpack.err.toStdString();
   }
-  QString installed(const QString &path) const { return root.filePath("usr/" + path); }
-  QString field(const QString &name) const {
+  QString Installed(const QString &path) const { return root.filePath("usr/" + path); }
+  QString Field(const QString &name) const {
     return RunCommand("dpkg-deb", {"-f", package, name}).out.trimmed();
   }
 
@@ -105,19 +105,19 @@ TEST_F(PackageTest, HoldsTheProgramsAndWhatTheDesktopNeeds) {
     EXPECT_TRUE(files.contains("./usr/" + path)) << path.toStdString();
   EXPECT_EQ(files.size(), expected.size()) << listing.out.toStdString();
 
-  EXPECT_EQ(field("Package"), "kwyedit");
-  EXPECT_EQ(field("Section"), "graphics");
-  EXPECT_TRUE(field("Depends").contains("libqt6widgets6")) << field("Depends").toStdString();
+  EXPECT_EQ(Field("Package"), "kwyedit");
+  EXPECT_EQ(Field("Section"), "graphics");
+  EXPECT_TRUE(Field("Depends").contains("libqt6widgets6")) << Field("Depends").toStdString();
 }
 
 TEST_F(PackageTest, TheInstalledProgramsRunAndTellTheirVersion) {
-  const QString version = field("Version");
+  const QString version = Field("Version");
   ASSERT_FALSE(version.isEmpty());
   QProcessEnvironment offscreen = QProcessEnvironment::systemEnvironment();
   offscreen.insert("QT_QPA_PLATFORM", "offscreen");
   for (const char *program : {"kwytool", "kwyedit"}) {
     SCOPED_TRACE(program);
-    const QString path = installed(QStringLiteral("bin/") + program);
+    const QString path = Installed(QStringLiteral("bin/") + program);
     const ToolRun run = RunCommand(path, {"--version"}, offscreen);
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, QStringLiteral("%1 %2\n").arg(program, version));
@@ -130,20 +130,20 @@ TEST_F(PackageTest, TheInstalledProgramsRunAndTellTheirVersion) {
   // The installed language files hold every text the installed programs use.
   for (const char *file : {"kwy31b0.lng", "kwy31b0_de.lng"}) {
     const ToolRun check =
-        RunCommand(installed("bin/kwytool"),
-                   {"check-lng", installed(QStringLiteral("share/kwyedit/") + file)});
+        RunCommand(Installed("bin/kwytool"),
+                   {"check-lng", Installed(QStringLiteral("share/kwyedit/") + file)});
     EXPECT_EQ(check.exitCode, 0) << file << check.out.toStdString();
   }
 }
 
 TEST_F(PackageTest, DesktopEntryAndAppStreamDescriptionPassTheirValidators) {
   const ToolRun desktop =
-      RunCommand("desktop-file-validate", {installed("share/applications/kwyedit.desktop")});
+      RunCommand("desktop-file-validate", {Installed("share/applications/kwyedit.desktop")});
   EXPECT_EQ(desktop.exitCode, 0) << "desktop-file-validate (desktop-file-utils): "
                                  << desktop.out.toStdString() << desktop.err.toStdString();
   const ToolRun appstream =
       RunCommand("appstreamcli", {"validate", "--no-net", "--pedantic",
-                                  installed("share/metainfo/io.github.kwyedit.metainfo.xml")});
+                                  Installed("share/metainfo/io.github.kwyedit.metainfo.xml")});
   EXPECT_EQ(appstream.exitCode, 0)
       << "appstreamcli (appstream): " << appstream.out.toStdString() << appstream.err.toStdString();
 }
@@ -158,7 +158,7 @@ TEST_F(PackageTest, IconsAreCrispAtEverySize) {
   for (const QString &size : IconSizes) {
     SCOPED_TRACE(size.toStdString());
     const QImage icon(
-        installed(QStringLiteral("share/icons/hicolor/%1x%1/apps/kwyedit.png").arg(size)));
+        Installed(QStringLiteral("share/icons/hicolor/%1x%1/apps/kwyedit.png").arg(size)));
     ASSERT_EQ(icon.size(), QSize(size.toInt(), size.toInt()));
     int foreign = 0;
     for (int y = 0; y < icon.height(); ++y)

@@ -80,7 +80,7 @@ TEST(PaintViewCells, EqualsTheViewDrawnCellByCell) {
   const int top = buffer.height - 5;
   for (int y = top; y < buffer.height; ++y)
     for (int x = 0; x < 12; ++x)
-      pixels.at(x, y) = words[(x / 2 + y) % std::size(words)]; // runs of two and single cells
+      pixels.At(x, y) = words[(x / 2 + y) % std::size(words)]; // runs of two and single cells
   for (int zoom = 1; zoom <= 4; ++zoom)
     for (int mode = 0; mode < NightModeCount; ++mode) {
       SCOPED_TRACE(testing::Message() << "zoom " << zoom << " mode " << mode);
@@ -89,7 +89,7 @@ TEST(PaintViewCells, EqualsTheViewDrawnCellByCell) {
       QImage expected = BlankImage(12 * zoom, 5 * zoom);
       for (int y = top; y < buffer.height; ++y)
         for (int x = 0; x < 12; ++x)
-          DrawCell(expected, buffer.at(x, y), x, y - top, NightMode(mode), zoom);
+          DrawCell(expected, buffer.At(x, y), x, y - top, NightMode(mode), zoom);
       EXPECT_EQ(image, expected);
     }
 }
@@ -168,15 +168,15 @@ TEST(DrawBufferCells, PaintsWholeAndInPartsWhatTheReferencePaintingShows) {
   const std::vector<PixelWord> kinds = WordsOfEveryKind();
   const auto word = [&](std::size_t i) { return kinds[i * 37 % kinds.size()]; };
   for (int x = 0; x < size.width; ++x) {
-    pixels.at(x, 0) = pixels.at(x, 1) = pixels.at(x, 2) = word(std::size_t(x));
-    pixels.at(x, 6) = x % 9 ? 0x00336699 : x % 2 ? Transparent : HalfTransparent;
+    pixels.At(x, 0) = pixels.At(x, 1) = pixels.At(x, 2) = word(std::size_t(x));
+    pixels.At(x, 6) = x % 9 ? 0x00336699 : x % 2 ? Transparent : HalfTransparent;
     for (int y = 7; y < size.height; ++y)
-      pixels.at(x, y) = word(std::size_t(x / 4 + y));
+      pixels.At(x, y) = word(std::size_t(x / 4 + y));
   }
-  pixels.at(size.width - 1, 2) = 0x00FF00FF;
+  pixels.At(size.width - 1, 2) = 0x00FF00FF;
   for (int y = 3; y < 6; ++y)
     for (int x = 0; x < size.width; ++x)
-      pixels.at(x, y) = x == SameStretch + 5 ? 0x00FF00FF : pixels.at(x, 2);
+      pixels.At(x, y) = x == SameStretch + 5 ? 0x00FF00FF : pixels.At(x, 2);
   for (int zoom = 1; zoom <= 8; ++zoom)
     for (int mode = 0; mode < NightModeCount; ++mode) {
       SCOPED_TRACE(testing::Message() << "zoom " << zoom << " mode " << mode);

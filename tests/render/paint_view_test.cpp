@@ -16,7 +16,7 @@ struct PaintViewTest : testing::Test {
   TVehicle vehicle; // 32 x 14, every pixel transparent
   ViewOverlay overlay;
 
-  QImage paint(int tag, int layer = LayerNormal, int zoom = 1, int displayMode = DisplayNormal) {
+  QImage Paint(int tag, int layer = LayerNormal, int zoom = 1, int displayMode = DisplayNormal) {
     QImage image;
     EXPECT_EQ(
         PaintView(image, vehicle, tag, {layer, displayMode, zoom, NightMode::Daylight}, overlay),
@@ -29,12 +29,12 @@ struct PaintViewTest : testing::Test {
 
 TEST_F(PaintViewTest, SideBoxesShowTheBottomRowsOfTheirBuffers) {
   vehicle.SideHeight[LayerNormal] = 10; // buffer rows 4 to 13
-  vehicle.ViewBuffer(1, LayerNormal).at(3, 4) = 0x00FFFFFF;
-  vehicle.ViewBuffer(2, LayerNormal).at(3, 4) = 0x00FFFFFF;
-  const QImage side = paint(BoxLeft, LayerNormal, 2);
+  vehicle.ViewBuffer(1, LayerNormal).At(3, 4) = 0x00FFFFFF;
+  vehicle.ViewBuffer(2, LayerNormal).At(3, 4) = 0x00FFFFFF;
+  const QImage side = Paint(BoxLeft, LayerNormal, 2);
   ASSERT_EQ(side.size(), QSize(64, 20));
   EXPECT_EQ(PixelsOf(side, White), QRect(6, 0, 2, 2));
-  const QImage roof = paint(BoxRoofS, LayerNormal, 2);
+  const QImage roof = Paint(BoxRoofS, LayerNormal, 2);
   ASSERT_EQ(roof.size(), QSize(16, 32));
   EXPECT_EQ(PixelsOf(roof, White), QRect(6, 8, 2, 2));
 }
@@ -74,32 +74,32 @@ TEST_F(PaintViewTest, SteamFramesAreMirroredInTheRightBoxAndScaleWithTheLayer) {
     SCOPED_TRACE(testing::Message() << "layer " << c.layer << " tag " << c.tag << " x " << c.x);
     vehicle.SteamCount = 1;
     vehicle.Steam = {c.x, c.y, c.length, 0, 0, 0, 0, 0, 0};
-    const QImage image = paint(c.tag, c.layer);
+    const QImage image = Paint(c.tag, c.layer);
     EXPECT_EQ(PixelsOf(image, Red), c.area);
     // The anchor pixel is framed: the area's bottom corner on the point's side.
     const QPoint anchor = c.tag == BoxLeft ? c.area.bottomLeft() : c.area.bottomRight();
     EXPECT_EQ(image.pixel(anchor), Red);
   }
-  EXPECT_FALSE(PixelsOf(paint(BoxRoofS), Red).isValid());
+  EXPECT_FALSE(PixelsOf(Paint(BoxRoofS), Red).isValid());
 }
 
 TEST_F(PaintViewTest, PlacementZoneCoversTheRowsAClickAccepts) {
   overlay.steamPlacing = true;
   // Rows 4 to 13 counted up from the bottom: cell rows 0 to 9 of 14.
-  EXPECT_EQ(PixelsOf(paint(BoxLeft), Green), QRect(QPoint(0, 0), QPoint(31, 9)));
+  EXPECT_EQ(PixelsOf(Paint(BoxLeft), Green), QRect(QPoint(0, 0), QPoint(31, 9)));
   vehicle.SideHeight[LayerNormal] = 8; // rows 4 to 7: cell rows 0 to 3
-  EXPECT_EQ(PixelsOf(paint(BoxLeft, LayerNormal, 2), Green), QRect(QPoint(0, 0), QPoint(63, 7)));
-  EXPECT_FALSE(PixelsOf(paint(BoxRight), Green).isValid());
+  EXPECT_EQ(PixelsOf(Paint(BoxLeft, LayerNormal, 2), Green), QRect(QPoint(0, 0), QPoint(63, 7)));
+  EXPECT_FALSE(PixelsOf(Paint(BoxRight), Green).isValid());
 }
 
 TEST_F(PaintViewTest, SelectionFrameOnlyInTheBoxOfBothCorners) {
   vehicle.SideHeight[LayerNormal] = 10; // row shift 4
   overlay.selection = {BoxLeft, BoxLeft, 9, 12, 2, 6};
-  EXPECT_EQ(PixelsOf(paint(BoxLeft), White), QRect(QPoint(2, 2), QPoint(9, 8)));
-  EXPECT_FALSE(PixelsOf(paint(BoxRight), White).isValid());
+  EXPECT_EQ(PixelsOf(Paint(BoxLeft), White), QRect(QPoint(2, 2), QPoint(9, 8)));
+  EXPECT_FALSE(PixelsOf(Paint(BoxRight), White).isValid());
   overlay.selection.SelBox2 = BoxRoofS; // second corner in another box
   for (int tag = 0; tag < BoxCount; ++tag)
-    EXPECT_FALSE(PixelsOf(paint(tag), White).isValid()) << tag;
+    EXPECT_FALSE(PixelsOf(Paint(tag), White).isValid()) << tag;
 }
 
 TEST_F(PaintViewTest, DragPreviewInTheBoxDraggedIn) {
@@ -120,12 +120,12 @@ TEST_F(PaintViewTest, DragPreviewInTheBoxDraggedIn) {
   };
   for (const Case &c : cases) {
     overlay.drag = {c.shape, BoxLeft, c.start, c.end, color};
-    EXPECT_EQ(PointsOf(paint(BoxLeft), White), c.cells) << c.start.x() << "," << c.start.y();
-    EXPECT_TRUE(PointsOf(paint(BoxRight), White).empty());
+    EXPECT_EQ(PointsOf(Paint(BoxLeft), White), c.cells) << c.start.x() << "," << c.start.y();
+    EXPECT_TRUE(PointsOf(Paint(BoxRight), White).empty());
   }
   // Preview cells are vehicle pixels: zoomed, with the marker dot.
   overlay.drag = {DragPreview::Shape::Line, BoxLeft, {5, 8}, {5, 8}, HalfTransparent};
-  const QImage image = paint(BoxLeft, LayerNormal, 4);
+  const QImage image = Paint(BoxLeft, LayerNormal, 4);
   EXPECT_EQ(PixelsOf(image, HalfTransparentColor), QRect(20, 16, 4, 4));
   EXPECT_EQ(image.pixel(22, 18), MarkerDotColor);
 }
@@ -135,7 +135,7 @@ TEST_F(PaintViewTest, LaterOverlaysCoverEarlierOnes) {
   vehicle.Steam = {0, 0, 1, 0, 0, 0, 0, 0, 0};
   overlay.selection = {BoxLeft, BoxLeft, 0, 13, 0, 13};
   overlay.drag = {DragPreview::Shape::Line, BoxLeft, {0, 13}, {0, 13}, 0x00000000};
-  const QImage image = paint(BoxLeft);
+  const QImage image = Paint(BoxLeft);
   // Preview, steam frame, then the selection frame on the same pixel.
   EXPECT_EQ(image.pixel(0, 13), White);
   EXPECT_EQ(image.pixel(0, 7), Red);
@@ -154,9 +154,9 @@ TEST_F(PaintViewTest, TheSelectionFrameShowsOverWhiteCells) {
   vehicle.SideHeight[LayerNormal] = 10; // row shift 4
   for (int y = 4; y < 14; ++y)
     for (int x = 0; x < 32; ++x)
-      vehicle.ViewBuffer(BoxLeft, LayerNormal).at(x, y) = 0x00FFFFFF;
+      vehicle.ViewBuffer(BoxLeft, LayerNormal).At(x, y) = 0x00FFFFFF;
   overlay.selection = {BoxLeft, BoxLeft, 2, 5, 6, 8};
-  const QImage image = paint(BoxLeft, LayerNormal, 4);
+  const QImage image = Paint(BoxLeft, LayerNormal, 4);
   // The frame's top row runs over white cells from x = 8 to 27: every other
   // pixel of it is dark, but for the corner at 27, a dot of the right column.
   int dark = 0;
@@ -168,7 +168,7 @@ TEST_F(PaintViewTest, TheSelectionFrameShowsOverWhiteCells) {
 }
 
 TEST_F(PaintViewTest, ThePixelGridLinesTheCellsUnderTheOverlays) {
-  vehicle.ViewBuffer(BoxRoofS, LayerNormal).at(1, 1) = 0x00FFFFFF;
+  vehicle.ViewBuffer(BoxRoofS, LayerNormal).At(1, 1) = 0x00FFFFFF;
   overlay.selection = {BoxRoofS, BoxRoofS, 0, 0, 3, 3};
   ViewPaintSettings settings{LayerNormal, DisplayNormal, 4, NightMode::Daylight};
   QImage plain;

@@ -57,7 +57,7 @@ inline QImage ReferenceCells(kwy::ConstViewPixels buffer, int top, kwy::ViewSize
   QImage image(size.width * zoom, size.height * zoom, QImage::Format_RGB32);
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x) {
-      const kwy::PixelWord word = buffer.at(x / zoom, top + y / zoom);
+      const kwy::PixelWord word = buffer.At(x / zoom, top + y / zoom);
       const bool dot =
           zoom >= 2 && (word & 0x80000000u) && x % zoom == zoom / 2 && y % zoom == zoom / 2;
       image.setPixel(x, y, dot ? qRgb(128, 128, 128) : ReferenceColor(word, mode));

@@ -21,7 +21,7 @@ TVehicle Painted(bool zoom2) {
     const ViewPixels b = v.ViewBuffer(view, LayerNormal);
     for (int y = 4; y < 14; ++y)
       for (int x = 0; x < 30; ++x)
-        b.at(x, y) = view == 0 ? 0x000000FFu : 0x0000FF00u;
+        b.At(x, y) = view == 0 ? 0x000000FFu : 0x0000FF00u;
   }
   if (zoom2)
     v.CreateLayer(LayerZoom2, LayerFill::ScaledUp);

@@ -17,15 +17,15 @@ namespace kwy::test {
 
 inline QByteArray DocumentImage(const TDocument &doc) {
   ByteWriter out;
-  out.bytes(DocumentBytes(doc));
+  out.Bytes(DocumentBytes(doc));
   for (const auto &fleet : doc.Fleets)
     for (const auto &vehicle : fleet->Vehicles) {
-      out.u16(vehicle->Number);
+      out.U16(vehicle->Number);
       for (const bool modified : vehicle->ZoomModified)
-        out.u8(modified ? 1 : 0);
+        out.U8(modified ? 1 : 0);
       WriteVehicleRecord(out, *vehicle);
     }
-  return out.take();
+  return out.Take();
 }
 
 } // namespace kwy::test

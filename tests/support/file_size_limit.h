@@ -39,7 +39,7 @@ public:
   FileSizeLimit(const FileSizeLimit &) = delete;
   FileSizeLimit &operator=(const FileSizeLimit &) = delete;
 
-  bool supported() const { return supported_; }
+  bool Supported() const { return supported_; }
 
 private:
   bool supported_ = false;

@@ -31,13 +31,13 @@ namespace kwy::fixture {
 inline QByteArray Utf16Text(const QStringList &lines,
                             const QString &lineEnd = QStringLiteral("\r\n"), bool endLast = true) {
   ByteWriter out;
-  out.u16(0xFEFF);
+  out.U16(0xFEFF);
   for (qsizetype i = 0; i < lines.size(); ++i) {
     const QString line = lines[i] + (i + 1 < lines.size() || endLast ? lineEnd : QString());
     for (const QChar c : line)
-      out.u16(c.unicode());
+      out.U16(c.unicode());
   }
-  return out.take();
+  return out.Take();
 }
 
 struct CatalogueVehicle {
@@ -72,27 +72,27 @@ struct CatalogueSet {
 
 inline void WriteCatalogueVehicle(ByteWriter &out, const CatalogueVehicle &cv, int version) {
   const TVehicle &v = *cv.vehicle;
-  out.u8(cv.number);
-  out.u16(v.Length);
-  out.u16(v.SideHeight[LayerNormal]);
-  out.u16(v.Width[LayerNormal]);
-  out.u16(v.FrontHeight[LayerNormal]);
-  out.u32(v.Flags[LayerNormal]);
+  out.U8(cv.number);
+  out.U16(v.Length);
+  out.U16(v.SideHeight[LayerNormal]);
+  out.U16(v.Width[LayerNormal]);
+  out.U16(v.FrontHeight[LayerNormal]);
+  out.U32(v.Flags[LayerNormal]);
   if (version >= CatalogueExtraWordsVersion) {
-    out.u16(901);
-    out.u16(5);
+    out.U16(901);
+    out.U16(5);
   }
   const std::vector<std::int16_t> steam =
       !cv.steam.empty()
           ? cv.steam
           : std::vector<std::int16_t>(v.Steam.begin(), v.Steam.begin() + 3 * v.SteamCount);
-  out.u8(std::uint8_t(steam.size() / 3));
+  out.U8(std::uint8_t(steam.size() / 3));
   for (const std::int16_t value : steam)
-    out.i16(value);
+    out.I16(value);
   for (const std::int32_t text : cv.texts)
-    out.u32(std::uint32_t(text));
+    out.U32(std::uint32_t(text));
   if (cv.graphics)
-    out.bytes(*cv.graphics);
+    out.Bytes(*cv.graphics);
   else
     WriteRunGraphics(out, v, LayerNormal);
 }
@@ -100,28 +100,28 @@ inline void WriteCatalogueVehicle(ByteWriter &out, const CatalogueVehicle &cv, i
 // A catalogue holding one index entry and one record per set, in order.
 inline QByteArray Catalogue(const std::vector<CatalogueSet> &sets, int version = 85) {
   ByteWriter out;
-  out.bytes("Vehicle catalogue\r\n\x1A");
+  out.Bytes("Vehicle catalogue\r\n\x1A");
   for (const std::uint8_t b : CatalogueSignature)
-    out.u8(b);
-  out.u8(std::uint8_t(version));
-  const qsizetype index = out.pos();
+    out.U8(b);
+  out.U8(std::uint8_t(version));
+  const qsizetype index = out.Pos();
   for (const CatalogueSet &set : sets) {
-    out.u16(set.number);
-    out.u32(0);
+    out.U16(set.number);
+    out.U32(0);
   }
-  out.u16(0);
+  out.U16(0);
   for (std::size_t i = 0; i < sets.size(); ++i) {
     const CatalogueSet &set = sets[i];
     const qsizetype distanceEnd = index + qsizetype(6 * i) + 6;
-    out.patchU32(distanceEnd - 4, std::uint32_t(out.pos() - distanceEnd));
-    out.u16(set.recordNumber.value_or(set.number));
-    out.u16(std::uint16_t(set.vehicles.size()));
-    out.u32(set.categories);
-    out.u32(std::uint32_t(set.nameText));
+    out.PatchU32(distanceEnd - 4, std::uint32_t(out.Pos() - distanceEnd));
+    out.U16(set.recordNumber.value_or(set.number));
+    out.U16(std::uint16_t(set.vehicles.size()));
+    out.U32(set.categories);
+    out.U32(std::uint32_t(set.nameText));
     for (const CatalogueVehicle &cv : set.vehicles)
       WriteCatalogueVehicle(out, cv, version);
   }
-  return out.take();
+  return out.Take();
 }
 
 constexpr std::uint32_t ZoomKey(int set, int vehicle) {
@@ -132,7 +132,7 @@ constexpr std::uint32_t ZoomKey(int set, int vehicle) {
 inline QByteArray ZoomRecord(const TVehicle &v, int layer) {
   ByteWriter out;
   WriteZoomRecord(out, v, layer);
-  return out.take();
+  return out.Take();
 }
 
 struct ZoomArchiveEntry {
@@ -149,24 +149,24 @@ struct ZoomArchiveEntry {
 // each followed by its distance, then a 0 word and the records.
 inline QByteArray ZoomArchive(int scale, const std::vector<ZoomArchiveEntry> &entries) {
   ByteWriter out;
-  out.bytes("Zoom archive\x1A");
-  out.bytes("FZX");
-  out.u8(std::uint8_t('0' + scale));
-  const qsizetype index = out.pos();
+  out.Bytes("Zoom archive\x1A");
+  out.Bytes("FZX");
+  out.U8(std::uint8_t('0' + scale));
+  const qsizetype index = out.Pos();
   for (const ZoomArchiveEntry &entry : entries) {
-    out.u32(entry.key);
-    out.u32(0);
+    out.U32(entry.key);
+    out.U32(0);
   }
-  out.u32(0);
+  out.U32(0);
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const qsizetype distanceEnd = index + qsizetype(8 * i) + 8;
-    out.patchU32(distanceEnd - 4, std::uint32_t(out.pos() - distanceEnd));
-    out.u32(entries[i].recordKey.value_or(entries[i].key));
-    out.u32(0x11111111);
-    out.u32(0x22222222);
-    out.bytes(entries[i].record);
+    out.PatchU32(distanceEnd - 4, std::uint32_t(out.Pos() - distanceEnd));
+    out.U32(entries[i].recordKey.value_or(entries[i].key));
+    out.U32(0x11111111);
+    out.U32(0x22222222);
+    out.Bytes(entries[i].record);
   }
-  return out.take();
+  return out.Take();
 }
 
 // Writes `bytes` to `path`, making its folders; false on failure.

@@ -27,7 +27,7 @@ inline void PaintLayer(TVehicle &v, int layer, int seed) {
       for (int x = 0; x < e.width; ++x) {
         const int k = x + 3 * y + seed + view;
         const int type = (k / 5) % ColorTypeCount;
-        b.at(x, top + y) = MakePixelWord(type, PixelWord(0x010203 * (k % 97) + seed));
+        b.At(x, top + y) = MakePixelWord(type, PixelWord(0x010203 * (k % 97) + seed));
       }
   }
 }

@@ -33,7 +33,7 @@ inline std::unique_ptr<TVehicle> SheetSampleVehicle() {
     PaintLayer(*v, layer, 11 + layer);
     for (const OddWord &odd : OddWords) {
       const ViewScan scan(*v, odd.view, layer);
-      v->ViewBuffer(odd.view, layer).pixels[scan.offset(0, false)] = odd.word;
+      v->ViewBuffer(odd.view, layer).pixels[scan.Offset(0, false)] = odd.word;
     }
   }
   return v;
@@ -61,8 +61,8 @@ inline void FillExtents(TVehicle &v, int layer, PixelWord word) {
   for (int view = 0; view < ViewCount; ++view) {
     const ViewScan scan(v, view, layer);
     const ViewPixels b = v.ViewBuffer(view, layer);
-    for (std::size_t k = 0; k < scan.count(); ++k)
-      b.pixels[scan.offset(k, false)] = word;
+    for (std::size_t k = 0; k < scan.Count(); ++k)
+      b.pixels[scan.Offset(k, false)] = word;
   }
 }
 
@@ -83,8 +83,8 @@ inline std::vector<ChangedWord> ChangedWords(const TVehicle &a, const TVehicle &
     const ConstViewPixels pb = b.ViewBuffer(view, layer);
     for (int y = 0; y < pa.height; ++y)
       for (int x = 0; x < pa.width; ++x)
-        if (pa.at(x, y) != pb.at(x, y))
-          changed.push_back({view, x, y, pa.at(x, y), pb.at(x, y)});
+        if (pa.At(x, y) != pb.At(x, y))
+          changed.push_back({view, x, y, pa.At(x, y), pb.At(x, y)});
   }
   return changed;
 }

@@ -55,71 +55,71 @@ struct UzzFile {
 namespace detail {
 inline void WriteIndex(ByteWriter &out, int entries) {
   for (int i = 0; i < entries; ++i) {
-    out.i16(std::int16_t(i + 1));
-    out.u32(std::uint32_t(0x100 * (i + 1)));
+    out.I16(std::int16_t(i + 1));
+    out.U32(std::uint32_t(0x100 * (i + 1)));
   }
-  out.i16(0);
+  out.I16(0);
 }
 inline int Count(int stored, std::size_t actual) { return stored < 0 ? int(actual) : stored; }
 } // namespace detail
 
 inline QByteArray WriteUfg(const UfgFile &file) {
   ByteWriter out;
-  out.bytes(file.header);
-  out.u8(0x1A);
-  out.bytes("\1\2\3\4\5");
+  out.Bytes(file.header);
+  out.U8(0x1A);
+  out.Bytes("\1\2\3\4\5");
   detail::WriteIndex(out, detail::Count(file.indexEntries, file.fleets.size()));
   for (const UfgFleet &fleet : file.fleets) {
-    out.i16(7);
-    out.u16(std::uint16_t(fleet.largeTiles.size() ^ 0x8000));
-    out.u16(std::uint16_t(fleet.smallTiles.size()));
-    out.u16(std::uint16_t(detail::Count(fleet.storedVehicleCount, fleet.vehicles.size())));
-    out.i16(9);
-    out.bytes(QByteArray("fleet", 6)); // a skipped text with its 0
+    out.I16(7);
+    out.U16(std::uint16_t(fleet.largeTiles.size() ^ 0x8000));
+    out.U16(std::uint16_t(fleet.smallTiles.size()));
+    out.U16(std::uint16_t(detail::Count(fleet.storedVehicleCount, fleet.vehicles.size())));
+    out.I16(9);
+    out.Bytes(QByteArray("fleet", 6)); // a skipped text with its 0
     for (const UfgVehicle &vehicle : fleet.vehicles) {
-      out.u8(std::uint8_t(vehicle.rows[0].size()));
+      out.U8(std::uint8_t(vehicle.rows[0].size()));
       for (const QByteArray &row : vehicle.rows)
-        out.bytes(row);
+        out.Bytes(row);
     }
     for (const QByteArray &tile : fleet.largeTiles)
-      out.bytes(tile);
+      out.Bytes(tile);
     for (const QByteArray &tile : fleet.smallTiles)
-      out.bytes(tile);
+      out.Bytes(tile);
   }
-  return out.take();
+  return out.Take();
 }
 
 inline QByteArray WriteUzz(const UzzFile &file) {
   ByteWriter out;
-  out.bytes("Strings of an older set\r\n");
-  out.u8(0x1A);
-  out.bytes("\1\2\3");
+  out.Bytes("Strings of an older set\r\n");
+  out.U8(0x1A);
+  out.Bytes("\1\2\3");
   detail::WriteIndex(out, detail::Count(file.indexEntries, file.fleets.size()));
   for (const UzzFleet &fleet : file.fleets) {
     for (int i = 0; i < 3; ++i)
-      out.i16(std::int16_t(i + 1));
-    out.u16(std::uint16_t(detail::Count(fleet.storedVehicleCount, fleet.vehicles.size())));
+      out.I16(std::int16_t(i + 1));
+    out.U16(std::uint16_t(detail::Count(fleet.storedVehicleCount, fleet.vehicles.size())));
     QByteArray name = fleet.name.left(22);
     name.resize(22, '\0');
-    out.bytes(name);
-    out.i16(4);
-    out.i16(5);
+    out.Bytes(name);
+    out.I16(4);
+    out.I16(5);
     for (const QByteArray &text : fleet.strings) {
-      out.bytes(text);
-      out.u8(0);
+      out.Bytes(text);
+      out.U8(0);
     }
-    out.u8(0);
+    out.U8(0);
     for (const UzzVehicle &vehicle : fleet.vehicles) {
-      out.i16(6);
-      out.u16(vehicle.flags);
-      out.i16(7);
-      out.i16(8);
+      out.I16(6);
+      out.U16(vehicle.flags);
+      out.I16(7);
+      out.I16(8);
       for (std::uint16_t number : vehicle.strings)
-        out.u16(number);
-      out.u16(0xFFFF);
+        out.U16(number);
+      out.U16(0xFFFF);
     }
   }
-  return out.take();
+  return out.Take();
 }
 
 } // namespace kwy::testing

@@ -32,11 +32,11 @@ protected:
     for (const QString name : {"example.kwy", "example-00-01.fz2"})
       ASSERT_TRUE(QFile::copy(Example(name), dir.filePath(name)));
   }
-  ToolRun run(const QStringList &args, const QByteArray &input = {}) const {
+  ToolRun Run(const QStringList &args, const QByteArray &input = {}) const {
     return KwyTool(args, {input, dir.path(), {}});
   }
-  QString path(const QString &name) const { return dir.filePath(name); }
-  QByteArray read(const QString &name) const { return kwy::test::ReadWholeFile(path(name)); }
+  QString Path(const QString &name) const { return dir.filePath(name); }
+  QByteArray Read(const QString &name) const { return kwy::test::ReadWholeFile(Path(name)); }
 
   QTemporaryDir dir;
 };
@@ -118,7 +118,7 @@ TEST_F(CommandLineTest, UsageErrorsNameTheCulprit) {
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.args.join(' ').toStdString());
-    const ToolRun usage = run(c.args);
+    const ToolRun usage = Run(c.args);
     EXPECT_EQ(usage.exitCode, 2);
     EXPECT_TRUE(usage.out.isEmpty());
     const QStringList lines = usage.err.split('\n');
@@ -127,34 +127,34 @@ TEST_F(CommandLineTest, UsageErrorsNameTheCulprit) {
     EXPECT_TRUE(lines[1].startsWith("Usage: kwytool " + c.args[0] + ' '))
         << usage.err.toStdString();
   }
-  EXPECT_EQ(read("example.kwy"), kwy::test::ReadWholeFile(Example("example.kwy")));
+  EXPECT_EQ(Read("example.kwy"), kwy::test::ReadWholeFile(Example("example.kwy")));
 }
 
 TEST_F(CommandLineTest, ValuesAfterAnEqualsSignAndArgumentsAfterADoubleDash) {
-  ASSERT_TRUE(QFile::copy(path("example.kwy"), path("-dash.kwy")));
+  ASSERT_TRUE(QFile::copy(Path("example.kwy"), Path("-dash.kwy")));
   const ToolRun equals =
-      run({"render", "example.kwy", "--fleet=0", "--vehicle=1", "--zoom=2", "-o", "equals.png"});
+      Run({"render", "example.kwy", "--fleet=0", "--vehicle=1", "--zoom=2", "-o", "equals.png"});
   ASSERT_EQ(equals.exitCode, 0) << equals.err.toStdString();
-  const ToolRun spaced = run({"render", "example.kwy", "--fleet", "0", "--vehicle", "1", "--zoom",
+  const ToolRun spaced = Run({"render", "example.kwy", "--fleet", "0", "--vehicle", "1", "--zoom",
                               "2", "-o", "spaced.png"});
   ASSERT_EQ(spaced.exitCode, 0) << spaced.err.toStdString();
-  EXPECT_EQ(read("equals.png"), read("spaced.png"));
+  EXPECT_EQ(Read("equals.png"), Read("spaced.png"));
 
   // After "--" a name that starts with a dash is a file, not an option.
-  const ToolRun dashed = run({"info", "--", "-dash.kwy"});
+  const ToolRun dashed = Run({"info", "--", "-dash.kwy"});
   ASSERT_EQ(dashed.exitCode, 0) << dashed.err.toStdString();
-  EXPECT_TRUE(dashed.out.startsWith(path("-dash.kwy") + '\n'));
-  EXPECT_EQ(run({"info", "-dash.kwy"}).exitCode, 2);
-  EXPECT_EQ(run({"convert", "--", "-dash.kwy", "-copy.kwy"}).exitCode, 0);
-  EXPECT_EQ(read("-copy.kwy"), read("example.kwy"));
+  EXPECT_TRUE(dashed.out.startsWith(Path("-dash.kwy") + '\n'));
+  EXPECT_EQ(Run({"info", "-dash.kwy"}).exitCode, 2);
+  EXPECT_EQ(Run({"convert", "--", "-dash.kwy", "-copy.kwy"}).exitCode, 0);
+  EXPECT_EQ(Read("-copy.kwy"), Read("example.kwy"));
 }
 
 TEST_F(CommandLineTest, DashIsStandardInputForInfoAndDump) {
   // Standard input has no folder, so there are no zoom files: the same as the
   // document alone in a folder.
   ASSERT_TRUE(QDir(dir.path()).mkdir("alone"));
-  ASSERT_TRUE(QFile::copy(path("example.kwy"), path("alone/example.kwy")));
-  const QByteArray bytes = read("example.kwy");
+  ASSERT_TRUE(QFile::copy(Path("example.kwy"), Path("alone/example.kwy")));
+  const QByteArray bytes = Read("example.kwy");
   for (const char *extra : {"", "--pixels"}) {
     QStringList file{"dump", "alone/example.kwy"};
     QStringList piped{"dump", "-"};
@@ -162,19 +162,19 @@ TEST_F(CommandLineTest, DashIsStandardInputForInfoAndDump) {
       file << extra;
       piped << extra;
     }
-    const ToolRun fromFile = run(file);
+    const ToolRun fromFile = Run(file);
     ASSERT_EQ(fromFile.exitCode, 0) << fromFile.err.toStdString();
-    const ToolRun fromInput = run(piped, bytes);
+    const ToolRun fromInput = Run(piped, bytes);
     ASSERT_EQ(fromInput.exitCode, 0) << fromInput.err.toStdString();
     EXPECT_EQ(fromInput.out, fromFile.out) << extra;
   }
-  const ToolRun info = run({"info", "-"}, bytes);
+  const ToolRun info = Run({"info", "-"}, bytes);
   ASSERT_EQ(info.exitCode, 0) << info.err.toStdString();
   EXPECT_EQ(
       info.out,
-      run({"info", "alone/example.kwy"}).out.replace(path("alone/example.kwy"), "standard input"));
+      Run({"info", "alone/example.kwy"}).out.replace(Path("alone/example.kwy"), "standard input"));
 
-  const ToolRun garbage = run({"info", "-"}, "not a document");
+  const ToolRun garbage = Run({"info", "-"}, "not a document");
   EXPECT_EQ(garbage.exitCode, 1);
   EXPECT_EQ(garbage.err,
             "kwytool: cannot read standard input: not a vehicle document (bad signature)\n");
@@ -182,19 +182,19 @@ TEST_F(CommandLineTest, DashIsStandardInputForInfoAndDump) {
 
 TEST_F(CommandLineTest, DashIsStandardOutputForRenderAndDump) {
   const QStringList render = {"render", "example.kwy", "--fleet", "1", "--vehicle", "0", "-o"};
-  ASSERT_EQ(run(render + QStringList{"file.png"}).exitCode, 0);
-  const ToolRun piped = run(render + QStringList{"-"});
+  ASSERT_EQ(Run(render + QStringList{"file.png"}).exitCode, 0);
+  const ToolRun piped = Run(render + QStringList{"-"});
   ASSERT_EQ(piped.exitCode, 0) << piped.err.toStdString();
-  EXPECT_EQ(piped.outBytes, read("file.png"));
-  EXPECT_FALSE(QFile::exists(path("-")));
+  EXPECT_EQ(piped.outBytes, Read("file.png"));
+  EXPECT_FALSE(QFile::exists(Path("-")));
 
-  const ToolRun dumped = run({"dump", "example.kwy"});
+  const ToolRun dumped = Run({"dump", "example.kwy"});
   ASSERT_EQ(dumped.exitCode, 0);
-  EXPECT_EQ(run({"dump", "example.kwy", "-o", "-"}).outBytes, dumped.outBytes);
-  const ToolRun toFile = run({"dump", "example.kwy", "-o", "dump.json"});
+  EXPECT_EQ(Run({"dump", "example.kwy", "-o", "-"}).outBytes, dumped.outBytes);
+  const ToolRun toFile = Run({"dump", "example.kwy", "-o", "dump.json"});
   ASSERT_EQ(toFile.exitCode, 0) << toFile.err.toStdString();
   EXPECT_TRUE(toFile.out.isEmpty());
-  EXPECT_EQ(read("dump.json"), dumped.outBytes);
+  EXPECT_EQ(Read("dump.json"), dumped.outBytes);
 }
 
 TEST_F(CommandLineTest, TheOutputFormatFollowsTheExtension) {
@@ -203,44 +203,44 @@ TEST_F(CommandLineTest, TheOutputFormatFollowsTheExtension) {
     const char *name;
     const char *format;
   } written[] = {{"a.png", "png"}, {"a.BMP", "bmp"}, {"a.jpg", "jpeg"}, {"a.ppm", "ppm"}};
-  ASSERT_EQ(run(render + QStringList{"reference.png"}).exitCode, 0);
-  const QImage reference(path("reference.png"));
+  ASSERT_EQ(Run(render + QStringList{"reference.png"}).exitCode, 0);
+  const QImage reference(Path("reference.png"));
   for (const auto &w : written) {
     SCOPED_TRACE(w.name);
-    const ToolRun out = run(render + QStringList{w.name});
+    const ToolRun out = Run(render + QStringList{w.name});
     ASSERT_EQ(out.exitCode, 0) << out.err.toStdString();
-    QFile file(path(w.name));
+    QFile file(Path(w.name));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     QImage image;
     // Read as the format itself says, whatever the name claims.
     ASSERT_TRUE(image.load(&file, w.format));
     EXPECT_EQ(image.size(), reference.size());
   }
-  EXPECT_TRUE(read("a.BMP").startsWith("BM"));
+  EXPECT_TRUE(Read("a.BMP").startsWith("BM"));
 
   for (const char *refused : {"a.xyz", "a", "a.kwy"}) {
     SCOPED_TRACE(refused);
-    const ToolRun out = run(render + QStringList{refused});
+    const ToolRun out = Run(render + QStringList{refused});
     EXPECT_EQ(out.exitCode, 2);
     EXPECT_TRUE(out.err.startsWith(QStringLiteral("kwytool render: -o %1 names no image format "
                                                   "that Qt writes (it writes ")
                                        .arg(refused)))
         << out.err.toStdString();
-    EXPECT_FALSE(QFile::exists(path(refused)));
+    EXPECT_FALSE(QFile::exists(Path(refused)));
   }
 }
 
 TEST_F(CommandLineTest, LoadFailuresGiveTheReasonAndThePathAsGiven) {
   // A table entry cut short, and one whose offset lies beyond the end; in
   // both the byte named is where the offset field starts.
-  ASSERT_TRUE(fixture::WriteFile(path("cut.kwy"), QByteArray("x\x1A\x46\x5A\xC7\x38\x53\xA0\x0F"
+  ASSERT_TRUE(fixture::WriteFile(Path("cut.kwy"), QByteArray("x\x1A\x46\x5A\xC7\x38\x53\xA0\x0F"
                                                              "\x01\x00",
                                                              11)));
   ASSERT_TRUE(
-      fixture::WriteFile(path("beyond.kwy"), QByteArray("info text\x1A\x46\x5A\xC7\x38\x53\xA0\x0F"
+      fixture::WriteFile(Path("beyond.kwy"), QByteArray("info text\x1A\x46\x5A\xC7\x38\x53\xA0\x0F"
                                                         "\x00\x10\x00\x00\x00\x00",
                                                         21)));
-  ASSERT_TRUE(fixture::WriteFile(path("picture.kwy"), QByteArray("\x89PNG\r\n\x1A\n....", 12)));
+  ASSERT_TRUE(fixture::WriteFile(Path("picture.kwy"), QByteArray("\x89PNG\r\n\x1A\n....", 12)));
   ASSERT_TRUE(QDir(dir.path()).mkdir("folder.kwy"));
   const struct {
     const char *given;
@@ -259,26 +259,26 @@ TEST_F(CommandLineTest, LoadFailuresGiveTheReasonAndThePathAsGiven) {
       QStringList args{command, c.given};
       if (QLatin1String(command) == QLatin1String("convert"))
         args << "out.kwy";
-      const ToolRun failed = run(args);
+      const ToolRun failed = Run(args);
       EXPECT_EQ(failed.exitCode, 1);
       EXPECT_TRUE(failed.out.isEmpty());
       EXPECT_EQ(failed.err, QStringLiteral("kwytool: cannot read %1: %2\n").arg(c.given, c.reason));
     }
-  EXPECT_FALSE(QFile::exists(path("out.kwy")));
+  EXPECT_FALSE(QFile::exists(Path("out.kwy")));
 }
 
 TEST_F(CommandLineTest, ASaveCutShortThatCannotBeCompletedNamesItsJournal) {
   // The journal of a save cut short moves a zoom file into place where a
   // folder now stands: the document, which may be part old and part new, is
   // not read.
-  ASSERT_TRUE(fixture::WriteFile(path("~example-00-01.fz2.tmp"), read("example-00-01.fz2")));
+  ASSERT_TRUE(fixture::WriteFile(Path("~example-00-01.fz2.tmp"), Read("example-00-01.fz2")));
   ASSERT_TRUE(fixture::WriteFile(
-      path("~example.journal"), JournalBytes({"example.kwy",
+      Path("~example.journal"), JournalBytes({"example.kwy",
                                               {{JournalAction::Rename, JournalTarget::AtName,
                                                 "~example-00-01.fz2.tmp", "example-00-01.fz2"}}})));
-  ASSERT_TRUE(QFile::remove(path("example-00-01.fz2")));
+  ASSERT_TRUE(QFile::remove(Path("example-00-01.fz2")));
   ASSERT_TRUE(QDir(dir.path()).mkpath("example-00-01.fz2/inside"));
-  const ToolRun failed = run({"info", "example.kwy"});
+  const ToolRun failed = Run({"info", "example.kwy"});
   EXPECT_EQ(failed.exitCode, 1);
   EXPECT_EQ(failed.err, "kwytool: cannot complete the interrupted save of example.kwy in "
                         "~example.journal: is a folder\n");
@@ -288,7 +288,7 @@ TEST_F(CommandLineTest, AnUnreadableFileIsRefusedWithPermissionDenied) {
   const std::optional<QStringList> wrapper = PermissionsBindingWrapper();
   if (!wrapper)
     GTEST_SKIP() << "file permissions cannot be made to bind here";
-  ASSERT_TRUE(QFile::setPermissions(path("example.kwy"), QFileDevice::WriteOwner));
+  ASSERT_TRUE(QFile::setPermissions(Path("example.kwy"), QFileDevice::WriteOwner));
   const ToolRun denied = KwyTool({"info", "example.kwy"}, {{}, dir.path(), *wrapper});
   EXPECT_EQ(denied.exitCode, 1);
   EXPECT_EQ(denied.err, "kwytool: cannot read example.kwy: permission denied\n");
@@ -305,12 +305,12 @@ TEST_F(CommandLineTest, SaveErrorsNameTheTargetAndWhy) {
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.target);
-    const ToolRun failed = run({"convert", "example.kwy", c.target});
+    const ToolRun failed = Run({"convert", "example.kwy", c.target});
     EXPECT_EQ(failed.exitCode, 1);
     EXPECT_EQ(failed.err, QStringLiteral("kwytool: cannot write %1: %2\n").arg(c.target, c.reason));
   }
   const ToolRun render =
-      run({"render", "example.kwy", "--fleet", "1", "--vehicle", "0", "-o", "missing/a.png"});
+      Run({"render", "example.kwy", "--fleet", "1", "--vehicle", "0", "-o", "missing/a.png"});
   EXPECT_EQ(render.exitCode, 1);
   EXPECT_EQ(render.err, "kwytool: cannot write missing/a.png: no such file or folder\n");
 }

@@ -28,11 +28,11 @@ class DocumentCommandsTest : public ::testing::Test {
 protected:
   void SetUp() override {
     for (const QString &name : ExampleFiles)
-      ASSERT_TRUE(QFile::copy(Example(name), path(name)));
+      ASSERT_TRUE(QFile::copy(Example(name), Path(name)));
   }
-  QString path(const QString &name) const { return dir.filePath(name); }
-  QJsonObject dump(const QStringList &extra = {}) const {
-    const ToolRun run = KwyTool(QStringList{"dump", path("example.kwy")} + extra);
+  QString Path(const QString &name) const { return dir.filePath(name); }
+  QJsonObject Dump(const QStringList &extra = {}) const {
+    const ToolRun run = KwyTool(QStringList{"dump", Path("example.kwy")} + extra);
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     return QJsonDocument::fromJson(run.out.toUtf8()).object();
   }
@@ -60,7 +60,7 @@ TEST(Example, CommittedFilesAreWhatTheGeneratorWrites) {
 }
 
 TEST_F(DocumentCommandsTest, DumpShowsTheDocumentAsOpenReadsIt) {
-  const QJsonObject root = dump();
+  const QJsonObject root = Dump();
   EXPECT_EQ(root["info"].toString(),
             QStringLiteral("Example vehicles\r\nA passenger train and a steam freight train."));
   const QJsonArray fleets = root["fleets"].toArray();
@@ -90,9 +90,9 @@ TEST_F(DocumentCommandsTest, DumpShowsTheDocumentAsOpenReadsIt) {
 
 TEST_F(DocumentCommandsTest, PixelDigestsCoverEveryWordOfEveryPresentLayer) {
   TDocument doc;
-  doc.FileName = path("example.kwy");
+  doc.FileName = Path("example.kwy");
   ASSERT_TRUE(LoadDocument(doc).ok);
-  const QJsonArray fleets = dump({"--pixels"})["fleets"].toArray();
+  const QJsonArray fleets = Dump({"--pixels"})["fleets"].toArray();
   for (std::size_t f = 0; f < doc.Fleets.size(); ++f)
     for (std::size_t i = 0; i < doc.Fleets[f]->Vehicles.size(); ++i) {
       const TVehicle &v = *doc.Fleets[f]->Vehicles[i];
@@ -121,7 +121,7 @@ TEST_F(DocumentCommandsTest, PixelDigestsCoverEveryWordOfEveryPresentLayer) {
 }
 
 TEST_F(DocumentCommandsTest, InfoSummarisesFleetsVehiclesFlagsAndZoomLayers) {
-  const ToolRun run = KwyTool({"info", path("example.kwy")});
+  const ToolRun run = KwyTool({"info", Path("example.kwy")});
   ASSERT_EQ(run.exitCode, 0);
   for (const char *part :
        {"  | A passenger train and a steam freight train.", "fleet 1 \"Steam freight train\"",
@@ -135,61 +135,61 @@ TEST_F(DocumentCommandsTest, InfoSummarisesFleetsVehiclesFlagsAndZoomLayers) {
 
 TEST_F(DocumentCommandsTest, ConvertWritesTheDocumentAndItsZoomFilesBesideTheTarget) {
   ASSERT_TRUE(QDir(dir.path()).mkdir("out"));
-  const ToolRun run = KwyTool({"convert", path("example.kwy"), path("out/copy.kwy")});
+  const ToolRun run = KwyTool({"convert", Path("example.kwy"), Path("out/copy.kwy")});
   ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-  EXPECT_EQ(QDir(path("out")).entryList(QDir::Files), (QStringList{"copy-00-01.fz2", "copy.kwy"}));
-  EXPECT_EQ(ReadWholeFile(path("out/copy.kwy")), ReadWholeFile(path("example.kwy")));
-  EXPECT_EQ(ReadWholeFile(path("out/copy-00-01.fz2")), ReadWholeFile(path("example-00-01.fz2")));
+  EXPECT_EQ(QDir(Path("out")).entryList(QDir::Files), (QStringList{"copy-00-01.fz2", "copy.kwy"}));
+  EXPECT_EQ(ReadWholeFile(Path("out/copy.kwy")), ReadWholeFile(Path("example.kwy")));
+  EXPECT_EQ(ReadWholeFile(Path("out/copy-00-01.fz2")), ReadWholeFile(Path("example-00-01.fz2")));
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
             (QStringList{"example-00-01.fz2", "example.kwy"}));
 }
 
 TEST_F(DocumentCommandsTest, ResaveTouchesOnlyTheZoomFilesTheRulesSay) {
-  const QByteArray document = ReadWholeFile(path("example.kwy"));
-  const QByteArray zoom = ReadWholeFile(path("example-00-01.fz2"));
-  ASSERT_TRUE(fixture::WriteFile(path("example-00-01.fz2"), zoom + "kept"));
-  ASSERT_EQ(KwyTool({"resave", path("example.kwy")}).exitCode, 0);
-  EXPECT_EQ(ReadWholeFile(path("example.kwy")), document);
-  EXPECT_EQ(ReadWholeFile(path("example-00-01.fz2")), zoom + "kept");
+  const QByteArray document = ReadWholeFile(Path("example.kwy"));
+  const QByteArray zoom = ReadWholeFile(Path("example-00-01.fz2"));
+  ASSERT_TRUE(fixture::WriteFile(Path("example-00-01.fz2"), zoom + "kept"));
+  ASSERT_EQ(KwyTool({"resave", Path("example.kwy")}).exitCode, 0);
+  EXPECT_EQ(ReadWholeFile(Path("example.kwy")), document);
+  EXPECT_EQ(ReadWholeFile(Path("example-00-01.fz2")), zoom + "kept");
 
   // Under the older extension the file is read, written anew and deleted.
-  ASSERT_TRUE(QFile::rename(path("example-00-01.fz2"), path("example-00-01.fzz")));
-  ASSERT_EQ(KwyTool({"resave", path("example.kwy")}).exitCode, 0);
+  ASSERT_TRUE(QFile::rename(Path("example-00-01.fz2"), Path("example-00-01.fzz")));
+  ASSERT_EQ(KwyTool({"resave", Path("example.kwy")}).exitCode, 0);
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
             (QStringList{"example-00-01.fz2", "example.kwy"}));
-  EXPECT_EQ(ReadWholeFile(path("example-00-01.fz2")), zoom);
+  EXPECT_EQ(ReadWholeFile(Path("example-00-01.fz2")), zoom);
 }
 
 TEST_F(DocumentCommandsTest, FailuresAndBadArguments) {
-  const QByteArray bytes = ReadWholeFile(path("example.kwy"));
+  const QByteArray bytes = ReadWholeFile(Path("example.kwy"));
   for (qsizetype cut :
        {qsizetype(0), qsizetype(60), qsizetype(80), bytes.size() / 2, bytes.size() - 1}) {
-    ASSERT_TRUE(fixture::WriteFile(path("cut.kwy"), bytes.first(cut)));
+    ASSERT_TRUE(fixture::WriteFile(Path("cut.kwy"), bytes.first(cut)));
     for (const char *command : {"info", "dump", "resave"}) {
-      const ToolRun run = KwyTool({command, path("cut.kwy")});
+      const ToolRun run = KwyTool({command, Path("cut.kwy")});
       EXPECT_EQ(run.exitCode, 1) << command << " " << cut;
       EXPECT_EQ(run.err.count(u'\n'), 1) << command << " " << cut;
-      EXPECT_TRUE(run.err.contains(path("cut.kwy")));
+      EXPECT_TRUE(run.err.contains(Path("cut.kwy")));
     }
-    EXPECT_EQ(ReadWholeFile(path("cut.kwy")), bytes.first(cut)); // never modified
+    EXPECT_EQ(ReadWholeFile(Path("cut.kwy")), bytes.first(cut)); // never modified
   }
-  EXPECT_EQ(KwyTool({"dump", path("missing.kwy")}).exitCode, 1);
+  EXPECT_EQ(KwyTool({"dump", Path("missing.kwy")}).exitCode, 1);
 
   // A folder stands where the converted document must go.
   ASSERT_TRUE(QDir(dir.path()).mkpath("taken.kwy/inside"));
-  const ToolRun blocked = KwyTool({"convert", path("example.kwy"), path("taken.kwy")});
+  const ToolRun blocked = KwyTool({"convert", Path("example.kwy"), Path("taken.kwy")});
   EXPECT_EQ(blocked.exitCode, 1);
-  EXPECT_TRUE(blocked.err.contains(path("taken.kwy")));
+  EXPECT_TRUE(blocked.err.contains(Path("taken.kwy")));
 
   for (const QStringList &args :
-       {QStringList{"info"}, QStringList{"dump"}, QStringList{"dump", path("example.kwy"), "-x"},
+       {QStringList{"info"}, QStringList{"dump"}, QStringList{"dump", Path("example.kwy"), "-x"},
         QStringList{"dump", "--pixels"},
-        QStringList{"dump", "--pixels", "--pixels", path("example.kwy")},
-        QStringList{"convert", path("example.kwy")}, QStringList{"resave", "a", "b"}})
+        QStringList{"dump", "--pixels", "--pixels", Path("example.kwy")},
+        QStringList{"convert", Path("example.kwy")}, QStringList{"resave", "a", "b"}})
     EXPECT_EQ(KwyTool(args).exitCode, 2) << args.join(' ').toStdString();
-  const ToolRun before = KwyTool({"dump", "--pixels", path("example.kwy")});
+  const ToolRun before = KwyTool({"dump", "--pixels", Path("example.kwy")});
   EXPECT_EQ(before.exitCode, 0);
-  EXPECT_EQ(before.out, KwyTool({"dump", path("example.kwy"), "--pixels"}).out);
+  EXPECT_EQ(before.out, KwyTool({"dump", Path("example.kwy"), "--pixels"}).out);
   const ToolRun help = KwyTool({"--help"});
   for (const char *command : {"info", "dump", "convert", "resave"})
     EXPECT_TRUE(help.out.contains(QString::fromLatin1(command))) << command;

@@ -61,7 +61,7 @@ namespace {
 
 PixelWord FirstZoom2Pixel(const TVehicle &v) {
   const ConstViewPixels side = v.ViewBuffer(0, LayerZoom2);
-  return side.pixels ? side.at(0, side.height - 1) : 0;
+  return side.pixels ? side.At(0, side.height - 1) : 0;
 }
 
 } // namespace

@@ -49,28 +49,28 @@ protected:
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
     TDocument doc;
-    doc.FileName = path("set1.kwy");
+    doc.FileName = Path("set1.kwy");
     doc.Fleets.push_back(std::make_unique<TFleet>());
     doc.Fleets[0]->Vehicles.push_back(SampleVehicle(1, true, true));
     ASSERT_TRUE(SaveDocument(doc).ok);
   }
-  QString path(const QString &name) const { return dir.filePath(name); }
+  QString Path(const QString &name) const { return dir.filePath(name); }
   QTemporaryDir dir;
 };
 
 TEST_F(HostileInputs, UnreadableZoomFileIsAWarningAndTheRunFails) {
-  const QString zoom2 = path("set1-00-00.fz2");
+  const QString zoom2 = Path("set1-00-00.fz2");
   ASSERT_TRUE(fixture::WriteFile(zoom2, "not a zoom file"));
-  const ToolRun convert = KwyTool({"convert", path("set1.kwy"), path("out.kwy")});
+  const ToolRun convert = KwyTool({"convert", Path("set1.kwy"), Path("out.kwy")});
   EXPECT_EQ(convert.exitCode, 1);
   EXPECT_TRUE(convert.err.contains("warning")) << convert.err.toStdString();
   EXPECT_TRUE(convert.err.contains(QDir::toNativeSeparators(zoom2))) << convert.err.toStdString();
   // What could be read is written: the document and its zoom 4 file.
-  EXPECT_TRUE(QFileInfo::exists(path("out.kwy")));
-  EXPECT_TRUE(QFileInfo::exists(path("out-00-00.fz4")));
-  EXPECT_FALSE(QFileInfo::exists(path("out-00-00.fz2")));
+  EXPECT_TRUE(QFileInfo::exists(Path("out.kwy")));
+  EXPECT_TRUE(QFileInfo::exists(Path("out-00-00.fz4")));
+  EXPECT_FALSE(QFileInfo::exists(Path("out-00-00.fz2")));
 
-  const ToolRun info = KwyTool({"info", path("set1.kwy")});
+  const ToolRun info = KwyTool({"info", Path("set1.kwy")});
   EXPECT_EQ(info.exitCode, 1);
   EXPECT_EQ(info.err.count("warning"), 1) << info.err.toStdString();
 }
@@ -80,16 +80,16 @@ TEST_F(HostileInputs, PipesAndDevicesAreRefusedAtOnce) {
   GTEST_SKIP() << "no named pipes in the file system here";
 #else
   for (const char *name : {"pipe.kwy", "pipe.lng", "out.kwy"})
-    ASSERT_EQ(::mkfifo(QFile::encodeName(path(name)).constData(), 0644), 0);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(Path(name)).constData(), 0644), 0);
   const QString device = DeviceNodeIn(dir.path());
   if (device.isEmpty())
     GTEST_SKIP() << "no device node that a failing test could not harm";
   const QList<QStringList> runs = {
-      {"info", path("pipe.kwy")},
-      {"check-lng", path("pipe.lng")},
-      {"convert", path("pipe.kwy"), path("new.kwy")},
-      {"convert", path("set1.kwy"), path("out.kwy")},
-      {"convert", path("set1.kwy"), device},
+      {"info", Path("pipe.kwy")},
+      {"check-lng", Path("pipe.lng")},
+      {"convert", Path("pipe.kwy"), Path("new.kwy")},
+      {"convert", Path("set1.kwy"), Path("out.kwy")},
+      {"convert", Path("set1.kwy"), device},
   };
   for (const QStringList &args : runs) {
     SCOPED_TRACE(args.join(u' ').toStdString());
@@ -99,7 +99,7 @@ TEST_F(HostileInputs, PipesAndDevicesAreRefusedAtOnce) {
     EXPECT_FALSE(run.err.isEmpty() && run.out.isEmpty()); // check-lng lists on stdout
   }
   struct stat st {};
-  ASSERT_EQ(::stat(QFile::encodeName(path("out.kwy")).constData(), &st), 0);
+  ASSERT_EQ(::stat(QFile::encodeName(Path("out.kwy")).constData(), &st), 0);
   EXPECT_TRUE(S_ISFIFO(st.st_mode));
   ASSERT_EQ(::stat(QFile::encodeName(device).constData(), &st), 0);
   EXPECT_TRUE(S_ISCHR(st.st_mode));
@@ -129,7 +129,7 @@ TEST_F(HostileInputs, OutOfMemoryIsAFailureUnderAnAddressSpaceLimit) {
   // 1.5 GB is within the catalogue's cap but not within the memory left, the
   // others are over their caps. Each is refused with a message that names
   // it; a text table the tool cannot read is a warning, as it always was.
-  const QString game = path("Kolp/");
+  const QString game = Path("Kolp/");
   ASSERT_TRUE(QDir().mkpath(game + "zoom2"));
   ASSERT_TRUE(fixture::WriteFile(game + "kolp.ini", "[lang]\n"));
   ASSERT_TRUE(fixture::WriteFile(game + "kolp.fzg", fixture::Catalogue({})));
@@ -170,14 +170,14 @@ TEST_F(HostileInputs, OutOfMemoryIsAFailureUnderAnAddressSpaceLimit) {
        {"game-sets", game, "--category", "1"},
        "kolp.ini: too large"},
       {"graphics of the older pair",
-       path("old.ufg"),
+       Path("old.ufg"),
        three,
        2000,
-       {"import-ufg", path("old.ufg"), path("from ufg.kwy")},
+       {"import-ufg", Path("old.ufg"), Path("from ufg.kwy")},
        "old.ufg: too large"},
-      {"document", path("big.kwy"), three, 2000, {"info", path("big.kwy")}, "big.kwy: too large"},
+      {"document", Path("big.kwy"), three, 2000, {"info", Path("big.kwy")}, "big.kwy: too large"},
   };
-  ASSERT_TRUE(fixture::WriteFile(path("old.uzz"), "companion"));
+  ASSERT_TRUE(fixture::WriteFile(Path("old.uzz"), "companion"));
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     const QByteArray kept = QFileInfo::exists(c.file) ? ReadWholeFile(c.file) : QByteArray();

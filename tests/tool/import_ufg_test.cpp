@@ -69,7 +69,7 @@ TEST(ToolImportUfg, ConvertsThePairIntoADocument) {
   EXPECT_EQ(v.SteamCount, 1);
   EXPECT_EQ(v.Steam[2], 12);
   EXPECT_EQ(v.Flags[LayerNormal], FlagRunCoded | FlagSingleEnded | FlagMotorized);
-  EXPECT_EQ(v.ViewBuffer(0, LayerNormal).at(0, 0), 0xFFFFFFu);
+  EXPECT_EQ(v.ViewBuffer(0, LayerNormal).At(0, 0), 0xFFFFFFu);
 }
 
 TEST(ToolImportUfg, WarnsAndFails) {

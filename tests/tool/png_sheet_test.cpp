@@ -24,14 +24,14 @@ protected:
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
     for (const char *name : {"example.kwy", "example-00-01.fz2"})
-      ASSERT_TRUE(QFile::copy(Example(name), path(name))) << name;
-    doc.FileName = path("example.kwy");
+      ASSERT_TRUE(QFile::copy(Example(name), Path(name))) << name;
+    doc.FileName = Path("example.kwy");
     ASSERT_TRUE(LoadDocument(doc).ok);
   }
-  QString path(const QString &name) const { return dir.filePath(name); }
+  QString Path(const QString &name) const { return dir.filePath(name); }
   // The arguments that name the coach's zoom 2 layer.
-  QStringList coach(const QString &document = QString()) const {
-    return {document.isEmpty() ? path("example.kwy") : document,
+  QStringList Coach(const QString &document = QString()) const {
+    return {document.isEmpty() ? Path("example.kwy") : document,
             "--fleet",
             "0",
             "--vehicle",
@@ -39,13 +39,13 @@ protected:
             "--layer",
             QString::number(LayerZoom2)};
   }
-  ToolRun exportCoach() {
-    return KwyTool(QStringList{"export-png"} + coach() + QStringList{"-o", path("coach")});
+  ToolRun ExportCoach() {
+    return KwyTool(QStringList{"export-png"} + Coach() + QStringList{"-o", Path("coach")});
   }
-  ToolRun importCoach(const QStringList &more) {
-    return KwyTool(QStringList{"import-png"} + coach() + QStringList{path("coach")} + more);
+  ToolRun ImportCoach(const QStringList &more) {
+    return KwyTool(QStringList{"import-png"} + Coach() + QStringList{Path("coach")} + more);
   }
-  QStringList files() const { return QDir(dir.path()).entryList(QDir::Files); }
+  QStringList Files() const { return QDir(dir.path()).entryList(QDir::Files); }
 
   QTemporaryDir dir;
   TDocument doc;
@@ -56,66 +56,66 @@ protected:
 // Every layer of every vehicle of the example, out to a sheet and back in:
 // the document written is the one read, byte for byte, zoom files and all.
 TEST_F(PngSheetTest, ExportThenImportGivesTheDocumentBackByteForByte) {
-  const QByteArray document = ReadWholeFile(path("example.kwy"));
-  const QByteArray zoom = ReadWholeFile(path("example-00-01.fz2"));
+  const QByteArray document = ReadWholeFile(Path("example.kwy"));
+  const QByteArray zoom = ReadWholeFile(Path("example-00-01.fz2"));
   int sheets = 0;
   for (std::size_t f = 0; f < doc.Fleets.size(); ++f)
     for (std::size_t v = 0; v < doc.Fleets[f]->Vehicles.size(); ++v)
       for (int layer = 0; layer < LayerCount; ++layer) {
         if (!doc.Fleets[f]->Vehicles[v]->LayerPresent(layer))
           continue;
-        const QStringList which = {path("example.kwy"),   "--fleet",          QString::number(f),
+        const QStringList which = {Path("example.kwy"),   "--fleet",          QString::number(f),
                                    "--vehicle",           QString::number(v), "--layer",
                                    QString::number(layer)};
         const QString what =
             QStringLiteral("fleet %1 vehicle %2 layer %3").arg(f).arg(v).arg(layer);
         const ToolRun out =
-            KwyTool(QStringList{"export-png"} + which + QStringList{"-o", path("sheet")});
+            KwyTool(QStringList{"export-png"} + which + QStringList{"-o", Path("sheet")});
         ASSERT_EQ(out.exitCode, 0) << what.toStdString() << out.err.toStdString();
         const ToolRun in = KwyTool(QStringList{"import-png"} + which +
-                                   QStringList{path("sheet.png"), "-o", path("back.kwy")});
+                                   QStringList{Path("sheet.png"), "-o", Path("back.kwy")});
         ASSERT_EQ(in.exitCode, 0) << what.toStdString() << in.err.toStdString();
-        EXPECT_EQ(ReadWholeFile(path("back.kwy")), document) << what.toStdString();
-        EXPECT_EQ(ReadWholeFile(path("back-00-01.fz2")), zoom) << what.toStdString();
+        EXPECT_EQ(ReadWholeFile(Path("back.kwy")), document) << what.toStdString();
+        EXPECT_EQ(ReadWholeFile(Path("back-00-01.fz2")), zoom) << what.toStdString();
         ++sheets;
       }
   EXPECT_GE(sheets, 4);
-  EXPECT_EQ(ReadWholeFile(path("example.kwy")), document) << "the input is never written";
+  EXPECT_EQ(ReadWholeFile(Path("example.kwy")), document) << "the input is never written";
 }
 
 TEST_F(PngSheetTest, ExportWritesThePicturesAndTheDescription) {
-  ASSERT_EQ(exportCoach().exitCode, 0);
-  EXPECT_EQ(files(), (QStringList{"coach.json", "coach.png", "coach.types.png", "example-00-01.fz2",
+  ASSERT_EQ(ExportCoach().exitCode, 0);
+  EXPECT_EQ(Files(), (QStringList{"coach.json", "coach.png", "coach.types.png", "example-00-01.fz2",
                                   "example.kwy"}));
   const SheetLayout layout = LayOutSheet(*doc.Fleets[0]->Vehicles[1], LayerZoom2);
-  EXPECT_EQ(QImage(path("coach.png")).size(), QSize(layout.width, layout.height));
-  EXPECT_TRUE(ReadWholeFile(path("coach.json")).contains("\"image\": \"coach.png\""));
+  EXPECT_EQ(QImage(Path("coach.png")).size(), QSize(layout.width, layout.height));
+  EXPECT_TRUE(ReadWholeFile(Path("coach.json")).contains("\"image\": \"coach.png\""));
 }
 
 TEST_F(PngSheetTest, AnImportOverItsInputIsRefusedUnlessForced) {
-  ASSERT_EQ(exportCoach().exitCode, 0);
-  QImage colors(path("coach.png"));
+  ASSERT_EQ(ExportCoach().exitCode, 0);
+  QImage colors(Path("coach.png"));
   const SheetRect side = LayOutSheet(*doc.Fleets[0]->Vehicles[1], LayerZoom2).views[1];
   colors.setPixel(side.x, side.y, qRgb(9, 8, 7));
-  ASSERT_TRUE(colors.save(path("coach.png")));
-  const QByteArray document = ReadWholeFile(path("example.kwy"));
-  const QByteArray zoom = ReadWholeFile(path("example-00-01.fz2"));
+  ASSERT_TRUE(colors.save(Path("coach.png")));
+  const QByteArray document = ReadWholeFile(Path("example.kwy"));
+  const QByteArray zoom = ReadWholeFile(Path("example-00-01.fz2"));
 
-  const ToolRun refused = importCoach({"-o", path("example.kwy")});
+  const ToolRun refused = ImportCoach({"-o", Path("example.kwy")});
   EXPECT_EQ(refused.exitCode, 1);
   EXPECT_TRUE(refused.err.contains("--force")) << refused.err.toStdString();
-  EXPECT_EQ(ReadWholeFile(path("example-00-01.fz2")), zoom);
+  EXPECT_EQ(ReadWholeFile(Path("example-00-01.fz2")), zoom);
 
-  const ToolRun forced = importCoach({"-o", path("example.kwy"), "--force"});
+  const ToolRun forced = ImportCoach({"-o", Path("example.kwy"), "--force"});
   ASSERT_EQ(forced.exitCode, 0) << forced.err.toStdString();
-  EXPECT_EQ(ReadWholeFile(path("example.kwy")), document)
+  EXPECT_EQ(ReadWholeFile(Path("example.kwy")), document)
       << "the zoom layer changed, not the document";
-  EXPECT_NE(ReadWholeFile(path("example-00-01.fz2")), zoom);
+  EXPECT_NE(ReadWholeFile(Path("example-00-01.fz2")), zoom);
 }
 
 TEST_F(PngSheetTest, RefusedSheetsWriteNothingAndSayWhy) {
-  ASSERT_EQ(exportCoach().exitCode, 0);
-  const QImage colors(path("coach.png"));
+  ASSERT_EQ(ExportCoach().exitCode, 0);
+  const QImage colors(Path("coach.png"));
   const SheetRect side = LayOutSheet(*doc.Fleets[0]->Vehicles[1], LayerZoom2).views[1];
   QImage partial = colors;
   partial.setPixel(side.x + 3, side.y + 2, qRgba(10, 20, 30, 200));
@@ -126,61 +126,61 @@ TEST_F(PngSheetTest, RefusedSheetsWriteNothingAndSayWhy) {
   } cases[] = {
       {"another size", colors.copy(0, 0, colors.width() - 1, colors.height()),
        QStringLiteral("%1 is %2 x %3 pixels; the sheet of this layer is %4 x %3 pixels")
-           .arg(path("coach.png"))
+           .arg(Path("coach.png"))
            .arg(colors.width() - 1)
            .arg(colors.height())
            .arg(colors.width())},
       {"partial alpha", partial,
        QStringLiteral("%1 has a partly transparent pixel at %2, %3; --threshold")
-           .arg(path("coach.png"))
+           .arg(Path("coach.png"))
            .arg(side.x + 3)
            .arg(side.y + 2)},
   };
   for (const auto &c : cases) {
-    ASSERT_TRUE(c.picture.save(path("coach.png")));
-    const ToolRun run = importCoach({"-o", path("out.kwy")});
+    ASSERT_TRUE(c.picture.save(Path("coach.png")));
+    const ToolRun run = ImportCoach({"-o", Path("out.kwy")});
     EXPECT_EQ(run.exitCode, 1) << c.what;
     EXPECT_TRUE(run.err.startsWith(QStringLiteral("kwytool: ") + c.message))
         << run.err.toStdString();
-    EXPECT_FALSE(QFile::exists(path("out.kwy"))) << c.what;
+    EXPECT_FALSE(QFile::exists(Path("out.kwy"))) << c.what;
   }
   // Thresholded, the partly transparent pixel is taken as opaque.
-  const ToolRun thresholded = importCoach({"-o", path("out.kwy"), "--threshold"});
+  const ToolRun thresholded = ImportCoach({"-o", Path("out.kwy"), "--threshold"});
   ASSERT_EQ(thresholded.exitCode, 0) << thresholded.err.toStdString();
   TDocument out;
-  out.FileName = path("out.kwy");
+  out.FileName = Path("out.kwy");
   ASSERT_TRUE(LoadDocument(out).ok);
   const TVehicle &v = *out.Fleets[0]->Vehicles[1];
   const ConstViewPixels left = v.ViewBuffer(1, LayerZoom2);
-  EXPECT_EQ(left.at(3, left.height - side.height + 2), PixelWord(0x001E140A));
+  EXPECT_EQ(left.At(3, left.height - side.height + 2), PixelWord(0x001E140A));
 }
 
 TEST_F(PngSheetTest, BadArgumentsAndMissingThings) {
   for (const QStringList &args : {
-           QStringList{"export-png", path("example.kwy"), "--fleet", "0", "--vehicle", "0"},
-           QStringList{"export-png", path("example.kwy"), "--vehicle", "0", "-o", "x"},
-           QStringList{"export-png", path("example.kwy"), "--fleet", "0", "--vehicle", "0",
+           QStringList{"export-png", Path("example.kwy"), "--fleet", "0", "--vehicle", "0"},
+           QStringList{"export-png", Path("example.kwy"), "--vehicle", "0", "-o", "x"},
+           QStringList{"export-png", Path("example.kwy"), "--fleet", "0", "--vehicle", "0",
                        "--layer", "3", "-o", "x"},
-           QStringList{"export-png", path("example.kwy"), "--fleet", "0", "--vehicle", "0", "-o",
+           QStringList{"export-png", Path("example.kwy"), "--fleet", "0", "--vehicle", "0", "-o",
                        "x", "--force"},
-           QStringList{"import-png", path("example.kwy"), "--fleet", "0", "--vehicle", "0", "-o",
+           QStringList{"import-png", Path("example.kwy"), "--fleet", "0", "--vehicle", "0", "-o",
                        "x.kwy"},
-           QStringList{"import-png", path("example.kwy"), "--fleet", "0", "--fleet", "0",
+           QStringList{"import-png", Path("example.kwy"), "--fleet", "0", "--fleet", "0",
                        "--vehicle", "0", "s", "-o", "x.kwy"},
        })
     EXPECT_EQ(KwyTool(args).exitCode, 2) << args.join(' ').toStdString();
 
-  const ToolRun noLayer = KwyTool({"export-png", path("example.kwy"), "--fleet", "0", "--vehicle",
-                                   "0", "--layer", "0", "-o", path("x")});
+  const ToolRun noLayer = KwyTool({"export-png", Path("example.kwy"), "--fleet", "0", "--vehicle",
+                                   "0", "--layer", "0", "-o", Path("x")});
   EXPECT_EQ(noLayer.exitCode, 1);
   EXPECT_TRUE(noLayer.err.contains("has no layer 0")) << noLayer.err.toStdString();
-  const ToolRun noFolder = KwyTool({"export-png", path("example.kwy"), "--fleet", "0", "--vehicle",
-                                    "0", "-o", path("missing/x")});
+  const ToolRun noFolder = KwyTool({"export-png", Path("example.kwy"), "--fleet", "0", "--vehicle",
+                                    "0", "-o", Path("missing/x")});
   EXPECT_EQ(noFolder.exitCode, 1);
-  EXPECT_TRUE(noFolder.err.contains(path("missing/x.png"))) << noFolder.err.toStdString();
-  const ToolRun noSheet = importCoach({"-o", path("out.kwy")});
+  EXPECT_TRUE(noFolder.err.contains(Path("missing/x.png"))) << noFolder.err.toStdString();
+  const ToolRun noSheet = ImportCoach({"-o", Path("out.kwy")});
   EXPECT_EQ(noSheet.exitCode, 1);
-  EXPECT_TRUE(noSheet.err.contains(path("coach.png"))) << noSheet.err.toStdString();
+  EXPECT_TRUE(noSheet.err.contains(Path("coach.png"))) << noSheet.err.toStdString();
   const ToolRun help = KwyTool({"--help"});
   EXPECT_TRUE(help.out.contains("export-png") && help.out.contains("import-png"));
 }

@@ -37,8 +37,8 @@ struct RenderFixture : testing::Test {
     const PixelWord top[] = {Transparent, 0x00FFFFFF, 0x61204060, 0x51000000};
     const PixelWord bottom[] = {HalfTransparent, 0x40102030, 0x00000000, 0x00336699};
     for (int x = 0; x < 4; ++x) {
-      side.at(x, 12) = top[x];
-      side.at(x, 13) = bottom[x];
+      side.At(x, 12) = top[x];
+      side.At(x, 13) = bottom[x];
     }
     fleet->Vehicles.push_back(std::move(vehicle));
     doc.Fleets.push_back(std::move(fleet));
@@ -46,7 +46,7 @@ struct RenderFixture : testing::Test {
   }
 
   // The PNG's header: 8 bits per channel, colour type 2 (RGB without alpha).
-  void expectRgbPng(const QString &path) {
+  void ExpectRgbPng(const QString &path) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray head = file.read(26);
@@ -56,14 +56,14 @@ struct RenderFixture : testing::Test {
     EXPECT_EQ(int(head[25]), 2);
   }
 
-  QImage render(const QStringList &options) {
+  QImage Render(const QStringList &options) {
     const QString out = dir.filePath("out.png");
     QFile::remove(out);
     const ToolRun run = KwyTool(QStringList{"render", document, "--fleet", "0", "--vehicle", "0",
                                             "--view", "1", "-o", out} +
                                 options);
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-    expectRgbPng(out);
+    ExpectRgbPng(out);
     return QImage(out);
   }
 };
@@ -84,17 +84,17 @@ TEST_F(RenderFixture, PixelsInTheirColoursPerNightMode) {
     const QRgb *colors;
   };
   for (const Case &c : {Case{"0", day}, Case{"1", night0}}) {
-    const QImage image = render({"--night", c.night});
+    const QImage image = Render({"--night", c.night});
     ASSERT_EQ(image.size(), QSize(4, 2)) << c.night;
     for (int k = 0; k < 8; ++k)
       EXPECT_EQ(image.pixel(k % 4, k / 4), c.colors[k]) << "night " << c.night << " pixel " << k;
   }
   // Night 0+1 lights the window of group 1.
-  EXPECT_EQ(render({"--night", "2"}).pixel(2, 0), Rgb(176, 144, 0));
+  EXPECT_EQ(Render({"--night", "2"}).pixel(2, 0), Rgb(176, 144, 0));
 }
 
 TEST_F(RenderFixture, ZoomedCellsCarryTheMarkerDot) {
-  const QImage image = render({"--zoom", "3"});
+  const QImage image = Render({"--zoom", "3"});
   ASSERT_EQ(image.size(), QSize(12, 6));
   for (int y = 0; y < 3; ++y)
     for (int x = 0; x < 3; ++x) {

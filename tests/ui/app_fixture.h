@@ -32,12 +32,12 @@ namespace kwy::test {
 inline QByteArray FleetBytes(const TFleet &fleet) {
   ByteWriter out;
   WriteFleetRecord(out, fleet);
-  return out.take();
+  return out.Take();
 }
 inline QByteArray VehicleBytes(const TVehicle &vehicle) {
   ByteWriter out;
   WriteVehicleRecord(out, vehicle);
-  return out.take();
+  return out.Take();
 }
 
 // A fleet for a document made on disk: its name and the names of its vehicles.
@@ -122,10 +122,10 @@ protected:
   // The messages shown since the last call, as "caption|text".
   QStringList Messages() {
     QStringList shown;
-    for (const auto &record : prompter_.records())
+    for (const auto &record : prompter_.Records())
       if (record.kind == ScriptedPrompter::Kind::Message)
         shown << record.caption + "|" + record.text;
-    prompter_.clearRecords();
+    prompter_.ClearRecords();
     return shown;
   }
 

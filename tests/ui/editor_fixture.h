@@ -100,7 +100,7 @@ protected:
   static QPoint Cell(int x, int row) { return {x * 4 + 2, row * 4 + 2}; }
   ViewBox *Box(int tag = BoxLeft) { return form->Box(tag); }
   PixelWord &Side(int x, int row) {
-    return vehicle->ViewBuffer(BoxLeft, LayerNormal).at(x, row + shift);
+    return vehicle->ViewBuffer(BoxLeft, LayerNormal).At(x, row + shift);
   }
 
   TVehicle *vehicle = nullptr;

@@ -16,7 +16,7 @@ namespace kwy::test {
 class ShippedTexts {
 public:
   ShippedTexts() : language_(prompter_) {
-    language_.setFolder(qEnvironmentVariable("KWY_SOURCE_DIR") + QStringLiteral("/resources"));
+    language_.SetFolder(qEnvironmentVariable("KWY_SOURCE_DIR") + QStringLiteral("/resources"));
     language_.LoadLanguage(LangSource::Default);
     EXPECT_TRUE(language_.LanguageLoaded());
   }
@@ -43,7 +43,7 @@ public:
   void StartSteamPlacement() override { ++placements; }
   void SetFrontHeight(int height) override {
     vehicle->FrontHeight[layer] =
-        std::uint16_t(SizeRangeOf(SizeKind::FrontHeight, layer).clamp(height));
+        std::uint16_t(SizeRangeOf(SizeKind::FrontHeight, layer).Clamp(height));
   }
 
   std::unique_ptr<TVehicle> vehicle = std::make_unique<TVehicle>();
@@ -56,10 +56,10 @@ public:
 // The message boxes asked since the last call, as "caption|text".
 inline QStringList TakeMessages(ScriptedPrompter &prompter) {
   QStringList shown;
-  for (const auto &record : prompter.records())
+  for (const auto &record : prompter.Records())
     if (record.kind == ScriptedPrompter::Kind::Message)
       shown << record.caption + "|" + record.text;
-  prompter.clearRecords();
+  prompter.ClearRecords();
   return shown;
 }
 

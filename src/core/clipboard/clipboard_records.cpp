@@ -22,13 +22,13 @@ void WriteBlock(ByteWriter &out, const QString &text, qsizetype units) {
   if (zero >= 0 && zero < end)
     end = zero;
   for (qsizetype i = 0; i < units; ++i)
-    out.u16(i < end ? text[i].unicode() : 0);
+    out.U16(i < end ? text[i].unicode() : 0);
 }
 
 // A block holds at most units - 1 characters before its terminator; one that
 // another program filled without a terminator keeps as many.
 QString ReadBlock(ByteReader &in, qsizetype units) {
-  const QByteArrayView bytes = in.take(units * 2);
+  const QByteArrayView bytes = in.Take(units * 2);
   QString text;
   for (qsizetype i = 0; i + 1 < bytes.size() && text.size() < units - 1; i += 2) {
     const char16_t unit = char16_t(std::uint8_t(bytes[i]) | (std::uint8_t(bytes[i + 1]) << 8));
@@ -41,7 +41,7 @@ QString ReadBlock(ByteReader &in, qsizetype units) {
 
 // StoredLayer::Decoder of the records' whole buffers.
 void DecodeStoredWords(const StoredLayer &stored, int layer, PixelWord *block) {
-  const QByteArrayView bytes = stored.bytes();
+  const QByteArrayView bytes = stored.Bytes();
   const qsizetype words = std::min<qsizetype>(LayerWords(layer), bytes.size() / WordBytes);
   for (qsizetype k = 0; k < words; ++k)
     block[k] = qFromLittleEndian<PixelWord>(bytes.data() + WordBytes * k);
@@ -50,25 +50,25 @@ void DecodeStoredWords(const StoredLayer &stored, int layer, PixelWord *block) {
 
 void WriteLayerPixels(ByteWriter &out, const TVehicle &v, int layer) {
   if (const StoredLayer *stored = v.Stored(layer); stored && stored->form == StoredForm::Words) {
-    out.bytes(stored->bytes());
+    out.Bytes(stored->Bytes());
     return;
   }
   const std::unique_ptr<PixelWord[]> unkept = v.UnkeptPixels(layer);
   const PixelWord *pixels = unkept ? unkept.get() : v.LayerPixels(layer);
-  out.u32s(pixels, LayerWords(layer));
+  out.U32s(pixels, LayerWords(layer));
 }
 
 // Keeps the layer's buffers as the record holds them, for decoding on first
 // access.
 bool ReadLayerPixels(ByteReader &in, TVehicle &v, int layer) {
   const qsizetype bytes = LayerBytes(layer);
-  if (!in.canHold(1, std::uint64_t(bytes)))
+  if (!in.CanHold(1, std::uint64_t(bytes)))
     return false;
-  ByteReader::KeptBytes kept = in.keep(in.pos(), bytes);
-  in.skip(bytes);
+  ByteReader::KeptBytes kept = in.Keep(in.Pos(), bytes);
+  in.Skip(bytes);
   v.KeepStored(layer, StoredLayer{std::move(kept.array), kept.offset, bytes, StoredForm::Words,
                                   v.Shape(layer), false, DecodeStoredWords});
-  return in.ok();
+  return in.Ok();
 }
 
 } // namespace
@@ -82,27 +82,27 @@ qsizetype VehicleRecordSize(const TVehicle &vehicle) {
 }
 
 void WriteVehicleRecord(ByteWriter &out, const TVehicle &v) {
-  out.u16(v.Length);
-  out.u16(v.SideHeight[LayerNormal]);
-  out.u16(v.Width[LayerNormal]);
-  out.u16(v.FrontHeight[LayerNormal]);
-  out.u32(v.Flags[LayerNormal]);
-  out.u8(v.SteamCount);
+  out.U16(v.Length);
+  out.U16(v.SideHeight[LayerNormal]);
+  out.U16(v.Width[LayerNormal]);
+  out.U16(v.FrontHeight[LayerNormal]);
+  out.U32(v.Flags[LayerNormal]);
+  out.U8(v.SteamCount);
   for (const std::int16_t s : v.Steam)
-    out.i16(s);
+    out.I16(s);
   for (const QString &info : v.Info)
     WriteBlock(out, info, InfoBlockUnits);
   for (const auto &pos : v.ZoomFilePos)
     for (const std::int8_t p : pos)
-      out.u8(std::uint8_t(p));
+      out.U8(std::uint8_t(p));
   for (int layer = 0; layer < ZoomLayerCount; ++layer) {
-    out.u8(v.ZoomPresent[layer] ? 1 : 0);
+    out.U8(v.ZoomPresent[layer] ? 1 : 0);
     if (!v.ZoomPresent[layer])
       continue;
-    out.u32(v.Flags[layer]);
-    out.u16(v.SideHeight[layer]);
-    out.u16(v.Width[layer]);
-    out.u16(v.FrontHeight[layer]);
+    out.U32(v.Flags[layer]);
+    out.U16(v.SideHeight[layer]);
+    out.U16(v.Width[layer]);
+    out.U16(v.FrontHeight[layer]);
     WriteBlock(out, v.ZoomText[layer], InfoBlockUnits);
     WriteLayerPixels(out, v, layer);
   }
@@ -111,35 +111,35 @@ void WriteVehicleRecord(ByteWriter &out, const TVehicle &v) {
 
 std::unique_ptr<TVehicle> ReadVehicleRecord(ByteReader &in) {
   // The smallest record, no zoom layers, must fit before anything is made.
-  if (!in.canHold(1, VehicleRecordFixedBytes + LayerBytes(LayerNormal)))
+  if (!in.CanHold(1, VehicleRecordFixedBytes + LayerBytes(LayerNormal)))
     return nullptr;
   auto v = std::make_unique<TVehicle>();
-  v->Length = in.u16();
-  v->SideHeight[LayerNormal] = in.u16();
-  v->Width[LayerNormal] = in.u16();
-  v->FrontHeight[LayerNormal] = in.u16();
-  v->Flags[LayerNormal] = in.u32();
+  v->Length = in.U16();
+  v->SideHeight[LayerNormal] = in.U16();
+  v->Width[LayerNormal] = in.U16();
+  v->FrontHeight[LayerNormal] = in.U16();
+  v->Flags[LayerNormal] = in.U32();
   // All nine values travel; a count above three keeps the three points.
-  v->SteamCount = std::min<std::uint8_t>(in.u8(), MaxSteamPoints);
+  v->SteamCount = std::min<std::uint8_t>(in.U8(), MaxSteamPoints);
   for (std::int16_t &s : v->Steam)
-    s = in.i16();
+    s = in.I16();
   for (QString &info : v->Info)
     info = ReadBlock(in, InfoBlockUnits);
   for (auto &pos : v->ZoomFilePos)
     for (std::int8_t &p : pos)
-      p = in.i8();
+      p = in.I8();
   if (!v->ExtentsFit(LayerNormal))
     return nullptr;
   for (int layer = 0; layer < ZoomLayerCount; ++layer) {
-    if (in.u8() == 0)
+    if (in.U8() == 0)
       continue;
-    if (!in.canHold(1, ZoomLayerPartFixedBytes + LayerBytes(layer) + LayerBytes(LayerNormal)))
+    if (!in.CanHold(1, ZoomLayerPartFixedBytes + LayerBytes(layer) + LayerBytes(LayerNormal)))
       return nullptr;
     v->CreateLayer(layer);
-    v->Flags[layer] = in.u32();
-    v->SideHeight[layer] = in.u16();
-    v->Width[layer] = in.u16();
-    v->FrontHeight[layer] = in.u16();
+    v->Flags[layer] = in.U32();
+    v->SideHeight[layer] = in.U16();
+    v->Width[layer] = in.U16();
+    v->FrontHeight[layer] = in.U16();
     v->ZoomText[layer] = ReadBlock(in, InfoBlockUnits);
     if (!v->ExtentsFit(layer) || !ReadLayerPixels(in, *v, layer))
       return nullptr;
@@ -164,7 +164,7 @@ qsizetype FleetRecordSize(const TFleet &fleet) {
 void WriteFleetRecord(ByteWriter &out, const TFleet &fleet) {
   WriteBlock(out, fleet.Name, NameBlockUnits);
   const std::size_t count = std::min<std::size_t>(fleet.Vehicles.size(), MaxFleetRecordVehicles);
-  out.u8(std::uint8_t(count));
+  out.U8(std::uint8_t(count));
   for (std::size_t i = 0; i < count; ++i)
     WriteVehicleRecord(out, *fleet.Vehicles[i]);
 }
@@ -172,9 +172,9 @@ void WriteFleetRecord(ByteWriter &out, const TFleet &fleet) {
 std::unique_ptr<TFleet> ReadFleetRecord(ByteReader &in) {
   auto fleet = std::make_unique<TFleet>();
   fleet->Name = ReadBlock(in, NameBlockUnits);
-  const int count = in.u8();
-  if (in.failed() ||
-      !in.canHold(std::uint64_t(count), VehicleRecordFixedBytes + LayerBytes(LayerNormal)))
+  const int count = in.U8();
+  if (in.Failed() ||
+      !in.CanHold(std::uint64_t(count), VehicleRecordFixedBytes + LayerBytes(LayerNormal)))
     return nullptr;
   for (int i = 0; i < count; ++i) {
     auto vehicle = ReadVehicleRecord(in);

@@ -20,7 +20,7 @@ struct ImageBlock {
   int height = 0;
   std::vector<PixelWord> words; // row by row
 
-  PixelWord at(int i, int j) const { return words[std::size_t(i + j * width)]; }
+  PixelWord At(int i, int j) const { return words[std::size_t(i + j * width)]; }
 };
 
 // The block of the rectangle of a view buffer (clipped to the buffer).

@@ -56,7 +56,7 @@ constexpr std::array<PixelWord, 256> LegacyPalette = [] {
 // StoredLayer::Decoder of the legacy form.
 void DecodeStoredBytes(const StoredLayer &stored, int layer, PixelWord *block) {
   std::fill_n(block, LayerWords(layer), Transparent);
-  const QByteArrayView codes = stored.bytes();
+  const QByteArrayView codes = stored.Bytes();
   qsizetype k = 0;
   for (int v = 0; v < ViewCount; ++v) {
     if (!(stored.shape.views & (1u << v)))
@@ -64,9 +64,9 @@ void DecodeStoredBytes(const StoredLayer &stored, int layer, PixelWord *block) {
     const ViewScan scan(stored.shape, v, layer);
     PixelWord *const buffer = block + ViewOffset(v, layer);
     // The reader checked that every view has its codes.
-    const std::size_t count = std::min(scan.count(), std::size_t(codes.size() - k));
+    const std::size_t count = std::min(scan.Count(), std::size_t(codes.size() - k));
     for (std::size_t i = 0; i < count; ++i)
-      buffer[scan.offset(i, false)] = LegacyColor(std::uint8_t(codes[k++]));
+      buffer[scan.Offset(i, false)] = LegacyColor(std::uint8_t(codes[k++]));
   }
 }
 
@@ -81,12 +81,12 @@ bool ReadByteGraphics(ByteReader &in, TVehicle &vehicle, int layer) {
     if (!ViewPresent(v, vehicle.Flags[layer]))
       continue;
     const ViewScan scan(vehicle, v, layer);
-    const QByteArrayView codes = in.take(qsizetype(scan.count()));
-    if (in.failed())
+    const QByteArrayView codes = in.Take(qsizetype(scan.Count()));
+    if (in.Failed())
       return false;
     const ViewPixels buffer = vehicle.ViewBuffer(v, layer);
-    for (std::size_t k = 0; k < scan.count(); ++k)
-      buffer.pixels[scan.offset(k, false)] = LegacyColor(std::uint8_t(codes[qsizetype(k)]));
+    for (std::size_t k = 0; k < scan.Count(); ++k)
+      buffer.pixels[scan.Offset(k, false)] = LegacyColor(std::uint8_t(codes[qsizetype(k)]));
   }
   return true;
 }
@@ -97,22 +97,22 @@ bool StoreByteGraphics(ByteReader &in, TVehicle &vehicle, int layer) {
   if (!vehicle.LayerBlank(layer))
     return ReadByteGraphics(in, vehicle, layer);
   const LayerShape shape = vehicle.Shape(layer);
-  const qsizetype start = in.pos();
+  const qsizetype start = in.Pos();
   qsizetype count = 0;
   for (int v = 0; v < ViewCount; ++v) {
     if (!(shape.views & (1u << v)))
       continue;
-    const auto codes = qsizetype(ViewScan(shape, v, layer).count());
+    const auto codes = qsizetype(ViewScan(shape, v, layer).Count());
     // Refused where ReadByteGraphics refuses: at the start of the view
     // whose codes end early.
-    if (codes > in.remaining() - count) {
-      in.failAt(start + count);
+    if (codes > in.Remaining() - count) {
+      in.FailAt(start + count);
       return false;
     }
     count += codes;
   }
-  in.skip(count);
-  ByteReader::KeptBytes kept = in.keep(start, count);
+  in.Skip(count);
+  ByteReader::KeptBytes kept = in.Keep(start, count);
   vehicle.KeepStored(layer, StoredLayer{std::move(kept.array), kept.offset, count,
                                         StoredForm::Bytes, shape, false, DecodeStoredBytes});
   return true;

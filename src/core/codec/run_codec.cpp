@@ -16,8 +16,8 @@ namespace {
 // stored form: whole rows at a time, or column by column for the roofs.
 void GatherStored(ConstViewPixels buffer, const ViewScan &scan, bool byColumns,
                   PixelWord *sequence) {
-  const std::size_t w = std::size_t(scan.width()), h = std::size_t(scan.height());
-  const PixelWord *top = buffer.pixels + std::size_t(scan.top()) * std::size_t(buffer.width);
+  const std::size_t w = std::size_t(scan.Width()), h = std::size_t(scan.Height());
+  const PixelWord *top = buffer.pixels + std::size_t(scan.Top()) * std::size_t(buffer.width);
   for (std::size_t y = 0; y < h; ++y) {
     const PixelWord *row = top + y * std::size_t(buffer.width);
     if (byColumns)
@@ -32,9 +32,9 @@ void GatherStored(ConstViewPixels buffer, const ViewScan &scan, bool byColumns,
 
 // Places a decoded sequence into the view's extent.
 void Scatter(const PixelWord *sequence, const ViewScan &scan, bool byColumns, ViewPixels buffer) {
-  const std::size_t w = std::size_t(scan.width()), h = std::size_t(scan.height());
+  const std::size_t w = std::size_t(scan.Width()), h = std::size_t(scan.Height());
   const std::size_t stride = std::size_t(buffer.width);
-  PixelWord *top = buffer.pixels + std::size_t(scan.top()) * stride;
+  PixelWord *top = buffer.pixels + std::size_t(scan.Top()) * stride;
   if (byColumns) {
     ColumnsToRows(sequence, w, h, top, stride);
     return;
@@ -139,15 +139,15 @@ std::size_t LargestStoredView(const LayerShape &shape, int layer) {
   std::size_t largest = 0;
   for (int v = 0; v < ViewCount; ++v)
     if (shape.views & (1u << v))
-      largest = std::max(largest, ViewScan(shape, v, layer).count());
+      largest = std::max(largest, ViewScan(shape, v, layer).Count());
   return largest;
 }
 
 // Transparent in the buffer of a view outside its extent.
 void FillAroundExtent(ViewPixels buffer, const ViewScan &scan) {
   const std::size_t stride = std::size_t(buffer.width);
-  PixelWord *const top = buffer.pixels + std::size_t(scan.top()) * stride;
-  const std::size_t w = std::size_t(scan.width()), h = std::size_t(scan.height());
+  PixelWord *const top = buffer.pixels + std::size_t(scan.Top()) * stride;
+  const std::size_t w = std::size_t(scan.Width()), h = std::size_t(scan.Height());
   std::fill(buffer.pixels, top, Transparent);
   if (w < stride)
     for (std::size_t y = 0; y < h; ++y)
@@ -163,7 +163,7 @@ ConstViewPixels BufferIn(const PixelWord *block, int view, int layer) {
 // StoredLayer::Decoder of the run forms. A view whose extent is whole rows of
 // its buffer is decoded in place, any other through a sequence.
 void DecodeStoredRuns(const StoredLayer &stored, int layer, PixelWord *block) {
-  const QByteArrayView bytes = stored.bytes();
+  const QByteArrayView bytes = stored.Bytes();
   const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
   const auto *const end = p + bytes.size();
   const RunReading reading =
@@ -183,15 +183,15 @@ void DecodeStoredRuns(const StoredLayer &stored, int layer, PixelWord *block) {
     const ViewScan scan(stored.shape, v, layer);
     FillAroundExtent(buffer, scan);
     const bool byColumns = ViewIsColumnStored(v);
-    const bool inPlace = !byColumns && scan.width() == size.width;
+    const bool inPlace = !byColumns && scan.Width() == size.width;
     if (!inPlace && !sequence)
       sequence =
           std::make_unique_for_overwrite<PixelWord[]>(LargestStoredView(stored.shape, layer));
-    PixelWord *out = inPlace ? buffer.pixels + std::size_t(scan.top()) * std::size_t(size.width)
+    PixelWord *out = inPlace ? buffer.pixels + std::size_t(scan.Top()) * std::size_t(size.width)
                              : sequence.get();
-    if (!intact || !DecodeRuns(p, end, reading, out, scan.count(), unit)) {
+    if (!intact || !DecodeRuns(p, end, reading, out, scan.Count(), unit)) {
       intact = false;
-      std::fill_n(out, scan.count(), Transparent);
+      std::fill_n(out, scan.Count(), Transparent);
     }
     if (!inPlace)
       Scatter(out, scan, byColumns, buffer);
@@ -204,7 +204,7 @@ void WriteRunGraphics(ByteWriter &out, const TVehicle &vehicle, int layer) {
   const LayerShape shape = vehicle.Shape(layer);
   if (const StoredLayer *stored = vehicle.Stored(layer);
       stored && stored->writerForm && stored->shape == shape) {
-    out.bytes(stored->bytes());
+    out.Bytes(stored->Bytes());
     return;
   }
   const std::unique_ptr<PixelWord[]> unkept = vehicle.UnkeptPixels(layer);
@@ -219,7 +219,7 @@ void WriteRunGraphics(ByteWriter &out, const TVehicle &vehicle, int layer) {
       continue;
     const ViewScan scan(shape, v, layer);
     GatherStored(BufferIn(block, v, layer), scan, ViewIsColumnStored(v), sequence.get());
-    out.u32s(words.get(), qsizetype(EncodeRuns(sequence.get(), scan.count(), words.get())));
+    out.U32s(words.get(), qsizetype(EncodeRuns(sequence.get(), scan.Count(), words.get())));
   }
 }
 
@@ -229,7 +229,7 @@ bool ReadRunGraphics(ByteReader &in, TVehicle &vehicle, int layer, RunReading re
   const LayerShape shape = vehicle.Shape(layer);
   const auto sequence =
       std::make_unique_for_overwrite<PixelWord[]>(LargestStoredView(shape, layer));
-  const QByteArrayView bytes = in.rest();
+  const QByteArrayView bytes = in.Rest();
   const auto *const begin = reinterpret_cast<const unsigned char *>(bytes.data());
   const auto *p = begin;
   const VectorUnit unit = WidestVectorUnit();
@@ -238,14 +238,14 @@ bool ReadRunGraphics(ByteReader &in, TVehicle &vehicle, int layer, RunReading re
       continue;
     const ViewScan scan(shape, v, layer);
     const unsigned char *const view = p;
-    if (!DecodeRuns(p, begin + bytes.size(), reading, sequence.get(), scan.count(), unit)) {
+    if (!DecodeRuns(p, begin + bytes.size(), reading, sequence.get(), scan.Count(), unit)) {
       // Refused at the start of the view that ends early.
-      in.failAt(in.pos() + (view - begin));
+      in.FailAt(in.Pos() + (view - begin));
       return false;
     }
     Scatter(sequence.get(), scan, ViewIsColumnStored(v), vehicle.ViewBuffer(v, layer));
   }
-  in.skip(p - begin);
+  in.Skip(p - begin);
   return true;
 }
 
@@ -255,7 +255,7 @@ bool StoreRunGraphics(ByteReader &in, TVehicle &vehicle, int layer, RunReading r
   if (!vehicle.LayerBlank(layer))
     return ReadRunGraphics(in, vehicle, layer, reading);
   const LayerShape shape = vehicle.Shape(layer);
-  const QByteArrayView bytes = in.rest();
+  const QByteArrayView bytes = in.Rest();
   const auto *const begin = reinterpret_cast<const unsigned char *>(bytes.data());
   const auto *p = begin;
   bool writerForm = true;
@@ -263,21 +263,21 @@ bool StoreRunGraphics(ByteReader &in, TVehicle &vehicle, int layer, RunReading r
     if (!(shape.views & (1u << v)))
       continue;
     const unsigned char *const view = p;
-    if (!ScanRuns(p, begin + bytes.size(), reading, ViewScan(shape, v, layer).count(),
+    if (!ScanRuns(p, begin + bytes.size(), reading, ViewScan(shape, v, layer).Count(),
                   writerForm)) {
       // Refused where the decoder refuses: at the start of the view that
       // ends early.
-      in.failAt(in.pos() + (view - begin));
+      in.FailAt(in.Pos() + (view - begin));
       return false;
     }
   }
   const qsizetype used = p - begin;
-  ByteReader::KeptBytes kept = in.keep(in.pos(), used);
+  ByteReader::KeptBytes kept = in.Keep(in.Pos(), used);
   vehicle.KeepStored(layer, StoredLayer{std::move(kept.array), kept.offset, used,
                                         reading == RunReading::Extended ? StoredForm::ExtendedRuns
                                                                         : StoredForm::Runs,
                                         shape, writerForm, DecodeStoredRuns});
-  in.skip(used);
+  in.Skip(used);
   return true;
 }
 

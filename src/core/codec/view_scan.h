@@ -20,12 +20,12 @@ public:
   ViewScan(const LayerShape &shape, int view, int layer)
       : ViewScan(ShapeExtent(shape, view, layer), view, layer) {}
 
-  std::size_t count() const { return std::size_t(width_) * std::size_t(height_); }
-  int width() const { return width_; }
-  int height() const { return height_; }
-  int top() const { return top_; }
+  std::size_t Count() const { return std::size_t(width_) * std::size_t(height_); }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  int Top() const { return top_; }
 
-  std::size_t offset(std::size_t k, bool byColumns) const {
+  std::size_t Offset(std::size_t k, bool byColumns) const {
     const int x = byColumns ? int(k / std::size_t(height_)) : int(k % std::size_t(width_));
     const int y = byColumns ? int(k % std::size_t(height_)) : int(k / std::size_t(width_));
     return std::size_t(x) + std::size_t(top_ + y) * std::size_t(stride_);

@@ -75,23 +75,23 @@ public:
 
   // The words before the first control word (top byte 0xC0), all eight when
   // there is none.
-  unsigned literals() const {
+  unsigned Literals() const {
     const __m128i tops = _mm_packs_epi32(_mm_srli_epi32(a_, 24), _mm_srli_epi32(b_, 24));
     const auto controls = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(tops, _mm_set1_epi16(0xC0))));
     return unsigned(std::countr_zero(controls | 0x10000u)) / 2;
   }
   // Whether the words are four runs of two pixels as the writer stores them:
   // 0xC0000000, then the value.
-  bool runsOfTwo() const {
+  bool RunsOfTwo() const {
     const __m128i controls = _mm_castps_si128(
         _mm_shuffle_ps(_mm_castsi128_ps(a_), _mm_castsi128_ps(b_), _MM_SHUFFLE(2, 0, 2, 0)));
     return _mm_movemask_epi8(_mm_cmpeq_epi32(controls, _mm_set1_epi32(int(RunControl)))) == 0xFFFF;
   }
-  void storeLiterals(PixelWord *out) const {
+  void StoreLiterals(PixelWord *out) const {
     Store(out, SwapLanes(a_));
     Store(out + 4, SwapLanes(b_));
   }
-  void storeRunsOfTwo(PixelWord *out) const {
+  void StoreRunsOfTwo(PixelWord *out) const {
     const __m128i values = SwapLanes(_mm_castps_si128(
         _mm_shuffle_ps(_mm_castsi128_ps(a_), _mm_castsi128_ps(b_), _MM_SHUFFLE(3, 1, 3, 1))));
     Store(out, _mm_unpacklo_epi32(values, values));
@@ -121,23 +121,23 @@ inline std::size_t DecodeWordGroups(const unsigned char *p, std::size_t count, P
     // Each kind in a loop of its own, which goes on while the words do.
     for (; done + 8 <= count; done += 8) {
       const Group group(p + 4 * done);
-      if (group.literals() < 8)
+      if (group.Literals() < 8)
         break;
-      group.storeLiterals(out + done);
+      group.StoreLiterals(out + done);
     }
     for (; done + 8 <= count; done += 8) {
       const Group group(p + 4 * done);
-      if (!group.runsOfTwo())
+      if (!group.RunsOfTwo())
         break;
-      group.storeRunsOfTwo(out + done);
+      group.StoreRunsOfTwo(out + done);
     }
     if (done + 8 > count)
       break;
     // Neither runs of two nor, unless literals follow the runs, literals.
     const Group group(p + 4 * done);
-    if (const unsigned literals = group.literals(); literals < 8) {
+    if (const unsigned literals = group.Literals(); literals < 8) {
       // The words stored after the literals are overwritten by what follows.
-      group.storeLiterals(out + done);
+      group.StoreLiterals(out + done);
       return done + literals;
     }
   }

@@ -39,17 +39,17 @@ class Avx2Group {
 public:
   KWY_TARGET_AVX2 explicit Avx2Group(const unsigned char *p) : w_(Load8(p)) {}
 
-  KWY_TARGET_AVX2 unsigned literals() const {
+  KWY_TARGET_AVX2 unsigned Literals() const {
     const __m256i controls = _mm256_cmpeq_epi32(_mm256_srli_epi32(w_, 24), _mm256_set1_epi32(0xC0));
     return unsigned(
         std::countr_zero(unsigned(_mm256_movemask_ps(_mm256_castsi256_ps(controls))) | 0x100u));
   }
-  KWY_TARGET_AVX2 bool runsOfTwo() const {
+  KWY_TARGET_AVX2 bool RunsOfTwo() const {
     const __m256i controls = _mm256_cmpeq_epi32(w_, _mm256_set1_epi32(int(RunControl)));
     return (_mm256_movemask_ps(_mm256_castsi256_ps(controls)) & 0x55) == 0x55;
   }
-  KWY_TARGET_AVX2 void storeLiterals(PixelWord *out) const { Store8(out, SwapLanes8(w_)); }
-  KWY_TARGET_AVX2 void storeRunsOfTwo(PixelWord *out) const {
+  KWY_TARGET_AVX2 void StoreLiterals(PixelWord *out) const { Store8(out, SwapLanes8(w_)); }
+  KWY_TARGET_AVX2 void StoreRunsOfTwo(PixelWord *out) const {
     Store8(out, SwapLanes8(_mm256_shuffle_epi32(w_, _MM_SHUFFLE(3, 3, 1, 1))));
   }
 

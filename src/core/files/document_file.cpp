@@ -49,7 +49,7 @@ struct VersionRules {
 };
 
 QString ReadString(ByteReader &in, const VersionRules &rules, int keep) {
-  return rules.utf16 ? in.string16(keep) : in.string8(keep, CodePage::Ansi);
+  return rules.utf16 ? in.String16(keep) : in.String8(keep, CodePage::Ansi);
 }
 
 // Bytes the smallest vehicle takes in a block: five empty strings and a
@@ -66,20 +66,20 @@ bool ReadVehicle(ByteReader &in, const VersionRules &rules, TVehicle &v) {
   std::uint16_t a = DefaultA;
   std::uint16_t b = DefaultB;
   if (rules.extensionWords) {
-    a = in.u16();
-    b = in.u16();
+    a = in.U16();
+    b = in.U16();
   }
   // A record may claim more than three points; all its values are read and
   // the first three points kept.
-  const int count = in.u8();
+  const int count = in.U8();
   v.SteamCount = std::uint8_t(std::min(count, MaxSteamPoints));
   v.Steam.fill(UnusedSteam);
   for (int k = 0; k < 3 * count; ++k) {
-    const std::int16_t value = in.i16();
+    const std::int16_t value = in.I16();
     if (k < int(v.Steam.size()))
       v.Steam[std::size_t(k)] = value;
   }
-  if (in.failed())
+  if (in.Failed())
     return false;
   if (!(v.Flags[LayerNormal] & FlagRunCoded))
     return StoreByteGraphics(in, v, LayerNormal);
@@ -90,23 +90,23 @@ bool ReadVehicle(ByteReader &in, const VersionRules &rules, TVehicle &v) {
 // The status of a refusal at the reader's failure, or at its position when
 // the failing check was the caller's own.
 FileStatus DamagedAt(ByteReader &in) {
-  if (!in.failed())
-    in.fail();
-  return {FileProblem::Damaged, in.failedAt()};
+  if (!in.Failed())
+    in.Fail();
+  return {FileProblem::Damaged, in.FailedAt()};
 }
 
 // Reads the block at the reader's position, whose tag has been read. `r`
 // counts the vehicles of the whole file.
 FileStatus ReadFleetBlock(ByteReader &in, const VersionRules &rules, int &r, TFleet &fleet) {
-  const qsizetype countAt = in.pos();
-  const std::uint16_t n = in.u16();
-  in.skip(4); // category bits
-  in.skip(4); // string units
+  const qsizetype countAt = in.Pos();
+  const std::uint16_t n = in.U16();
+  in.Skip(4); // category bits
+  in.Skip(4); // string units
   fleet.Name = ReadString(in, rules, MaxFleetNameLength);
-  if (in.failed())
+  if (in.Failed())
     return DamagedAt(in);
-  if (!in.canHold(n, MinVehicleBytes(rules))) {
-    in.failAt(countAt);
+  if (!in.CanHold(n, MinVehicleBytes(rules))) {
+    in.FailAt(countAt);
     return DamagedAt(in);
   }
   if (!MemoryAvailable(n * LayerMemoryBytes(LayerNormal)))
@@ -115,17 +115,17 @@ FileStatus ReadFleetBlock(ByteReader &in, const VersionRules &rules, int &r, TFl
   for (auto &info : infos)
     for (QString &text : info)
       text = ReadString(in, rules, MaxInfoLength);
-  if (in.failed())
+  if (in.Failed())
     return DamagedAt(in);
   fleet.Vehicles.reserve(n);
   for (int i = 0; i < n; ++i) {
     auto vehicle = std::make_unique<TVehicle>();
     vehicle->Info = std::move(infos[std::size_t(i)]);
     // Sizes that do not fit the buffers blame the record that holds them.
-    const qsizetype recordAt = in.pos();
+    const qsizetype recordAt = in.Pos();
     if (!ReadVehicle(in, rules, *vehicle)) {
-      if (!in.failed())
-        in.failAt(recordAt);
+      if (!in.Failed())
+        in.FailAt(recordAt);
       return DamagedAt(in);
     }
     vehicle->ZoomFilePos[0] = vehicle->ZoomFilePos[1] = {std::int8_t(r), std::int8_t(i)};
@@ -136,11 +136,11 @@ FileStatus ReadFleetBlock(ByteReader &in, const VersionRules &rules, int &r, TFl
 }
 
 FileStatus ParseInto(ByteReader &in, TDocument &doc) {
-  const QByteArrayView text = in.takeUntil(EndOfText);
+  const QByteArrayView text = in.TakeUntil(EndOfText);
   doc.InfoText = FromAnsi(text.first(std::min(text.size(), MaxInfoTextBytes)));
-  if (in.take(SignatureSize) != QByteArrayView(Signature, SignatureSize))
+  if (in.Take(SignatureSize) != QByteArrayView(Signature, SignatureSize))
     return {FileProblem::WrongSignature};
-  const std::uint8_t version = in.u8();
+  const std::uint8_t version = in.U8();
   const VersionRules rules{version >= FirstUtf16Version, version >= FirstExtensionVersion};
 
   // Byte ranges of the blocks read so far. Blocks of a well-formed file never
@@ -149,36 +149,36 @@ FileStatus ParseInto(ByteReader &in, TDocument &doc) {
   std::vector<std::pair<qsizetype, qsizetype>> blocks;
   int r = 0;
   for (;;) {
-    const std::uint16_t tag = in.u16();
-    if (in.failed())
+    const std::uint16_t tag = in.U16();
+    if (in.Failed())
       return DamagedAt(in);
     if (tag == 0)
       return {};
-    const qsizetype offsetAt = in.pos();
-    const std::uint32_t offset = in.u32();
-    const qsizetype back = in.pos();
-    if (!in.failed() && offset > std::uint64_t(in.remaining()))
-      in.failAt(offsetAt);
-    if (in.failed())
+    const qsizetype offsetAt = in.Pos();
+    const std::uint32_t offset = in.U32();
+    const qsizetype back = in.Pos();
+    if (!in.Failed() && offset > std::uint64_t(in.Remaining()))
+      in.FailAt(offsetAt);
+    if (in.Failed())
       return DamagedAt(in);
     const qsizetype start = back + qsizetype(offset);
-    in.seek(start);
-    if (in.u16() == tag) {
+    in.Seek(start);
+    if (in.U16() == tag) {
       auto fleet = std::make_unique<TFleet>();
       if (const FileStatus status = ReadFleetBlock(in, rules, r, *fleet); !status)
         return status;
-      const qsizetype end = in.pos();
+      const qsizetype end = in.Pos();
       for (const auto &[s, e] : blocks)
         if (start < e && s < end) {
-          in.failAt(start);
+          in.FailAt(start);
           return DamagedAt(in);
         }
       blocks.emplace_back(start, end);
       doc.Fleets.push_back(std::move(fleet));
     }
-    if (in.failed())
+    if (in.Failed())
       return DamagedAt(in);
-    in.seek(back);
+    in.Seek(back);
   }
 }
 
@@ -193,17 +193,17 @@ std::uint64_t ClaimedVehicles(ByteReader in, const VersionRules &rules) {
   std::set<qsizetype> starts;
   std::uint64_t vehicles = 0;
   for (;;) {
-    const std::uint16_t tag = in.u16();
-    const std::uint32_t offset = in.u32();
-    if (in.failed() || tag == 0 || offset > std::uint64_t(in.remaining()))
+    const std::uint16_t tag = in.U16();
+    const std::uint32_t offset = in.U32();
+    if (in.Failed() || tag == 0 || offset > std::uint64_t(in.Remaining()))
       return vehicles;
-    const qsizetype start = in.pos() + qsizetype(offset);
+    const qsizetype start = in.Pos() + qsizetype(offset);
     ByteReader block = in;
-    block.seek(start);
-    if (block.u16() != tag || !starts.insert(start).second)
+    block.Seek(start);
+    if (block.U16() != tag || !starts.insert(start).second)
       continue;
-    const std::uint16_t n = block.u16();
-    if (block.ok() && block.canHold(n, MinVehicleBytes(rules)))
+    const std::uint16_t n = block.U16();
+    if (block.Ok() && block.CanHold(n, MinVehicleBytes(rules)))
       vehicles += n;
   }
 }
@@ -213,7 +213,7 @@ void Empty(TDocument &doc) {
   doc.Fleets.clear();
   doc.InfoText.clear();
   for (PathSet &list : doc.ZoomFileLists)
-    list.clear();
+    list.Clear();
 }
 
 FileStatus ParseOrEmpty(ByteReader &in, TDocument &doc) {
@@ -224,29 +224,29 @@ FileStatus ParseOrEmpty(ByteReader &in, TDocument &doc) {
 }
 
 void WriteFleetBlock(ByteWriter &out, const TFleet &fleet, std::uint16_t tag) {
-  out.u16(tag);
-  out.u16(std::uint16_t(fleet.Vehicles.size()));
-  out.u32(CategoryBits);
-  const qsizetype unitsField = out.pos();
-  out.u32(0);
-  out.string16(fleet.Name);
+  out.U16(tag);
+  out.U16(std::uint16_t(fleet.Vehicles.size()));
+  out.U32(CategoryBits);
+  const qsizetype unitsField = out.Pos();
+  out.U32(0);
+  out.String16(fleet.Name);
   for (const auto &vehicle : fleet.Vehicles)
     for (const QString &text : vehicle->Info)
-      out.string16(text);
-  out.patchU32(unitsField, std::uint32_t((out.pos() - unitsField - 4) / 2));
+      out.String16(text);
+  out.PatchU32(unitsField, std::uint32_t((out.Pos() - unitsField - 4) / 2));
 
   for (std::size_t i = 0; i < fleet.Vehicles.size(); ++i) {
     const TVehicle &v = *fleet.Vehicles[i];
-    out.u8(std::uint8_t(i));
-    out.u16(v.Length);
-    out.u16(v.SideHeight[LayerNormal]);
-    out.u16(v.Width[LayerNormal]);
-    out.u16(v.FrontHeight[LayerNormal]);
-    out.u32(v.Flags[LayerNormal] | FlagRunCoded);
+    out.U8(std::uint8_t(i));
+    out.U16(v.Length);
+    out.U16(v.SideHeight[LayerNormal]);
+    out.U16(v.Width[LayerNormal]);
+    out.U16(v.FrontHeight[LayerNormal]);
+    out.U32(v.Flags[LayerNormal] | FlagRunCoded);
     const int count = std::min<int>(v.SteamCount, MaxSteamPoints);
-    out.u8(std::uint8_t(count));
+    out.U8(std::uint8_t(count));
     for (int k = 0; k < 3 * count; ++k)
-      out.i16(v.Steam[std::size_t(k)]);
+      out.I16(v.Steam[std::size_t(k)]);
     WriteRunGraphics(out, v, LayerNormal);
   }
 }
@@ -308,12 +308,12 @@ PathSet RemoveZoomFiles(const ZoomSave &zoom) {
 } // namespace
 
 void ReadVehicleHead(ByteReader &in, TVehicle &v) {
-  v.Number = in.u8();
-  v.Length = in.u16();
-  v.SideHeight[LayerNormal] = in.u16();
-  v.Width[LayerNormal] = in.u16();
-  v.FrontHeight[LayerNormal] = in.u16();
-  v.Flags[LayerNormal] = in.u32();
+  v.Number = in.U8();
+  v.Length = in.U16();
+  v.SideHeight[LayerNormal] = in.U16();
+  v.Width[LayerNormal] = in.U16();
+  v.FrontHeight[LayerNormal] = in.U16();
+  v.Flags[LayerNormal] = in.U32();
 }
 
 FileStatus ParseDocument(QByteArrayView data, TDocument &doc) {
@@ -323,10 +323,10 @@ FileStatus ParseDocument(QByteArrayView data, TDocument &doc) {
 
 std::uint64_t DocumentMemoryBytes(QByteArrayView data) {
   ByteReader in(data);
-  in.takeUntil(EndOfText);
-  if (in.take(SignatureSize) != QByteArrayView(Signature, SignatureSize))
+  in.TakeUntil(EndOfText);
+  if (in.Take(SignatureSize) != QByteArrayView(Signature, SignatureSize))
     return 0;
-  const std::uint8_t version = in.u8();
+  const std::uint8_t version = in.U8();
   const VersionRules rules{version >= FirstUtf16Version, version >= FirstExtensionVersion};
   return ClaimedVehicles(in, rules) * VehicleMemoryBytes;
 }
@@ -346,23 +346,23 @@ QByteArray DocumentBytes(const TDocument &doc) {
   // A 0x1A inside the text would end it early for every reader.
   QByteArray text = ToAnsi(doc.InfoText);
   text.removeIf([](char c) { return c == EndOfText; });
-  out.bytes(text);
-  out.u8(EndOfText);
-  out.bytes(QByteArrayView(Signature, SignatureSize));
-  out.u8(WrittenVersion);
+  out.Bytes(text);
+  out.U8(EndOfText);
+  out.Bytes(QByteArrayView(Signature, SignatureSize));
+  out.U8(WrittenVersion);
 
-  const qsizetype table = out.pos();
+  const qsizetype table = out.Pos();
   const std::size_t fleets = doc.Fleets.size();
   for (std::size_t i = 0; i < fleets + 1; ++i)
-    out.bytes(QByteArray(i < fleets ? 6 : 2, '\0')); // entries, then the table end 0
+    out.Bytes(QByteArray(i < fleets ? 6 : 2, '\0')); // entries, then the table end 0
   for (std::size_t i = 0; i < fleets; ++i) {
     const auto tag = std::uint16_t(FirstFleetTag + i);
     const qsizetype entry = table + 6 * qsizetype(i);
-    out.patchU16(entry, tag);
-    out.patchU32(entry + 2, std::uint32_t(out.pos() - (entry + 6)));
+    out.PatchU16(entry, tag);
+    out.PatchU32(entry + 2, std::uint32_t(out.Pos() - (entry + 6)));
     WriteFleetBlock(out, *doc.Fleets[i], tag);
   }
-  return out.take();
+  return out.Take();
 }
 
 QString TemporaryPath(const QString &documentPath) {
@@ -499,7 +499,7 @@ FileOutcome SaveDocumentAs(TDocument &doc, const QString &path, ReadOnlyFiles re
   // SaveDocument names the document once its file is in place.
   doc.Named = false;
   for (PathSet &list : doc.ZoomFileLists)
-    list.clear();
+    list.Clear();
   FileOutcome outcome = SaveDocument(doc, readOnly);
   if (!doc.Named) {
     doc.FileName = oldName;

@@ -53,9 +53,9 @@ QString FindListedZoomFile(const FolderFiles &folder, const QString &base, int l
   if (base.isEmpty())
     return {};
   const QString name = base.mid(NameStart(base));
-  if (folder.contains(name + ZoomExtension(layer)))
+  if (folder.Contains(name + ZoomExtension(layer)))
     return base + ZoomExtension(layer);
-  if (layer == LayerZoom2 && folder.contains(name + QLatin1String(OldZoom2Extension)))
+  if (layer == LayerZoom2 && folder.Contains(name + QLatin1String(OldZoom2Extension)))
     return base + QLatin1String(OldZoom2Extension);
   return {};
 }
@@ -67,22 +67,22 @@ enum class MemoryCheck { PerLayer, Done };
 ZoomReadResult ReadRecord(ByteReader &in, TVehicle &vehicle, int layer, MemoryCheck check) {
   if (!IsZoomLayer(layer))
     return ZoomReadResult::WrongSignature;
-  in.takeUntil(EndOfText);
-  const QByteArrayView signature = in.take(5);
-  if (in.failed() || signature != Signature(layer))
+  in.TakeUntil(EndOfText);
+  const QByteArrayView signature = in.Take(5);
+  if (in.Failed() || signature != Signature(layer))
     return ZoomReadResult::WrongSignature;
 
-  const std::uint8_t form = in.u8();
+  const std::uint8_t form = in.U8();
   if (form == FormOld) {
-    in.skip(1);
+    in.Skip(1);
   } else {
-    in.skip(2);
-    const std::uint32_t flags = in.u32();
-    if (in.ok())
+    in.Skip(2);
+    const std::uint32_t flags = in.U32();
+    if (in.Ok())
       vehicle.Flags[layer] = flags;
   }
-  const std::uint16_t length = in.u16();
-  if (in.failed())
+  const std::uint16_t length = in.U16();
+  if (in.Failed())
     return ZoomReadResult::WrongSignature;
   if (length != vehicle.Length * LayerScale(layer))
     return ZoomReadResult::WrongLength;
@@ -92,17 +92,17 @@ ZoomReadResult ReadRecord(ByteReader &in, TVehicle &vehicle, int layer, MemoryCh
     return ZoomReadResult::WrongSignature;
 
   vehicle.CreateLayer(layer);
-  vehicle.SideHeight[layer] = in.u16();
-  vehicle.Width[layer] = in.u16();
-  vehicle.FrontHeight[layer] = in.u16();
+  vehicle.SideHeight[layer] = in.U16();
+  vehicle.Width[layer] = in.U16();
+  vehicle.FrontHeight[layer] = in.U16();
   if (form == FormOld) {
-    vehicle.Flags[layer] = in.u16();
-    vehicle.ZoomText[layer] = in.string8(MaxInfoLength, CodePage::Ansi);
+    vehicle.Flags[layer] = in.U16();
+    vehicle.ZoomText[layer] = in.String8(MaxInfoLength, CodePage::Ansi);
   } else {
-    in.skip(2);
-    vehicle.ZoomText[layer] = in.string16(MaxInfoLength);
+    in.Skip(2);
+    vehicle.ZoomText[layer] = in.String16(MaxInfoLength);
   }
-  const bool read = in.ok() && (vehicle.Flags[layer] & FlagRunCoded
+  const bool read = in.Ok() && (vehicle.Flags[layer] & FlagRunCoded
                                     ? StoreRunGraphics(in, vehicle, layer, RunReading::Plain)
                                     : StoreByteGraphics(in, vehicle, layer));
   if (!read) {
@@ -155,7 +155,7 @@ void PlanPositionClearing(const FolderFiles &folder, const QString &base, const 
   if (layer == LayerZoom2)
     candidates << base + QLatin1String(OldZoom2Extension);
   for (const QString &path : candidates) {
-    if (planned.contains(path) || !folder.contains(path.mid(NameStart(path))) ||
+    if (planned.Contains(path) || !folder.Contains(path.mid(NameStart(path))) ||
         !QFileInfo(path).isFile())
       continue;
     if (!WouldBeRead(vehicle, path, layer))
@@ -202,18 +202,18 @@ void WriteZoomRecord(ByteWriter &out, const TVehicle &vehicle, int layer) {
   const QString header = QStringLiteral("Zoom") + QChar(ScaleDigit(layer)) +
                          QStringLiteral(" Graphics file created with ZODUDIV") +
                          QLatin1String(ProgramTitle);
-  out.bytes(EncodeCodePage(header, CodePage::Ansi));
-  out.u8(EndOfText);
-  out.bytes(Signature(layer));
-  out.u8(FormCurrent);
-  out.u16(0);
-  out.u32(vehicle.Flags[layer] | FlagRunCoded);
-  out.u16(std::uint16_t(vehicle.Length * LayerScale(layer)));
-  out.u16(vehicle.SideHeight[layer]);
-  out.u16(vehicle.Width[layer]);
-  out.u16(vehicle.FrontHeight[layer]);
-  out.u16(SizeMarker);
-  out.string16(vehicle.ZoomText[layer]);
+  out.Bytes(EncodeCodePage(header, CodePage::Ansi));
+  out.U8(EndOfText);
+  out.Bytes(Signature(layer));
+  out.U8(FormCurrent);
+  out.U16(0);
+  out.U32(vehicle.Flags[layer] | FlagRunCoded);
+  out.U16(std::uint16_t(vehicle.Length * LayerScale(layer)));
+  out.U16(vehicle.SideHeight[layer]);
+  out.U16(vehicle.Width[layer]);
+  out.U16(vehicle.FrontHeight[layer]);
+  out.U16(SizeMarker);
+  out.String16(vehicle.ZoomText[layer]);
   WriteRunGraphics(out, vehicle, layer);
 }
 
@@ -260,7 +260,7 @@ ZoomFilesToLoad FindZoomFilesToLoad(const TDocument &doc, const FolderFiles &fol
 QStringList LoadZoomFiles(TDocument &doc, const ZoomFilesToLoad &found, int layer) {
   QStringList unread;
   PathSet &known = doc.ZoomFileLists[layer];
-  known.clear();
+  known.Clear();
   std::size_t k = 0;
   for (std::size_t f = 0; f < doc.Fleets.size(); ++f) {
     const auto &vehicles = doc.Fleets[f]->Vehicles;
@@ -275,7 +275,7 @@ QStringList LoadZoomFiles(TDocument &doc, const ZoomFilesToLoad &found, int laye
         continue;
       }
       vehicle.ZoomFilePos[layer] = {std::int8_t(f), std::int8_t(FileNumber(i, vehicle.Number))};
-      known.insert(path);
+      known.Insert(path);
     }
   }
   return unread;
@@ -311,8 +311,8 @@ void StageZoomFiles(TDocument &doc, const FolderFiles &folder, int layer, ReadOn
         continue;
       const QString path = ZoomBaseName(doc.FileName, int(f), int(v)) + ZoomExtension(layer);
       const std::array<std::int8_t, 2> here{std::int8_t(f), std::int8_t(v)};
-      if (!vehicle.ZoomModified[layer] && known.contains(path) &&
-          folder.contains(path.mid(NameStart(path))) && vehicle.ZoomFilePos[layer] == here)
+      if (!vehicle.ZoomModified[layer] && known.Contains(path) &&
+          folder.Contains(path.mid(NameStart(path))) && vehicle.ZoomFilePos[layer] == here)
         continue;
       ByteWriter out;
       WriteZoomRecord(out, vehicle, layer);
@@ -335,13 +335,13 @@ void PlanZoomRemovals(const TDocument &doc, const FolderFiles &folder, int layer
     const auto &vehicles = doc.Fleets[f]->Vehicles;
     for (std::size_t v = 0; v < vehicles.size(); ++v)
       if (vehicles[v]->ZoomPresent[layer])
-        used.insert(ZoomBaseName(doc.FileName, int(f), int(v)) + ZoomExtension(layer));
+        used.Insert(ZoomBaseName(doc.FileName, int(f), int(v)) + ZoomExtension(layer));
   }
   // Files of deleted or moved vehicles, of layers switched off and of the
   // older extension. Only this document's own files are ever deleted.
   PathSet planned;
   for (const QString &path : doc.ZoomFileLists[layer]) {
-    if (used.contains(path))
+    if (used.Contains(path))
       continue;
     const bool own = BelongsToDocument(path, doc.FileName, layer);
     if (own)
@@ -371,8 +371,8 @@ void RecordZoomFilesPlaced(TDocument &doc, const ZoomSave &save) {
 QStringList RecordZoomRemovals(TDocument &doc, const ZoomSave &save, const PathSet &kept) {
   QStringList reported;
   for (const ZoomRemoval &removal : save.removals) {
-    if (removal.kind == ZoomRemovalKind::Forget || !kept.contains(removal.path))
-      doc.ZoomFileLists[removal.layer].remove(removal.path);
+    if (removal.kind == ZoomRemovalKind::Forget || !kept.Contains(removal.path))
+      doc.ZoomFileLists[removal.layer].Remove(removal.path);
     else if (removal.kind == ZoomRemovalKind::Reported)
       reported << removal.path;
   }

@@ -28,17 +28,17 @@ int MinVehicleRecordBytes(int version) {
 // index; a record outside the data is passed over.
 template <typename Visit> void WalkIndex(QByteArrayView data, ByteReader &index, Visit visit) {
   for (;;) {
-    const std::uint16_t number = index.u16();
-    if (index.failed() || number == 0)
+    const std::uint16_t number = index.U16();
+    if (index.Failed() || number == 0)
       return;
-    const std::int64_t distance = index.i32();
-    if (index.failed())
+    const std::int64_t distance = index.I32();
+    if (index.Failed())
       return;
     ByteReader record(data);
-    const std::int64_t start = index.pos() + distance;
+    const std::int64_t start = index.Pos() + distance;
     if (start < 0 || start > data.size())
       continue;
-    record.seek(qsizetype(start));
+    record.Seek(qsizetype(start));
     visit(number, record);
   }
 }
@@ -47,15 +47,15 @@ template <typename Visit> void WalkIndex(QByteArrayView data, ByteReader &index,
 // decoder would.
 bool SkipRunView(ByteReader &in, std::uint64_t pixels) {
   while (pixels > 0) {
-    const std::uint32_t word = in.u32();
+    const std::uint32_t word = in.U32();
     if (!IsRunControl(word)) {
       --pixels;
     } else {
       if (!(word & RunTransparentBit))
-        in.u32();
+        in.U32();
       pixels -= std::min<std::uint64_t>((word & 0xFF) + 2, pixels);
     }
-    if (in.failed())
+    if (in.Failed())
       return false;
   }
   return true;
@@ -68,12 +68,12 @@ bool SkipGraphics(ByteReader &in, const TVehicle &vehicle) {
       continue;
     const ViewSize extent = vehicle.ViewExtent(v, LayerNormal);
     const std::uint64_t pixels = std::uint64_t(extent.width) * std::uint64_t(extent.height);
-    if (runCoded ? !SkipRunView(in, pixels) : !in.canHold(pixels, 1))
+    if (runCoded ? !SkipRunView(in, pixels) : !in.CanHold(pixels, 1))
       return false;
     if (!runCoded)
-      in.skip(qsizetype(pixels));
+      in.Skip(qsizetype(pixels));
   }
-  return in.ok();
+  return in.Ok();
 }
 
 enum class VehicleRecord { Read, Skipped, Ended };
@@ -81,19 +81,19 @@ enum class VehicleRecord { Read, Skipped, Ended };
 VehicleRecord ReadVehicle(ByteReader &in, int version, const GameTexts &texts, TVehicle &v) {
   ReadVehicleHead(in, v);
   if (version >= CatalogueExtraWordsVersion)
-    in.skip(4);
-  const int steamCount = in.u8();
-  if (in.failed() || !in.canHold(std::uint64_t(steamCount) * 3, 2))
+    in.Skip(4);
+  const int steamCount = in.U8();
+  if (in.Failed() || !in.CanHold(std::uint64_t(steamCount) * 3, 2))
     return VehicleRecord::Ended;
   v.SteamCount = std::uint8_t(std::min(steamCount, MaxSteamPoints));
   for (int k = 0; k < 3 * steamCount; ++k) {
-    const std::int16_t value = in.i16();
+    const std::int16_t value = in.I16();
     if (k < int(v.Steam.size()))
       v.Steam[k] = value;
   }
   for (QString &info : v.Info)
-    info = texts.GameText(in.i32()).left(MaxInfoLength);
-  if (in.failed())
+    info = texts.GameText(in.I32()).left(MaxInfoLength);
+  if (in.Failed())
     return VehicleRecord::Ended;
 
   if (!v.ExtentsFit(LayerNormal))
@@ -111,12 +111,12 @@ std::uint32_t CategoryBit(int item) {
 }
 
 bool OpenCatalogue(ByteReader &in) {
-  in.takeUntil('\x1A');
-  const QByteArrayView signature = in.take(qsizetype(CatalogueSignature.size()));
-  if (in.ok() && std::equal(signature.begin(), signature.end(), CatalogueSignature.begin(),
+  in.TakeUntil('\x1A');
+  const QByteArrayView signature = in.Take(qsizetype(CatalogueSignature.size()));
+  if (in.Ok() && std::equal(signature.begin(), signature.end(), CatalogueSignature.begin(),
                             [](char a, std::uint8_t b) { return std::uint8_t(a) == b; }))
     return true;
-  in.fail();
+  in.Fail();
   return false;
 }
 
@@ -160,18 +160,18 @@ std::optional<std::vector<GameSet>> ReadSets(QByteArrayView catalogue, const Gam
   ByteReader in(catalogue);
   if (!OpenCatalogue(in))
     return std::nullopt;
-  in.u8(); // version
+  in.U8(); // version
   WalkIndex(catalogue, in, [&](std::uint16_t number, ByteReader &record) {
     if (number < FirstSetNumber)
       return;
     if (progress)
       progress(number);
-    if (record.u16() != number)
+    if (record.U16() != number)
       return;
-    record.u16(); // vehicle count
-    const std::uint32_t categories = record.u32();
-    const std::int32_t name = record.i32();
-    if (record.ok() && (categories & bit))
+    record.U16(); // vehicle count
+    const std::uint32_t categories = record.U32();
+    const std::int32_t name = record.I32();
+    if (record.Ok() && (categories & bit))
       sets.push_back({number, SetName(texts.GameText(name), item)});
   });
   SortSets(sets);
@@ -183,18 +183,18 @@ std::optional<SetVehicles> ReadSetVehicles(QByteArrayView catalogue, const GameT
   ByteReader in(catalogue);
   if (!OpenCatalogue(in))
     return std::nullopt;
-  const int version = in.u8();
+  const int version = in.U8();
   SetVehicles result;
   WalkIndex(catalogue, in, [&](std::uint16_t number, ByteReader &record) {
-    if (number != set || record.u16() != number)
+    if (number != set || record.U16() != number)
       return;
-    const int count = record.u16();
-    record.u32(); // categories
-    record.i32(); // name
-    if (record.failed())
+    const int count = record.U16();
+    record.U32(); // categories
+    record.I32(); // name
+    if (record.Failed())
       return;
     result.found = true;
-    if (!record.canHold(std::uint64_t(count), std::uint64_t(MinVehicleRecordBytes(version))) ||
+    if (!record.CanHold(std::uint64_t(count), std::uint64_t(MinVehicleRecordBytes(version))) ||
         !MemoryAvailable(std::uint64_t(count) * LayerMemoryBytes(LayerNormal)))
       return;
     for (int i = 0; i < count; ++i) {

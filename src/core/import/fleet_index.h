@@ -10,9 +10,9 @@ namespace kwy {
 // the index leaves `in` failed with the entries counted so far.
 inline int CountFleetIndexEntries(ByteReader &in) {
   int entries = 0;
-  while (in.i16() != 0 && in.ok()) {
-    in.skip(4);
-    if (in.ok())
+  while (in.I16() != 0 && in.Ok()) {
+    in.Skip(4);
+    if (in.Ok())
       ++entries;
   }
   return entries;

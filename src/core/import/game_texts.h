@@ -27,9 +27,9 @@ public:
   // The text of key `n`; empty for 0 and for keys not in the table.
   QString GameText(std::int32_t n) const;
 
-  const std::vector<GameTextEntry> &entries() const { return entries_; }
-  bool isEmpty() const { return entries_.empty(); }
-  void clear() { entries_.clear(); }
+  const std::vector<GameTextEntry> &Entries() const { return entries_; }
+  bool IsEmpty() const { return entries_.empty(); }
+  void Clear() { entries_.clear(); }
 
 private:
   std::vector<GameTextEntry> entries_;

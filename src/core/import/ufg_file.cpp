@@ -50,9 +50,9 @@ class TileSet {
 public:
   TileSet(QByteArrayView bytes, int rows) : bytes_(bytes), tileBytes_(rows * TileColumns) {}
 
-  int rows() const { return tileBytes_ / TileColumns; }
+  int Rows() const { return tileBytes_ / TileColumns; }
   // The codes of tile `number`, row by row; empty when the record lacks it.
-  QByteArrayView tile(int number) const {
+  QByteArrayView Tile(int number) const {
     if (qsizetype(number + 1) * tileBytes_ > bytes_.size())
       return {};
     return bytes_.sliced(qsizetype(number) * tileBytes_, tileBytes_);
@@ -74,12 +74,12 @@ int TileNumber(QByteArrayView row, int position) {
 }
 
 void PaintTile(const ViewPixels &view, const TileSet &tiles, int number, int left, int top) {
-  const QByteArrayView codes = tiles.tile(number);
+  const QByteArrayView codes = tiles.Tile(number);
   if (codes.isEmpty())
     return;
-  for (int r = 0; r < tiles.rows(); ++r)
+  for (int r = 0; r < tiles.Rows(); ++r)
     for (int i = 0; i < TileColumns; ++i)
-      view.at(left + i, top + r) = LegacyColor(std::uint8_t(codes[r * TileColumns + i]));
+      view.At(left + i, top + r) = LegacyColor(std::uint8_t(codes[r * TileColumns + i]));
 }
 
 // The right side and roof S read their rows backwards, the left side and
@@ -135,36 +135,36 @@ std::unique_ptr<TVehicle> MakeVehicle(const CellRecord &record, const TileSet &l
 // Up to `count` bytes: a block cut short by the end of the file yields what
 // is there and leaves `in` failed.
 QByteArrayView TakeAvailable(ByteReader &in, qsizetype count) {
-  if (count <= in.remaining())
-    return in.take(count);
-  const QByteArrayView rest = in.take(in.remaining());
-  in.fail();
+  if (count <= in.Remaining())
+    return in.Take(count);
+  const QByteArrayView rest = in.Take(in.Remaining());
+  in.Fail();
   return rest;
 }
 
 // Reads one fleet record and appends its fleet. Returns false when the file
 // ended inside the record or refused its vehicle count.
 bool ReadFleet(ByteReader &in, TDocument &doc) {
-  in.skip(2);
-  const int largeCount = in.u16() ^ LargeCountInverted;
-  const int smallCount = in.u16();
-  const int vehicleCount = in.u16();
-  in.skip(2);
-  in.takeUntil('\0');
+  in.Skip(2);
+  const int largeCount = in.U16() ^ LargeCountInverted;
+  const int smallCount = in.U16();
+  const int vehicleCount = in.U16();
+  in.Skip(2);
+  in.TakeUntil('\0');
   // A cell record takes at least its length byte, and each vehicle a
   // normal layer in memory.
-  if (in.failed() || !in.canHold(std::uint64_t(vehicleCount), 1) ||
+  if (in.Failed() || !in.CanHold(std::uint64_t(vehicleCount), 1) ||
       !MemoryAvailable(std::uint64_t(vehicleCount) * LayerMemoryBytes(LayerNormal))) {
-    in.fail();
+    in.Fail();
     return false;
   }
 
   std::vector<CellRecord> records;
   records.reserve(std::size_t(vehicleCount));
   for (int k = 0; k < vehicleCount; ++k) {
-    const int cells = in.u8();
-    const QByteArrayView rows = in.take(qsizetype(CellRows) * cells);
-    if (in.failed())
+    const int cells = in.U8();
+    const QByteArrayView rows = in.Take(qsizetype(CellRows) * cells);
+    if (in.Failed())
       break;
     CellRecord record;
     record.cells = std::min(cells, MaxUfgCells);
@@ -182,7 +182,7 @@ bool ReadFleet(ByteReader &in, TDocument &doc) {
   for (const CellRecord &record : records)
     fleet->Vehicles.push_back(MakeVehicle(record, large, small));
   doc.Fleets.push_back(std::move(fleet));
-  return in.ok();
+  return in.Ok();
 }
 
 } // namespace
@@ -198,12 +198,12 @@ UfgReadResult ReadUfgFile(QByteArrayView bytes, TDocument &doc) {
     return result;
 
   ByteReader in(bytes);
-  in.seek(headerEnd + 1);
-  in.skip(HeaderGapBytes);
+  in.Seek(headerEnd + 1);
+  in.Skip(HeaderGapBytes);
   result.indexEntries = CountFleetIndexEntries(in);
-  for (int f = 0; f < result.indexEntries && in.ok(); ++f)
+  for (int f = 0; f < result.indexEntries && in.Ok(); ++f)
     ReadFleet(in, doc);
-  result.complete = in.ok();
+  result.complete = in.Ok();
   return result;
 }
 

@@ -31,8 +31,8 @@ QString FleetName(QByteArrayView bytes) {
 QStringList ReadStringTable(ByteReader &in) {
   QStringList table;
   for (;;) {
-    const QByteArrayView bytes = in.takeUntil('\0');
-    if (bytes.isEmpty() || in.failed())
+    const QByteArrayView bytes = in.TakeUntil('\0');
+    if (bytes.isEmpty() || in.Failed())
       break;
     if (table.size() < MaxUzzStrings)
       table.append(FromOem(bytes.first(std::min(bytes.size(), qsizetype(MaxUzzStringLength)))));
@@ -43,19 +43,19 @@ QStringList ReadStringTable(ByteReader &in) {
 // Reads one vehicle record and applies it to `vehicle` (null for a surplus
 // record). A record cut short by the end of the file changes nothing.
 void ReadVehicleRecord(ByteReader &in, const QStringList &table, TVehicle *vehicle) {
-  in.skip(2);
-  const std::uint16_t flags = in.u16();
-  in.skip(4);
+  in.Skip(2);
+  const std::uint16_t flags = in.U16();
+  in.Skip(4);
   // Null where the number is beyond the table: that string stays as it is.
   std::array<QString, InfoCount> info;
   int k = 0;
-  for (std::uint16_t number = in.u16(); number != StringListEnd && in.ok(); number = in.u16())
+  for (std::uint16_t number = in.U16(); number != StringListEnd && in.Ok(); number = in.U16())
     if (k < InfoCount) {
       if (number < table.size())
         info[k] = table[number];
       ++k;
     }
-  if (in.failed() || !vehicle)
+  if (in.Failed() || !vehicle)
     return;
   vehicle->Flags[LayerNormal] = FlagRunCoded | (flags & KeptFlags);
   for (k = 0; k < InfoCount; ++k)
@@ -64,19 +64,19 @@ void ReadVehicleRecord(ByteReader &in, const QStringList &table, TVehicle *vehic
 }
 
 void ReadFleetRecord(ByteReader &in, TFleet &fleet) {
-  in.skip(6);
-  const int records = in.u16();
-  const QByteArrayView name = in.take(FleetNameBytes);
-  in.skip(4);
-  if (in.failed())
+  in.Skip(6);
+  const int records = in.U16();
+  const QByteArrayView name = in.Take(FleetNameBytes);
+  in.Skip(4);
+  if (in.Failed())
     return;
   fleet.Name = FleetName(name);
   const QStringList table = ReadStringTable(in);
-  if (!in.canHold(std::uint64_t(records), MinVehicleRecordBytes)) {
-    in.fail();
+  if (!in.CanHold(std::uint64_t(records), MinVehicleRecordBytes)) {
+    in.Fail();
     return;
   }
-  for (int k = 0; k < records && in.ok(); ++k) {
+  for (int k = 0; k < records && in.Ok(); ++k) {
     TVehicle *vehicle = k < int(fleet.Vehicles.size()) ? fleet.Vehicles[k].get() : nullptr;
     ReadVehicleRecord(in, table, vehicle);
   }
@@ -87,13 +87,13 @@ void ReadFleetRecord(ByteReader &in, TFleet &fleet) {
 UzzReadResult ReadUzzFile(QByteArrayView bytes, TDocument &doc) {
   UzzReadResult result;
   ByteReader in(bytes);
-  in.takeUntil(HeaderEnd);
-  in.skip(HeaderGapBytes);
+  in.TakeUntil(HeaderEnd);
+  in.Skip(HeaderGapBytes);
   result.indexEntries = CountFleetIndexEntries(in);
   const int records = std::min(result.indexEntries, int(doc.Fleets.size()));
-  for (int f = 0; f < records && in.ok(); ++f)
+  for (int f = 0; f < records && in.Ok(); ++f)
     ReadFleetRecord(in, *doc.Fleets[f]);
-  result.complete = in.ok();
+  result.complete = in.Ok();
   return result;
 }
 

@@ -10,15 +10,15 @@ bool ReadStandardZoom(QByteArrayView archive, std::uint16_t set, int layer,
                       const std::vector<std::unique_ptr<TVehicle>> &vehicles,
                       const CatalogueProgress &progress) {
   ByteReader in(archive);
-  in.takeUntil('\x1A');
+  in.TakeUntil('\x1A');
   const QByteArray signature = QByteArray("FZX") + char('0' + LayerScale(layer));
-  if (in.take(signature.size()) != signature || in.failed())
+  if (in.Take(signature.size()) != signature || in.Failed())
     return false;
 
   std::size_t read = 0;
   while (read < vehicles.size()) {
-    const std::uint32_t word = in.u32();
-    if (in.failed() || word == 0)
+    const std::uint32_t word = in.U32();
+    if (in.Failed() || word == 0)
       break;
     if (((word >> 4) & 0xFFFF) != set)
       continue;
@@ -28,17 +28,17 @@ bool ReadStandardZoom(QByteArrayView archive, std::uint16_t set, int layer,
                                       [&](const auto &v) { return v->Number == (word & 0xF); });
     if (vehicle == vehicles.end())
       continue;
-    const std::int64_t distance = in.i32();
-    if (in.failed())
+    const std::int64_t distance = in.I32();
+    if (in.Failed())
       break;
-    const std::int64_t start = in.pos() + distance;
+    const std::int64_t start = in.Pos() + distance;
     if (start < 0 || start > archive.size())
       continue;
     ByteReader record(archive);
-    record.seek(qsizetype(start));
-    if (record.u32() != word || record.failed())
+    record.Seek(qsizetype(start));
+    if (record.U32() != word || record.Failed())
       continue;
-    record.skip(8);
+    record.Skip(8);
     ReadZoomRecord(record, **vehicle, layer);
     ++read;
   }

@@ -4,14 +4,14 @@
 
 namespace kwy {
 
-bool ByteReader::need(qsizetype count) {
-  if (!failed_ && count >= 0 && count <= remaining())
+bool ByteReader::Need(qsizetype count) {
+  if (!failed_ && count >= 0 && count <= Remaining())
     return true;
-  fail();
+  Fail();
   return false;
 }
 
-ByteReader::KeptBytes ByteReader::keep(qsizetype pos, qsizetype count) const {
+ByteReader::KeptBytes ByteReader::Keep(qsizetype pos, qsizetype count) const {
   pos = std::clamp<qsizetype>(pos, 0, data_.size());
   count = std::clamp<qsizetype>(count, 0, data_.size() - pos);
   // An array made over outside memory (fromRawData) owns nothing to share;
@@ -21,36 +21,36 @@ ByteReader::KeptBytes ByteReader::keep(qsizetype pos, qsizetype count) const {
   return {data_.sliced(pos, count).toByteArray(), 0};
 }
 
-void ByteReader::seek(qsizetype pos) {
+void ByteReader::Seek(qsizetype pos) {
   if (failed_)
     return;
   if (pos < 0 || pos > data_.size())
-    fail();
+    Fail();
   else
     pos_ = pos;
 }
 
-void ByteReader::skip(qsizetype count) {
-  if (need(count))
+void ByteReader::Skip(qsizetype count) {
+  if (Need(count))
     pos_ += count;
 }
 
-std::uint8_t ByteReader::u8() {
-  if (!need(1))
+std::uint8_t ByteReader::U8() {
+  if (!Need(1))
     return 0;
   return std::uint8_t(data_[pos_++]);
 }
 
-std::uint16_t ByteReader::u16() {
-  if (!need(2))
+std::uint16_t ByteReader::U16() {
+  if (!Need(2))
     return 0;
   const auto *p = reinterpret_cast<const unsigned char *>(data_.data()) + pos_;
   pos_ += 2;
   return std::uint16_t(p[0] | (p[1] << 8));
 }
 
-std::uint32_t ByteReader::u32() {
-  if (!need(4))
+std::uint32_t ByteReader::U32() {
+  if (!Need(4))
     return 0;
   const auto *p = reinterpret_cast<const unsigned char *>(data_.data()) + pos_;
   pos_ += 4;
@@ -58,20 +58,20 @@ std::uint32_t ByteReader::u32() {
          (std::uint32_t(p[3]) << 24);
 }
 
-QByteArrayView ByteReader::take(qsizetype count) {
-  if (!need(count))
+QByteArrayView ByteReader::Take(qsizetype count) {
+  if (!Need(count))
     return {};
   const QByteArrayView part = data_.sliced(pos_, count);
   pos_ += count;
   return part;
 }
 
-QByteArrayView ByteReader::takeUntil(char end) {
+QByteArrayView ByteReader::TakeUntil(char end) {
   if (failed_)
     return {};
   const qsizetype at = data_.sliced(pos_).indexOf(end);
   if (at < 0) {
-    fail();
+    Fail();
     return {};
   }
   const QByteArrayView part = data_.sliced(pos_, at);
@@ -79,10 +79,10 @@ QByteArrayView ByteReader::takeUntil(char end) {
   return part;
 }
 
-QString ByteReader::string16(qsizetype keep) {
+QString ByteReader::String16(qsizetype keep) {
   QString text;
   for (;;) {
-    const std::uint16_t unit = u16();
+    const std::uint16_t unit = U16();
     if (unit == 0 || failed_)
       break;
     if (text.size() < keep)
@@ -91,8 +91,8 @@ QString ByteReader::string16(qsizetype keep) {
   return failed_ ? QString() : text;
 }
 
-QString ByteReader::string8(qsizetype keep, CodePage page) {
-  const QByteArrayView bytes = takeUntil('\0');
+QString ByteReader::String8(qsizetype keep, CodePage page) {
+  const QByteArrayView bytes = TakeUntil('\0');
   return failed_ ? QString() : DecodeCodePage(bytes.first(qMin(keep, bytes.size())), page);
 }
 

@@ -19,7 +19,7 @@ FolderFiles::FolderFiles(const QString &folder) : folder_(folder) {
     names_.insert(NameKey(name));
 }
 
-bool FolderFiles::contains(const QString &name) const {
+bool FolderFiles::Contains(const QString &name) const {
   if (listed_)
     return names_.contains(NameKey(name));
   return QFileInfo(QDir(folder_).filePath(name)).isFile();

@@ -14,7 +14,7 @@ public:
   explicit FolderFiles(const QString &folder);
 
   // Whether `name` (no folder) is a regular file in the folder.
-  bool contains(const QString &name) const;
+  bool Contains(const QString &name) const;
 
 private:
   QString folder_;

@@ -79,7 +79,7 @@ QStringList CheckLangEntries(const QList<TLangStr> &entries) {
 
 QStringList CheckLangFile(const QString &path) {
   const LangFile file = ReadLangFile(path);
-  if (!file.ok())
+  if (!file.Ok())
     return {QStringLiteral("the file ") + DescribeLangFileStatus(file.status)};
   return CheckLangEntries(file.entries);
 }

@@ -33,7 +33,7 @@ struct LangFile {
   LangFileStatus status = LangFileStatus::CannotRead;
   QList<TLangStr> entries; // in file order
 
-  bool ok() const { return status == LangFileStatus::Ok; }
+  bool Ok() const { return status == LangFileStatus::Ok; }
 };
 
 // The text of a file's bytes, by its byte-order mark (which is dropped).

@@ -28,13 +28,13 @@ class LangTable {
 public:
   // Replaces the whole table. Entries arrive in file order; if a number
   // occurs twice, which of the two a lookup finds is not fixed.
-  void assign(QList<TLangStr> entries);
+  void Assign(QList<TLangStr> entries);
 
   // The text with `number`, removed from the table when consumed.
-  std::optional<QString> find(std::int32_t number, LangEntry entry);
+  std::optional<QString> Find(std::int32_t number, LangEntry entry);
 
-  const QList<TLangStr> &entries() const { return texts_; }
-  bool isEmpty() const { return texts_.isEmpty(); }
+  const QList<TLangStr> &Entries() const { return texts_; }
+  bool IsEmpty() const { return texts_.isEmpty(); }
 
 private:
   QList<TLangStr> texts_;

@@ -28,12 +28,12 @@ Language::Language(Prompter &prompter, QObject *parent)
       missingTextFormat_(DefaultMissingTextFormat.toString()) {}
 
 QString Language::GetLangText(int number, LangEntry entry) {
-  if (std::optional<QString> text = table_.find(number, entry))
+  if (std::optional<QString> text = table_.Find(number, entry))
     return *text;
   if (!missingTextReported_) {
     // Set first: the box must not lead to a second one.
     missingTextReported_ = true;
-    prompter_.error(MissingTextCaption, FormatLangText(missingTextFormat_, number));
+    prompter_.Error(MissingTextCaption, FormatLangText(missingTextFormat_, number));
   }
   return u'#' + QString::number(number);
 }
@@ -41,26 +41,26 @@ QString Language::GetLangText(int number, LangEntry entry) {
 void Language::LoadLanguage(LangSource source) {
   const QString path = QDir(folder_).filePath(langFile_);
   LangFile file = ReadLangFile(path);
-  if (file.ok()) {
-    table_.assign(std::move(file.entries));
+  if (file.Ok()) {
+    table_.Assign(std::move(file.entries));
     missingTextFormat_ = GetLangText(texts::menu::MissingText, LangEntry::Consume);
     // Before the windows take their texts, so that Qt's parts of them speak
     // the same language. A file without the entry leaves Qt's English, with
     // no box: Qt's texts are no part of the program's.
     qtTranslation_.Use(
-        table_.find(texts::menu::QtLanguage, LangEntry::Consume).value_or(QString()));
+        table_.Find(texts::menu::QtLanguage, LangEntry::Consume).value_or(QString()));
     languageLoaded_ = true;
-    emit loaded();
+    emit Loaded();
     return;
   }
   if (source == LangSource::Default) {
-    prompter_.error(NoDefaultCaption,
+    prompter_.Error(NoDefaultCaption,
                     NoDefaultText + QDir::toNativeSeparators(path) + NoDefaultTail);
     terminationRequested_ = true;
     return;
   }
   if (languageLoaded_) {
-    prompter_.error(GetLangText(texts::message::ErrorCaption),
+    prompter_.Error(GetLangText(texts::message::ErrorCaption),
                     FormatLangText(GetLangText(texts::message::CannotLoadLanguage), langFile_));
     return;
   }
@@ -73,11 +73,11 @@ bool Language::ChooseLanguage() {
   request.title = GetLangText(texts::dialog::LanguageTitle);
   request.filter = GetLangText(texts::message::LanguageFilter) + LangFilePattern;
   request.folder = folder_;
-  const std::optional<QString> chosen = prompter_.openFile(request);
+  const std::optional<QString> chosen = prompter_.OpenFile(request);
   if (!chosen)
     return false;
   if (!LiesInFolder(*chosen, folder_)) {
-    prompter_.error(GetLangText(texts::message::ErrorCaption),
+    prompter_.Error(GetLangText(texts::message::ErrorCaption),
                     FormatLangText(GetLangText(texts::message::LanguageFolderOnly),
                                    QDir::toNativeSeparators(folder_)));
     return false;

@@ -51,25 +51,25 @@ public:
   // must lie in folder(), and loads it. Returns true when a load was tried.
   bool ChooseLanguage();
 
-  QString folder() const { return folder_; }
-  void setFolder(const QString &folder) { folder_ = folder; }
+  QString Folder() const { return folder_; }
+  void SetFolder(const QString &folder) { folder_ = folder; }
   // File name, without folder, of the language file; kept in the settings.
-  QString langFile() const { return langFile_; }
-  void setLangFile(const QString &name) { langFile_ = name; }
+  QString LangFileName() const { return langFile_; }
+  void SetLangFileName(const QString &name) { langFile_ = name; }
 
   bool LanguageLoaded() const { return languageLoaded_; }
   bool MissingTextReported() const { return missingTextReported_; }
   QString MissingTextFormat() const { return missingTextFormat_; }
   // Set when the default language file could not be loaded: the application
   // is to end.
-  bool terminationRequested() const { return terminationRequested_; }
+  bool TerminationRequested() const { return terminationRequested_; }
 
-  const LangTable &table() const { return table_; }
+  const LangTable &Table() const { return table_; }
   // The language of Qt's own texts, which follows each load.
-  const QtTranslation &qtTranslation() const { return qtTranslation_; }
+  const QtTranslation &Translation() const { return qtTranslation_; }
 
 signals:
-  void loaded();
+  void Loaded();
 
 private:
   Prompter &prompter_;

@@ -51,7 +51,7 @@ struct StoredLayer {
   bool writerForm = false;
   Decoder decode = nullptr;
 
-  QByteArrayView bytes() const { return QByteArrayView(source).sliced(offset, size); }
+  QByteArrayView Bytes() const { return QByteArrayView(source).sliced(offset, size); }
 };
 
 } // namespace kwy

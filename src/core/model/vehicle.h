@@ -82,10 +82,10 @@ template <typename Word> struct BasicViewPixels {
   int width = 0;
   int height = 0;
 
-  Word &at(int x, int y) const { return pixels[x + y * width]; }
+  Word &At(int x, int y) const { return pixels[x + y * width]; }
   // A read-only view of the same buffer.
   operator BasicViewPixels<const Word>() const { return {pixels, width, height}; }
-  bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
+  bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
 };
 using ViewPixels = BasicViewPixels<PixelWord>;
 using ConstViewPixels = BasicViewPixels<const PixelWord>;

@@ -5,9 +5,9 @@
 namespace kwy {
 
 void FillRect(ViewPixels buffer, const PixelRect &rect, PixelWord word) {
-  const PixelRect r = rect.clippedTo(buffer.width, buffer.height);
+  const PixelRect r = rect.ClippedTo(buffer.width, buffer.height);
   for (int y = r.yMin; y <= r.yMax; ++y)
-    std::fill_n(&buffer.at(r.xMin, y), std::max(r.width(), 0), word);
+    std::fill_n(&buffer.At(r.xMin, y), std::max(r.Width(), 0), word);
 }
 
 } // namespace kwy

@@ -9,10 +9,10 @@ namespace kwy {
 // run of old words over or under the span. The stack holds at most a few
 // entries per row of the bounds in practice and never more than one per pixel.
 void FloodFill(ViewPixels buffer, const PixelRect &bounds, int x, int y, PixelWord to) {
-  const PixelRect r = bounds.clippedTo(buffer.width, buffer.height);
-  if (!r.contains(x, y))
+  const PixelRect r = bounds.ClippedTo(buffer.width, buffer.height);
+  if (!r.Contains(x, y))
     return;
-  const PixelWord from = buffer.at(x, y);
+  const PixelWord from = buffer.At(x, y);
   if (from == to)
     return;
 
@@ -24,7 +24,7 @@ void FloodFill(ViewPixels buffer, const PixelRect &bounds, int x, int y, PixelWo
   const auto pushRuns = [&](int row, int left, int right) {
     if (row < r.yMin || row > r.yMax)
       return;
-    const PixelWord *line = &buffer.at(0, row);
+    const PixelWord *line = &buffer.At(0, row);
     for (int i = left; i <= right; ++i) {
       if (line[i] != from)
         continue;
@@ -36,7 +36,7 @@ void FloodFill(ViewPixels buffer, const PixelRect &bounds, int x, int y, PixelWo
   while (!stack.empty()) {
     const Seed seed = stack.back();
     stack.pop_back();
-    PixelWord *line = &buffer.at(0, seed.y);
+    PixelWord *line = &buffer.At(0, seed.y);
     if (line[seed.x] != from)
       continue;
     int left = seed.x;

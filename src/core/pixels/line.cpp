@@ -34,8 +34,8 @@ std::vector<QPoint> LinePoints(QPoint from, QPoint to) {
 
 void DrawLine(ViewPixels buffer, QPoint from, QPoint to, PixelWord word) {
   for (const QPoint &cell : LinePoints(from, to))
-    if (buffer.contains(cell.x(), cell.y()))
-      buffer.at(cell.x(), cell.y()) = word;
+    if (buffer.Contains(cell.x(), cell.y()))
+      buffer.At(cell.x(), cell.y()) = word;
 }
 
 } // namespace kwy

@@ -18,7 +18,7 @@ struct SelectionCorners {
   // The selected rectangle inside a buffer of width x height (the buffer of
   // the view shown in SelBox1). The corners were set inside the extent; the
   // clipping matters only when the view has since shrunk.
-  std::optional<PixelRect> rect(int width, int height) const {
+  std::optional<PixelRect> Rect(int width, int height) const {
     if (SelBox1 < 0 || SelBox1 != SelBox2)
       return std::nullopt;
     PixelRect r = PixelRect::Spanning(x1, y1, x2, y2);
@@ -27,7 +27,7 @@ struct SelectionCorners {
     return r;
   }
   // Both corners moved by (dx, dy), each in its box.
-  void moveBy(int dx, int dy) {
+  void MoveBy(int dx, int dy) {
     x1 += dx;
     x2 += dx;
     y1 += dy;

@@ -5,8 +5,8 @@
 namespace kwy {
 
 void Transform(ViewPixels buffer, const PixelRect &rect, TransformKind kind) {
-  const PixelRect r = rect.clippedTo(buffer.width, buffer.height);
-  if (r.isEmpty())
+  const PixelRect r = rect.ClippedTo(buffer.width, buffer.height);
+  if (r.IsEmpty())
     return;
   // Read from a scratch copy so that every pixel is taken from the state
   // before the transform.
@@ -17,7 +17,7 @@ void Transform(ViewPixels buffer, const PixelRect &rect, TransformKind kind) {
     for (int x = r.xMin; x <= r.xMax; ++x) {
       const int sx = flipX ? r.xMax + r.xMin - x : x;
       const int sy = flipY ? r.yMax + r.yMin - y : y;
-      buffer.at(x, y) = scratch[std::size_t(sx + sy * buffer.width)];
+      buffer.At(x, y) = scratch[std::size_t(sx + sy * buffer.width)];
     }
 }
 

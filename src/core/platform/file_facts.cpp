@@ -38,7 +38,7 @@ int HardLinkCount(const QString &path) {
       NativePath(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
       OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
   BY_HANDLE_FILE_INFORMATION info{};
-  return file.valid() && GetFileInformationByHandle(file.get(), &info) ? int(info.nNumberOfLinks)
+  return file.Valid() && GetFileInformationByHandle(file.Get(), &info) ? int(info.nNumberOfLinks)
                                                                        : 0;
 }
 

@@ -155,29 +155,29 @@ FileProblem CopyContent(const QString &from, const QString &to) {
   const NativeFile source(CreateFileW(NativePath(from).c_str(), GENERIC_READ, FILE_SHARE_READ,
                                       nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT,
                                       nullptr));
-  if (!source.valid())
+  if (!source.Valid())
     return LastFileProblem();
   const NativeFile target(CreateFileW(
       NativePath(to).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
       nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
-  if (!target.valid())
+  if (!target.Valid())
     return LastFileProblem();
-  if (!IsDiskFile(source.get()) || !IsDiskFile(target.get()))
+  if (!IsDiskFile(source.Get()) || !IsDiskFile(target.Get()))
     return FileProblem::NotRegularFile;
-  if (!SetEndOfFile(target.get()))
+  if (!SetEndOfFile(target.Get()))
     return LastFileProblem();
   std::array<char, 1 << 16> buffer;
   for (;;) {
     DWORD got = 0;
-    if (!ReadFile(source.get(), buffer.data(), DWORD(buffer.size()), &got, nullptr))
+    if (!ReadFile(source.Get(), buffer.data(), DWORD(buffer.size()), &got, nullptr))
       return LastFileProblem();
     if (got == 0)
       break;
     DWORD put = 0;
-    if (!WriteFile(target.get(), buffer.data(), got, &put, nullptr) || put != got)
+    if (!WriteFile(target.Get(), buffer.data(), got, &put, nullptr) || put != got)
       return LastFileProblem();
   }
-  return FlushFileBuffers(target.get()) ? FileProblem::None : LastFileProblem();
+  return FlushFileBuffers(target.Get()) ? FileProblem::None : LastFileProblem();
 }
 
 FileProblem RemoveEntry(const QString &path) {
@@ -365,26 +365,26 @@ int OpenRegular(const QString &path, int flags, FileProblem &problem) {
 FileProblem CopyContent(const QString &from, const QString &to) {
   FileProblem problem = FileProblem::None;
   const NativeFile source(OpenRegular(from, O_RDONLY, problem));
-  if (!source.valid())
+  if (!source.Valid())
     return problem;
   const NativeFile target(OpenRegular(to, O_WRONLY, problem));
-  if (!target.valid())
+  if (!target.Valid())
     return problem;
-  if (::ftruncate(target.get(), 0) != 0)
+  if (::ftruncate(target.Get(), 0) != 0)
     return LastFileProblem();
   std::array<char, 1 << 16> buffer;
   for (;;) {
-    const ssize_t got = ::read(source.get(), buffer.data(), buffer.size());
+    const ssize_t got = ::read(source.Get(), buffer.data(), buffer.size());
     if (got < 0 && errno == EINTR)
       continue;
     if (got < 0)
       return LastFileProblem();
     if (got == 0)
       break;
-    if (!WriteAll(target.get(), QByteArrayView(buffer.data(), got)))
+    if (!WriteAll(target.Get(), QByteArrayView(buffer.data(), got)))
       return LastFileProblem();
   }
-  return Sync(target.get()) ? FileProblem::None : LastFileProblem();
+  return Sync(target.Get()) ? FileProblem::None : LastFileProblem();
 }
 
 FileProblem RemoveEntry(const QString &path) {

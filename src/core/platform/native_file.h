@@ -27,7 +27,7 @@ public:
 #endif
   explicit NativeFile(Handle handle) : handle_(handle) {}
   ~NativeFile() {
-    if (valid())
+    if (Valid())
 #ifdef Q_OS_WIN
       CloseHandle(handle_);
 #else
@@ -37,8 +37,8 @@ public:
   NativeFile(const NativeFile &) = delete;
   NativeFile &operator=(const NativeFile &) = delete;
 
-  Handle get() const { return handle_; }
-  bool valid() const {
+  Handle Get() const { return handle_; }
+  bool Valid() const {
 #ifdef Q_OS_WIN
     return handle_ != INVALID_HANDLE_VALUE;
 #else

@@ -4,9 +4,9 @@
 
 namespace kwy {
 
-bool PathSet::contains(const QString &path) const { return keys_.contains(PathKey(path)); }
+bool PathSet::Contains(const QString &path) const { return keys_.contains(PathKey(path)); }
 
-bool PathSet::insert(const QString &path) {
+bool PathSet::Insert(const QString &path) {
   const QString key = PathKey(path);
   if (keys_.contains(key))
     return false;
@@ -15,13 +15,13 @@ bool PathSet::insert(const QString &path) {
   return true;
 }
 
-void PathSet::remove(const QString &path) {
+void PathSet::Remove(const QString &path) {
   const QString key = PathKey(path);
   if (keys_.remove(key))
     paths_.removeIf([&](const QString &p) { return PathKey(p) == key; });
 }
 
-void PathSet::clear() {
+void PathSet::Clear() {
   paths_.clear();
   keys_.clear();
 }

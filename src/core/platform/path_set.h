@@ -11,21 +11,21 @@ namespace kwy {
 // files are found without comparing paths one by one.
 class PathSet {
 public:
-  bool contains(const QString &path) const;
+  bool Contains(const QString &path) const;
   // Adds `path` unless the set holds a path of the same file; true when added.
-  bool insert(const QString &path);
+  bool Insert(const QString &path);
   PathSet &operator<<(const QString &path) {
-    insert(path);
+    Insert(path);
     return *this;
   }
   // Removes the path of the same file as `path`, if there is one.
-  void remove(const QString &path);
-  void clear();
+  void Remove(const QString &path);
+  void Clear();
 
   qsizetype size() const { return paths_.size(); }
-  bool isEmpty() const { return paths_.isEmpty(); }
+  bool IsEmpty() const { return paths_.isEmpty(); }
   // As they were added.
-  const QStringList &paths() const { return paths_; }
+  const QStringList &Paths() const { return paths_; }
   QStringList::const_iterator begin() const { return paths_.begin(); }
   QStringList::const_iterator end() const { return paths_.end(); }
 

@@ -68,12 +68,12 @@ FileBytes Read(const QString &path, qint64 cap) {
   const NativeFile file(CreateFileW(native.c_str(), GENERIC_READ,
                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                     OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-  if (!file.valid())
+  if (!file.Valid())
     return {{}, LastFileProblem()};
-  if (GetFileType(file.get()) != FILE_TYPE_DISK)
+  if (GetFileType(file.Get()) != FILE_TYPE_DISK)
     return {{}, FileProblem::NotRegularFile};
   BY_HANDLE_FILE_INFORMATION info{};
-  if (!GetFileInformationByHandle(file.get(), &info))
+  if (!GetFileInformationByHandle(file.Get(), &info))
     return {{}, LastFileProblem()};
   if (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
     return {{}, FileProblem::IsFolder};
@@ -82,7 +82,7 @@ FileBytes Read(const QString &path, qint64 cap) {
     return {{}, FileProblem::TooLarge};
   return ReadToEnd(size, cap, [&](char *to, qint64 count) -> qint64 {
     DWORD got = 0;
-    if (!ReadFile(file.get(), to, DWORD(std::min<qint64>(count, 1 << 30)), &got, nullptr))
+    if (!ReadFile(file.Get(), to, DWORD(std::min<qint64>(count, 1 << 30)), &got, nullptr))
       return -1;
     return qint64(got);
   });
@@ -95,10 +95,10 @@ FileBytes Read(const QString &path, qint64 cap) {
   // a writer comes. A terminal does not become the controlling one.
   const NativeFile file(
       ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (!file.valid())
+  if (!file.Valid())
     return {{}, LastFileProblem()};
   struct stat st {};
-  if (::fstat(file.get(), &st) != 0)
+  if (::fstat(file.Get(), &st) != 0)
     return {{}, LastFileProblem()};
   if (S_ISDIR(st.st_mode))
     return {{}, FileProblem::IsFolder};
@@ -108,7 +108,7 @@ FileBytes Read(const QString &path, qint64 cap) {
     return {{}, FileProblem::TooLarge};
   return ReadToEnd(st.st_size, cap, [&](char *to, qint64 count) -> qint64 {
     for (;;) {
-      const ssize_t got = ::read(file.get(), to, std::size_t(count));
+      const ssize_t got = ::read(file.Get(), to, std::size_t(count));
       if (got >= 0 || errno != EINTR)
         return got;
     }

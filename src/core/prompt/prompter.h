@@ -49,27 +49,27 @@ class Prompter {
 public:
   virtual ~Prompter() = default;
 
-  virtual PromptAnswer message(PromptIcon icon, PromptButtons buttons, const QString &caption,
+  virtual PromptAnswer Message(PromptIcon icon, PromptButtons buttons, const QString &caption,
                                const QString &text) = 0;
   // The text entered, or nothing on Cancel.
-  virtual std::optional<QString> inputText(const InputTextRequest &request) = 0;
-  virtual std::optional<QString> openFile(const FileDialogRequest &request) = 0;
-  virtual std::optional<QString> saveFile(const FileDialogRequest &request) = 0;
-  virtual std::optional<std::uint32_t> chooseColor(const ColorDialogRequest &request) = 0;
-  virtual std::optional<QString> chooseFolder(const QString &prompt, const QString &folder) = 0;
+  virtual std::optional<QString> InputText(const InputTextRequest &request) = 0;
+  virtual std::optional<QString> OpenFile(const FileDialogRequest &request) = 0;
+  virtual std::optional<QString> SaveFile(const FileDialogRequest &request) = 0;
+  virtual std::optional<std::uint32_t> ChooseColor(const ColorDialogRequest &request) = 0;
+  virtual std::optional<QString> ChooseFolder(const QString &prompt, const QString &folder) = 0;
 
   // Short forms of the common boxes.
-  void error(const QString &caption, const QString &text) {
-    message(PromptIcon::Error, PromptButtons::Ok, caption, text);
+  void Error(const QString &caption, const QString &text) {
+    Message(PromptIcon::Error, PromptButtons::Ok, caption, text);
   }
-  void inform(const QString &caption, const QString &text) {
-    message(PromptIcon::None, PromptButtons::Ok, caption, text);
+  void Inform(const QString &caption, const QString &text) {
+    Message(PromptIcon::None, PromptButtons::Ok, caption, text);
   }
 
   // The window the boxes and dialogs shown now belong to, and stack above,
   // or null for the prompter's own; PromptOwner sets it for a while.
-  QObject *owner() const { return owner_; }
-  QObject *setOwner(QObject *owner) {
+  QObject *Owner() const { return owner_; }
+  QObject *SetOwner(QObject *owner) {
     QObject *previous = owner_;
     owner_ = owner;
     return previous;
@@ -85,8 +85,8 @@ private:
 class PromptOwner {
 public:
   PromptOwner(Prompter &prompter, QObject *owner)
-      : prompter_(prompter), previous_(prompter.setOwner(owner)) {}
-  ~PromptOwner() { prompter_.setOwner(previous_); }
+      : prompter_(prompter), previous_(prompter.SetOwner(owner)) {}
+  ~PromptOwner() { prompter_.SetOwner(previous_); }
   PromptOwner(const PromptOwner &) = delete;
   PromptOwner &operator=(const PromptOwner &) = delete;
 

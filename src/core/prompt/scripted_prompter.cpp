@@ -2,12 +2,12 @@
 
 namespace kwy {
 
-void ScriptedPrompter::record(Record r) {
-  r.owner = owner();
+void ScriptedPrompter::AddRecord(Record r) {
+  r.owner = Owner();
   records_.push_back(std::move(r));
 }
 
-QVariant ScriptedPrompter::next() {
+QVariant ScriptedPrompter::Next() {
   if (script_.empty())
     return {};
   QVariant v = script_.front();
@@ -15,55 +15,55 @@ QVariant ScriptedPrompter::next() {
   return v;
 }
 
-PromptAnswer ScriptedPrompter::message(PromptIcon icon, PromptButtons buttons,
+PromptAnswer ScriptedPrompter::Message(PromptIcon icon, PromptButtons buttons,
                                        const QString &caption, const QString &text) {
-  record({Kind::Message, icon, buttons, caption, text, {}});
+  AddRecord({Kind::Message, icon, buttons, caption, text, {}});
   if (buttons == PromptButtons::Ok)
     return PromptAnswer::Ok;
-  if (const QVariant v = next(); v.isValid())
+  if (const QVariant v = Next(); v.isValid())
     return PromptAnswer(v.toInt());
   return buttons == PromptButtons::YesNo ? PromptAnswer::No : PromptAnswer::Cancel;
 }
 
-std::optional<QString> ScriptedPrompter::nextText(Kind kind, const QString &caption,
+std::optional<QString> ScriptedPrompter::NextText(Kind kind, const QString &caption,
                                                   const QString &text) {
-  record({kind, PromptIcon::None, PromptButtons::OkCancel, caption, text, {}});
-  const QVariant v = next();
+  AddRecord({kind, PromptIcon::None, PromptButtons::OkCancel, caption, text, {}});
+  const QVariant v = Next();
   if (!v.isValid())
     return std::nullopt;
   return v.toString();
 }
 
-std::optional<QString> ScriptedPrompter::inputText(const InputTextRequest &request) {
-  auto text = nextText(Kind::InputText, request.caption, request.prompt);
+std::optional<QString> ScriptedPrompter::InputText(const InputTextRequest &request) {
+  auto text = NextText(Kind::InputText, request.caption, request.prompt);
   if (text && request.maxLength > 0)
     text->truncate(request.maxLength);
   return text;
 }
 
-std::optional<QString> ScriptedPrompter::openFile(const FileDialogRequest &request) {
-  auto path = nextText(Kind::OpenFile, request.title, request.folder);
+std::optional<QString> ScriptedPrompter::OpenFile(const FileDialogRequest &request) {
+  auto path = NextText(Kind::OpenFile, request.title, request.folder);
   records_.back().filter = request.filter;
   return path;
 }
 
-std::optional<QString> ScriptedPrompter::saveFile(const FileDialogRequest &request) {
-  auto path = nextText(Kind::SaveFile, request.title, request.folder);
+std::optional<QString> ScriptedPrompter::SaveFile(const FileDialogRequest &request) {
+  auto path = NextText(Kind::SaveFile, request.title, request.folder);
   records_.back().filter = request.filter;
   return path;
 }
 
-std::optional<std::uint32_t> ScriptedPrompter::chooseColor(const ColorDialogRequest &) {
-  record({Kind::Color, PromptIcon::None, PromptButtons::OkCancel, {}, {}, {}});
-  const QVariant v = next();
+std::optional<std::uint32_t> ScriptedPrompter::ChooseColor(const ColorDialogRequest &) {
+  AddRecord({Kind::Color, PromptIcon::None, PromptButtons::OkCancel, {}, {}, {}});
+  const QVariant v = Next();
   if (!v.isValid())
     return std::nullopt;
   return v.toUInt();
 }
 
-std::optional<QString> ScriptedPrompter::chooseFolder(const QString &prompt,
+std::optional<QString> ScriptedPrompter::ChooseFolder(const QString &prompt,
                                                       const QString &folder) {
-  return nextText(Kind::Folder, prompt, folder);
+  return NextText(Kind::Folder, prompt, folder);
 }
 
 } // namespace kwy

@@ -31,28 +31,28 @@ public:
 
   // Answers, consumed in order. A PromptAnswer for a box; a QString (or an
   // invalid QVariant for Cancel) for a text, file or folder; a uint for a colour.
-  void answer(PromptAnswer a) { script_.push_back(QVariant::fromValue(int(a))); }
-  void answerText(const QString &text) { script_.push_back(text); }
-  void answerColor(std::uint32_t rgb) { script_.push_back(QVariant::fromValue(rgb)); }
-  void answerCancel() { script_.push_back(QVariant()); }
+  void Answer(PromptAnswer a) { script_.push_back(QVariant::fromValue(int(a))); }
+  void AnswerText(const QString &text) { script_.push_back(text); }
+  void AnswerColor(std::uint32_t rgb) { script_.push_back(QVariant::fromValue(rgb)); }
+  void AnswerCancel() { script_.push_back(QVariant()); }
 
-  const std::vector<Record> &records() const { return records_; }
-  void clearRecords() { records_.clear(); }
-  bool scriptUsedUp() const { return script_.empty(); }
+  const std::vector<Record> &Records() const { return records_; }
+  void ClearRecords() { records_.clear(); }
+  bool ScriptUsedUp() const { return script_.empty(); }
 
-  PromptAnswer message(PromptIcon icon, PromptButtons buttons, const QString &caption,
+  PromptAnswer Message(PromptIcon icon, PromptButtons buttons, const QString &caption,
                        const QString &text) override;
-  std::optional<QString> inputText(const InputTextRequest &request) override;
-  std::optional<QString> openFile(const FileDialogRequest &request) override;
-  std::optional<QString> saveFile(const FileDialogRequest &request) override;
-  std::optional<std::uint32_t> chooseColor(const ColorDialogRequest &request) override;
-  std::optional<QString> chooseFolder(const QString &prompt, const QString &folder) override;
+  std::optional<QString> InputText(const InputTextRequest &request) override;
+  std::optional<QString> OpenFile(const FileDialogRequest &request) override;
+  std::optional<QString> SaveFile(const FileDialogRequest &request) override;
+  std::optional<std::uint32_t> ChooseColor(const ColorDialogRequest &request) override;
+  std::optional<QString> ChooseFolder(const QString &prompt, const QString &folder) override;
 
 private:
-  void record(Record r);
+  void AddRecord(Record r);
   // The next answer; an invalid one once the script is used up.
-  QVariant next();
-  std::optional<QString> nextText(Kind kind, const QString &caption, const QString &text);
+  QVariant Next();
+  std::optional<QString> NextText(Kind kind, const QString &caption, const QString &text);
 
   std::deque<QVariant> script_;
   std::vector<Record> records_;

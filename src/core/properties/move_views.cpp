@@ -9,7 +9,7 @@ namespace kwy {
 namespace {
 
 void CopyRow(ViewPixels to, int toRow, ConstViewPixels from, int fromRow, int columns) {
-  std::copy_n(&from.at(0, fromRow), columns, &to.at(0, toRow));
+  std::copy_n(&from.At(0, fromRow), columns, &to.At(0, toRow));
 }
 
 } // namespace
@@ -58,7 +58,7 @@ int MoveFrontRearViews(TVehicle &vehicle, int layer, int n, int p, MoveDirection
         for (int m = n; m < h; ++m)
           CopyRow(end, m - n, end, m, w);
         for (int m = h - n; m < h; ++m)
-          std::fill_n(&end.at(0, m), w, Transparent);
+          std::fill_n(&end.At(0, m), w, Transparent);
       }
     } else {
       for (const ViewPixels end : {f, g}) {
@@ -73,7 +73,7 @@ int MoveFrontRearViews(TVehicle &vehicle, int layer, int n, int p, MoveDirection
         CopyRow(q, k, q, k - n, w);
     }
   }
-  return SizeRangeOf(SizeKind::FrontHeight, layer).clamp(up ? h - n : h + n);
+  return SizeRangeOf(SizeKind::FrontHeight, layer).Clamp(up ? h - n : h + n);
 }
 
 } // namespace kwy

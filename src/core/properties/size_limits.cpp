@@ -6,7 +6,7 @@ namespace kwy {
 // written elsewhere is still a length the up-down can show.
 bool ClampSizes(TVehicle &vehicle, int layer) {
   const auto clamp = [layer](std::uint16_t &field, SizeKind kind) {
-    return AssignSize(field, SizeRangeOf(kind, layer).clamp(field));
+    return AssignSize(field, SizeRangeOf(kind, layer).Clamp(field));
   };
   bool changed = false;
   if (layer == LayerNormal)

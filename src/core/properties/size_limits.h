@@ -11,7 +11,7 @@ struct SizeRange {
   int maximum;
   int step;
 
-  int clamp(int value) const {
+  int Clamp(int value) const {
     return value < minimum ? minimum : value > maximum ? maximum : value;
   }
 };

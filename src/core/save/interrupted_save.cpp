@@ -58,7 +58,7 @@ InterruptedSave FinishInterruptedSave(const QString &documentPath, const FolderF
   for (int n = 0; n < TemporaryNameTries; ++n) {
     const QString path = n == 0 ? designed : OtherTemporaryName(designed, n);
     // Someone else's file or a link under the name is never read.
-    if (!folder.contains(QFileInfo(path).fileName()) || !IsOwnRegularFile(path))
+    if (!folder.Contains(QFileInfo(path).fileName()) || !IsOwnRegularFile(path))
       continue;
     const FileBytes file = ReadRegularFile(path, MaxJournalFileBytes);
     SaveJournal journal;

@@ -27,21 +27,21 @@ QByteArray Digest(QByteArrayView bytes) {
 }
 
 void WriteName(ByteWriter &out, const QString &name) {
-  out.u16(std::uint16_t(name.size()));
+  out.U16(std::uint16_t(name.size()));
   for (const QChar c : name)
-    out.u16(c.unicode());
+    out.U16(c.unicode());
 }
 
 // A name, or failure on the reader when its count is out of range.
 QString ReadName(ByteReader &in) {
-  const std::uint16_t units = in.u16();
-  if (units > MaxNameUnits || !in.canHold(units, 2)) {
-    in.fail();
+  const std::uint16_t units = in.U16();
+  if (units > MaxNameUnits || !in.CanHold(units, 2)) {
+    in.Fail();
     return {};
   }
   QString name(units, Qt::Uninitialized);
   for (QChar &c : name)
-    c = QChar(in.u16());
+    c = QChar(in.U16());
   return name;
 }
 
@@ -56,19 +56,19 @@ bool Known(std::uint8_t action, std::uint8_t target) {
 // Reads everything up to the end marker; false where the bytes do not hold
 // a journal that a save writes.
 bool ReadSteps(ByteReader &in, SaveJournal &journal) {
-  const std::uint32_t count = in.u32();
-  if (!in.canHold(count, MinStepBytes))
+  const std::uint32_t count = in.U32();
+  if (!in.CanHold(count, MinStepBytes))
     return false;
   journal.steps.reserve(count);
   for (std::uint32_t i = 0; i < count; ++i) {
-    const std::uint8_t action = in.u8();
-    const std::uint8_t target = in.u8();
+    const std::uint8_t action = in.U8();
+    const std::uint8_t target = in.U8();
     JournalStep step{JournalAction(action), JournalTarget(target), ReadName(in), ReadName(in)};
-    if (in.failed() || !Known(action, target))
+    if (in.Failed() || !Known(action, target))
       return false;
     journal.steps.push_back(std::move(step));
   }
-  return in.take(MarkerSize) == QByteArrayView(EndMarker, MarkerSize) && in.ok() && in.atEnd();
+  return in.Take(MarkerSize) == QByteArrayView(EndMarker, MarkerSize) && in.Ok() && in.AtEnd();
 }
 
 } // namespace
@@ -82,19 +82,19 @@ QString JournalPath(const QString &documentPath) {
 
 QByteArray JournalBytes(const SaveJournal &journal) {
   ByteWriter out;
-  out.bytes(QByteArrayView(Signature, MarkerSize));
-  out.u8(Version);
+  out.Bytes(QByteArrayView(Signature, MarkerSize));
+  out.U8(Version);
   WriteName(out, journal.document);
-  out.u32(std::uint32_t(journal.steps.size()));
+  out.U32(std::uint32_t(journal.steps.size()));
   for (const JournalStep &step : journal.steps) {
-    out.u8(std::uint8_t(step.action));
-    out.u8(std::uint8_t(step.target));
+    out.U8(std::uint8_t(step.action));
+    out.U8(std::uint8_t(step.target));
     WriteName(out, step.temporary);
     WriteName(out, step.final);
   }
-  out.bytes(QByteArrayView(EndMarker, MarkerSize));
-  out.bytes(Digest(out.data()));
-  return out.take();
+  out.Bytes(QByteArrayView(EndMarker, MarkerSize));
+  out.Bytes(Digest(out.data()));
+  return out.Take();
 }
 
 JournalState ReadJournal(QByteArrayView bytes, SaveJournal &journal) {
@@ -107,20 +107,20 @@ JournalState ReadJournal(QByteArrayView bytes, SaveJournal &journal) {
   if (!bytes.startsWith(signature))
     return JournalState::NotAJournal;
   ByteReader in(bytes);
-  in.skip(MarkerSize);
-  const std::uint8_t version = in.u8();
+  in.Skip(MarkerSize);
+  const std::uint8_t version = in.U8();
   const QString document = ReadName(in);
   const bool whole = bytes.size() >= DigestSize &&
                      Digest(bytes.first(bytes.size() - DigestSize)) == bytes.last(DigestSize);
   if (!whole) {
-    if (in.ok())
+    if (in.Ok())
       journal.document = document;
     return JournalState::Torn;
   }
   journal.document = document;
   ByteReader steps(bytes.first(bytes.size() - DigestSize));
-  steps.seek(in.pos());
-  if (version != Version || in.failed() || !ReadSteps(steps, journal)) {
+  steps.Seek(in.Pos());
+  if (version != Version || in.Failed() || !ReadSteps(steps, journal)) {
     journal = {};
     return JournalState::NotAJournal;
   }

@@ -11,12 +11,12 @@ constexpr int RectangleSize = 16;
 
 QByteArray EncodeWindowPlacement(const WindowPlacement &placement) {
   ByteWriter out;
-  out.u32(std::uint32_t(placement.left));
-  out.u32(std::uint32_t(placement.top));
-  out.u32(std::uint32_t(placement.right));
-  out.u32(std::uint32_t(placement.bottom));
-  out.u8(placement.maximized ? 1 : 0);
-  return out.take();
+  out.U32(std::uint32_t(placement.left));
+  out.U32(std::uint32_t(placement.top));
+  out.U32(std::uint32_t(placement.right));
+  out.U32(std::uint32_t(placement.bottom));
+  out.U8(placement.maximized ? 1 : 0);
+  return out.Take();
 }
 
 std::optional<WindowPlacement> DecodeWindowPlacement(const QByteArray &value) {
@@ -24,11 +24,11 @@ std::optional<WindowPlacement> DecodeWindowPlacement(const QByteArray &value) {
     return std::nullopt;
   ByteReader in(value);
   WindowPlacement placement;
-  placement.left = in.i32();
-  placement.top = in.i32();
-  placement.right = in.i32();
-  placement.bottom = in.i32();
-  placement.maximized = !in.atEnd() && in.u8() == 1;
+  placement.left = in.I32();
+  placement.top = in.I32();
+  placement.right = in.I32();
+  placement.bottom = in.I32();
+  placement.maximized = !in.AtEnd() && in.U8() == 1;
   return placement;
 }
 

@@ -32,7 +32,7 @@ struct SheetIssue {
   SheetSizes found; // DescriptionSizes: the description's sizes, and the layer's
   SheetSizes expected;
 
-  bool ok() const { return kind == SheetIssueKind::None; }
+  bool Ok() const { return kind == SheetIssueKind::None; }
 };
 
 // A refusal of `kind` about `path`, its other fields to be filled in.

@@ -29,7 +29,7 @@ SheetLayout LayOutSheet(const TVehicle &vehicle, int layer) {
   std::array<ViewSize, ViewCount> extent{};
   for (int view = 0; view < ViewCount; ++view) {
     const ViewScan scan(vehicle, view, layer);
-    extent[std::size_t(view)] = {scan.width(), scan.height()};
+    extent[std::size_t(view)] = {scan.Width(), scan.Height()};
   }
   // Views of one class share their extent; the widest and highest of each
   // row is taken all the same, so no view can overlap another.

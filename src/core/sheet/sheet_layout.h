@@ -21,7 +21,7 @@ struct SheetRect {
   int width = 0;
   int height = 0;
 
-  bool contains(int px, int py) const {
+  bool Contains(int px, int py) const {
     return px >= x && py >= y && px < x + width && py < y + height;
   }
   bool operator==(const SheetRect &) const = default;

@@ -46,9 +46,9 @@ void ForEachSheetPixel(const TVehicle &vehicle, int layer, const SheetLayout &la
     const ViewScan scan(vehicle, view, layer);
     const ConstViewPixels buffer = vehicle.ViewBuffer(view, layer);
     const SheetRect &r = layout.views[std::size_t(view)];
-    for (int y = 0; y < scan.height(); ++y)
-      for (int x = 0; x < scan.width(); ++x)
-        if (!each(view, r.x + x, r.y + y, buffer.at(x, scan.top() + y)))
+    for (int y = 0; y < scan.Height(); ++y)
+      for (int x = 0; x < scan.Width(); ++x)
+        if (!each(view, r.x + x, r.y + y, buffer.At(x, scan.Top() + y)))
           return;
   }
 }
@@ -111,7 +111,7 @@ SheetWords ReadSheet(const TVehicle &vehicle, int layer, const SheetInput &input
   SheetWords result;
   const SheetLayout layout = LayOutSheet(vehicle, layer);
   result.issue = CheckSizes(vehicle, layer, layout, input);
-  if (!result.issue.ok())
+  if (!result.issue.Ok())
     return result;
 
   std::unordered_map<std::uint64_t, PixelWord> kept;
@@ -128,7 +128,7 @@ SheetWords ReadSheet(const TVehicle &vehicle, int layer, const SheetInput &input
     return false;
   };
   ForEachSheetPixel(vehicle, layer, layout, [&](int view, int x, int y, PixelWord now) {
-    const std::uint32_t color = input.colors.at(x, y);
+    const std::uint32_t color = input.colors.At(x, y);
     std::uint32_t alpha = color >> 24;
     if (alpha != 0 && alpha != Opaque) {
       if (rule == AlphaRule::Refuse)
@@ -137,7 +137,7 @@ SheetWords ReadSheet(const TVehicle &vehicle, int layer, const SheetInput &input
     }
     int type = ColorNormal;
     if (input.types) {
-      const std::uint32_t typeColor = input.types->at(x, y);
+      const std::uint32_t typeColor = input.types->At(x, y);
       const auto painted =
           (typeColor >> 24) == Opaque ? TypeOfPaletteColor(typeColor & ~AlphaMask) : std::nullopt;
       if (!painted)
@@ -162,16 +162,16 @@ SheetWords ReadSheet(const TVehicle &vehicle, int layer, const SheetInput &input
 }
 
 void PlaceSheet(TVehicle &vehicle, int layer, const SheetWords &words) {
-  if (!words.issue.ok())
+  if (!words.issue.Ok())
     return;
   for (int view = 0; view < ViewCount; ++view) {
     const ViewScan scan(vehicle, view, layer);
     const ViewPixels buffer = vehicle.ViewBuffer(view, layer);
     const std::vector<PixelWord> &source = words.views[std::size_t(view)];
-    if (source.size() != scan.count())
+    if (source.size() != scan.Count())
       continue;
     for (std::size_t k = 0; k < source.size(); ++k)
-      buffer.pixels[scan.offset(k, false)] = source[k];
+      buffer.pixels[scan.Offset(k, false)] = source[k];
   }
 }
 

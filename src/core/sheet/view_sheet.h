@@ -19,7 +19,7 @@ struct SheetPicture {
   int height = 0;
   std::vector<std::uint32_t> pixels;
 
-  std::uint32_t at(int x, int y) const {
+  std::uint32_t At(int x, int y) const {
     return pixels[std::size_t(x) + std::size_t(y) * std::size_t(width)];
   }
 };

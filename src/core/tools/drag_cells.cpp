@@ -39,7 +39,7 @@ DragCells DragCells::Rectangle(QPoint corner1, QPoint corner2) {
   const PixelRect r = PixelRect::Spanning(corner1.x(), corner1.y(), corner2.x(), corner2.y());
   DragCells cells;
   cells.top_ = r.yMin;
-  cells.rows_.assign(std::size_t(r.height()), Span{r.xMin, r.xMax});
+  cells.rows_.assign(std::size_t(r.Height()), Span{r.xMin, r.xMax});
   return cells;
 }
 

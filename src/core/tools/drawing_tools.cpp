@@ -40,7 +40,7 @@ std::optional<DrawingTools::Target> DrawingTools::TargetOf(int tag) const {
   // Only the side boxes show bottom-aligned views; their extent is the
   // buffer's bottom rows.
   return Target{vehicle.ViewBuffer(*view, layer),
-                {0, scan.top(), scan.width() - 1, scan.top() + scan.height() - 1}};
+                {0, scan.Top(), scan.Width() - 1, scan.Top() + scan.Height() - 1}};
 }
 
 int DrawingTools::BoxZoom() const { return std::max(host_.ScreenZoom(host_.Layer()), 1); }
@@ -50,7 +50,7 @@ std::optional<QPoint> DrawingTools::PixelAt(const Target &target, QPoint pos) co
     return std::nullopt;
   const int zoom = BoxZoom();
   const QPoint p(pos.x() / zoom, pos.y() / zoom + target.extent.yMin);
-  if (!target.extent.contains(p.x(), p.y()))
+  if (!target.extent.Contains(p.x(), p.y()))
     return std::nullopt;
   return p;
 }
@@ -66,15 +66,15 @@ std::optional<PixelReadout> DrawingTools::ReadoutAt(int tag, QPoint pos) const {
   if (!p)
     return std::nullopt;
   return PixelReadout{ShownView(tag).value_or(tag), QPoint(p->x(), p->y() - target->extent.yMin),
-                      target->buffer.at(p->x(), p->y())};
+                      target->buffer.At(p->x(), p->y())};
 }
 
 QRect DrawingTools::BoxArea(const Target &target, const PixelRect &pixels) const {
-  if (pixels.isEmpty())
+  if (pixels.IsEmpty())
     return {};
   const int zoom = BoxZoom();
-  return QRect(pixels.xMin * zoom, (pixels.yMin - target.extent.yMin) * zoom, pixels.width() * zoom,
-               pixels.height() * zoom);
+  return QRect(pixels.xMin * zoom, (pixels.yMin - target.extent.yMin) * zoom, pixels.Width() * zoom,
+               pixels.Height() * zoom);
 }
 
 QRect DrawingTools::BoxArea(int tag, const PixelRect &pixels) const {
@@ -91,7 +91,7 @@ std::optional<DrawingTools::SelectedArea> DrawingTools::SelectedPixels() const {
   const auto target = TargetOf(selection_.SelBox1);
   if (!target)
     return std::nullopt;
-  const auto rect = selection_.rect(target->buffer.width, target->buffer.height);
+  const auto rect = selection_.Rect(target->buffer.width, target->buffer.height);
   if (!rect)
     return std::nullopt;
   return SelectedArea{selection_.SelBox1, target->buffer, *rect};
@@ -131,7 +131,7 @@ void DrawingTools::MoveSelection(QPoint offset) {
   history_.TakeSnapshot(host_.Vehicle(), Snapshot::IfEmpty);
   lifted.PutDown(area->buffer, used);
   const SelectionCorners before = selection_;
-  selection_.moveBy(used.x(), used.y());
+  selection_.MoveBy(used.x(), used.y());
   host_.PaintView(area->box);
   SelectionMoved();
   CloseStep(before);
@@ -215,7 +215,7 @@ DrawingTools::Applied DrawingTools::Apply(const ViewMouseEvent &event, const Tar
   const int slot = SlotOf(event);
   const Tool tool = host_.CurrentTool();
   if (event.modifiers & Qt::ControlModifier || tool == Tool::ColorPick) {
-    host_.SetMouseColor(slot, target.buffer.at(p.x(), p.y()), TypeList::Update);
+    host_.SetMouseColor(slot, target.buffer.At(p.x(), p.y()), TypeList::Update);
     return Applied::Other;
   }
   if (event.modifiers & Qt::AltModifier || tool == Tool::Fill) {
@@ -265,7 +265,7 @@ std::vector<QRect> DrawingTools::BoxAreas(const Target &target,
 void DrawingTools::FillOrReplace(const ViewMouseEvent &event, const Target &target, QPoint p,
                                  int slot) {
   history_.TakeSnapshot(host_.Vehicle(), drawing_ ? Snapshot::Busy : Snapshot::IfEmpty);
-  const PixelWord from = target.buffer.at(p.x(), p.y());
+  const PixelWord from = target.buffer.At(p.x(), p.y());
   const PixelWord to = host_.MouseColor(slot);
   PixelRect bounds = target.extent;
   if (selection_.SelBox1 == event.tag)
@@ -344,7 +344,7 @@ void DrawingTools::Select(const ViewMouseEvent &event, const Target &target, QPo
 void DrawingTools::PutDownLifted(const Target &target, QPoint offset) {
   liftedOffset_ = lifted_->PutDown(target.buffer, offset);
   selection_ = liftedCorners_;
-  selection_.moveBy(liftedOffset_.x(), liftedOffset_.y());
+  selection_.MoveBy(liftedOffset_.x(), liftedOffset_.y());
 }
 
 void DrawingTools::EndSelectDrag() {
@@ -377,12 +377,12 @@ void DrawingTools::SelectionMoved() {
 
 bool DrawingTools::InSelection(int tag, QPoint p) const {
   const auto rect = selection_.SelBox1 == tag ? GetSelection() : std::nullopt;
-  return rect && rect->contains(p.x(), p.y());
+  return rect && rect->Contains(p.x(), p.y());
 }
 
 std::optional<QPoint> DrawingTools::ClampedPixelAt(const Target &target, QPoint pos) const {
   const PixelRect &e = target.extent;
-  if (e.isEmpty())
+  if (e.IsEmpty())
     return std::nullopt;
   const int zoom = BoxZoom();
   // Division truncates towards zero: positions left of or above the box are
@@ -466,8 +466,8 @@ void DrawingTools::PlaceSteamPoint(const ViewMouseEvent &event) {
   const ViewScan box(vehicle, view.value_or(event.tag), host_.Layer());
   const int boxZoom = std::max(host_.ScreenZoom(host_.Layer()), 1);
   const QPoint pos = event.pos;
-  if (pos.x() < 0 || pos.y() < 0 || pos.x() > box.width() * boxZoom ||
-      pos.y() > box.height() * boxZoom)
+  if (pos.x() < 0 || pos.y() < 0 || pos.x() > box.Width() * boxZoom ||
+      pos.y() > box.Height() * boxZoom)
     return;
   const int x = pos.x() / zoom;
   const int y = vehicle.SideHeight[LayerNormal] - pos.y() / zoom - 1;
@@ -478,7 +478,7 @@ void DrawingTools::PlaceSteamPoint(const ViewMouseEvent &event) {
                           : SteamPlacementEnd::NothingPlaced);
     return;
   }
-  const PromptAnswer again = host_.Prompts().message(
+  const PromptAnswer again = host_.Prompts().Message(
       PromptIcon::Error, PromptButtons::YesNo, host_.Text(texts::message::ErrorCaption),
       host_.Text(texts::message::SteamPlacementRetry));
   if (again != PromptAnswer::Yes)

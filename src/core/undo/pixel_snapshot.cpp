@@ -91,7 +91,7 @@ PixelSnapshot PixelSnapshot::Take(const TVehicle &vehicle, const PixelSnapshot *
 bool PixelSnapshot::RestoreInto(TVehicle &vehicle) const {
   bool changed = false;
   for (int layer = 0; layer < LayerCount; ++layer) {
-    if (!vehicle.LayerPresent(layer) || !hasLayer(layer))
+    if (!vehicle.LayerPresent(layer) || !HasLayer(layer))
       continue;
     for (int v = 0; v < ViewCount; ++v) {
       if (!views_[layer][v]->DecodeInto(vehicle.ViewBuffer(v, layer).pixels))

@@ -29,11 +29,11 @@ public:
   // were all the same.
   bool SharesEveryView(const PixelSnapshot &other) const { return views_ == other.views_; }
 
-  bool hasLayer(int layer) const { return views_[layer][0] != nullptr; }
+  bool HasLayer(int layer) const { return views_[layer][0] != nullptr; }
 
   struct EncodedView;
   using ViewPtr = std::shared_ptr<const EncodedView>;
-  const ViewPtr &view(int layer, int v) const { return views_[layer][v]; }
+  const ViewPtr &View(int layer, int v) const { return views_[layer][v]; }
 
 private:
   std::array<std::array<ViewPtr, ViewCount>, LayerCount> views_;
@@ -52,7 +52,7 @@ struct PixelSnapshot::EncodedView {
   bool DecodeInto(PixelWord *pixels) const;
   // True when decoding would give exactly `pixels` (`count` words).
   bool Equals(const PixelWord *pixels, std::size_t count) const;
-  std::size_t bytes() const { return sizeof(*this) + runs.capacity() * sizeof(Run); }
+  std::size_t Bytes() const { return sizeof(*this) + runs.capacity() * sizeof(Run); }
 };
 
 } // namespace kwy

@@ -20,7 +20,7 @@ void UndoHistory::Take(const TVehicle &vehicle, Snapshot when,
   if (when == Snapshot::IfEmpty && UndoSlots[0])
     return;
   // The state shown is the most likely to share views with the new one.
-  const std::optional<PixelSnapshot> &shown = UndoSlots[UndoIndex];
+  const std::optional<PixelSnapshot> &shown = UndoSlots[undoIndex_];
   PixelSnapshot snapshot = PixelSnapshot::Take(vehicle, shown ? &*shown : nullptr);
   if (when == Snapshot::IfChanged && shown && snapshot.SharesEveryView(*shown))
     return;
@@ -30,7 +30,7 @@ void UndoHistory::Take(const TVehicle &vehicle, Snapshot when,
 void UndoHistory::Record(PixelSnapshot snapshot, const std::optional<MovedSelection> &moved) {
   // Drop the undone states 0 .. k-1 and move slots k .. 7 to 1 .. 8-k; with k
   // = 0 this moves every slot one down and drops slot 7.
-  const int k = UndoIndex;
+  const int k = undoIndex_;
   std::array<std::optional<PixelSnapshot>, SlotCount> states;
   std::array<std::optional<MovedSelection>, SlotCount> moves;
   for (int from = k; from < SlotCount && from - k + 1 < SlotCount; ++from) {
@@ -39,7 +39,7 @@ void UndoHistory::Record(PixelSnapshot snapshot, const std::optional<MovedSelect
   }
   UndoSlots = std::move(states);
   moves_ = moves;
-  UndoIndex = 0;
+  undoIndex_ = 0;
   UndoSlots[0] = std::move(snapshot);
   moves_[0] = moved;
 }
@@ -49,9 +49,9 @@ bool UndoHistory::RestoreSnapshot(TVehicle &vehicle) const {
 }
 
 UndoHistory::Step UndoHistory::Restore(TVehicle &vehicle) const {
-  if (!UndoSlots[UndoIndex])
+  if (!UndoSlots[undoIndex_])
     return Step::EmptySlot;
-  return UndoSlots[UndoIndex]->RestoreInto(vehicle) ? Step::Changed : Step::Unchanged;
+  return UndoSlots[undoIndex_]->RestoreInto(vehicle) ? Step::Changed : Step::Unchanged;
 }
 
 bool UndoHistory::Undo(TVehicle &vehicle) {
@@ -69,9 +69,9 @@ UndoHistory::Step UndoHistory::UndoStep(TVehicle &vehicle) {
   if (!CanUndo())
     return Step::Unavailable;
   // The state undone is the one shown until now.
-  if (const auto &moved = moves_[UndoIndex])
+  if (const auto &moved = moves_[undoIndex_])
     stepSelection_ = moved->before;
-  ++UndoIndex;
+  ++undoIndex_;
   return Restore(vehicle);
 }
 
@@ -79,8 +79,8 @@ UndoHistory::Step UndoHistory::RedoStep(TVehicle &vehicle) {
   stepSelection_.reset();
   if (!CanRedo())
     return Step::Unavailable;
-  --UndoIndex;
-  if (const auto &moved = moves_[UndoIndex])
+  --undoIndex_;
+  if (const auto &moved = moves_[undoIndex_])
     stepSelection_ = moved->after;
   return Restore(vehicle);
 }
@@ -90,18 +90,18 @@ void UndoHistory::ClearUndo() {
     slot.reset();
   for (auto &moved : moves_)
     moved.reset();
-  UndoIndex = 0;
+  undoIndex_ = 0;
   stepSelection_.reset();
 }
 
-int UndoHistory::filledSlots() const {
+int UndoHistory::FilledSlots() const {
   int n = 0;
   while (n < SlotCount && UndoSlots[n])
     ++n;
   return n;
 }
 
-std::size_t UndoHistory::memoryBytes() const {
+std::size_t UndoHistory::MemoryBytes() const {
   std::set<const void *> seen;
   std::size_t bytes = 0;
   for (const auto &slot : UndoSlots) {
@@ -109,8 +109,8 @@ std::size_t UndoHistory::memoryBytes() const {
       continue;
     for (int layer = 0; layer < LayerCount; ++layer)
       for (int v = 0; v < ViewCount; ++v)
-        if (const auto &view = slot->view(layer, v); view && seen.insert(view.get()).second)
-          bytes += view->bytes();
+        if (const auto &view = slot->View(layer, v); view && seen.insert(view.get()).second)
+          bytes += view->Bytes();
   }
   return bytes;
 }

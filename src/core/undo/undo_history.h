@@ -45,8 +45,10 @@ public:
   // is empty ("Wrong Undo Index").
   bool RestoreSnapshot(TVehicle &vehicle) const;
 
-  bool CanUndo() const { return UndoIndex < SlotCount - 1 && UndoSlots[UndoIndex + 1].has_value(); }
-  bool CanRedo() const { return UndoIndex > 0; }
+  bool CanUndo() const {
+    return undoIndex_ < SlotCount - 1 && UndoSlots[undoIndex_ + 1].has_value();
+  }
+  bool CanRedo() const { return undoIndex_ > 0; }
   // Each steps UndoIndex and restores; false when not available.
   bool Undo(TVehicle &vehicle);
   bool Redo(TVehicle &vehicle);
@@ -63,10 +65,10 @@ public:
 
   void ClearUndo();
 
-  int undoIndex() const { return UndoIndex; }
-  int filledSlots() const;
+  int UndoIndex() const { return undoIndex_; }
+  int FilledSlots() const;
   // Bytes held by the snapshots, each shared view counted once.
-  std::size_t memoryBytes() const;
+  std::size_t MemoryBytes() const;
 
 private:
   void Take(const TVehicle &vehicle, Snapshot when, const std::optional<MovedSelection> &moved);
@@ -77,7 +79,7 @@ private:
   std::array<std::optional<PixelSnapshot>, SlotCount> UndoSlots;
   // The move of the selection that led to each slot's state, if one did.
   std::array<std::optional<MovedSelection>, SlotCount> moves_;
-  int UndoIndex = 0;
+  int undoIndex_ = 0;
   std::optional<SelectionCorners> stepSelection_;
 };
 

@@ -36,7 +36,7 @@ QImage ColorImage(const SheetPicture &p) {
   for (int y = 0; y < p.height; ++y) {
     auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
     for (int x = 0; x < p.width; ++x)
-      line[x] = p.at(x, y);
+      line[x] = p.At(x, y);
   }
   return image;
 }

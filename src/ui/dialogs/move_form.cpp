@@ -119,7 +119,7 @@ void TMoveForm::MoveBtnClick() {
   const std::optional<int> p = WholeNumber(RoofEdit->text());
   if (!p || !RoofPartAllowed(vehicle, layer, n, *p)) {
     const PromptOwner owner(prompter_, this);
-    prompter_.error(text_(texts::message::ErrorCaption, LangEntry::Keep),
+    prompter_.Error(text_(texts::message::ErrorCaption, LangEntry::Keep),
                     FormatLangText(text_(texts::move::RoofPartRange, LangEntry::Keep),
                                    RoofRows(vehicle, layer)));
     return;

@@ -49,7 +49,7 @@ QString QtPrompter::QtFilter(const QString &filter) {
 }
 
 QWidget *QtPrompter::BoxParent() const {
-  if (auto *window = qobject_cast<QWidget *>(owner()))
+  if (auto *window = qobject_cast<QWidget *>(Owner()))
     return window;
   if (QWidget *modal = QApplication::activeModalWidget())
     return modal;
@@ -60,7 +60,7 @@ QString QtPrompter::BoxText(const QString &text) {
   return QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n"));
 }
 
-PromptAnswer QtPrompter::message(PromptIcon icon, PromptButtons buttons, const QString &caption,
+PromptAnswer QtPrompter::Message(PromptIcon icon, PromptButtons buttons, const QString &caption,
                                  const QString &text) {
   QMessageBox box(BoxIcon(icon), caption, BoxText(text), BoxButtons(buttons), BoxParent());
   switch (box.exec()) {
@@ -72,7 +72,7 @@ PromptAnswer QtPrompter::message(PromptIcon icon, PromptButtons buttons, const Q
   }
 }
 
-std::optional<QString> QtPrompter::inputText(const InputTextRequest &request) {
+std::optional<QString> QtPrompter::InputText(const InputTextRequest &request) {
   const QString cancel =
       request.cancelCaption.isEmpty() ? QStringLiteral("Cancel") : request.cancelCaption;
   TInputTextDialog dialog(request.caption, BoxText(request.prompt), request.text, request.maxLength,
@@ -84,13 +84,13 @@ std::optional<QString> QtPrompter::inputText(const InputTextRequest &request) {
   return dialog.Value();
 }
 
-std::optional<QString> QtPrompter::openFile(const FileDialogRequest &request) {
+std::optional<QString> QtPrompter::OpenFile(const FileDialogRequest &request) {
   const QString path = QFileDialog::getOpenFileName(BoxParent(), request.title, request.folder,
                                                     QtFilter(request.filter));
   return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
 }
 
-std::optional<QString> QtPrompter::saveFile(const FileDialogRequest &request) {
+std::optional<QString> QtPrompter::SaveFile(const FileDialogRequest &request) {
   QFileDialog dialog(BoxParent(), request.title, request.folder, QtFilter(request.filter));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(request.defaultExtension);
@@ -103,7 +103,7 @@ std::optional<QString> QtPrompter::saveFile(const FileDialogRequest &request) {
   return dialog.selectedFiles().constFirst();
 }
 
-std::optional<std::uint32_t> QtPrompter::chooseColor(const ColorDialogRequest &request) {
+std::optional<std::uint32_t> QtPrompter::ChooseColor(const ColorDialogRequest &request) {
   const auto toQColor = [](std::uint32_t rgb) {
     return QColor(int(rgb & 0xFF), int((rgb >> 8) & 0xFF), int((rgb >> 16) & 0xFF));
   };
@@ -115,7 +115,7 @@ std::optional<std::uint32_t> QtPrompter::chooseColor(const ColorDialogRequest &r
   return std::uint32_t(c.red()) | (std::uint32_t(c.green()) << 8) | (std::uint32_t(c.blue()) << 16);
 }
 
-std::optional<QString> QtPrompter::chooseFolder(const QString &prompt, const QString &folder) {
+std::optional<QString> QtPrompter::ChooseFolder(const QString &prompt, const QString &folder) {
   const QString path = QFileDialog::getExistingDirectory(BoxParent(), prompt, folder);
   return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
 }

@@ -11,7 +11,7 @@ namespace kwy {
 class QtPrompter : public Prompter {
 public:
   explicit QtPrompter(QWidget *parent = nullptr) : parent_(parent) {}
-  void setParent(QWidget *parent) { parent_ = parent; }
+  void SetParent(QWidget *parent) { parent_ = parent; }
 
   // The window a box opened now is parented to, so that it stacks above it:
   // the owner a dialog named (PromptOwner), else the modal window in front
@@ -21,13 +21,13 @@ public:
   // plain LF, so that no carriage return is read out.
   static QString BoxText(const QString &text);
 
-  PromptAnswer message(PromptIcon icon, PromptButtons buttons, const QString &caption,
+  PromptAnswer Message(PromptIcon icon, PromptButtons buttons, const QString &caption,
                        const QString &text) override;
-  std::optional<QString> inputText(const InputTextRequest &request) override;
-  std::optional<QString> openFile(const FileDialogRequest &request) override;
-  std::optional<QString> saveFile(const FileDialogRequest &request) override;
-  std::optional<std::uint32_t> chooseColor(const ColorDialogRequest &request) override;
-  std::optional<QString> chooseFolder(const QString &prompt, const QString &folder) override;
+  std::optional<QString> InputText(const InputTextRequest &request) override;
+  std::optional<QString> OpenFile(const FileDialogRequest &request) override;
+  std::optional<QString> SaveFile(const FileDialogRequest &request) override;
+  std::optional<std::uint32_t> ChooseColor(const ColorDialogRequest &request) override;
+  std::optional<QString> ChooseFolder(const QString &prompt, const QString &folder) override;
 
   // "Documents|*.kwy|All files|*.*" as a Qt name filter list.
   static QString QtFilter(const QString &filter);

@@ -146,13 +146,13 @@ void TSteamForm::bMoveClick() {
   const PromptOwner owner(prompter_, this);
   const QString caption = text_(texts::message::InformationCaption, LangEntry::Keep);
   if (editor.Layer() != LayerNormal) {
-    if (prompter_.message(PromptIcon::Information, PromptButtons::YesNo, caption,
+    if (prompter_.Message(PromptIcon::Information, PromptButtons::YesNo, caption,
                           text_(texts::message::NormalLayerOnly, LangEntry::Keep)) !=
         PromptAnswer::Yes)
       return;
     editor.ShowNormalLayer();
   }
-  prompter_.message(PromptIcon::Information, PromptButtons::Ok, caption,
+  prompter_.Message(PromptIcon::Information, PromptButtons::Ok, caption,
                     text_(texts::message::SteamPlacementHint, LangEntry::Keep));
   // The dialog and the placement never run at the same time: the editor
   // shows the dialog again when the click is made or placement is given up.
@@ -174,7 +174,7 @@ void TSteamForm::bEditLenClick() {
     request.prompt =
         FormatLangText(text_(texts::message::SteamLengthPrompt, LangEntry::Keep), limit);
     request.text = QString::number(std::uint16_t(length));
-    const std::optional<QString> answer = prompter_.inputText(request);
+    const std::optional<QString> answer = prompter_.InputText(request);
     if (!answer)
       return;
     bool ok = false;
@@ -184,7 +184,7 @@ void TSteamForm::bEditLenClick() {
       Changed();
       return;
     }
-    prompter_.error(
+    prompter_.Error(
         text_(texts::message::ErrorCaption, LangEntry::Keep),
         FormatLangText(text_(texts::message::SteamLengthRefused, LangEntry::Keep), limit));
   }

@@ -207,7 +207,7 @@ TFileForm::SaveAskingAboutReadOnly(const std::function<FileOutcome(ReadOnlyFiles
   const FileOutcome outcome = save(ReadOnlyFiles::Refuse);
   if (outcome.status.problem != FileProblem::ReadOnly)
     return outcome;
-  const PromptAnswer answer = Prompts().message(
+  const PromptAnswer answer = Prompts().Message(
       PromptIcon::Warning, PromptButtons::YesNo, Text(texts::message::QuestionCaption),
       FormatLangText(Text(texts::message::ReplaceReadOnly), outcome.failedPaths.first()));
   if (answer == PromptAnswer::Yes)
@@ -227,7 +227,7 @@ bool TFileForm::ShowSaveOutcome(const FileOutcome &outcome) {
 bool TFileForm::QuerySave() {
   if (!doc_.Modified)
     return true;
-  const PromptAnswer answer = Prompts().message(
+  const PromptAnswer answer = Prompts().Message(
       PromptIcon::Warning, PromptButtons::YesNoCancel, Text(texts::message::QuestionCaption),
       FormatLangText(Text(texts::message::SaveModified), FileNameOnly()));
   switch (answer) {
@@ -363,7 +363,7 @@ std::optional<QString> TFileForm::AskFleetName(int caption, const QString &name)
   request.text = name;
   request.maxLength = MaxFleetNameLength;
   request.cancelCaption = Text(texts::message::InputCancel);
-  return Prompts().inputText(request);
+  return Prompts().InputText(request);
 }
 
 void TFileForm::pNewClick() {
@@ -371,7 +371,7 @@ void TFileForm::pNewClick() {
   if (!name)
     return;
   if (name->isEmpty()) {
-    Prompts().error(Text(texts::message::ErrorCaption), Text(texts::message::EmptyFleetName));
+    Prompts().Error(Text(texts::message::ErrorCaption), Text(texts::message::EmptyFleetName));
     return;
   }
   const int index = InsertFleet(SelectedFleet(), *name);
@@ -401,9 +401,9 @@ void TFileForm::pCopyClick() {
     return;
   const TFleet &fleet = *doc_.Fleets[std::size_t(index)];
   ByteWriter out;
-  out.reserve(FleetRecordSize(fleet));
+  out.Reserve(FleetRecordSize(fleet));
   WriteFleetRecord(out, fleet);
-  PutClipboardBlock(FleetFormat, out.take());
+  PutClipboardBlock(FleetFormat, out.Take());
 }
 
 void TFileForm::pCutClick() {
@@ -439,7 +439,7 @@ void TFileForm::pDeleteClick() {
   const int index = SelectedFleet();
   if (index < 0)
     return;
-  if (Prompts().message(PromptIcon::Warning, PromptButtons::YesNo,
+  if (Prompts().Message(PromptIcon::Warning, PromptButtons::YesNo,
                         Text(texts::message::DeleteCaption),
                         Text(texts::message::DeleteFleet)) != PromptAnswer::Yes)
     return;

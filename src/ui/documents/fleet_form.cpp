@@ -233,11 +233,11 @@ void TFleetForm::pNewClick() {
   request.text = Text(texts::message::NewName);
   request.maxLength = MaxInfoLength;
   request.cancelCaption = Text(texts::message::InputCancel);
-  const auto name = Prompts().inputText(request);
+  const auto name = Prompts().InputText(request);
   if (!name)
     return;
   if (name->isEmpty()) {
-    Prompts().error(Text(texts::message::ErrorCaption), Text(texts::message::EmptyVehicleName));
+    Prompts().Error(Text(texts::message::ErrorCaption), Text(texts::message::EmptyVehicleName));
     return;
   }
   const int index = NewVehicle(SelectedVehicle(), *name);
@@ -252,9 +252,9 @@ void TFleetForm::pCopyClick() {
     return;
   const TVehicle &vehicle = *fleet_.Vehicles[std::size_t(index)];
   ByteWriter out;
-  out.reserve(VehicleRecordSize(vehicle));
+  out.Reserve(VehicleRecordSize(vehicle));
   WriteVehicleRecord(out, vehicle);
-  PutClipboardBlock(VehicleFormat, out.take());
+  PutClipboardBlock(VehicleFormat, out.Take());
 }
 
 void TFleetForm::pCutClick() {
@@ -286,7 +286,7 @@ void TFleetForm::pDeleteClick() {
   const int index = SelectedVehicle();
   if (index < 0)
     return;
-  if (Prompts().message(PromptIcon::Warning, PromptButtons::YesNo,
+  if (Prompts().Message(PromptIcon::Warning, PromptButtons::YesNo,
                         Text(texts::message::DeleteCaption),
                         Text(texts::message::DeleteVehicle)) != PromptAnswer::Yes)
     return;

@@ -12,7 +12,7 @@ ColorShape::ColorShape(const QString &name, QWidget *parent) : QWidget(parent) {
   setCursor(Qt::PointingHandCursor);
 }
 
-void ColorShape::setColor(const QColor &color) {
+void ColorShape::SetColor(const QColor &color) {
   if (color == color_)
     return;
   color_ = color;
@@ -27,7 +27,7 @@ void ColorShape::paintEvent(QPaintEvent *) {
 
 void ColorShape::mousePressEvent(QMouseEvent *event) {
   event->accept();
-  emit pressed();
+  emit Pressed();
 }
 
 } // namespace kwy

@@ -16,11 +16,11 @@ public:
 
   ColorShape(const QString &name, QWidget *parent = nullptr);
 
-  QColor color() const { return color_; }
-  void setColor(const QColor &color);
+  QColor Color() const { return color_; }
+  void SetColor(const QColor &color);
 
 signals:
-  void pressed();
+  void Pressed();
 
 protected:
   void paintEvent(QPaintEvent *event) override;

@@ -6,13 +6,13 @@
 namespace kwy {
 
 QImage DaylightImage(ConstViewPixels buffer, const PixelRect &rect) {
-  const PixelRect r = rect.clippedTo(buffer.width, buffer.height);
-  if (r.isEmpty())
+  const PixelRect r = rect.ClippedTo(buffer.width, buffer.height);
+  if (r.IsEmpty())
     return QImage();
-  QImage image(r.width(), r.height(), QImage::Format_RGB32);
-  for (int j = 0; j < r.height(); ++j)
-    DisplayColors(&buffer.at(r.xMin, r.yMin + j), reinterpret_cast<QRgb *>(image.scanLine(j)),
-                  r.width(), NightMode::Daylight);
+  QImage image(r.Width(), r.Height(), QImage::Format_RGB32);
+  for (int j = 0; j < r.Height(); ++j)
+    DisplayColors(&buffer.At(r.xMin, r.yMin + j), reinterpret_cast<QRgb *>(image.scanLine(j)),
+                  r.Width(), NightMode::Daylight);
   return image;
 }
 

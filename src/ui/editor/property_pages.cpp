@@ -310,12 +310,12 @@ bool PropertyPages::SteamAllowsLength(int length) {
     switch (SteamFitForLength(x, area, length)) {
     case SteamFit::Fits: break;
     case SteamFit::Beyond:
-      prompter_.message(PromptIcon::Warning, PromptButtons::Ok,
+      prompter_.Message(PromptIcon::Warning, PromptButtons::Ok,
                         text_(texts::message::WarningCaption, LangEntry::Keep),
                         text_(texts::message::SteamBeyondLength, LangEntry::Keep));
       return false;
     case SteamFit::Overlaps:
-      if (prompter_.message(PromptIcon::Question, PromptButtons::YesNo,
+      if (prompter_.Message(PromptIcon::Question, PromptButtons::YesNo,
                             text_(texts::message::QuestionCaption, LangEntry::Keep),
                             text_(texts::message::ShortenSteam, LangEntry::Keep)) !=
           PromptAnswer::Yes)
@@ -353,7 +353,7 @@ void PropertyPages::SizeTyped(QSpinBox *upDown) {
     // The arrows step from the smallest size: a typed size between two steps
     // takes the lower one.
     const SizeRange range = SizeRangeOf(row.kind, editor_.Layer());
-    const int value = range.clamp(upDown->value());
+    const int value = range.Clamp(upDown->value());
     guard_ = true;
     upDown->setValue(value - (value - range.minimum) % range.step);
     guard_ = false;
@@ -417,7 +417,7 @@ void PropertyPages::cbZoomClick(int layer) {
     editor_.MarkModified();
     break;
   case ZoomSwitch::ReadFailed:
-    prompter_.error(text_(texts::message::ErrorCaption, LangEntry::Keep),
+    prompter_.Error(text_(texts::message::ErrorCaption, LangEntry::Keep),
                     FormatLangText(text_(texts::message::FileError, LangEntry::Keep),
                                    QDir::toNativeSeparators(outcome.path)));
     break;
@@ -436,12 +436,12 @@ void PropertyPages::cbZoomClick(int layer) {
 
 bool PropertyPages::Confirm(ZoomQuestion question, int layer) {
   if (question == ZoomQuestion::Remove)
-    return prompter_.message(PromptIcon::Warning, PromptButtons::YesNo,
+    return prompter_.Message(PromptIcon::Warning, PromptButtons::YesNo,
                              text_(texts::message::WarningCaption, LangEntry::Keep),
                              text_(texts::message::RemoveZoom, LangEntry::Keep)) ==
            PromptAnswer::Yes;
   const int text = layer == LayerZoom2 ? texts::message::CreateZoom2 : texts::message::CreateZoom4;
-  return prompter_.message(PromptIcon::Question, PromptButtons::YesNo,
+  return prompter_.Message(PromptIcon::Question, PromptButtons::YesNo,
                            text_(texts::message::QuestionCaption, LangEntry::Keep),
                            text_(text, LangEntry::Keep)) == PromptAnswer::Yes;
 }

@@ -137,7 +137,7 @@ void ToolPanel::BuildColorGroup() {
     const int row = slot * 2;
     grid->addLayout(line, row, 0, 1, 2);
     grid->addWidget(s.types, row + 1, 0, 1, 2);
-    connect(s.shape, &ColorShape::pressed, this, [this, slot] { ChooseColor(slot); });
+    connect(s.shape, &ColorShape::Pressed, this, [this, slot] { ChooseColor(slot); });
     connect(s.types, &QComboBox::activated, this,
             [this, slot](int type) { ColorTypeChange(slot, type); });
   }
@@ -250,7 +250,7 @@ void ToolPanel::BuildButtons() {
   for (QPushButton *b : {bMirrorHor, bMirrorVer, bRotate})
     connect(b, &QPushButton::clicked, this,
             [this, b] { ForwardTransform(b->property("tag").toInt()); });
-  connect(bSave, &QPushButton::clicked, this, &ToolPanel::saveRequested);
+  connect(bSave, &QPushButton::clicked, this, &ToolPanel::SaveRequested);
 }
 
 void ToolPanel::SetMdiArea(QMdiArea *area) {
@@ -366,7 +366,7 @@ void ToolPanel::SetMouseColor(int slot, PixelWord word, TypeList list) {
     s.types->setCurrentIndex(ColorTypeOf(word));
   mouseColors_[slot] = word;
   const QRgb shown = DisplayColor(word, kwy::NightMode::Daylight);
-  s.shape->setColor(QColor::fromRgb(shown));
+  s.shape->SetColor(QColor::fromRgb(shown));
   s.label->setText(RgbText(shown));
 }
 
@@ -401,7 +401,7 @@ void ToolPanel::ChooseColor(int slot) {
   ColorDialogRequest request;
   request.color = mouseColors_[slot] & RgbMask;
   request.fullOpen = true;
-  const std::optional<std::uint32_t> chosen = prompter_.chooseColor(request);
+  const std::optional<std::uint32_t> chosen = prompter_.ChooseColor(request);
   if (!chosen)
     return;
   // The slot keeps its type, except that a colour is never Transparent or

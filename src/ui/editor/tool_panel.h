@@ -128,7 +128,7 @@ public:
 
 signals:
   // The Save button: File, Save of the main window.
-  void saveRequested();
+  void SaveRequested();
 
 private:
   struct ColorSlot {

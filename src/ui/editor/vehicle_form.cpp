@@ -171,12 +171,12 @@ void TVehicleForm::BuildViews() {
   pN = MakeEndPanel("pN", BoxRoofN, BoxRearN, Box2RearS, "spN0", "imgN", "img2S");
   pLeft.outer->move(FirstPanelPos);
   for (ViewBox *box : ViewBoxes) {
-    connect(box, &ViewBox::mousePressed, this, &TVehicleForm::ViewMouseDown);
-    connect(box, &ViewBox::mouseMoved, this, &TVehicleForm::ViewMouseMove);
-    connect(box, &ViewBox::mouseReleased, this, &TVehicleForm::ViewMouseUp);
-    connect(box, &ViewBox::zoomWheel, this, &TVehicleForm::ZoomAround);
-    connect(box, &ViewBox::pointerLeft, this, &TVehicleForm::PointerLeft);
-    connect(box, &ViewBox::arrowPressed, this, &TVehicleForm::ArrowPressed);
+    connect(box, &ViewBox::MousePressed, this, &TVehicleForm::ViewMouseDown);
+    connect(box, &ViewBox::MouseMoved, this, &TVehicleForm::ViewMouseMove);
+    connect(box, &ViewBox::MouseReleased, this, &TVehicleForm::ViewMouseUp);
+    connect(box, &ViewBox::ZoomWheel, this, &TVehicleForm::ZoomAround);
+    connect(box, &ViewBox::PointerLeft, this, &TVehicleForm::PointerLeft);
+    connect(box, &ViewBox::ArrowPressed, this, &TVehicleForm::ArrowPressed);
   }
 }
 
@@ -571,7 +571,7 @@ bool TVehicleForm::PrepareBox(int tag) {
   if (!vehicle_.LayerPresent(layer_))
     return false;
   if (!ViewOfBox(tag, displayMode_, vehicle_.Flags[layer_])) {
-    panel_.Prompts().inform(QString(), QStringLiteral("Wrong view index (%1)").arg(tag));
+    panel_.Prompts().Inform(QString(), QStringLiteral("Wrong view index (%1)").arg(tag));
     return false;
   }
   ViewBox *box = ViewBoxes[tag];
@@ -731,7 +731,7 @@ void TVehicleForm::SetViewCursor(int cursorNumber) {
 void TVehicleForm::CopySelection() {
   const auto area = tools_.SelectedPixels();
   if (!area) {
-    panel_.Prompts().message(PromptIcon::Information, PromptButtons::Ok,
+    panel_.Prompts().Message(PromptIcon::Information, PromptButtons::Ok,
                              panel_.Text(texts::message::InformationCaption),
                              panel_.Text(texts::message::NoSelection));
     return;
@@ -791,7 +791,7 @@ void TVehicleForm::StepHistory(UndoHistory::Step (UndoHistory::*step)(TVehicle &
   switch ((undo_.*step)(vehicle_)) {
   case UndoHistory::Step::Unavailable: return;
   case UndoHistory::Step::EmptySlot:
-    panel_.Prompts().inform(QString(), QStringLiteral("Wrong Undo Index"));
+    panel_.Prompts().Inform(QString(), QStringLiteral("Wrong Undo Index"));
     break;
   case UndoHistory::Step::Unchanged: break;
   case UndoHistory::Step::Changed: MarkModified(); break;

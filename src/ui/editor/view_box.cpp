@@ -41,7 +41,7 @@ ViewBox::ViewBox(int tag, const QString &name, BoxPicture &picture, QWidget *par
   setMouseTracking(true);
 }
 
-QImage ViewBox::image() const {
+QImage ViewBox::Image() const {
   const QSize size = picture_.PictureSize(tag_);
   if (size.isEmpty())
     return QImage();
@@ -78,15 +78,15 @@ ViewMouseEvent ViewBox::Describe(const QMouseEvent &event, Qt::MouseButton butto
 }
 
 void ViewBox::mousePressEvent(QMouseEvent *event) {
-  emit mousePressed(Describe(*event, event->button()));
+  emit MousePressed(Describe(*event, event->button()));
 }
 
 void ViewBox::mouseMoveEvent(QMouseEvent *event) {
-  emit mouseMoved(Describe(*event, Qt::NoButton));
+  emit MouseMoved(Describe(*event, Qt::NoButton));
 }
 
 void ViewBox::mouseReleaseEvent(QMouseEvent *event) {
-  emit mouseReleased(Describe(*event, event->button()));
+  emit MouseReleased(Describe(*event, event->button()));
 }
 
 void ViewBox::wheelEvent(QWheelEvent *event) {
@@ -99,12 +99,12 @@ void ViewBox::wheelEvent(QWheelEvent *event) {
   const int steps = wheelRemainder_ / 120;
   wheelRemainder_ -= steps * 120;
   if (steps != 0)
-    emit zoomWheel(tag_, event->position().toPoint(), steps);
+    emit ZoomWheel(tag_, event->position().toPoint(), steps);
   event->accept();
 }
 
 void ViewBox::leaveEvent(QEvent *event) {
-  emit pointerLeft(tag_);
+  emit PointerLeft(tag_);
   QWidget::leaveEvent(event);
 }
 
@@ -121,7 +121,7 @@ void ViewBox::keyPressEvent(QKeyEvent *event) {
     QWidget::keyPressEvent(event);
     return;
   }
-  emit arrowPressed(tag_, step);
+  emit ArrowPressed(tag_, step);
   event->accept();
 }
 

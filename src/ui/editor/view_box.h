@@ -34,22 +34,22 @@ class ViewBox : public QWidget {
 public:
   ViewBox(int tag, const QString &name, BoxPicture &picture, QWidget *parent = nullptr);
 
-  int tag() const { return tag_; }
+  int Tag() const { return tag_; }
 
   // The whole picture, as the box shows it, made anew.
-  QImage image() const;
+  QImage Image() const;
 
 signals:
-  void mousePressed(const ViewMouseEvent &event);
-  void mouseMoved(const ViewMouseEvent &event);
-  void mouseReleased(const ViewMouseEvent &event);
+  void MousePressed(const ViewMouseEvent &event);
+  void MouseMoved(const ViewMouseEvent &event);
+  void MouseReleased(const ViewMouseEvent &event);
   // Ctrl + wheel over the box: `steps` notches up (positive) or down, at
   // `pos` in box pixels.
-  void zoomWheel(int tag, QPoint pos, int steps);
+  void ZoomWheel(int tag, QPoint pos, int steps);
   // The mouse left the box.
-  void pointerLeft(int tag);
+  void PointerLeft(int tag);
   // An arrow key while the box has the focus: one cell that way.
-  void arrowPressed(int tag, QPoint step);
+  void ArrowPressed(int tag, QPoint step);
 
 protected:
   void paintEvent(QPaintEvent *event) override;

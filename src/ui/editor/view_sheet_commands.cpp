@@ -21,12 +21,12 @@ QList<QVariant> SizesArgs(const SheetSizes &s) {
 }
 
 // The text number of a refusal and what it is formatted with.
-struct Message {
+struct RefusalText {
   int number;
   QList<QVariant> args;
 };
 
-Message RefusalMessage(const SheetIssue &issue) {
+RefusalText RefusalMessage(const SheetIssue &issue) {
   const QString path = Shown(issue.path);
   switch (issue.kind) {
   case SheetIssueKind::PictureSize:
@@ -53,18 +53,18 @@ Message RefusalMessage(const SheetIssue &issue) {
 void ViewSheetCommands::Export(const TVehicle &vehicle, int layer, const QString &proposed) const {
   FileDialogRequest request;
   request.title = text(texts::dialog::ExportViewsTitle, LangEntry::Keep);
-  request.filter = filter();
+  request.filter = Filter();
   if (!proposed.isEmpty()) {
     request.folder = QFileInfo(proposed).path();
     request.fileName = QFileInfo(proposed).fileName() + QStringLiteral(".png");
   }
   request.defaultExtension = QStringLiteral("png");
-  const auto path = prompts.saveFile(request);
+  const auto path = prompts.SaveFile(request);
   if (!path)
     return;
   const SheetWriteOutcome outcome = WriteViewSheet(vehicle, layer, SheetPathsFor(*path));
   if (!outcome.ok)
-    prompts.error(text(texts::message::ErrorCaption, LangEntry::Keep),
+    prompts.Error(text(texts::message::ErrorCaption, LangEntry::Keep),
                   FormatLangText(text(texts::message::FileError, LangEntry::Keep),
                                  Shown(outcome.failedPath)));
 }
@@ -73,22 +73,22 @@ bool ViewSheetCommands::Import(TVehicle &vehicle, int layer, UndoHistory &histor
                                const QString &folder) const {
   FileDialogRequest request;
   request.title = text(texts::dialog::ImportViewsTitle, LangEntry::Keep);
-  request.filter = filter();
+  request.filter = Filter();
   request.folder = folder;
-  const auto path = prompts.openFile(request);
+  const auto path = prompts.OpenFile(request);
   if (!path)
     return false;
   const SheetPaths paths = SheetPathsFor(*path);
   SheetWords words = ReadViewSheet(vehicle, layer, paths, AlphaRule::Refuse);
   if (words.issue.kind == SheetIssueKind::PartialAlpha) {
-    if (prompts.message(PromptIcon::Question, PromptButtons::YesNo,
+    if (prompts.Message(PromptIcon::Question, PromptButtons::YesNo,
                         text(texts::message::QuestionCaption, LangEntry::Keep),
-                        message(words.issue)) != PromptAnswer::Yes)
+                        Message(words.issue)) != PromptAnswer::Yes)
       return false;
     words = ReadViewSheet(vehicle, layer, paths, AlphaRule::Threshold);
   }
-  if (!words.issue.ok()) {
-    prompts.error(text(texts::message::ErrorCaption, LangEntry::Keep), message(words.issue));
+  if (!words.issue.Ok()) {
+    prompts.Error(text(texts::message::ErrorCaption, LangEntry::Keep), Message(words.issue));
     return false;
   }
   history.TakeSnapshot(vehicle, Snapshot::IfEmpty);
@@ -97,13 +97,13 @@ bool ViewSheetCommands::Import(TVehicle &vehicle, int layer, UndoHistory &histor
   return true;
 }
 
-QString ViewSheetCommands::filter() const {
+QString ViewSheetCommands::Filter() const {
   return text(texts::message::SheetFilter, LangEntry::Keep) + QStringLiteral("|*.png|") +
          text(texts::message::AnyFileFilter, LangEntry::Keep) + QStringLiteral("|*.*");
 }
 
-QString ViewSheetCommands::message(const SheetIssue &issue) const {
-  const Message m = RefusalMessage(issue);
+QString ViewSheetCommands::Message(const SheetIssue &issue) const {
+  const RefusalText m = RefusalMessage(issue);
   return FormatLangText(text(m.number, LangEntry::Keep), m.args);
 }
 

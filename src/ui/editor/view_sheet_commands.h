@@ -30,9 +30,9 @@ struct ViewSheetCommands {
   bool Import(TVehicle &vehicle, int layer, UndoHistory &history, const QString &folder) const;
 
 private:
-  QString filter() const;
+  QString Filter() const;
   // The message of a refusal, or the question of a partly transparent pixel.
-  QString message(const SheetIssue &issue) const;
+  QString Message(const SheetIssue &issue) const;
 };
 
 } // namespace kwy

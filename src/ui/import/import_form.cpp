@@ -225,7 +225,7 @@ void TImportForm::SelectSet(int row) { SetList->setCurrentIndex(setRows_->index(
 void TImportForm::SelectVehicle(int row) { VehicleBox->setCurrentIndex(vehicleRows_->index(row)); }
 
 void TImportForm::ShowFileError(const QString &path) {
-  context_.prompter.message(
+  context_.prompter.Message(
       PromptIcon::None, PromptButtons::Ok, QString::fromLatin1(ProgramTitle),
       FormatLangText(context_.Text(texts::message::FileError), QDir::toNativeSeparators(path)));
 }
@@ -257,12 +257,12 @@ void TImportForm::FindInstallations() {
 bool TImportForm::BrowseInstallation() {
   const QString initial = browsedEntry_ ? InstallBox->itemText(InstallBox->count() - 1) : QString();
   const std::optional<QString> chosen =
-      context_.prompter.chooseFolder(context_.Text(texts::import::FolderPrompt), initial);
+      context_.prompter.ChooseFolder(context_.Text(texts::import::FolderPrompt), initial);
   if (!chosen)
     return false;
   const QString folder = BrowsedInstallationFolder(*chosen, BrowsedFolderCase());
   if (!IsInstallationFolder(folder)) {
-    context_.prompter.error(
+    context_.prompter.Error(
         context_.Text(texts::message::ErrorCaption),
         FormatLangText(context_.Text(texts::message::NotAnInstallation), folder));
     return false;
@@ -302,7 +302,7 @@ bool TImportForm::ReadLanguageEntry() {
     return false;
   }
   if (!choice.entryFound)
-    context_.prompter.message(PromptIcon::Warning, PromptButtons::Ok,
+    context_.prompter.Message(PromptIcon::Warning, PromptButtons::Ok,
                               context_.Text(texts::message::ErrorCaption),
                               context_.Text(texts::message::NoLanguageEntry));
   gameTextFile_ = choice.textFile;
@@ -310,7 +310,7 @@ bool TImportForm::ReadLanguageEntry() {
 }
 
 void TImportForm::LoadGameTexts() {
-  gameTexts_.clear();
+  gameTexts_.Clear();
   if (InstallBox->count() == 0)
     return;
   GameTextsLoad load = kwy::LoadGameTexts(InstallationFolder(), gameTextFile_);

@@ -28,12 +28,12 @@ ArrowPicture::ArrowPicture(ArrowDirection direction, QWidget *parent)
   setAttribute(Qt::WA_TranslucentBackground);
 }
 
-QSize ArrowPicture::arrowSize() const {
+QSize ArrowPicture::ArrowSize() const {
   const bool across = direction_ == ArrowDirection::Left || direction_ == ArrowDirection::Right;
   return across ? QSize(ArtWidth, ArtHeight) : QSize(ArtHeight, ArtWidth);
 }
 
-bool ArrowPicture::arrowPixel(int x, int y) const {
+bool ArrowPicture::ArrowPixel(int x, int y) const {
   switch (direction_) {
   case ArrowDirection::Left: return LeftPixel(x, y);
   case ArrowDirection::Right: return LeftPixel(ArtWidth - 1 - x, y);
@@ -46,12 +46,12 @@ bool ArrowPicture::arrowPixel(int x, int y) const {
 void ArrowPicture::paintEvent(QPaintEvent *) {
   QPainter painter(this);
   // Whole logical pixels: at any device pixel ratio each one is a sharp square.
-  const QSize size = arrowSize();
+  const QSize size = ArrowSize();
   const int left = (width() - size.width()) / 2;
   const int top = (height() - size.height()) / 2;
   for (int y = 0; y < size.height(); ++y)
     for (int x = 0; x < size.width(); ++x)
-      if (arrowPixel(x, y))
+      if (ArrowPixel(x, y))
         painter.fillRect(left + x, top + y, 1, 1, Qt::black);
 }
 

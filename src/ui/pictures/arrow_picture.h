@@ -14,11 +14,11 @@ class ArrowPicture : public QWidget {
 public:
   explicit ArrowPicture(ArrowDirection direction, QWidget *parent = nullptr);
 
-  ArrowDirection direction() const { return direction_; }
+  ArrowDirection Direction() const { return direction_; }
   // The size of the arrow itself in pixels.
-  QSize arrowSize() const;
+  QSize ArrowSize() const;
   // Whether pixel (x, y) of the arrow is black.
-  bool arrowPixel(int x, int y) const;
+  bool ArrowPixel(int x, int y) const;
 
 protected:
   void paintEvent(QPaintEvent *event) override;

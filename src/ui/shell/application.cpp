@@ -17,7 +17,7 @@ void ReportEscapedError(Prompter &prompter, std::exception_ptr error) {
     text = QString::fromLocal8Bit(e.what());
   } catch (...) {
   }
-  prompter.error(TMainForm::Title(), text);
+  prompter.Error(TMainForm::Title(), text);
 }
 
 TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv) {}

@@ -108,7 +108,7 @@ TMainForm::TMainForm(Prompter &prompter, QWidget *parent)
   context_.emplace(WindowContext{text, prompter_, *this, *panel_, editorDialogs_, *this, *this});
   panel_->SetMdiArea(mdiArea_);
   layout->addWidget(panel_);
-  connect(panel_, &ToolPanel::saveRequested, this, &TMainForm::FileSaveExecute);
+  connect(panel_, &ToolPanel::SaveRequested, this, &TMainForm::FileSaveExecute);
   setCentralWidget(central);
 
   statusBar()->setObjectName("StatusBar");
@@ -130,7 +130,7 @@ TMainForm::TMainForm(Prompter &prompter, QWidget *parent)
   QGuiApplication::setDesktopFileName(QLatin1String(DesktopEntryName));
 
   connect(mdiArea_, &QMdiArea::subWindowActivated, this, &TMainForm::ActiveFormChanged);
-  connect(&language_, &Language::loaded, this, &TMainForm::LanguageLoaded);
+  connect(&language_, &Language::Loaded, this, &TMainForm::LanguageLoaded);
 
   // Reading the settings loads the language, which sets every text and the
   // status bar.
@@ -220,7 +220,7 @@ void TMainForm::ReadSettings() {
   importDir_ = settings.ImportDir;
   memoryBudgetMiB_ = settings.MemoryBudgetMiB;
   ApplyMemoryBudget(settings);
-  language_.setLangFile(settings.LangFile);
+  language_.SetLangFileName(settings.LangFile);
 
   // Without a usable file the language has told the user and asked for the
   // program to end; what follows still runs, as the settings are written at
@@ -245,7 +245,7 @@ void TMainForm::WriteSettings() {
   settings.History = history_;
   settings.DocumentFolder = documentFolder_;
   settings.ImportDir = importDir_;
-  settings.LangFile = language_.langFile();
+  settings.LangFile = language_.LangFileName();
   settings.SingleSel = panel_->SingleSelection();
   settings.PixelGrid = panel_->PixelGrid();
   settings.MemoryBudgetMiB = memoryBudgetMiB_;
@@ -387,7 +387,7 @@ void TMainForm::AddToHistory(const QString &path) {
 void TMainForm::ReportFileErrors(const QStringList &paths, FileStatus first) {
   const auto text = [this](int number) { return GetLangText(number); };
   for (const QString &path : paths) {
-    prompter_.error(GetLangText(texts::message::ErrorCaption), FileErrorText(text, path, first));
+    prompter_.Error(GetLangText(texts::message::ErrorCaption), FileErrorText(text, path, first));
     first = {};
   }
 }
@@ -436,7 +436,7 @@ bool TMainForm::SaveFileFormAs(TFileForm &form) {
   request.fileName = QFileInfo(form.FileName()).fileName();
   request.defaultExtension = QStringLiteral("kwy");
   request.confirmOverwrite = true;
-  const auto chosen = prompter_.saveFile(request);
+  const auto chosen = prompter_.SaveFile(request);
   if (!chosen)
     return false;
   const QString path = QDir::toNativeSeparators(*chosen);
@@ -456,7 +456,7 @@ void TMainForm::FileOpenExecute() {
   request.title = GetLangText(texts::dialog::OpenTitle);
   request.filter = DocumentFilter();
   request.folder = documentFolder_;
-  if (const auto path = prompter_.openFile(request))
+  if (const auto path = prompter_.OpenFile(request))
     OpenDocument(QDir::toNativeSeparators(*path));
 }
 
@@ -501,7 +501,7 @@ void TMainForm::iImportClick() {
   request.filter = GetLangText(texts::message::UfgFilter) + "|*.ufg|" +
                    GetLangText(texts::message::AnyFileFilter) + "|*.*";
   request.folder = importDir_;
-  const auto chosen = prompter_.openFile(request);
+  const auto chosen = prompter_.OpenFile(request);
   if (!chosen)
     return;
   const QString path = QDir::toNativeSeparators(*chosen);
@@ -515,14 +515,14 @@ void TMainForm::iImportClick() {
     ReportFileErrors({ImportFailurePattern(result.failure)});
   for (const ImportWarning warning : result.warnings)
     if (const int text = ImportWarningText(warning))
-      prompter_.message(PromptIcon::Warning, PromptButtons::Ok,
+      prompter_.Message(PromptIcon::Warning, PromptButtons::Ok,
                         GetLangText(texts::message::WarningCaption), GetLangText(text));
 }
 
 void TMainForm::iLanguageClick() { language_.ChooseLanguage(); }
 
 void TMainForm::iAboutClick() {
-  prompter_.message(
+  prompter_.Message(
       PromptIcon::Information, PromptButtons::Ok, GetLangText(texts::dialog::AboutCaption),
       Title() + "\n\n" + FormatLangText(GetLangText(texts::dialog::About), Author, BuildDate));
 }

@@ -55,7 +55,7 @@ public:
   QString GetLangText(int number, LangEntry entry = LangEntry::Keep) {
     return language_.GetLangText(number, entry);
   }
-  bool TerminationRequested() const { return language_.terminationRequested(); }
+  bool TerminationRequested() const { return language_.TerminationRequested(); }
   static QString Title();
   QMdiArea *MdiArea() const { return mdiArea_; }
   // The tool and colour panel on the right edge, with the editing state all

@@ -11,7 +11,7 @@ namespace {
 QByteArray VehicleBytes(const TVehicle &v) {
   ByteWriter out;
   WriteVehicleRecord(out, v);
-  return out.take();
+  return out.Take();
 }
 
 // Offsets inside a vehicle record.
@@ -46,17 +46,17 @@ TEST(VehicleRecord, SizesAndPresentBytes) {
 TEST(VehicleRecord, NewVehicleLayout) {
   const QByteArray bytes = VehicleBytes(TVehicle());
   ByteReader in(bytes);
-  EXPECT_EQ(in.u16(), 32);
-  EXPECT_EQ(in.u16(), 14);
-  EXPECT_EQ(in.u16(), 8);
-  EXPECT_EQ(in.u16(), 9);
-  EXPECT_EQ(in.u32(), 0x8201u);
-  in.seek(ZoomFilePosAt);
-  EXPECT_EQ(in.u32(), 0xFFFFFFFFu);
-  EXPECT_EQ(in.u16(), 0); // neither zoom layer
-  EXPECT_EQ(in.u32(), Transparent);
-  in.seek(bytes.size() - 4);
-  EXPECT_EQ(in.u32(), Transparent);
+  EXPECT_EQ(in.U16(), 32);
+  EXPECT_EQ(in.U16(), 14);
+  EXPECT_EQ(in.U16(), 8);
+  EXPECT_EQ(in.U16(), 9);
+  EXPECT_EQ(in.U32(), 0x8201u);
+  in.Seek(ZoomFilePosAt);
+  EXPECT_EQ(in.U32(), 0xFFFFFFFFu);
+  EXPECT_EQ(in.U16(), 0); // neither zoom layer
+  EXPECT_EQ(in.U32(), Transparent);
+  in.Seek(bytes.size() - 4);
+  EXPECT_EQ(in.U32(), Transparent);
 }
 
 TEST(VehicleRecord, RoundTripIsAnExactCopy) {
@@ -68,15 +68,15 @@ TEST(VehicleRecord, RoundTripIsAnExactCopy) {
     v->ZoomModified = {false, false}; // not carried: the paste counts every zoom layer as changed
     v->Number = 9;
     // Pixels outside the extents and in views that do not exist.
-    v->ViewBuffer(0, LayerNormal).at(255, 0) = 0x12345678;
-    v->ViewBuffer(15, LayerNormal).at(3, 3) = 0xC0ABCDEF;
+    v->ViewBuffer(0, LayerNormal).At(255, 0) = 0x12345678;
+    v->ViewBuffer(15, LayerNormal).At(3, 3) = 0xC0ABCDEF;
     if (zoom4)
-      v->ViewBuffer(13, LayerZoom4).at(1000, 50) = 0x51000001;
+      v->ViewBuffer(13, LayerZoom4).At(1000, 50) = 0x51000001;
     const QByteArray bytes = VehicleBytes(*v);
     ByteReader in(bytes);
     const auto back = ReadVehicleRecord(in);
     ASSERT_TRUE(back);
-    EXPECT_TRUE(in.atEnd());
+    EXPECT_TRUE(in.AtEnd());
     ExpectSameVehicle(*v, *back);
     EXPECT_EQ(back->Flags, v->Flags);
     EXPECT_EQ(back->ZoomFilePos, v->ZoomFilePos);
@@ -107,7 +107,7 @@ TEST(VehicleRecord, StringBlocksAreCutAtTheirTerminator) {
   TFleet fleet;
   ByteWriter out;
   WriteFleetRecord(out, fleet);
-  QByteArray fleetBytes = out.take();
+  QByteArray fleetBytes = out.Take();
   for (qsizetype unit = 0; unit < 33; ++unit)
     fleetBytes[2 * unit] = 'n';
   ByteReader fleetIn(fleetBytes);
@@ -160,7 +160,7 @@ TEST(FleetRecord, SizeLayoutAndRoundTrip) {
   fleet.Vehicles.push_back(std::make_unique<TVehicle>());
   ByteWriter out;
   WriteFleetRecord(out, fleet);
-  const QByteArray bytes = out.take();
+  const QByteArray bytes = out.Take();
   EXPECT_EQ(FleetRecordSize(fleet), 67 + 2 * 151887 + 756219);
   EXPECT_EQ(bytes.size(), FleetRecordSize(fleet));
   EXPECT_EQ(bytes[66], char(3));
@@ -168,7 +168,7 @@ TEST(FleetRecord, SizeLayoutAndRoundTrip) {
   ByteReader in(bytes);
   const auto back = ReadFleetRecord(in);
   ASSERT_TRUE(back);
-  EXPECT_TRUE(in.atEnd());
+  EXPECT_TRUE(in.AtEnd());
   EXPECT_EQ(back->Name, fleet.Name);
   ASSERT_EQ(back->Vehicles.size(), 3u);
   for (std::size_t i = 0; i < 3; ++i)

@@ -14,16 +14,16 @@ namespace {
 std::vector<std::uint32_t> Words(const QByteArray &bytes) {
   ByteReader in(bytes);
   std::vector<std::uint32_t> words;
-  while (!in.atEnd())
-    words.push_back(in.u32());
+  while (!in.AtEnd())
+    words.push_back(in.U32());
   return words;
 }
 
 QByteArray Encode(const std::vector<std::uint32_t> &words) {
   ByteWriter out;
   for (auto w : words)
-    out.u32(w);
-  return out.take();
+    out.U32(w);
+  return out.Take();
 }
 
 std::vector<std::uint32_t> WriteNormal(const TVehicle &v) {
@@ -57,7 +57,7 @@ TEST(RunCodec, RunsOfColourAndTheirLimits) {
   // Side view rows 0..13 of the buffer hold the extent (height 14): fill the
   // first 300 pixels of the scan with one colour.
   for (int k = 0; k < 300; ++k)
-    side.at(k % 32, k / 32) = 0x00112233;
+    side.At(k % 32, k / 32) = 0x00112233;
   const auto words = WriteNormal(v);
   ASSERT_GE(words.size(), 5u);
   EXPECT_EQ(words[0], 0xC00000FEu);
@@ -67,8 +67,8 @@ TEST(RunCodec, RunsOfColourAndTheirLimits) {
   EXPECT_EQ(words[4], 0xC0010092u); // the other 148 transparent pixels
 
   TVehicle two = Tiny();
-  two.ViewBuffer(0, LayerNormal).at(0, 13) = 0x00ABCDEF;
-  two.ViewBuffer(0, LayerNormal).at(1, 13) = 0x00ABCDEF;
+  two.ViewBuffer(0, LayerNormal).At(0, 13) = 0x00ABCDEF;
+  two.ViewBuffer(0, LayerNormal).At(1, 13) = 0x00ABCDEF;
   EXPECT_EQ(WriteNormal(two)[0], 0xC0000000u);
   EXPECT_EQ(WriteNormal(two)[1], 0x00EFCDABu);
 }
@@ -79,10 +79,10 @@ TEST(RunCodec, RoofsGoByColumnsAndSidesUseTheBottomRows) {
   v.SideHeight[2] = 9;
   ViewPixels roof = v.ViewBuffer(2, LayerNormal);
   for (int y = 0; y < 8; ++y)
-    roof.at(0, y) = 0x00000100u + PixelWord(y); // column 0: distinct values
+    roof.At(0, y) = 0x00000100u + PixelWord(y); // column 0: distinct values
   ViewPixels side = v.ViewBuffer(0, LayerNormal);
-  side.at(0, 4) = 0x00777777; // above the extent: not stored
-  side.at(0, 5) = 0x00888888; // first pixel of the extent
+  side.At(0, 4) = 0x00777777; // above the extent: not stored
+  side.At(0, 5) = 0x00888888; // first pixel of the extent
   const auto words = WriteNormal(v);
   // View 0: a literal, then 16 x 9 - 1 transparent pixels.
   EXPECT_EQ(words[0], 0x00888888u);
@@ -105,7 +105,7 @@ TEST(RunCodec, RoundTripOfEveryViewKeepsPixelsAndLeavesTheRest) {
   for (int i = 0; i < LayerWords(LayerNormal); ++i)
     p[i] = random.bounded(4) == 0 ? Transparent : (0x00FFFFFFu & random.generate()) | 0x60000000u;
   // A C0 literal cannot be stored as such; it comes back as its Normal colour.
-  v.ViewBuffer(3, LayerNormal).at(0, 0) = 0xC0123456u;
+  v.ViewBuffer(3, LayerNormal).At(0, 0) = 0xC0123456u;
 
   ByteWriter out;
   WriteRunGraphics(out, v, LayerNormal);
@@ -117,7 +117,7 @@ TEST(RunCodec, RoundTripOfEveryViewKeepsPixelsAndLeavesTheRest) {
   back.Flags = v.Flags;
   ByteReader in(out.data());
   ASSERT_TRUE(ReadRunGraphics(in, back, LayerNormal, RunReading::Plain));
-  EXPECT_TRUE(in.atEnd());
+  EXPECT_TRUE(in.AtEnd());
   for (int view = 0; view < ViewCount; ++view) {
     const ConstViewPixels a = v.ViewBuffer(view, LayerNormal);
     const ConstViewPixels b = back.ViewBuffer(view, LayerNormal);
@@ -126,10 +126,10 @@ TEST(RunCodec, RoundTripOfEveryViewKeepsPixelsAndLeavesTheRest) {
     for (int y = 0; y < a.height; ++y)
       for (int x = 0; x < a.width; ++x) {
         const bool inside = x < e.width && y >= top && y < top + e.height;
-        PixelWord expected = inside ? a.at(x, y) : Transparent;
+        PixelWord expected = inside ? a.At(x, y) : Transparent;
         if (expected == 0xC0123456u)
           expected = 0x00123456u;
-        ASSERT_EQ(b.at(x, y), expected) << view << " " << x << "," << y;
+        ASSERT_EQ(b.At(x, y), expected) << view << " " << x << "," << y;
       }
   }
 }
@@ -153,7 +153,7 @@ TEST(RunCodec, RoundTripOfLiteralStretchesAndShortRuns) {
         if (left == 0 && run == 0)
           run = 2 + int(k % 9);
         const PixelWord word = (k * 2654435761u) & 0x00FFFFFFu;
-        b.at(x, top + y) = i % 7 == 6 ? Transparent : word;
+        b.At(x, top + y) = i % 7 == 6 ? Transparent : word;
         if (run > 0 && --run == 0)
           left = stretch;
         else if (run == 0)
@@ -171,7 +171,7 @@ TEST(RunCodec, RoundTripOfLiteralStretchesAndShortRuns) {
     back.SideHeight = v.SideHeight;
     ByteReader in(out.data());
     ASSERT_TRUE(ReadRunGraphics(in, back, LayerNormal, RunReading::Plain)) << stretch;
-    EXPECT_TRUE(in.atEnd());
+    EXPECT_TRUE(in.AtEnd());
     for (int w = 0; w < LayerWords(LayerNormal); ++w)
       ASSERT_EQ(back.LayerPixels(LayerNormal)[w], v.LayerPixels(LayerNormal)[w])
           << stretch << " " << w;
@@ -211,7 +211,7 @@ TEST(RunCodec, ExtendedFormPatterns) {
     ByteReader in(bytes);
     ASSERT_TRUE(ReadRunGraphics(in, v, LayerNormal, RunReading::Extended)) << c.name;
     for (std::size_t k = 0; k < c.pixels.size(); ++k)
-      EXPECT_EQ(v.ViewBuffer(0, LayerNormal).at(int(k), 0), c.pixels[k]) << c.name << " " << k;
+      EXPECT_EQ(v.ViewBuffer(0, LayerNormal).At(int(k), 0), c.pixels[k]) << c.name << " " << k;
   }
 }
 
@@ -222,8 +222,8 @@ TEST(RunCodec, PlainFormReadsPatternWordsAsOrdinaryRuns) {
       Encode({0xC0040500, 0x00000007, 0x1, 0x2, 0x3, 0x4, 0x5, 0x6, 0x7, 0x8, 0x9, 0xA});
   ByteReader in(bytes);
   ASSERT_TRUE(ReadRunGraphics(in, v, LayerNormal, RunReading::Plain));
-  EXPECT_EQ(v.ViewBuffer(0, LayerNormal).at(0, 13), 0x00070000u);
-  EXPECT_EQ(v.ViewBuffer(0, LayerNormal).at(1, 13), 0x00070000u);
+  EXPECT_EQ(v.ViewBuffer(0, LayerNormal).At(0, 13), 0x00070000u);
+  EXPECT_EQ(v.ViewBuffer(0, LayerNormal).At(1, 13), 0x00070000u);
 }
 
 TEST(RunCodec, RunIsNotCarriedIntoTheNextView) {
@@ -233,15 +233,15 @@ TEST(RunCodec, RunIsNotCarriedIntoTheNextView) {
       Encode({0xC00100FF, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88, 0x99, 0xAA});
   ByteReader in(bytes);
   ASSERT_TRUE(ReadRunGraphics(in, v, LayerNormal, RunReading::Plain));
-  EXPECT_EQ(v.ViewBuffer(1, LayerNormal).at(0, 13), 0x00110000u);
-  EXPECT_TRUE(in.atEnd());
+  EXPECT_EQ(v.ViewBuffer(1, LayerNormal).At(0, 13), 0x00110000u);
+  EXPECT_TRUE(in.AtEnd());
 }
 
 TEST(RunCodec, DataEndingInsideAViewStopsCleanly) {
   const QByteArray full = [] {
     ByteWriter out;
     WriteRunGraphics(out, TVehicle(), LayerNormal);
-    return out.take();
+    return out.Take();
   }();
   for (qsizetype cut = 0; cut < full.size(); ++cut) {
     TVehicle v;
@@ -260,7 +260,7 @@ TEST(RunCodec, SizesOutsideTheBufferAreRefusedBeforeReading) {
   const QByteArray bytes = Encode({0x1});
   ByteReader in(bytes);
   EXPECT_FALSE(ReadRunGraphics(in, v, LayerNormal, RunReading::Plain));
-  EXPECT_EQ(in.pos(), 0);
+  EXPECT_EQ(in.Pos(), 0);
   v.Length = 32;
   v.Width[2] = 40;
   EXPECT_FALSE(ReadByteGraphics(in, v, LayerNormal));
@@ -292,12 +292,12 @@ TEST(LegacyCodec, ReadsRowsEvenForRoofsAndNoSwap) {
                    20);
   ByteReader in(codes);
   ASSERT_TRUE(ReadByteGraphics(in, v, LayerNormal));
-  EXPECT_EQ(v.ViewBuffer(0, LayerNormal).at(0, 13), 0x00A80000u);
-  EXPECT_EQ(v.ViewBuffer(1, LayerNormal).at(3, 13), 0x00545454u);
-  EXPECT_EQ(v.ViewBuffer(2, LayerNormal).at(1, 0), LegacyColor(10));
-  EXPECT_EQ(v.ViewBuffer(2, LayerNormal).at(0, 1), LegacyColor(11));
-  EXPECT_EQ(v.ViewBuffer(3, LayerNormal).at(0, 0), Transparent);
-  EXPECT_EQ(v.ViewBuffer(3, LayerNormal).at(1, 0), HalfTransparent);
+  EXPECT_EQ(v.ViewBuffer(0, LayerNormal).At(0, 13), 0x00A80000u);
+  EXPECT_EQ(v.ViewBuffer(1, LayerNormal).At(3, 13), 0x00545454u);
+  EXPECT_EQ(v.ViewBuffer(2, LayerNormal).At(1, 0), LegacyColor(10));
+  EXPECT_EQ(v.ViewBuffer(2, LayerNormal).At(0, 1), LegacyColor(11));
+  EXPECT_EQ(v.ViewBuffer(3, LayerNormal).At(0, 0), Transparent);
+  EXPECT_EQ(v.ViewBuffer(3, LayerNormal).At(1, 0), HalfTransparent);
 
   TVehicle cut = Tiny();
   ByteReader shortIn(QByteArrayView(codes).first(7));

@@ -23,8 +23,8 @@ namespace {
 
 QByteArray Words(const std::vector<std::uint32_t> &words) {
   ByteWriter out;
-  out.u32s(words.data(), qsizetype(words.size()));
-  return out.take();
+  out.U32s(words.data(), qsizetype(words.size()));
+  return out.Take();
 }
 
 // The six views of the smallest vehicle, two pixels each: the twelve pixels
@@ -48,7 +48,7 @@ TVehicle Small() {
 QByteArray Written(const TVehicle &v, int layer) {
   ByteWriter out;
   WriteRunGraphics(out, v, layer);
-  return out.take();
+  return out.Take();
 }
 
 // The layer's pixels made anew and let go of their stored form, so that the
@@ -63,7 +63,7 @@ void Decode(TDocument &doc) {
 QByteArray ZoomRecord(const TVehicle &v, int layer) {
   ByteWriter out;
   WriteZoomRecord(out, v, layer);
-  return out.take();
+  return out.Take();
 }
 
 } // namespace
@@ -117,12 +117,12 @@ TEST(StoredGraphics, KeptGraphicsReadAsDecodedAndCopyOnlyTheWritersOwnForm) {
     TVehicle read = c.vehicle();
     ByteReader readIn(bytes);
     ASSERT_TRUE(ReadRunGraphics(readIn, read, LayerNormal, c.reading));
-    ASSERT_TRUE(readIn.atEnd());
+    ASSERT_TRUE(readIn.AtEnd());
 
     TVehicle kept = c.vehicle();
     ByteReader keptIn(bytes);
     ASSERT_TRUE(StoreRunGraphics(keptIn, kept, LayerNormal, c.reading));
-    EXPECT_EQ(keptIn.pos(), readIn.pos());
+    EXPECT_EQ(keptIn.Pos(), readIn.Pos());
     ASSERT_NE(kept.Stored(LayerNormal), nullptr);
     EXPECT_FALSE(kept.LayerMade(LayerNormal));
     EXPECT_EQ(kept.Stored(LayerNormal)->writerForm, c.writersForm);
@@ -160,14 +160,14 @@ TEST(StoredGraphics, KeptGraphicsRefuseWhatTheDecodersRefuse) {
     TVehicle v = Tiny();
     ByteReader in(QByteArrayView(full).first(cut));
     EXPECT_FALSE(StoreRunGraphics(in, v, LayerNormal, RunReading::Plain));
-    EXPECT_TRUE(in.failed());
+    EXPECT_TRUE(in.Failed());
     EXPECT_TRUE(v.LayerBlank(LayerNormal));
   }
   TVehicle big = Tiny();
   big.Width[LayerNormal] = 17;
   ByteReader in(full);
   EXPECT_FALSE(StoreRunGraphics(in, big, LayerNormal, RunReading::Plain));
-  EXPECT_EQ(in.pos(), 0);
+  EXPECT_EQ(in.Pos(), 0);
   EXPECT_FALSE(StoreByteGraphics(in, big, LayerNormal));
   const QByteArray codes(11, '\x01'); // one short of twelve
   TVehicle legacy = Tiny();
@@ -179,13 +179,13 @@ TEST(StoredGraphics, KeptGraphicsRefuseWhatTheDecodersRefuse) {
 TEST(StoredGraphics, ALayerWithPixelsAroundItsExtentsIsReadAtOnce) {
   // A made layer keeps what lies outside the extents: it is not kept as read.
   TVehicle v = Tiny();
-  v.ViewBuffer(0, LayerNormal).at(5, 0) = 0x99;
+  v.ViewBuffer(0, LayerNormal).At(5, 0) = 0x99;
   const QByteArray bytes = Written(Tiny(), LayerNormal);
   ByteReader in(bytes);
   ASSERT_TRUE(StoreRunGraphics(in, v, LayerNormal, RunReading::Plain));
   EXPECT_TRUE(v.LayerMade(LayerNormal));
-  EXPECT_EQ(v.ViewBuffer(0, LayerNormal).at(5, 0), 0x99u);
-  EXPECT_EQ(v.ViewBuffer(0, LayerNormal).at(0, 13), Transparent);
+  EXPECT_EQ(v.ViewBuffer(0, LayerNormal).At(5, 0), 0x99u);
+  EXPECT_EQ(v.ViewBuffer(0, LayerNormal).At(0, 13), Transparent);
 }
 
 TEST(StoredGraphics, ADocumentNeverShownSavesByteForByteAsItsDecodedPixels) {
@@ -226,7 +226,7 @@ TEST(StoredGraphics, LegacyGraphicsAreKeptAndEncodedAsTheirPixelsAre) {
   ByteReader keptIn(codes), readIn(codes);
   ASSERT_TRUE(StoreByteGraphics(keptIn, kept, LayerNormal));
   ASSERT_TRUE(ReadByteGraphics(readIn, read, LayerNormal));
-  EXPECT_EQ(keptIn.pos(), readIn.pos());
+  EXPECT_EQ(keptIn.Pos(), readIn.Pos());
   EXPECT_EQ(kept.Stored(LayerNormal)->form, StoredForm::Bytes);
   EXPECT_EQ(Written(kept, LayerNormal), Written(read, LayerNormal));
   ExpectSameLayerPixels(read, kept, LayerNormal);
@@ -239,7 +239,7 @@ TEST(StoredGraphics, CopiesOfAVehicleNeverShownCopyItsStoredBytes) {
   ASSERT_TRUE(ParseDocument(DocumentBytes(doc), read));
   const TVehicle &source = *read.Fleets[0]->Vehicles[0];
   const TVehicle copy(source);
-  EXPECT_EQ(copy.Stored(LayerNormal)->bytes(), source.Stored(LayerNormal)->bytes());
+  EXPECT_EQ(copy.Stored(LayerNormal)->Bytes(), source.Stored(LayerNormal)->Bytes());
   EXPECT_FALSE(copy.LayerMade(LayerNormal));
 
   // The clipboard's record carries every word of the buffers; one read back

@@ -43,55 +43,55 @@ struct RawFile {
   };
   std::vector<Fleet> fleets;
 
-  QByteArray bytes() const {
+  QByteArray Bytes() const {
     ByteWriter out;
-    out.bytes(text);
-    out.bytes(Head);
-    out.u8(version);
-    const qsizetype table = out.pos();
-    out.bytes(QByteArray(qsizetype(6 * fleets.size() + 2), '\0'));
+    out.Bytes(text);
+    out.Bytes(Head);
+    out.U8(version);
+    const qsizetype table = out.Pos();
+    out.Bytes(QByteArray(qsizetype(6 * fleets.size() + 2), '\0'));
     for (std::size_t i = 0; i < fleets.size(); ++i) {
       const Fleet &f = fleets[i];
       const auto tag = std::uint16_t(4000 + i);
-      out.patchU16(table + 6 * qsizetype(i), tag);
-      out.patchU32(table + 6 * qsizetype(i) + 2, std::uint32_t(out.pos() - table - 6 * (i + 1)));
-      out.u16(f.blockTag ? f.blockTag : tag);
-      out.u16(std::uint16_t(f.vehicles.size()));
-      out.u32(0x12345678);
-      out.u32(0xDEADBEEF);
-      string(out, f.name);
+      out.PatchU16(table + 6 * qsizetype(i), tag);
+      out.PatchU32(table + 6 * qsizetype(i) + 2, std::uint32_t(out.Pos() - table - 6 * (i + 1)));
+      out.U16(f.blockTag ? f.blockTag : tag);
+      out.U16(std::uint16_t(f.vehicles.size()));
+      out.U32(0x12345678);
+      out.U32(0xDEADBEEF);
+      String(out, f.name);
       for (std::size_t v = 0; v < f.vehicles.size(); ++v)
         for (int k = 0; k < 5; ++k)
-          string(out, v < f.infos.size() ? f.infos[v][std::size_t(k)] : QString());
+          String(out, v < f.infos.size() ? f.infos[v][std::size_t(k)] : QString());
       for (const RawVehicle &v : f.vehicles) {
-        out.u8(v.number);
-        out.u16(v.length);
-        out.u16(v.side);
-        out.u16(v.width);
-        out.u16(v.front);
-        out.u32(v.flags);
+        out.U8(v.number);
+        out.U16(v.length);
+        out.U16(v.side);
+        out.U16(v.width);
+        out.U16(v.front);
+        out.U32(v.flags);
         if (version >= 85) {
-          out.u16(v.a);
-          out.u16(v.b);
+          out.U16(v.a);
+          out.U16(v.b);
         }
-        out.u8(v.steamCount);
+        out.U8(v.steamCount);
         for (auto s : v.steam)
-          out.i16(s);
+          out.I16(s);
         if (v.flags & FlagRunCoded)
           for (auto w : v.words)
-            out.u32(w);
+            out.U32(w);
         else
-          out.bytes(v.bytes);
+          out.Bytes(v.bytes);
       }
     }
-    return out.take();
+    return out.Take();
   }
 
-  void string(ByteWriter &out, const QString &s) const {
+  void String(ByteWriter &out, const QString &s) const {
     if (version >= 80)
-      out.string16(s);
+      out.String16(s);
     else
-      out.string8(s, CodePage::Ansi);
+      out.String8(s, CodePage::Ansi);
   }
 };
 
@@ -104,7 +104,7 @@ std::unique_ptr<TDocument> Parse(const QByteArray &bytes) {
 
 class DocumentFileTest : public ::testing::Test {
 protected:
-  QString path(const QString &name) const { return dir.filePath(name); }
+  QString Path(const QString &name) const { return dir.filePath(name); }
   QTemporaryDir dir;
 };
 
@@ -131,34 +131,34 @@ TEST(DocumentBytes, TableOffsetsAndStringUnits) {
   }
   const QByteArray bytes = DocumentBytes(doc);
   ByteReader in(bytes);
-  in.skip(6); // 0x1A, signature, version
-  EXPECT_EQ(in.u16(), 4000);
-  const std::uint32_t first = in.u32();
+  in.Skip(6); // 0x1A, signature, version
+  EXPECT_EQ(in.U16(), 4000);
+  const std::uint32_t first = in.U32();
   EXPECT_EQ(first, 8u); // the second entry and the table end lie between
-  EXPECT_EQ(in.u16(), 4001);
-  const std::uint32_t second = in.u32();
-  EXPECT_EQ(in.u16(), 0);
+  EXPECT_EQ(in.U16(), 4001);
+  const std::uint32_t second = in.U32();
+  EXPECT_EQ(in.U16(), 0);
 
-  in.seek(12 + first);
-  EXPECT_EQ(in.u16(), 4000);
-  EXPECT_EQ(in.u16(), 1);
-  EXPECT_EQ(in.u32(), 0x8000u);
-  EXPECT_EQ(in.u32(), 8u); // name 2 units, strings 2 + 1 + 1 + 1 + 1
-  in.skip(16);
-  EXPECT_EQ(in.u8(), 0); // number: the index in the fleet
-  in.skip(8);
-  EXPECT_EQ(in.u32(), 0x8201u);
-  EXPECT_EQ(in.u8(), 0); // steam count, then no extension words: graphics follow
-  EXPECT_EQ(in.u32(), 0xC00100FEu);
-  in.seek(18 + second);
-  EXPECT_EQ(in.u16(), 4001);
+  in.Seek(12 + first);
+  EXPECT_EQ(in.U16(), 4000);
+  EXPECT_EQ(in.U16(), 1);
+  EXPECT_EQ(in.U32(), 0x8000u);
+  EXPECT_EQ(in.U32(), 8u); // name 2 units, strings 2 + 1 + 1 + 1 + 1
+  in.Skip(16);
+  EXPECT_EQ(in.U8(), 0); // number: the index in the fleet
+  in.Skip(8);
+  EXPECT_EQ(in.U32(), 0x8201u);
+  EXPECT_EQ(in.U8(), 0); // steam count, then no extension words: graphics follow
+  EXPECT_EQ(in.U32(), 0xC00100FEu);
+  in.Seek(18 + second);
+  EXPECT_EQ(in.U16(), 4001);
 
   // With a single fleet the first block follows the table end directly.
   doc.Fleets.pop_back();
   const QByteArray oneFleet = DocumentBytes(doc);
   ByteReader one(oneFleet);
-  one.skip(8);
-  EXPECT_EQ(one.u32(), 2u);
+  one.Skip(8);
+  EXPECT_EQ(one.U32(), 2u);
 }
 
 TEST(DocumentBytes, RoundTripKeepsEveryFieldAndIsStable) {
@@ -214,14 +214,14 @@ TEST(ParseDocument, VersionsDecideStringsExtensionWordsAndTheRunForm) {
     v.words = {0xC0040500u, 0xC0010000u, 0xC0010000u, 0xC0010000u,
                0xC0010000u, 0xC0010000u, 0xC0010000u};
     raw.fleets.push_back({QStringLiteral("Zürich"), {v}, {{QStringLiteral("Ölwagen")}}});
-    const auto doc = Parse(raw.bytes());
+    const auto doc = Parse(raw.Bytes());
     ASSERT_TRUE(doc);
     EXPECT_EQ(doc->InfoText, QStringLiteral("Kühl"));
     EXPECT_EQ(doc->Fleets[0]->Name, QStringLiteral("Zürich"));
     const TVehicle &got = *doc->Fleets[0]->Vehicles[0];
     EXPECT_EQ(got.Info[0], QStringLiteral("Ölwagen"));
     EXPECT_EQ(got.Number, 7);
-    const PixelWord first = got.ViewBuffer(0, LayerNormal).at(0, 13);
+    const PixelWord first = got.ViewBuffer(0, LayerNormal).At(0, 13);
     EXPECT_EQ(first, c.extended ? 0x80050100u : SwapRedBlue(0xC0010000u));
   }
 }
@@ -232,11 +232,11 @@ TEST(ParseDocument, LegacyGraphicsAreReadAndWrittenBackRunCoded) {
   v.flags = FlagSingleEnded;
   v.bytes = QByteArray("\x55\x0F\xFF\xFE\x01\x02\x03\x04\x05\x06\x07\x08", 12);
   raw.fleets.push_back({QStringLiteral("old"), {v}, {}});
-  const auto doc = Parse(raw.bytes());
+  const auto doc = Parse(raw.Bytes());
   ASSERT_TRUE(doc);
   const TVehicle &got = *doc->Fleets[0]->Vehicles[0];
-  EXPECT_EQ(got.ViewBuffer(0, LayerNormal).at(0, 13), 0x61842C0Cu);
-  EXPECT_EQ(got.ViewBuffer(0, LayerNormal).at(1, 13), 0x00FFFFFFu);
+  EXPECT_EQ(got.ViewBuffer(0, LayerNormal).At(0, 13), 0x61842C0Cu);
+  EXPECT_EQ(got.ViewBuffer(0, LayerNormal).At(1, 13), 0x00FFFFFFu);
   const auto again = Parse(DocumentBytes(*doc));
   ASSERT_TRUE(again);
   EXPECT_EQ(again->Fleets[0]->Vehicles[0]->Flags[LayerNormal], FlagSingleEnded | FlagRunCoded);
@@ -255,7 +255,7 @@ TEST(ParseDocument, SteamEntriesPastTheCountAreOneAndLargeCountsKeepThree) {
   RawVehicle after;
   after.number = 9;
   raw.fleets.push_back({QStringLiteral("s"), {one, many, after}, {}});
-  const auto doc = Parse(raw.bytes());
+  const auto doc = Parse(raw.Bytes());
   ASSERT_TRUE(doc);
   const auto &v = doc->Fleets[0]->Vehicles;
   EXPECT_EQ(v[0]->SteamCount, 1);
@@ -273,7 +273,7 @@ TEST(ParseDocument, ReadingLimitsOfTexts) {
   raw.version = 79;
   for (std::uint8_t version : {79, 83}) {
     raw.version = version;
-    const auto doc = Parse(raw.bytes());
+    const auto doc = Parse(raw.Bytes());
     ASSERT_TRUE(doc);
     EXPECT_EQ(doc->InfoText, QString(2047, u'x'));
     EXPECT_EQ(doc->Fleets[0]->Name, QString(32, u'n'));
@@ -290,7 +290,7 @@ TEST(ParseDocument, SkipsForeignEntriesReadsBeyondTheEditingLimitsAndCountsPosit
       fleet.blockTag = 1234; // entry whose block does not carry its tag
     raw.fleets.push_back(fleet);
   }
-  const auto doc = Parse(raw.bytes());
+  const auto doc = Parse(raw.Bytes());
   ASSERT_TRUE(doc);
   ASSERT_EQ(doc->Fleets.size(), 11u);
   EXPECT_EQ(doc->Fleets[1]->Vehicles.size(), 17u);
@@ -305,7 +305,7 @@ TEST(ParseDocument, SkipsForeignEntriesReadsBeyondTheEditingLimitsAndCountsPosit
 TEST(ParseDocument, DamagedFilesAreRefusedWhole) {
   RawFile raw;
   raw.fleets.push_back({QStringLiteral("a"), {RawVehicle(), RawVehicle()}, {}});
-  const QByteArray good = raw.bytes();
+  const QByteArray good = raw.Bytes();
   ASSERT_TRUE(Parse(good));
 
   auto patched = [&](qsizetype at, QByteArray bytes) {
@@ -318,10 +318,10 @@ TEST(ParseDocument, DamagedFilesAreRefusedWhole) {
   const qsizetype record = block + 12 + 4 + 2 * 5 * 2; // name "a", ten empty strings
   RawFile overlapping = raw;
   overlapping.fleets.push_back(raw.fleets[0]);
-  QByteArray twice = overlapping.bytes(); // the second entry points at the first block
+  QByteArray twice = overlapping.Bytes(); // the second entry points at the first block
   ByteWriter entry;
-  entry.u16(4000);
-  entry.u32(2);
+  entry.U16(4000);
+  entry.U32(2);
   twice.replace(table + 6, 6, entry.data());
 
   // The offset names the field that cannot be right: the fleet table entry's
@@ -402,7 +402,7 @@ TEST(ParseDocument, EveryTruncationIsRefused) {
 TEST_F(DocumentFileTest, SaveAndLoad) {
   TDocument doc;
   FillSampleDocument(doc);
-  doc.FileName = path(QStringLiteral("set1.kwy"));
+  doc.FileName = Path(QStringLiteral("set1.kwy"));
   doc.Modified = true;
   const FileOutcome saved = SaveDocument(doc);
   EXPECT_TRUE(saved.ok);
@@ -422,8 +422,8 @@ TEST_F(DocumentFileTest, SaveAndLoad) {
 }
 
 TEST_F(DocumentFileTest, LoadRefusesWithThePathAndTheReason) {
-  const QString damaged = path(QStringLiteral("damaged.kwy"));
-  const QString foreign = path(QStringLiteral("foreign.kwy"));
+  const QString damaged = Path(QStringLiteral("damaged.kwy"));
+  const QString foreign = Path(QStringLiteral("foreign.kwy"));
   const QByteArray cut("text\x1A\x46\x5A\xC7\x38\x53\xA0\x0F", 11); // ends in the table
   ASSERT_TRUE(fixture::WriteFile(damaged, cut));
   ASSERT_TRUE(fixture::WriteFile(foreign, QByteArray("text\x1A\x89PNG", 9)));
@@ -431,8 +431,8 @@ TEST_F(DocumentFileTest, LoadRefusesWithThePathAndTheReason) {
     QString path;
     FileStatus status;
   } cases[] = {
-      {path(QStringLiteral("missing.kwy")), {FileProblem::NoSuchFile}},
-      {path(QStringLiteral("missing/a.kwy")), {FileProblem::NoSuchFile}},
+      {Path(QStringLiteral("missing.kwy")), {FileProblem::NoSuchFile}},
+      {Path(QStringLiteral("missing/a.kwy")), {FileProblem::NoSuchFile}},
       {dir.path(), {FileProblem::IsFolder}},
       {foreign, {FileProblem::WrongSignature}},
       {damaged, {FileProblem::Damaged, 10}},
@@ -462,7 +462,7 @@ TEST(TemporaryPath, TildeBeforeTheNameAndTmpForTheExtension) {
 
 TEST_F(DocumentFileTest, SuccessfulSaveLeavesNoTemporaryFileAndReplacesTheOldOne) {
   TDocument doc;
-  doc.FileName = path(QStringLiteral("a.kwy"));
+  doc.FileName = Path(QStringLiteral("a.kwy"));
   ASSERT_TRUE(fixture::WriteFile(doc.FileName, "old"));
   doc.InfoText = QStringLiteral("new");
   ASSERT_TRUE(SaveDocument(doc).ok);
@@ -473,7 +473,7 @@ TEST_F(DocumentFileTest, SuccessfulSaveLeavesNoTemporaryFileAndReplacesTheOldOne
 TEST_F(DocumentFileTest, FailedTemporaryFileChangesNothing) {
   TDocument doc;
   FillSampleDocument(doc);
-  doc.FileName = path(QStringLiteral("a.kwy"));
+  doc.FileName = Path(QStringLiteral("a.kwy"));
   doc.Modified = true;
   ASSERT_TRUE(fixture::WriteFile(doc.FileName, "old"));
   // The disk is full: the temporary file, the first thing a save writes,
@@ -481,12 +481,12 @@ TEST_F(DocumentFileTest, FailedTemporaryFileChangesNothing) {
   FileOutcome outcome;
   {
     const FileSizeLimit full(0);
-    if (!full.supported())
+    if (!full.Supported())
       GTEST_SKIP() << "no file size limit on this system";
     outcome = SaveDocument(doc);
   }
   EXPECT_FALSE(outcome.ok);
-  EXPECT_EQ(outcome.failedPaths, QStringList{path(QStringLiteral("~a.tmp"))});
+  EXPECT_EQ(outcome.failedPaths, QStringList{Path(QStringLiteral("~a.tmp"))});
   EXPECT_TRUE(doc.Modified);
   EXPECT_EQ(ReadWholeFile(doc.FileName), QByteArray("old"));
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"a.kwy"}); // no zoom files
@@ -503,12 +503,12 @@ int StepsPassed = 0;
 TEST_F(DocumentFileTest, FailedReplacementKeepsTheOldDocumentAndTheNewContent) {
   TDocument doc;
   FillSampleDocument(doc);
-  doc.FileName = path(QStringLiteral("a.kwy"));
+  doc.FileName = Path(QStringLiteral("a.kwy"));
   doc.Modified = true;
   // Once the temporary file is written, a folder with a file in it comes to
   // stand under the document's name: the replacement fails and the folder is
   // what was there before.
-  FolderPlantedAtFirstStep = path(QStringLiteral("a.kwy/inside"));
+  FolderPlantedAtFirstStep = Path(QStringLiteral("a.kwy/inside"));
   StepsPassed = 0;
   SetSaveStepHook([] {
     if (StepsPassed++ == 0)
@@ -519,14 +519,14 @@ TEST_F(DocumentFileTest, FailedReplacementKeepsTheOldDocumentAndTheNewContent) {
   EXPECT_FALSE(outcome.ok);
   EXPECT_EQ(outcome.failedPaths, QStringList{doc.FileName});
   EXPECT_TRUE(doc.Modified);
-  EXPECT_TRUE(QFileInfo(path(QStringLiteral("a.kwy/inside"))).isDir());
-  EXPECT_EQ(ReadWholeFile(path(QStringLiteral("~a.tmp"))), DocumentBytes(doc));
+  EXPECT_TRUE(QFileInfo(Path(QStringLiteral("a.kwy/inside"))).isDir());
+  EXPECT_EQ(ReadWholeFile(Path(QStringLiteral("~a.tmp"))), DocumentBytes(doc));
 }
 
 TEST_F(DocumentFileTest, FolderAtTheDocumentsNameIsRefusedWithNothingWritten) {
   TDocument doc;
   FillSampleDocument(doc);
-  doc.FileName = path(QStringLiteral("a.kwy"));
+  doc.FileName = Path(QStringLiteral("a.kwy"));
   doc.Modified = true;
   ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("a.kwy/inside")));
   const FileOutcome outcome = SaveDocument(doc);
@@ -534,16 +534,16 @@ TEST_F(DocumentFileTest, FolderAtTheDocumentsNameIsRefusedWithNothingWritten) {
   EXPECT_EQ(outcome.failedPaths, QStringList{doc.FileName});
   EXPECT_EQ(outcome.status.problem, FileProblem::IsFolder);
   EXPECT_TRUE(doc.Modified);
-  EXPECT_TRUE(QFileInfo(path(QStringLiteral("a.kwy/inside"))).isDir());
+  EXPECT_TRUE(QFileInfo(Path(QStringLiteral("a.kwy/inside"))).isDir());
   EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
 }
 
 TEST_F(DocumentFileTest, SaveAsWritesEveryZoomFileUnderTheNewNameAndKeepsTheOldOnes) {
   TDocument doc;
   FillSampleDocument(doc);
-  doc.FileName = path(QStringLiteral("old.kwy"));
+  doc.FileName = Path(QStringLiteral("old.kwy"));
   ASSERT_TRUE(SaveDocument(doc).ok);
-  ASSERT_TRUE(SaveDocumentAs(doc, path(QStringLiteral("new.kwy"))).ok);
+  ASSERT_TRUE(SaveDocumentAs(doc, Path(QStringLiteral("new.kwy"))).ok);
   EXPECT_EQ(QDir(dir.path()).entryList({"new*"}, QDir::Files),
             (QStringList{"new-00-00.fz2", "new-00-00.fz4", "new-01-01.fz2", "new.kwy"}));
   EXPECT_EQ(QDir(dir.path()).entryList({"old*"}, QDir::Files).size(), 4);
@@ -561,34 +561,34 @@ TEST_F(DocumentFileTest, FailedSaveAsKeepsTheOldNameAndNamesTheChosenFile) {
   };
   ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("taken.kwy/inside")));
   const Case cases[] = {
-      {"missing folder", path(QStringLiteral("nowhere/new.kwy")), FileProblem::NoSuchFile},
-      {"folder under the name", path(QStringLiteral("taken.kwy")), FileProblem::IsFolder},
+      {"missing folder", Path(QStringLiteral("nowhere/new.kwy")), FileProblem::NoSuchFile},
+      {"folder under the name", Path(QStringLiteral("taken.kwy")), FileProblem::IsFolder},
   };
   for (const Case &c : cases) {
     TDocument doc;
     FillSampleDocument(doc);
-    doc.FileName = path(QStringLiteral("old.kwy"));
+    doc.FileName = Path(QStringLiteral("old.kwy"));
     ASSERT_TRUE(SaveDocument(doc).ok);
     const auto zoomFiles = doc.ZoomFileLists;
-    ASSERT_FALSE(zoomFiles[LayerZoom2].isEmpty());
+    ASSERT_FALSE(zoomFiles[LayerZoom2].IsEmpty());
     doc.Modified = true;
 
     const FileOutcome outcome = SaveDocumentAs(doc, c.target);
     EXPECT_FALSE(outcome.ok) << c.what;
     EXPECT_EQ(outcome.failedPaths, QStringList{c.target}) << c.what;
     EXPECT_EQ(outcome.status.problem, c.why) << c.what;
-    EXPECT_EQ(doc.FileName, path(QStringLiteral("old.kwy"))) << c.what;
+    EXPECT_EQ(doc.FileName, Path(QStringLiteral("old.kwy"))) << c.what;
     EXPECT_TRUE(doc.Named) << c.what;
     EXPECT_TRUE(doc.Modified) << c.what;
     for (int layer : {LayerZoom2, LayerZoom4})
-      EXPECT_EQ(doc.ZoomFileLists[layer], zoomFiles[layer].paths()) << c.what;
+      EXPECT_EQ(doc.ZoomFileLists[layer], zoomFiles[layer].Paths()) << c.what;
   }
 
   // A document never named stays unnamed.
   TDocument untitled;
   FillSampleDocument(untitled);
   untitled.FileName = QStringLiteral("Untitled01.kwy");
-  EXPECT_FALSE(SaveDocumentAs(untitled, path(QStringLiteral("nowhere/new.kwy"))).ok);
+  EXPECT_FALSE(SaveDocumentAs(untitled, Path(QStringLiteral("nowhere/new.kwy"))).ok);
   EXPECT_EQ(untitled.FileName, QStringLiteral("Untitled01.kwy"));
   EXPECT_FALSE(untitled.Named);
 }

@@ -29,7 +29,7 @@ void PaintLiterals(TVehicle &v, int layer, std::uint32_t seed) {
     const ViewPixels b = v.ViewBuffer(view, layer);
     for (int y = 0; y < b.height; ++y)
       for (int x = 0; x < b.width; ++x)
-        b.at(x, y) = PixelWord((seed + std::uint32_t(x + y * b.width + view)) % 0x00FFFFFFu);
+        b.At(x, y) = PixelWord((seed + std::uint32_t(x + y * b.width + view)) % 0x00FFFFFFu);
   }
 }
 
@@ -101,8 +101,8 @@ TEST(FileCaps, LargestZoomRecordsFitTheirCaps) {
     PaintLiterals(*v, layer, 3);
     ByteWriter out;
     WriteZoomRecord(out, *v, layer);
-    EXPECT_LE(std::uint64_t(out.pos()), MaxZoomFileBytes(layer));
-    EXPECT_GT(std::uint64_t(out.pos()), MaxZoomFileBytes(layer) / 100 * 95);
+    EXPECT_LE(std::uint64_t(out.Pos()), MaxZoomFileBytes(layer));
+    EXPECT_GT(std::uint64_t(out.Pos()), MaxZoomFileBytes(layer) / 100 * 95);
   }
 }
 
@@ -111,34 +111,34 @@ TEST(FileCaps, LargestZoomRecordsFitTheirCaps) {
 // entries name each block.
 QByteArray ZeroSizeVehicles(int fleets, int perFleet, int listings = 1) {
   ByteWriter out;
-  out.bytes("x\x1A\x46\x5A\xC7\x38");
-  out.u8(83);
-  const qsizetype table = out.pos();
+  out.Bytes("x\x1A\x46\x5A\xC7\x38");
+  out.U8(83);
+  const qsizetype table = out.Pos();
   const int entries = fleets * listings;
-  out.bytes(QByteArray(6 * entries + 2, '\0'));
+  out.Bytes(QByteArray(6 * entries + 2, '\0'));
   for (int f = 0; f < fleets; ++f) {
     const auto tag = std::uint16_t(4000 + f);
     for (int k = 0; k < listings; ++k) {
       const qsizetype entry = table + 6 * (f * listings + k);
-      out.patchU16(entry, tag);
-      out.patchU32(entry + 2, std::uint32_t(out.pos() - entry - 6));
+      out.PatchU16(entry, tag);
+      out.PatchU32(entry + 2, std::uint32_t(out.Pos() - entry - 6));
     }
-    out.u16(tag);
-    out.u16(std::uint16_t(perFleet));
-    out.u32(0x8000);
-    out.u32(std::uint32_t(1 + 5 * perFleet));
-    out.u16(0); // the name
+    out.U16(tag);
+    out.U16(std::uint16_t(perFleet));
+    out.U32(0x8000);
+    out.U32(std::uint32_t(1 + 5 * perFleet));
+    out.U16(0); // the name
     for (int i = 0; i < 5 * perFleet; ++i)
-      out.u16(0);
+      out.U16(0);
     for (int i = 0; i < perFleet; ++i) {
-      out.u8(std::uint8_t(i));
+      out.U8(std::uint8_t(i));
       for (int k = 0; k < 4; ++k)
-        out.u16(0); // length and sizes
-      out.u32(FlagRunCoded);
-      out.u8(0); // no steam points; no graphics for views of no size
+        out.U16(0); // length and sizes
+      out.U32(FlagRunCoded);
+      out.U8(0); // no steam points; no graphics for views of no size
     }
   }
-  return out.take();
+  return out.Take();
 }
 
 class MemoryBudgetTest : public ::testing::Test {

@@ -137,7 +137,7 @@ TEST(ReaderLimits, ZoomLayerBeyondMemoryIsNotMade) {
   const auto source = test::SampleVehicle(1, false, true);
   ByteWriter out;
   WriteZoomRecord(out, *source, LayerZoom4);
-  const QByteArray record = out.take();
+  const QByteArray record = out.Take();
   for (const auto &[memory, read] :
        {std::pair{std::uint64_t(0), true}, {LayerMemoryBytes(LayerZoom4) - 1, false}}) {
     SCOPED_TRACE(memory);

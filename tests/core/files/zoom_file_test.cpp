@@ -19,7 +19,7 @@ namespace {
 QByteArray Record(const TVehicle &v, int layer) {
   ByteWriter out;
   WriteZoomRecord(out, v, layer);
-  return out.take();
+  return out.Take();
 }
 
 // A zoom record of the older 0x83 form: 16-bit flags after the sizes, an
@@ -27,21 +27,21 @@ QByteArray Record(const TVehicle &v, int layer) {
 QByteArray OldRecord(const TVehicle &v, int layer, std::uint16_t flags, const QByteArray &text,
                      const QByteArray &graphics) {
   ByteWriter out;
-  out.bytes("old header\x1A"
+  out.Bytes("old header\x1A"
             "FZG");
-  out.u8(std::uint8_t('0' + LayerScale(layer)));
-  out.u8(0x03);
-  out.u8(0x83);
-  out.u8(0xEE);
-  out.u16(std::uint16_t(v.Length * LayerScale(layer)));
-  out.u16(v.SideHeight[layer]);
-  out.u16(v.Width[layer]);
-  out.u16(v.FrontHeight[layer]);
-  out.u16(flags);
-  out.bytes(text);
-  out.u8(0);
-  out.bytes(graphics);
-  return out.take();
+  out.U8(std::uint8_t('0' + LayerScale(layer)));
+  out.U8(0x03);
+  out.U8(0x83);
+  out.U8(0xEE);
+  out.U16(std::uint16_t(v.Length * LayerScale(layer)));
+  out.U16(v.SideHeight[layer]);
+  out.U16(v.Width[layer]);
+  out.U16(v.FrontHeight[layer]);
+  out.U16(flags);
+  out.Bytes(text);
+  out.U8(0);
+  out.Bytes(graphics);
+  return out.Take();
 }
 
 // The document file of `doc` with the vehicles of its first fleet stored
@@ -49,42 +49,42 @@ QByteArray OldRecord(const TVehicle &v, int layer, std::uint16_t flags, const QB
 QByteArray StoredUnder(const TDocument &doc, const std::vector<std::uint8_t> &numbers) {
   QByteArray bytes = DocumentBytes(doc);
   ByteReader in(bytes);
-  in.takeUntil('\x1A');
-  in.skip(7); // signature, version, the first table entry's tag
-  const std::uint32_t offset = in.u32();
-  const qsizetype block = in.pos() + offset;
-  in.seek(block + 8);
-  qsizetype record = block + 12 + 2 * qsizetype(in.u32());
+  in.TakeUntil('\x1A');
+  in.Skip(7); // signature, version, the first table entry's tag
+  const std::uint32_t offset = in.U32();
+  const qsizetype block = in.Pos() + offset;
+  in.Seek(block + 8);
+  qsizetype record = block + 12 + 2 * qsizetype(in.U32());
   for (std::size_t i = 0; i < numbers.size(); ++i) {
     EXPECT_EQ(bytes[record], char(i));
     bytes[record] = char(numbers[i]);
     const TVehicle &v = *doc.Fleets[0]->Vehicles[i];
     ByteWriter graphics;
     WriteRunGraphics(graphics, v, LayerNormal);
-    record += 14 + 6 * v.SteamCount + graphics.pos();
+    record += 14 + 6 * v.SteamCount + graphics.Pos();
   }
   return bytes;
 }
 
 class ZoomFilesTest : public ::testing::Test {
 protected:
-  QString path(const QString &name) const { return dir.filePath(name); }
-  QStringList files() const { return QDir(dir.path()).entryList(QDir::Files); }
+  QString Path(const QString &name) const { return dir.filePath(name); }
+  QStringList Files() const { return QDir(dir.path()).entryList(QDir::Files); }
 
   // Saves, then replaces every zoom file's content by a marker, so that the
   // next save shows which files it wrote.
-  void saveAndMark(TDocument &doc) {
+  void SaveAndMark(TDocument &doc) {
     ASSERT_TRUE(SaveDocument(doc).ok);
     for (const QString &name : QDir(dir.path()).entryList({"*.fz?"}, QDir::Files))
-      ASSERT_TRUE(fixture::WriteFile(path(name), "untouched"));
+      ASSERT_TRUE(fixture::WriteFile(Path(name), "untouched"));
   }
-  bool written(const QString &name) const {
-    return QFileInfo::exists(path(name)) && ReadWholeFile(path(name)) != "untouched";
+  bool Written(const QString &name) const {
+    return QFileInfo::exists(Path(name)) && ReadWholeFile(Path(name)) != "untouched";
   }
 
-  std::unique_ptr<TDocument> load(const QString &name) const {
+  std::unique_ptr<TDocument> Load(const QString &name) const {
     auto doc = std::make_unique<TDocument>();
-    doc->FileName = path(name);
+    doc->FileName = Path(name);
     EXPECT_TRUE(LoadDocument(*doc).ok);
     return doc;
   }
@@ -130,7 +130,7 @@ TEST(ZoomRecord, HeaderAndRoundTripOfBothLayers) {
     back.Length = v->Length;
     ByteReader in(bytes);
     ASSERT_EQ(ReadZoomRecord(in, back, layer), ZoomReadResult::Read);
-    EXPECT_TRUE(in.atEnd());
+    EXPECT_TRUE(in.AtEnd());
     EXPECT_TRUE(back.Flags[layer] & FlagRunCoded);
     EXPECT_FALSE(back.ZoomModified[layer]);
     EXPECT_EQ(back.SideHeight[layer], v->SideHeight[layer]);
@@ -145,18 +145,18 @@ TEST(ZoomRecord, HeaderAndRoundTripOfBothLayers) {
 TEST(ZoomRecord, ReadsAtThePositionAndStopsRightAfterTheRecord) {
   const auto v = SampleVehicle(2, true);
   ByteWriter archive;
-  archive.bytes("archive entry");
-  const qsizetype start = archive.pos();
-  archive.bytes(Record(*v, LayerZoom2));
-  const qsizetype end = archive.pos();
-  archive.u32(0x12345678);
+  archive.Bytes("archive entry");
+  const qsizetype start = archive.Pos();
+  archive.Bytes(Record(*v, LayerZoom2));
+  const qsizetype end = archive.Pos();
+  archive.U32(0x12345678);
   ByteReader in(archive.data());
-  in.seek(start);
+  in.Seek(start);
   TVehicle back;
   back.Length = v->Length;
   ASSERT_EQ(ReadZoomRecord(in, back, LayerZoom2), ZoomReadResult::Read);
-  EXPECT_EQ(in.pos(), end);
-  EXPECT_EQ(in.u32(), 0x12345678u);
+  EXPECT_EQ(in.Pos(), end);
+  EXPECT_EQ(in.U32(), 0x12345678u);
 }
 
 TEST(ZoomRecord, OlderFormHasSixteenBitFlagsAndAnEightBitText) {
@@ -180,10 +180,10 @@ TEST(ZoomRecord, OlderFormHasSixteenBitFlagsAndAnEightBitText) {
   back.Length = 2;
   ByteReader in(bytes);
   ASSERT_EQ(ReadZoomRecord(in, back, LayerZoom2), ZoomReadResult::Read);
-  EXPECT_TRUE(in.atEnd());
+  EXPECT_TRUE(in.AtEnd());
   EXPECT_EQ(back.Flags[LayerZoom2], 0x8041u);
   EXPECT_EQ(back.ZoomText[LayerZoom2], QStringLiteral("Größe"));
-  EXPECT_EQ(back.ViewBuffer(0, LayerZoom2).at(0, 27), 0x61842C0Cu);
+  EXPECT_EQ(back.ViewBuffer(0, LayerZoom2).At(0, 27), 0x61842C0Cu);
   // Written again in the current form, and read back the same.
   const QByteArray again = Record(back, LayerZoom2);
   EXPECT_EQ(again.at(again.indexOf('\x1A') + 6), '\x85');
@@ -251,23 +251,23 @@ TEST(ZoomRecord, RefusedRecordsLeaveTheLayerAbsent) {
 
 TEST_F(ZoomFilesTest, ReadZoomFileResultCodes) {
   const auto v = SampleVehicle(1, true, true);
-  ASSERT_TRUE(WriteZoomFile(*v, path("z.fz4"), LayerZoom4));
-  EXPECT_EQ(files(), QStringList{"z.fz4"}); // no temporary file left
+  ASSERT_TRUE(WriteZoomFile(*v, Path("z.fz4"), LayerZoom4));
+  EXPECT_EQ(Files(), QStringList{"z.fz4"}); // no temporary file left
   TVehicle fresh;
   fresh.Length = v->Length;
-  EXPECT_EQ(ReadZoomFile(fresh, path("missing.fz4"), LayerZoom4), ZoomReadResult::CannotOpen);
-  EXPECT_EQ(ReadZoomFile(fresh, path("z.fz4"), LayerZoom2), ZoomReadResult::WrongSignature);
-  EXPECT_EQ(ReadZoomFile(fresh, path("z.fz4"), LayerZoom4), ZoomReadResult::Read);
-  EXPECT_EQ(ReadZoomFile(fresh, path("z.fz4"), LayerZoom4), ZoomReadResult::AlreadyPresent);
+  EXPECT_EQ(ReadZoomFile(fresh, Path("missing.fz4"), LayerZoom4), ZoomReadResult::CannotOpen);
+  EXPECT_EQ(ReadZoomFile(fresh, Path("z.fz4"), LayerZoom2), ZoomReadResult::WrongSignature);
+  EXPECT_EQ(ReadZoomFile(fresh, Path("z.fz4"), LayerZoom4), ZoomReadResult::Read);
+  EXPECT_EQ(ReadZoomFile(fresh, Path("z.fz4"), LayerZoom4), ZoomReadResult::AlreadyPresent);
   TVehicle shorter;
   shorter.Length = std::uint16_t(v->Length - 2);
-  EXPECT_EQ(ReadZoomFile(shorter, path("z.fz4"), LayerZoom4), ZoomReadResult::WrongLength);
+  EXPECT_EQ(ReadZoomFile(shorter, Path("z.fz4"), LayerZoom4), ZoomReadResult::WrongLength);
   EXPECT_FALSE(shorter.ZoomPresent[LayerZoom4]);
   EXPECT_EQ(shorter.Flags[LayerZoom4], v->Flags[LayerZoom4]); // read before the length
 }
 
 TEST_F(ZoomFilesTest, FindZoomFilePrefersTheCurrentExtension) {
-  const QString base = path("d-00-00");
+  const QString base = Path("d-00-00");
   EXPECT_EQ(FindZoomFile(base, LayerZoom2), QString());
   ASSERT_TRUE(fixture::WriteFile(base + ".fzz", "x"));
   EXPECT_EQ(FindZoomFile(base, LayerZoom2), base + ".fzz");
@@ -280,33 +280,33 @@ TEST_F(ZoomFilesTest, FindZoomFilePrefersTheCurrentExtension) {
 TEST_F(ZoomFilesTest, SecondSaveWithoutChangesWritesNothing) {
   TDocument doc;
   FillSampleDocument(doc);
-  doc.FileName = path("set1.kwy");
-  saveAndMark(doc);
+  doc.FileName = Path("set1.kwy");
+  SaveAndMark(doc);
   ASSERT_TRUE(SaveDocument(doc).ok);
-  EXPECT_FALSE(written("set1-00-00.fz2"));
-  EXPECT_FALSE(written("set1-00-00.fz4"));
-  EXPECT_FALSE(written("set1-01-01.fz2"));
+  EXPECT_FALSE(Written("set1-00-00.fz2"));
+  EXPECT_FALSE(Written("set1-00-00.fz4"));
+  EXPECT_FALSE(Written("set1-01-01.fz2"));
 
   // A changed layer is written, and so is a file gone from the disk.
   doc.Fleets[0]->Vehicles[0]->ZoomModified[LayerZoom4] = true;
-  QFile::remove(path("set1-01-01.fz2"));
+  QFile::remove(Path("set1-01-01.fz2"));
   ASSERT_TRUE(SaveDocument(doc).ok);
-  EXPECT_TRUE(written("set1-00-00.fz4"));
-  EXPECT_FALSE(written("set1-00-00.fz2"));
-  EXPECT_TRUE(written("set1-01-01.fz2"));
+  EXPECT_TRUE(Written("set1-00-00.fz4"));
+  EXPECT_FALSE(Written("set1-00-00.fz2"));
+  EXPECT_TRUE(Written("set1-01-01.fz2"));
   EXPECT_FALSE(doc.Fleets[0]->Vehicles[0]->ZoomModified[LayerZoom4]);
 }
 
 TEST_F(ZoomFilesTest, LoadingReadsEveryZoomFileAndTheFirstSaveKeepsThem) {
   TDocument doc;
   FillSampleDocument(doc);
-  doc.FileName = path("set1.kwy");
+  doc.FileName = Path("set1.kwy");
   ASSERT_TRUE(SaveDocument(doc).ok);
-  const auto back = load("set1.kwy");
+  const auto back = Load("set1.kwy");
   ExpectSameDocument(doc, *back);
   EXPECT_EQ(back->ZoomFileLists[LayerZoom2],
-            (QStringList{path("set1-00-00.fz2"), path("set1-01-01.fz2")}));
-  EXPECT_EQ(back->ZoomFileLists[LayerZoom4], QStringList{path("set1-00-00.fz4")});
+            (QStringList{Path("set1-00-00.fz2"), Path("set1-01-01.fz2")}));
+  EXPECT_EQ(back->ZoomFileLists[LayerZoom4], QStringList{Path("set1-00-00.fz4")});
   const TVehicle &v = *back->Fleets[1]->Vehicles[1];
   EXPECT_EQ(v.ZoomFilePos[LayerZoom2], (std::array<std::int8_t, 2>{1, 1}));
   EXPECT_EQ(v.ZoomFilePos[LayerZoom4], (std::array<std::int8_t, 2>{3, 1})); // (r, i)
@@ -314,47 +314,47 @@ TEST_F(ZoomFilesTest, LoadingReadsEveryZoomFileAndTheFirstSaveKeepsThem) {
   // The stored numbers match the positions: the first save writes nothing.
   const QStringList zoomFiles = QDir(dir.path()).entryList({"*.fz?"}, QDir::Files);
   for (const QString &name : zoomFiles) {
-    ASSERT_TRUE(fixture::WriteFile(path(name), ReadWholeFile(path(name)) + "+"));
+    ASSERT_TRUE(fixture::WriteFile(Path(name), ReadWholeFile(Path(name)) + "+"));
   }
   ASSERT_TRUE(SaveDocument(*back).ok);
   for (const QString &name : zoomFiles) {
-    EXPECT_TRUE(ReadWholeFile(path(name)).endsWith("+")) << name.toStdString();
+    EXPECT_TRUE(ReadWholeFile(Path(name)).endsWith("+")) << name.toStdString();
   }
 }
 
 TEST_F(ZoomFilesTest, OlderExtensionIsReadThenReplaced) {
   TDocument doc;
   FillSampleDocument(doc);
-  doc.FileName = path("set1.kwy");
+  doc.FileName = Path("set1.kwy");
   ASSERT_TRUE(SaveDocument(doc).ok);
-  ASSERT_TRUE(QFile::rename(path("set1-00-00.fz2"), path("set1-00-00.fzz")));
-  const auto back = load("set1.kwy");
+  ASSERT_TRUE(QFile::rename(Path("set1-00-00.fz2"), Path("set1-00-00.fzz")));
+  const auto back = Load("set1.kwy");
   ASSERT_TRUE(back->Fleets[0]->Vehicles[0]->ZoomPresent[LayerZoom2]);
   ASSERT_TRUE(SaveDocument(*back).ok);
-  EXPECT_TRUE(QFileInfo::exists(path("set1-00-00.fz2")));
-  EXPECT_FALSE(QFileInfo::exists(path("set1-00-00.fzz")));
-  ExpectSameDocument(doc, *load("set1.kwy"));
+  EXPECT_TRUE(QFileInfo::exists(Path("set1-00-00.fz2")));
+  EXPECT_FALSE(QFileInfo::exists(Path("set1-00-00.fzz")));
+  ExpectSameDocument(doc, *Load("set1.kwy"));
 }
 
 TEST_F(ZoomFilesTest, DeletedVehicleAndSwitchedOffLayerLoseTheirFiles) {
   TDocument doc;
-  doc.FileName = path("set1.kwy");
+  doc.FileName = Path("set1.kwy");
   doc.Fleets.push_back(std::make_unique<TFleet>());
   for (int i = 0; i < 3; ++i)
     doc.Fleets[0]->Vehicles.push_back(SampleVehicle(10 + i, true));
-  saveAndMark(doc);
+  SaveAndMark(doc);
   auto former2 = SampleVehicle(12, true);
   doc.Fleets[0]->Vehicles.erase(doc.Fleets[0]->Vehicles.begin() + 1);
   ASSERT_TRUE(SaveDocument(doc).ok);
-  EXPECT_FALSE(written("set1-00-00.fz2"));
-  EXPECT_TRUE(written("set1-00-01.fz2"));
-  EXPECT_FALSE(QFileInfo::exists(path("set1-00-02.fz2")));
+  EXPECT_FALSE(Written("set1-00-00.fz2"));
+  EXPECT_TRUE(Written("set1-00-01.fz2"));
+  EXPECT_FALSE(QFileInfo::exists(Path("set1-00-02.fz2")));
 
   doc.Fleets[0]->Vehicles[0]->FreeLayer(LayerZoom2);
   ASSERT_TRUE(SaveDocument(doc).ok);
-  EXPECT_EQ(files(), (QStringList{"set1-00-01.fz2", "set1.kwy"}));
-  EXPECT_EQ(doc.ZoomFileLists[LayerZoom2], QStringList{path("set1-00-01.fz2")});
-  const auto back = load("set1.kwy");
+  EXPECT_EQ(Files(), (QStringList{"set1-00-01.fz2", "set1.kwy"}));
+  EXPECT_EQ(doc.ZoomFileLists[LayerZoom2], QStringList{Path("set1-00-01.fz2")});
+  const auto back = Load("set1.kwy");
   ExpectSameVehicle(*former2, *back->Fleets[0]->Vehicles[1]);
 }
 
@@ -362,19 +362,19 @@ TEST_F(ZoomFilesTest, StoredNumbersOtherThanThePositionKeepEveryLayer) {
   // Fleet 0 stores its two vehicles under the numbers 1 and 0, so each one's
   // zoom layer is read from the file of the other position.
   TDocument doc;
-  doc.FileName = path("set1.kwy");
+  doc.FileName = Path("set1.kwy");
   doc.Fleets.push_back(std::make_unique<TFleet>());
   doc.Fleets[0]->Vehicles.push_back(SampleVehicle(20, true));
   doc.Fleets[0]->Vehicles.push_back(SampleVehicle(40, true)); // the same length
   ASSERT_TRUE(SaveDocument(doc).ok);
   ASSERT_TRUE(fixture::WriteFile(doc.FileName, StoredUnder(doc, {1, 0})));
 
-  const auto loaded = load("set1.kwy");
+  const auto loaded = Load("set1.kwy");
   ExpectSameLayerPixels(*doc.Fleets[0]->Vehicles[1], *loaded->Fleets[0]->Vehicles[0], LayerZoom2);
   EXPECT_EQ(loaded->Fleets[0]->Vehicles[0]->ZoomFilePos[LayerZoom2],
             (std::array<std::int8_t, 2>{0, 1}));
   ASSERT_TRUE(SaveDocument(*loaded).ok);
-  const auto again = load("set1.kwy");
+  const auto again = Load("set1.kwy");
   for (int i = 0; i < 2; ++i)
     ExpectSameVehicle(*loaded->Fleets[0]->Vehicles[std::size_t(i)],
                       *again->Fleets[0]->Vehicles[std::size_t(i)]);
@@ -412,41 +412,41 @@ TEST_F(ZoomFilesTest, SaveLeavesNoFileThatLoadingWouldGiveAVehicleWithoutTheLaye
     QDir(dir.path()).removeRecursively();
     QDir().mkpath(dir.path());
     TDocument doc;
-    doc.FileName = path("set1.kwy");
+    doc.FileName = Path("set1.kwy");
     doc.Fleets.push_back(std::make_unique<TFleet>());
     doc.Fleets[0]->Vehicles.push_back(SampleVehicle(1));
     ASSERT_EQ(doc.Fleets[0]->Vehicles[0]->Length, foreign->Length);
     ASSERT_TRUE(fixture::WriteFile(doc.FileName, StoredUnder(doc, {2})));
     for (const File &file : c.files) {
       const int layer = QByteArray(file.extension) == ".fz4" ? LayerZoom4 : LayerZoom2;
-      ASSERT_TRUE(fixture::WriteFile(path(QStringLiteral("set1-00-00") + file.extension),
+      ASSERT_TRUE(fixture::WriteFile(Path(QStringLiteral("set1-00-00") + file.extension),
                                      Record(*file.from, layer)));
     }
 
-    const auto loaded = load("set1.kwy");
+    const auto loaded = Load("set1.kwy");
     EXPECT_EQ(loaded->Fleets[0]->Vehicles[0]->ZoomPresent, (std::array<bool, 2>{false, false}));
     ASSERT_TRUE(SaveDocument(*loaded).ok);
     EXPECT_EQ(QDir(dir.path()).entryList({"*.fz?"}, QDir::Files), c.staying);
-    ExpectSameDocument(*loaded, *load("set1.kwy"));
+    ExpectSameDocument(*loaded, *Load("set1.kwy"));
   }
 }
 
 TEST_F(ZoomFilesTest, SaveAsOverAnotherDocumentsFilesKeepsNoneThatLoadingWouldAdopt) {
   TDocument doc;
-  doc.FileName = path("set1.kwy");
+  doc.FileName = Path("set1.kwy");
   doc.Fleets.push_back(std::make_unique<TFleet>());
   doc.Fleets[0]->Vehicles.push_back(SampleVehicle(1));
   doc.Fleets[0]->Vehicles.push_back(SampleVehicle(2, true));
   ASSERT_TRUE(SaveDocument(doc).ok);
   // Another document saved as set2 before: a zoom 2 file for each position.
   for (const char *name : {"set2-00-00.fz2", "set2-00-01.fz2"})
-    ASSERT_TRUE(fixture::WriteFile(path(name), Record(*SampleVehicle(21, true), LayerZoom2)));
+    ASSERT_TRUE(fixture::WriteFile(Path(name), Record(*SampleVehicle(21, true), LayerZoom2)));
 
-  ASSERT_TRUE(SaveDocumentAs(doc, path("set2.kwy")).ok);
+  ASSERT_TRUE(SaveDocumentAs(doc, Path("set2.kwy")).ok);
   EXPECT_EQ(QDir(dir.path()).entryList({"set2*"}, QDir::Files),
             (QStringList{"set2-00-01.fz2", "set2.kwy"}));
-  ExpectSameDocument(doc, *load("set2.kwy"));
-  EXPECT_TRUE(QFileInfo::exists(path("set1-00-01.fz2"))); // the old name keeps its files
+  ExpectSameDocument(doc, *Load("set2.kwy"));
+  EXPECT_TRUE(QFileInfo::exists(Path("set1-00-01.fz2"))); // the old name keeps its files
 }
 
 TEST_F(ZoomFilesTest, LayerThatMovesKeepsItsOldFileUntilTheNewOneIsWritten) {
@@ -454,7 +454,7 @@ TEST_F(ZoomFilesTest, LayerThatMovesKeepsItsOldFileUntilTheNewOneIsWritten) {
   // B takes A's place, so A's old file lies under the name of a position
   // whose vehicle has no zoom 2 layer.
   TDocument doc;
-  doc.FileName = path("set1.kwy");
+  doc.FileName = Path("set1.kwy");
   doc.Fleets.push_back(std::make_unique<TFleet>());
   auto &vehicles = doc.Fleets[0]->Vehicles;
   vehicles.push_back(SampleVehicle(1, true));
@@ -467,16 +467,16 @@ TEST_F(ZoomFilesTest, LayerThatMovesKeepsItsOldFileUntilTheNewOneIsWritten) {
   ASSERT_TRUE(QDir(dir.path()).mkpath("set1-00-01.fz2/inside"));
   const FileOutcome failed = SaveDocument(doc);
   EXPECT_FALSE(failed.ok);
-  EXPECT_EQ(failed.failedPaths, QStringList{path("set1-00-01.fz2")});
+  EXPECT_EQ(failed.failedPaths, QStringList{Path("set1-00-01.fz2")});
   const auto kept = std::make_unique<TVehicle>();
   kept->Length = a->Length;
-  ASSERT_EQ(ReadZoomFile(*kept, path("set1-00-00.fz2"), LayerZoom2), ZoomReadResult::Read);
+  ASSERT_EQ(ReadZoomFile(*kept, Path("set1-00-00.fz2"), LayerZoom2), ZoomReadResult::Read);
   ExpectSameLayerPixels(*a, *kept, LayerZoom2);
 
-  ASSERT_TRUE(QDir(path("set1-00-01.fz2")).removeRecursively());
+  ASSERT_TRUE(QDir(Path("set1-00-01.fz2")).removeRecursively());
   ASSERT_TRUE(SaveDocument(doc).ok);
-  EXPECT_EQ(files(), (QStringList{"set1-00-01.fz2", "set1.kwy"}));
-  const auto back = load("set1.kwy");
+  EXPECT_EQ(Files(), (QStringList{"set1-00-01.fz2", "set1.kwy"}));
+  const auto back = Load("set1.kwy");
   ExpectSameDocument(doc, *back);
   ExpectSameVehicle(*a, *back->Fleets[0]->Vehicles[1]);
 }
@@ -486,7 +486,7 @@ TEST_F(ZoomFilesTest, PastedVehicleIsWrittenWhereItsRecordSaysItWasWritten) {
   // length, there; then X is pasted back at 1: the file under that name
   // holds W's layer.
   TDocument doc;
-  doc.FileName = path("set1.kwy");
+  doc.FileName = Path("set1.kwy");
   doc.Fleets.push_back(std::make_unique<TFleet>());
   auto &vehicles = doc.Fleets[0]->Vehicles;
   for (const int seed : {1, 21, 41})
@@ -503,7 +503,7 @@ TEST_F(ZoomFilesTest, PastedVehicleIsWrittenWhereItsRecordSaysItWasWritten) {
   EXPECT_EQ(pasted->ZoomModified, (std::array<bool, 2>{false, true})) << "only its layers";
   vehicles.insert(vehicles.begin() + 1, std::move(pasted));
   ASSERT_TRUE(SaveDocument(doc).ok);
-  ExpectSameDocument(doc, *load("set1.kwy"));
+  ExpectSameDocument(doc, *Load("set1.kwy"));
 }
 
 TEST_F(ZoomFilesTest, PositionsFrom256OnKeepTheirOwnFiles) {
@@ -511,7 +511,7 @@ TEST_F(ZoomFilesTest, PositionsFrom256OnKeepTheirOwnFiles) {
   // stored as 0, 257 as 1. Vehicles 0, 1 and 256 have zoom 2 layers of their
   // own, 257 none; all have the same length.
   TDocument doc;
-  doc.FileName = path("set1.kwy");
+  doc.FileName = Path("set1.kwy");
   doc.Fleets.push_back(std::make_unique<TFleet>());
   auto &vehicles = doc.Fleets[0]->Vehicles;
   for (int i = 0; i < 258; ++i) {
@@ -524,36 +524,36 @@ TEST_F(ZoomFilesTest, PositionsFrom256OnKeepTheirOwnFiles) {
     vehicles.push_back(std::move(v));
   }
   ASSERT_TRUE(SaveDocument(doc).ok);
-  const auto back = load("set1.kwy");
+  const auto back = Load("set1.kwy");
   ExpectSameDocument(doc, *back);
   EXPECT_EQ(back->Fleets[0]->Vehicles[256]->ZoomFilePos[LayerZoom2],
             (std::array<std::int8_t, 2>{0, 0})); // 256 in 8 bits
 
   // Loaded so, the next save leaves every file as it is.
   for (const QString &name : QDir(dir.path()).entryList({"*.fz2"}, QDir::Files))
-    ASSERT_TRUE(fixture::WriteFile(path(name), ReadWholeFile(path(name)) + "+"));
+    ASSERT_TRUE(fixture::WriteFile(Path(name), ReadWholeFile(Path(name)) + "+"));
   ASSERT_TRUE(SaveDocument(*back).ok);
   EXPECT_EQ(QDir(dir.path()).entryList({"*.fz2"}, QDir::Files),
             (QStringList{"set1-00-00.fz2", "set1-00-01.fz2", "set1-00-256.fz2"}));
-  EXPECT_TRUE(ReadWholeFile(path("set1-00-256.fz2")).endsWith("+"));
+  EXPECT_TRUE(ReadWholeFile(Path("set1-00-256.fz2")).endsWith("+"));
 }
 
 TEST_F(ZoomFilesTest, FilesThatCouldNotBeReadStayOnDisk) {
   TDocument doc;
-  doc.FileName = path("set1.kwy");
+  doc.FileName = Path("set1.kwy");
   doc.Fleets.push_back(std::make_unique<TFleet>());
   doc.Fleets[0]->Vehicles.push_back(SampleVehicle(1));
   ASSERT_TRUE(SaveDocument(doc).ok);
-  ASSERT_TRUE(fixture::WriteFile(path("set1-00-00.fz4"), "not a zoom file"));
-  ASSERT_TRUE(fixture::WriteFile(path("set1-00-00.fz2"), "Zoom2\x1A"
+  ASSERT_TRUE(fixture::WriteFile(Path("set1-00-00.fz4"), "not a zoom file"));
+  ASSERT_TRUE(fixture::WriteFile(Path("set1-00-00.fz2"), "Zoom2\x1A"
                                                          "FZG2\x03\x85")); // cut short
-  const auto back = load("set1.kwy");
+  const auto back = Load("set1.kwy");
   EXPECT_FALSE(back->Fleets[0]->Vehicles[0]->ZoomPresent[LayerZoom4]);
   EXPECT_FALSE(back->Fleets[0]->Vehicles[0]->ZoomPresent[LayerZoom2]);
-  EXPECT_TRUE(back->ZoomFileLists[LayerZoom4].isEmpty());
+  EXPECT_TRUE(back->ZoomFileLists[LayerZoom4].IsEmpty());
   ASSERT_TRUE(SaveDocument(*back).ok);
-  EXPECT_EQ(ReadWholeFile(path("set1-00-00.fz4")), "not a zoom file");
-  EXPECT_TRUE(QFileInfo::exists(path("set1-00-00.fz2")));
+  EXPECT_EQ(ReadWholeFile(Path("set1-00-00.fz4")), "not a zoom file");
+  EXPECT_TRUE(QFileInfo::exists(Path("set1-00-00.fz2")));
 }
 
 TEST_F(ZoomFilesTest, OnlyThisDocumentsOwnFilesAreDeleted) {
@@ -562,37 +562,37 @@ TEST_F(ZoomFilesTest, OnlyThisDocumentsOwnFilesAreDeleted) {
   // Two documents whose names differ only in letter case share the folder.
   for (const char *name : {"Set1.kwy", "set1.kwy"}) {
     TDocument doc;
-    doc.FileName = path(name);
+    doc.FileName = Path(name);
     doc.Fleets.push_back(std::make_unique<TFleet>());
     doc.Fleets[0]->Vehicles.push_back(SampleVehicle(1, true));
     ASSERT_TRUE(SaveDocument(doc).ok);
   }
   QDir(dir.path()).mkdir("other");
-  ASSERT_TRUE(fixture::WriteFile(path("other/Set1-00-01.fz2"), "foreign"));
-  ASSERT_TRUE(fixture::WriteFile(path("set2-00-01.fz2"), "foreign"));
+  ASSERT_TRUE(fixture::WriteFile(Path("other/Set1-00-01.fz2"), "foreign"));
+  ASSERT_TRUE(fixture::WriteFile(Path("set2-00-01.fz2"), "foreign"));
 
-  const auto doc = load("Set1.kwy");
-  EXPECT_EQ(doc->ZoomFileLists[LayerZoom2], QStringList{path("Set1-00-00.fz2")});
-  doc->ZoomFileLists[LayerZoom2] << path("other/Set1-00-01.fz2") << path("set2-00-01.fz2")
-                                 << path("set1-00-00.fz2");
+  const auto doc = Load("Set1.kwy");
+  EXPECT_EQ(doc->ZoomFileLists[LayerZoom2], QStringList{Path("Set1-00-00.fz2")});
+  doc->ZoomFileLists[LayerZoom2] << Path("other/Set1-00-01.fz2") << Path("set2-00-01.fz2")
+                                 << Path("set1-00-00.fz2");
   doc->Fleets[0]->Vehicles[0]->FreeLayer(LayerZoom2);
   ASSERT_TRUE(SaveDocument(*doc).ok);
-  EXPECT_FALSE(QFileInfo::exists(path("Set1-00-00.fz2")));
-  EXPECT_TRUE(QFileInfo::exists(path("set1-00-00.fz2")));
-  EXPECT_TRUE(QFileInfo::exists(path("set2-00-01.fz2")));
-  EXPECT_TRUE(QFileInfo::exists(path("other/Set1-00-01.fz2")));
-  EXPECT_TRUE(doc->ZoomFileLists[LayerZoom2].isEmpty());
+  EXPECT_FALSE(QFileInfo::exists(Path("Set1-00-00.fz2")));
+  EXPECT_TRUE(QFileInfo::exists(Path("set1-00-00.fz2")));
+  EXPECT_TRUE(QFileInfo::exists(Path("set2-00-01.fz2")));
+  EXPECT_TRUE(QFileInfo::exists(Path("other/Set1-00-01.fz2")));
+  EXPECT_TRUE(doc->ZoomFileLists[LayerZoom2].IsEmpty());
 }
 
 TEST_F(ZoomFilesTest, ZoomFileThatCannotBeWrittenIsReportedAndTriedAgain) {
   TDocument doc;
   FillSampleDocument(doc);
-  doc.FileName = path("set1.kwy");
+  doc.FileName = Path("set1.kwy");
   doc.Modified = true;
   ASSERT_TRUE(QDir(dir.path()).mkpath("set1-00-00.fz4/inside"));
   const FileOutcome outcome = SaveDocument(doc);
   EXPECT_FALSE(outcome.ok);
-  EXPECT_EQ(outcome.failedPaths, QStringList{path("set1-00-00.fz4")});
+  EXPECT_EQ(outcome.failedPaths, QStringList{Path("set1-00-00.fz4")});
   EXPECT_TRUE(doc.Modified);
   EXPECT_TRUE(doc.Fleets[0]->Vehicles[0]->ZoomModified[LayerZoom4]);
   // No file changes at its final name while one of them cannot be written,
@@ -600,8 +600,8 @@ TEST_F(ZoomFilesTest, ZoomFileThatCannotBeWrittenIsReportedAndTriedAgain) {
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
             QStringList{"set1-00-00.fz4"});
 
-  ASSERT_TRUE(QDir(path("set1-00-00.fz4")).removeRecursively());
+  ASSERT_TRUE(QDir(Path("set1-00-00.fz4")).removeRecursively());
   ASSERT_TRUE(SaveDocument(doc).ok);
   EXPECT_FALSE(doc.Modified);
-  ExpectSameDocument(doc, *load("set1.kwy"));
+  ExpectSameDocument(doc, *Load("set1.kwy"));
 }

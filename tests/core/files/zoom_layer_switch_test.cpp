@@ -123,6 +123,6 @@ TEST_F(ZoomLayerSwitchTest, WithoutAFileANewLayerIsMadeOnlyAfterAYes) {
       const ConstViewPixels zoom = std::as_const(*v).ViewBuffer(0, LayerZoom2);
       for (int y = 0; y < zoom.height; ++y)
         for (int x = 0; x < zoom.width; ++x)
-          ASSERT_EQ(zoom.at(x, y), normal.at(x / 2, y / 2)) << x << ", " << y;
+          ASSERT_EQ(zoom.At(x, y), normal.At(x / 2, y / 2)) << x << ", " << y;
     }
 }

@@ -39,8 +39,8 @@ TVehicle Painted(int length, PixelWord colour) {
   v.Flags[LayerNormal] = FlagRunCoded | FlagMotorized | FlagExtraFrontRear | 0x00100000;
   ViewPixels side = v.ViewBuffer(1, LayerNormal);
   for (int x = 0; x < length; ++x)
-    side.at(x, side.height - 1) = colour + PixelWord(x);
-  v.ViewBuffer(7, LayerNormal).at(5, 4) = colour;
+    side.At(x, side.height - 1) = colour + PixelWord(x);
+  v.ViewBuffer(7, LayerNormal).At(5, 4) = colour;
   return v;
 }
 
@@ -205,11 +205,11 @@ TEST(Catalogue, VehiclesThatDoNotFitAreSkippedAndTheRestRead) {
       const ViewSize e = tooLong.ViewExtent(view, LayerNormal);
       std::int64_t pixels = std::int64_t(e.width) * e.height;
       for (; pixels >= 256; pixels -= 256)
-        out.u32(RunControl | RunTransparentBit | 254);
+        out.U32(RunControl | RunTransparentBit | 254);
       for (; pixels > 0; --pixels)
-        out.u32(0x00123456);
+        out.U32(0x00123456);
     }
-    longRuns = out.take();
+    longRuns = out.Take();
   }
   // The legacy byte encoding: one byte per pixel of every extent.
   TVehicle bytes = good;
@@ -258,11 +258,11 @@ TEST(Catalogue, LegacyCodedVehicle) {
   ASSERT_TRUE(read);
   ASSERT_EQ(read->vehicles.size(), 1u);
   const ConstViewPixels right = read->vehicles[0]->ViewBuffer(0, LayerNormal);
-  EXPECT_EQ(right.at(0, right.height - 1), LegacyColor(1));
-  EXPECT_EQ(right.at(1, right.height - 1), LegacyColor(15));
+  EXPECT_EQ(right.At(0, right.height - 1), LegacyColor(1));
+  EXPECT_EQ(right.At(1, right.height - 1), LegacyColor(15));
   const ConstViewPixels left = read->vehicles[0]->ViewBuffer(1, LayerNormal);
-  EXPECT_EQ(left.at(0, left.height - 1), Transparent);
-  EXPECT_EQ(left.at(1, left.height - 1), HalfTransparent);
+  EXPECT_EQ(left.At(0, left.height - 1), Transparent);
+  EXPECT_EQ(left.At(1, left.height - 1), HalfTransparent);
 }
 
 TEST(Catalogue, DamagedDataNeverEndsOutsideTheData) {

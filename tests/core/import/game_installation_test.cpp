@@ -22,12 +22,12 @@ struct Installation {
     folder = dir.path() + u'/' + sub + u'/';
     QDir().mkpath(folder);
   }
-  void write(const QString &name, const QByteArray &bytes) const {
+  void Write(const QString &name, const QByteArray &bytes) const {
     ASSERT_TRUE(fixture::WriteFile(folder + name, bytes));
   }
-  void makeValid() const {
-    write("KOLP.FZG", fixture::Catalogue({}));
-    write("Kolp.Ini", fixture::Utf16Text({"[x]"}));
+  void MakeValid() const {
+    Write("KOLP.FZG", fixture::Catalogue({}));
+    Write("Kolp.Ini", fixture::Utf16Text({"[x]"}));
   }
 };
 
@@ -35,18 +35,18 @@ struct Installation {
 
 TEST(GameInstallation, FilesFoundIgnoringLetterCase) {
   Installation game;
-  game.makeValid();
-  game.write("Zoom2/05000-03.FZZ", "z");
-  game.write("Zoom2/05000-03.fz2", "2"); // .fz2 before .fzz
-  game.write("Zoom2/05001-00.Fz4", "4");
-  game.write("Zoom2/05002-00.FZZ", "z");
+  game.MakeValid();
+  game.Write("Zoom2/05000-03.FZZ", "z");
+  game.Write("Zoom2/05000-03.fz2", "2"); // .fz2 before .fzz
+  game.Write("Zoom2/05001-00.Fz4", "4");
+  game.Write("Zoom2/05002-00.FZZ", "z");
   EXPECT_TRUE(IsInstallationFolder(game.folder));
   EXPECT_EQ(GamePath(game.folder, "kolp.fzg"), game.folder + "KOLP.FZG");
   EXPECT_EQ(GamePath(game.folder, "kolp.lnv"), game.folder + "kolp.lnv");
-  game.write("Kolp.Lnv", "a");
-  game.write("KOLP.LNV", "b");
+  game.Write("Kolp.Lnv", "a");
+  game.Write("KOLP.LNV", "b");
   EXPECT_EQ(GamePath(game.folder, "kolp.lnv"), game.folder + "KOLP.LNV"); // first in order
-  game.write("kolp.lnv", "c");
+  game.Write("kolp.lnv", "c");
   EXPECT_EQ(GamePath(game.folder, "kolp.lnv"), game.folder + "kolp.lnv"); // exact wins
   EXPECT_EQ(FindAlternativeZoomFile(game.folder, 5000, 3, LayerZoom2),
             game.folder + "Zoom2/05000-03.fz2");
@@ -64,7 +64,7 @@ TEST(GameInstallation, FilesFoundIgnoringLetterCase) {
   bare.chop(1);
   EXPECT_FALSE(IsInstallationFolder(bare));
   Installation half;
-  half.write("kolp.fzg", "x");
+  half.Write("kolp.fzg", "x");
   EXPECT_FALSE(IsInstallationFolder(half.folder));
   EXPECT_FALSE(IsInstallationFolder(game.folder + "missing/"));
 }
@@ -95,11 +95,11 @@ TEST(GameInstallation, TextTableChosenByKolpIni) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     Installation game;
-    game.write("kolp.fzg", fixture::Catalogue({}));
-    game.write("KOLP.INI", fixture::Utf16Text(c.ini, "\r\n", false));
+    game.Write("kolp.fzg", fixture::Catalogue({}));
+    game.Write("KOLP.INI", fixture::Utf16Text(c.ini, "\r\n", false));
     if (c.writeNamed) {
-      game.write("KOLP_E.LNV", fixture::Utf16Text({"40001", "English"}));
-      game.write("../kolp_e.lnv", fixture::Utf16Text({"40001", "Outside"}));
+      game.Write("KOLP_E.LNV", fixture::Utf16Text({"40001", "English"}));
+      game.Write("../kolp_e.lnv", fixture::Utf16Text({"40001", "Outside"}));
     }
     const GameTextChoice choice = ChooseGameTextFile(game.folder);
     EXPECT_EQ(choice.iniProblem, FileProblem::None);
@@ -114,8 +114,8 @@ TEST(GameInstallation, TextTableChosenByKolpIni) {
 
 TEST(GameInstallation, LoadsTextsAndSetsOfTheFolder) {
   Installation game;
-  game.write("Kolp_E.lnv", fixture::Utf16Text({"40001", "English", "40002", "Tram"}));
-  game.write("kolp.FZG", fixture::Catalogue({{5000, 0x1, 40002, {}, {}}}));
+  game.Write("Kolp_E.lnv", fixture::Utf16Text({"40001", "English", "40002", "Tram"}));
+  game.Write("kolp.FZG", fixture::Catalogue({{5000, 0x1, 40002, {}, {}}}));
   const GameTextsLoad texts = LoadGameTexts(game.folder, "kolp_e.lnv");
   ASSERT_TRUE(texts.ok);
   EXPECT_EQ(texts.texts.GameText(40001), "English");
@@ -128,7 +128,7 @@ TEST(GameInstallation, LoadsTextsAndSetsOfTheFolder) {
   const GameTextsLoad missing = LoadGameTexts(game.folder, "kolp.lnv");
   EXPECT_FALSE(missing.ok);
   EXPECT_EQ(missing.path, game.folder + "kolp.lnv");
-  EXPECT_TRUE(missing.texts.isEmpty());
+  EXPECT_TRUE(missing.texts.IsEmpty());
   Installation empty;
   const SetsLoad noCatalogue = LoadSets(empty.folder, texts.texts, 1);
   EXPECT_FALSE(noCatalogue.ok);
@@ -138,7 +138,7 @@ TEST(GameInstallation, LoadsTextsAndSetsOfTheFolder) {
 
 TEST(GameRegistry, InstallationValueRules) {
   Installation game;
-  game.makeValid();
+  game.MakeValid();
   QString bare = game.folder;
   bare.chop(1);
   const std::vector<RegistryValue> values = {
@@ -176,7 +176,7 @@ TEST(GameRegistry, WinePrefixFromTheEnvironment) {
   QTemporaryDir root;
   const QString drive = root.path() + "/drive_c";
   Installation game; // the game, reached through the drive link
-  game.makeValid();
+  game.MakeValid();
   QDir().mkpath(drive + "/Games");
   ASSERT_TRUE(QFile::link(game.folder, drive + "/Games/Kolp"));
   const QString prefix = root.path() + "/prefix";

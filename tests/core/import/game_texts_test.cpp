@@ -81,7 +81,7 @@ TEST(GameTexts, PairsKeysAndLookup) {
       ReadGameTextLines(fixture::Utf16Text({"123", "Tram", "40001", "Bus", "title", "0", "7",
                                             "; comment", "", "39999", "Ship", "-3", "Minus"})));
   std::vector<std::pair<std::int32_t, QString>> entries;
-  for (const GameTextEntry &e : texts.entries())
+  for (const GameTextEntry &e : texts.Entries())
     entries.emplace_back(e.key, e.text);
   const std::vector<std::pair<std::int32_t, QString>> expected = {
       {105535, "Ship"}, {65659, "Tram"}, {65543, ""}, {65533, "Minus"}, {40001, "Bus"}};
@@ -99,7 +99,7 @@ TEST(GameTexts, LookupFindsEveryKeyOfALargeTable) {
     lines << QString::number(n * 41 % 2000 + 40000) << QStringLiteral("t%1").arg(n);
   lines << QStringLiteral("12345"); // a number line without its text makes no entry
   const GameTexts texts = GameTexts::FromLines(lines);
-  ASSERT_EQ(texts.entries().size(), 500u);
+  ASSERT_EQ(texts.Entries().size(), 500u);
   for (int n = 999; n >= 1; n -= 2)
     ASSERT_EQ(texts.GameText(n * 41 % 2000 + 40000), QStringLiteral("t%1").arg(n));
   EXPECT_EQ(texts.GameText(40000), "");

@@ -62,7 +62,7 @@ std::unique_ptr<TDocument> ReadGraphics(const UfgFile &file, UfgReadResult *resu
                                      int top) {
   for (int r = 0; r < tile.size() / 8; ++r)
     for (int i = 0; i < 8; ++i)
-      if (view.at(left + i, top + r) != LegacyColor(std::uint8_t(tile[8 * r + i])))
+      if (view.At(left + i, top + r) != LegacyColor(std::uint8_t(tile[8 * r + i])))
         return ::testing::AssertionFailure() << "pixel (" << left + i << ", " << top + r << ")";
   return ::testing::AssertionSuccess();
 }
@@ -72,7 +72,7 @@ std::unique_ptr<TDocument> ReadGraphics(const UfgFile &file, UfgReadResult *resu
 bool TransparentOutside(ConstViewPixels view, int width, int height) {
   for (int y = 0; y < view.height; ++y)
     for (int x = 0; x < view.width; ++x)
-      if ((x >= width || y >= height) && view.at(x, y) != Transparent)
+      if ((x >= width || y >= height) && view.At(x, y) != Transparent)
         return false;
   return true;
 }
@@ -328,14 +328,14 @@ TEST(SingleVehicleImport, DataBeyondTheLimitsIsReadInStepAndDropped) {
   const TVehicle &v = *f.Vehicles[1];
   EXPECT_EQ(v.Length, 16);
   // Cells naming tile 7 stay transparent, the others show their tiles.
-  EXPECT_EQ(v.ViewBuffer(0, LayerNormal).at(0, 0), Transparent);
+  EXPECT_EQ(v.ViewBuffer(0, LayerNormal).At(0, 0), Transparent);
   EXPECT_TRUE(ShowsTile(v.ViewBuffer(0, LayerNormal), fleet.largeTiles[1], 8, 0));
-  EXPECT_EQ(v.ViewBuffer(1, LayerNormal).at(7, 13), Transparent);
+  EXPECT_EQ(v.ViewBuffer(1, LayerNormal).At(7, 13), Transparent);
   EXPECT_TRUE(ShowsTile(v.ViewBuffer(1, LayerNormal), fleet.largeTiles[2], 8, 0));
   EXPECT_TRUE(ShowsTile(v.ViewBuffer(2, LayerNormal), fleet.smallTiles[0], 0, 0));
-  EXPECT_EQ(v.ViewBuffer(2, LayerNormal).at(0, 4), Transparent);
+  EXPECT_EQ(v.ViewBuffer(2, LayerNormal).At(0, 4), Transparent);
   EXPECT_TRUE(ShowsTile(v.ViewBuffer(4, LayerNormal), fleet.smallTiles[0], 0, 0));
-  EXPECT_EQ(v.ViewBuffer(4, LayerNormal).at(7, 7), Transparent);
+  EXPECT_EQ(v.ViewBuffer(4, LayerNormal).At(7, 7), Transparent);
   EXPECT_EQ(v.Info[0], Unnamed); // number 40 is beyond the table
   EXPECT_EQ(v.Info[1], "String 0");
   EXPECT_EQ(v.Flags[LayerNormal], FlagRunCoded | FlagMotorized);

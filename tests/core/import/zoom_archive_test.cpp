@@ -35,7 +35,7 @@ QByteArray SampleRecord(int seed, int layer) {
 
 PixelWord FirstPixel(const TVehicle &v, int layer) {
   const ConstViewPixels side = v.ViewBuffer(0, layer);
-  return side.at(0, side.height - 1);
+  return side.At(0, side.height - 1);
 }
 
 PixelWord SamplePixel(int seed, int layer) {

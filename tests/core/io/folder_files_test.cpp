@@ -27,18 +27,18 @@ TEST(FolderFiles, ListsTheRegularFilesOfTheFolderByTheFileSystemsNames) {
 #endif
 
   const FolderFiles files(dir.path());
-  EXPECT_TRUE(files.contains(QStringLiteral("set1-00-00.fz2")));
-  EXPECT_TRUE(files.contains(QStringLiteral(".hidden-00-00.fz2")));
-  EXPECT_TRUE(files.contains(QStringLiteral("link-00-00.fz2")));
-  EXPECT_FALSE(files.contains(QStringLiteral("set1-00-01.fz2"))); // a folder
-  EXPECT_FALSE(files.contains(QStringLiteral("broken-00-00.fz2")));
-  EXPECT_FALSE(files.contains(QStringLiteral("fifo-00-00.fz2")));
-  EXPECT_FALSE(files.contains(QStringLiteral("set1-00-02.fz2")));
-  EXPECT_EQ(files.contains(QStringLiteral("SET1-00-00.FZ2")),
+  EXPECT_TRUE(files.Contains(QStringLiteral("set1-00-00.fz2")));
+  EXPECT_TRUE(files.Contains(QStringLiteral(".hidden-00-00.fz2")));
+  EXPECT_TRUE(files.Contains(QStringLiteral("link-00-00.fz2")));
+  EXPECT_FALSE(files.Contains(QStringLiteral("set1-00-01.fz2"))); // a folder
+  EXPECT_FALSE(files.Contains(QStringLiteral("broken-00-00.fz2")));
+  EXPECT_FALSE(files.Contains(QStringLiteral("fifo-00-00.fz2")));
+  EXPECT_FALSE(files.Contains(QStringLiteral("set1-00-02.fz2")));
+  EXPECT_EQ(files.Contains(QStringLiteral("SET1-00-00.FZ2")),
             FileNameCase() == Qt::CaseInsensitive);
 
   // Listed once: a file made later is not seen.
   ASSERT_TRUE(fixture::WriteFile(path("set1-00-03.fz2"), "zoom"));
-  EXPECT_FALSE(files.contains(QStringLiteral("set1-00-03.fz2")));
-  EXPECT_FALSE(FolderFiles(path("missing")).contains(QStringLiteral("set1-00-00.fz2")));
+  EXPECT_FALSE(files.Contains(QStringLiteral("set1-00-03.fz2")));
+  EXPECT_FALSE(FolderFiles(path("missing")).Contains(QStringLiteral("set1-00-00.fz2")));
 }

@@ -9,67 +9,67 @@ using namespace kwy;
 TEST(ByteReader, LittleEndianFieldsAndStickyFailure) {
   const QByteArray data("\x01\x02\x03\x04\x05\x06\x07", 7);
   ByteReader in(data);
-  EXPECT_EQ(in.u8(), 0x01);
-  EXPECT_EQ(in.u16(), 0x0302);
-  EXPECT_EQ(in.u32(), 0x07060504u);
-  EXPECT_TRUE(in.ok());
-  EXPECT_TRUE(in.atEnd());
-  EXPECT_EQ(in.u16(), 0);
-  EXPECT_TRUE(in.failed());
-  in.seek(0);
-  EXPECT_EQ(in.u8(), 0); // a failed reader stays failed
+  EXPECT_EQ(in.U8(), 0x01);
+  EXPECT_EQ(in.U16(), 0x0302);
+  EXPECT_EQ(in.U32(), 0x07060504u);
+  EXPECT_TRUE(in.Ok());
+  EXPECT_TRUE(in.AtEnd());
+  EXPECT_EQ(in.U16(), 0);
+  EXPECT_TRUE(in.Failed());
+  in.Seek(0);
+  EXPECT_EQ(in.U8(), 0); // a failed reader stays failed
 }
 
 TEST(ByteReader, ShortFieldFailsWithoutReadingPart) {
   const QByteArray three("\xAA\xBB\xCC", 3);
   ByteReader in(three);
-  EXPECT_EQ(in.u32(), 0u);
-  EXPECT_TRUE(in.failed());
+  EXPECT_EQ(in.U32(), 0u);
+  EXPECT_TRUE(in.Failed());
   const QByteArray four(4, 'x');
   ByteReader skipper(four);
-  skipper.skip(5);
-  EXPECT_TRUE(skipper.failed());
+  skipper.Skip(5);
+  EXPECT_TRUE(skipper.Failed());
   ByteReader negative(four);
-  negative.skip(-1);
-  EXPECT_TRUE(negative.failed());
+  negative.Skip(-1);
+  EXPECT_TRUE(negative.Failed());
 }
 
 TEST(ByteReader, FailedAtIsWhereTheFirstFailingReadStarted) {
   const QByteArray five("\x01\x02\x03\x04\x05", 5);
   ByteReader in(five);
-  EXPECT_EQ(in.failedAt(), -1);
-  in.u16();
-  in.u32(); // needs bytes 2 to 5; the file ends after byte 4
-  EXPECT_EQ(in.failedAt(), 2);
-  in.seek(0);
-  in.u32();
-  EXPECT_EQ(in.failedAt(), 2); // the first failure is kept
+  EXPECT_EQ(in.FailedAt(), -1);
+  in.U16();
+  in.U32(); // needs bytes 2 to 5; the file ends after byte 4
+  EXPECT_EQ(in.FailedAt(), 2);
+  in.Seek(0);
+  in.U32();
+  EXPECT_EQ(in.FailedAt(), 2); // the first failure is kept
 
   ByteReader checked(five);
-  checked.u8();
-  checked.fail();
-  EXPECT_EQ(checked.failedAt(), 1);
+  checked.U8();
+  checked.Fail();
+  EXPECT_EQ(checked.FailedAt(), 1);
   ByteReader earlier(five);
-  earlier.u32();
-  earlier.failAt(1); // a reader's check blames a field it read before
-  EXPECT_EQ(earlier.failedAt(), 1);
-  EXPECT_TRUE(earlier.atEnd());
+  earlier.U32();
+  earlier.FailAt(1); // a reader's check blames a field it read before
+  EXPECT_EQ(earlier.FailedAt(), 1);
+  EXPECT_TRUE(earlier.AtEnd());
 }
 
 TEST(ByteReader, StringsKeepTheirFirstUnitsAndConsumeTheRest) {
   ByteWriter out;
-  out.string16(u"Hello");
-  out.string8(u"Größe", CodePage::Ansi);
-  out.u8(0x42);
+  out.String16(u"Hello");
+  out.String8(u"Größe", CodePage::Ansi);
+  out.U8(0x42);
   ByteReader in(out.data());
-  EXPECT_EQ(in.string16(3), QStringLiteral("Hel"));
-  EXPECT_EQ(in.string8(80, CodePage::Ansi), QStringLiteral("Größe"));
-  EXPECT_EQ(in.u8(), 0x42);
+  EXPECT_EQ(in.String16(3), QStringLiteral("Hel"));
+  EXPECT_EQ(in.String8(80, CodePage::Ansi), QStringLiteral("Größe"));
+  EXPECT_EQ(in.U8(), 0x42);
 
   const QByteArray unterminatedBytes("\x41\x00\x42", 3);
   ByteReader unterminated(unterminatedBytes);
-  EXPECT_TRUE(unterminated.string16(80).isEmpty());
-  EXPECT_TRUE(unterminated.failed());
+  EXPECT_TRUE(unterminated.String16(80).isEmpty());
+  EXPECT_TRUE(unterminated.Failed());
 }
 
 TEST(ByteReader, TakeUntilAndCanHold) {
@@ -77,20 +77,20 @@ TEST(ByteReader, TakeUntilAndCanHold) {
                          "rest",
                          9);
   ByteReader in(bytes);
-  EXPECT_EQ(in.takeUntil('\x1A'), QByteArrayView("text"));
-  EXPECT_TRUE(in.canHold(2, 2));
-  EXPECT_FALSE(in.canHold(3, 2));
-  EXPECT_FALSE(in.canHold(0xFFFFFFFFFFFFull, 8));
-  EXPECT_TRUE(in.takeUntil('\x1A').isEmpty());
-  EXPECT_TRUE(in.failed());
+  EXPECT_EQ(in.TakeUntil('\x1A'), QByteArrayView("text"));
+  EXPECT_TRUE(in.CanHold(2, 2));
+  EXPECT_FALSE(in.CanHold(3, 2));
+  EXPECT_FALSE(in.CanHold(0xFFFFFFFFFFFFull, 8));
+  EXPECT_TRUE(in.TakeUntil('\x1A').isEmpty());
+  EXPECT_TRUE(in.Failed());
 }
 
 TEST(ByteWriter, PatchesEarlierFields) {
   ByteWriter out;
-  out.u16(0);
-  out.u32(0);
-  out.patchU16(0, 0x0FA0);
-  out.patchU32(2, 0x11223344);
+  out.U16(0);
+  out.U32(0);
+  out.PatchU16(0, 0x0FA0);
+  out.PatchU32(2, 0x11223344);
   EXPECT_EQ(out.data(), QByteArray("\xA0\x0F\x44\x33\x22\x11", 6));
 }
 
@@ -111,7 +111,7 @@ TEST(CodePage, AnsiAndOemRoundTripAndUnknownCharacters) {
 TEST(ByteReader, KeptBytesShareTheArrayTheReaderWasGivenAndCopyAViewsBytes) {
   const QByteArray data("\x01\x02\x03\x04\x05\x06\x07", 7);
   const ByteReader shared(data);
-  const ByteReader::KeptBytes kept = shared.keep(2, 3);
+  const ByteReader::KeptBytes kept = shared.Keep(2, 3);
   EXPECT_EQ(kept.array.constData(), data.constData());
   EXPECT_EQ(kept.offset, 2);
 
@@ -121,7 +121,7 @@ TEST(ByteReader, KeptBytesShareTheArrayTheReaderWasGivenAndCopyAViewsBytes) {
   const QByteArray overOutside = QByteArray::fromRawData(outside, 4);
   for (const ByteReader &viewing :
        {ByteReader(QByteArrayView(outside, 4)), ByteReader(overOutside)}) {
-    const ByteReader::KeptBytes copy = viewing.keep(1, 2);
+    const ByteReader::KeptBytes copy = viewing.Keep(1, 2);
     EXPECT_EQ(copy.offset, 0);
     EXPECT_EQ(copy.array, QByteArray("\x02\x03", 2));
     EXPECT_NE(copy.array.constData(), outside + 1);

@@ -11,7 +11,7 @@ namespace {
 
 QList<TLangStr> Entries(const QByteArray &bytes) {
   const LangFile file = ParseLangFile(bytes);
-  EXPECT_TRUE(file.ok());
+  EXPECT_TRUE(file.Ok());
   return file.entries;
 }
 
@@ -28,7 +28,7 @@ TEST(LangFile, SignatureMustBeTheExactFirstLine) {
       {"KWY31b0lng\t\n", false},      {"\nKWY31b0lng\n", false},      {"", false},
   };
   for (const Case &c : cases)
-    EXPECT_EQ(ParseLangFile(QByteArray(c.bytes)).ok(), c.usable) << c.bytes;
+    EXPECT_EQ(ParseLangFile(QByteArray(c.bytes)).Ok(), c.usable) << c.bytes;
 }
 
 TEST(LangFile, ByteOrderMarksAndAnsiFiles) {
@@ -45,7 +45,7 @@ TEST(LangFile, ByteOrderMarksAndAnsiFiles) {
   for (const QByteArray &bytes : {utf8, le, be, ansi})
     EXPECT_EQ(Entries(bytes), (QList<TLangStr>{{7, QStringLiteral("Größe")}}));
   // Without its mark a UTF-16 file is not recognised.
-  EXPECT_FALSE(ParseLangFile(le.sliced(2)).ok());
+  EXPECT_FALSE(ParseLangFile(le.sliced(2)).Ok());
 }
 
 TEST(LangFile, EntriesCommentsAndSkippedLines) {
@@ -115,13 +115,13 @@ TEST(LangFile, ReadFromDisk) {
 
 TEST(LangTable, SortedLookupAndConsume) {
   LangTable table;
-  EXPECT_FALSE(table.find(1, LangEntry::Keep));
-  table.assign({{30, "thirty"}, {-5, "minus five"}, {10, "ten"}, {20, "twenty"}});
-  EXPECT_EQ(table.find(-5, LangEntry::Keep), QStringLiteral("minus five"));
-  EXPECT_EQ(table.find(20, LangEntry::Keep), QStringLiteral("twenty"));
-  EXPECT_FALSE(table.find(15, LangEntry::Keep));
-  EXPECT_EQ(table.find(10, LangEntry::Consume), QStringLiteral("ten"));
-  EXPECT_FALSE(table.find(10, LangEntry::Consume));
-  EXPECT_EQ(table.find(30, LangEntry::Keep), QStringLiteral("thirty"));
-  EXPECT_EQ(table.entries().size(), 3);
+  EXPECT_FALSE(table.Find(1, LangEntry::Keep));
+  table.Assign({{30, "thirty"}, {-5, "minus five"}, {10, "ten"}, {20, "twenty"}});
+  EXPECT_EQ(table.Find(-5, LangEntry::Keep), QStringLiteral("minus five"));
+  EXPECT_EQ(table.Find(20, LangEntry::Keep), QStringLiteral("twenty"));
+  EXPECT_FALSE(table.Find(15, LangEntry::Keep));
+  EXPECT_EQ(table.Find(10, LangEntry::Consume), QStringLiteral("ten"));
+  EXPECT_FALSE(table.Find(10, LangEntry::Consume));
+  EXPECT_EQ(table.Find(30, LangEntry::Keep), QStringLiteral("thirty"));
+  EXPECT_EQ(table.Entries().size(), 3);
 }

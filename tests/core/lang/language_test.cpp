@@ -46,8 +46,8 @@ protected:
     WriteFile(dir.filePath("kwy31b0.lng"), English);
     WriteFile(dir.filePath("de.lng"), German);
     WriteFile(dir.filePath("bad.lng"), "KWY31b0lng \n15\nBad\n");
-    language.setFolder(dir.path());
-    QObject::connect(&language, &Language::loaded, [this] { ++loads; });
+    language.SetFolder(dir.path());
+    QObject::connect(&language, &Language::Loaded, [this] { ++loads; });
   }
 
   QTemporaryDir dir;
@@ -59,36 +59,36 @@ protected:
 } // namespace
 
 TEST_F(LanguageTest, LoadsTheChosenFileAndTakesTextOneAsTheMissingTextFormat) {
-  EXPECT_EQ(language.langFile(), QStringLiteral("kwy31b0.lng"));
+  EXPECT_EQ(language.LangFileName(), QStringLiteral("kwy31b0.lng"));
   EXPECT_EQ(language.MissingTextFormat(), QStringLiteral("LNG: Can't find text #%i"));
-  language.setLangFile("de.lng");
+  language.SetLangFileName("de.lng");
   language.LoadLanguage(LangSource::Chosen);
   EXPECT_EQ(loads, 1);
   EXPECT_TRUE(language.LanguageLoaded());
   EXPECT_EQ(language.GetLangText(15), QStringLiteral("Neu"));
   EXPECT_EQ(language.MissingTextFormat(), QStringLiteral("Fehlt %i"));
-  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_TRUE(prompter.Records().empty());
   // Text 1 was consumed: it is reported as missing, in its own format.
   EXPECT_EQ(language.GetLangText(1), QStringLiteral("#1"));
-  ASSERT_EQ(prompter.records().size(), 1u);
-  EXPECT_EQ(prompter.records()[0].caption, QStringLiteral("KWY"));
-  EXPECT_EQ(prompter.records()[0].icon, PromptIcon::Error);
-  EXPECT_EQ(prompter.records()[0].text, QStringLiteral("Fehlt 1"));
+  ASSERT_EQ(prompter.Records().size(), 1u);
+  EXPECT_EQ(prompter.Records()[0].caption, QStringLiteral("KWY"));
+  EXPECT_EQ(prompter.Records()[0].icon, PromptIcon::Error);
+  EXPECT_EQ(prompter.Records()[0].text, QStringLiteral("Fehlt 1"));
 }
 
 TEST_F(LanguageTest, ConsumeThenLookUpAgainAndOneReportPerRun) {
   language.LoadLanguage(LangSource::Chosen);
   EXPECT_EQ(language.GetLangText(15, LangEntry::Consume), QStringLiteral("New"));
   EXPECT_EQ(language.GetLangText(15, LangEntry::Consume), QStringLiteral("#15"));
-  ASSERT_EQ(prompter.records().size(), 1u);
-  EXPECT_EQ(prompter.records()[0].text, QStringLiteral("Missing 15"));
+  ASSERT_EQ(prompter.Records().size(), 1u);
+  EXPECT_EQ(prompter.Records()[0].text, QStringLiteral("Missing 15"));
   EXPECT_EQ(language.GetLangText(557), QStringLiteral("#557"));
-  EXPECT_EQ(prompter.records().size(), 1u);
+  EXPECT_EQ(prompter.Records().size(), 1u);
   // A new load brings the consumed text back but no second report.
   language.LoadLanguage(LangSource::Chosen);
   EXPECT_EQ(language.GetLangText(15), QStringLiteral("New"));
   EXPECT_EQ(language.GetLangText(999), QStringLiteral("#999"));
-  EXPECT_EQ(prompter.records().size(), 1u);
+  EXPECT_EQ(prompter.Records().size(), 1u);
   EXPECT_TRUE(language.MissingTextReported());
 }
 
@@ -96,25 +96,25 @@ TEST_F(LanguageTest, StartWithAnUnusableFileFallsBackToTheDefaultSilently) {
   for (const char *name : {"bad.lng", "none.lng", ""}) {
     ScriptedPrompter quiet;
     Language start(quiet);
-    start.setFolder(dir.path());
-    start.setLangFile(name);
+    start.SetFolder(dir.path());
+    start.SetLangFileName(name);
     start.LoadLanguage(LangSource::Chosen);
-    EXPECT_EQ(start.langFile(), QStringLiteral("kwy31b0.lng")) << name;
+    EXPECT_EQ(start.LangFileName(), QStringLiteral("kwy31b0.lng")) << name;
     EXPECT_EQ(start.GetLangText(15), QStringLiteral("New")) << name;
-    EXPECT_TRUE(quiet.records().empty()) << name;
-    EXPECT_FALSE(start.terminationRequested());
+    EXPECT_TRUE(quiet.Records().empty()) << name;
+    EXPECT_FALSE(start.TerminationRequested());
   }
 }
 
 TEST_F(LanguageTest, WithoutTheDefaultFileTheProgramEnds) {
   QFile::remove(dir.filePath("kwy31b0.lng"));
-  language.setLangFile("bad.lng");
+  language.SetLangFileName("bad.lng");
   language.LoadLanguage(LangSource::Chosen);
-  EXPECT_TRUE(language.terminationRequested());
+  EXPECT_TRUE(language.TerminationRequested());
   EXPECT_FALSE(language.LanguageLoaded());
   EXPECT_EQ(loads, 0);
-  ASSERT_EQ(prompter.records().size(), 1u);
-  const ScriptedPrompter::Record &box = prompter.records()[0];
+  ASSERT_EQ(prompter.Records().size(), 1u);
+  const ScriptedPrompter::Record &box = prompter.Records()[0];
   EXPECT_EQ(box.caption, QStringLiteral("Error"));
   EXPECT_EQ(box.icon, PromptIcon::Error);
   EXPECT_EQ(box.text, QStringLiteral("Can't load default language file: ") +
@@ -132,27 +132,27 @@ TEST_F(LanguageTest, PipesAsLanguageFilesEndTheStartInsteadOfHangingIt) {
     QFile::remove(dir.filePath(name));
     ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath(name)).constData(), 0644), 0);
   }
-  language.setLangFile("pipe.lng");
+  language.SetLangFileName("pipe.lng");
   {
     const test::Watchdog watchdog("loading a pipe as the language file");
     language.LoadLanguage(LangSource::Chosen);
   }
-  EXPECT_TRUE(language.terminationRequested());
+  EXPECT_TRUE(language.TerminationRequested());
   EXPECT_FALSE(language.LanguageLoaded());
-  EXPECT_EQ(prompter.records().size(), 1u);
+  EXPECT_EQ(prompter.Records().size(), 1u);
 #endif
 }
 
 TEST_F(LanguageTest, AnUnusableChosenFileKeepsThePreviousTable) {
   language.LoadLanguage(LangSource::Chosen);
   EXPECT_EQ(language.GetLangText(15, LangEntry::Consume), QStringLiteral("New"));
-  language.setLangFile("bad.lng");
+  language.SetLangFileName("bad.lng");
   language.LoadLanguage(LangSource::Chosen);
   EXPECT_EQ(loads, 1);
-  ASSERT_EQ(prompter.records().size(), 1u);
-  EXPECT_EQ(prompter.records()[0].caption, QStringLiteral("Error"));
-  EXPECT_EQ(prompter.records()[0].text, QStringLiteral("Cannot load bad.lng."));
-  EXPECT_EQ(language.langFile(), QStringLiteral("bad.lng"));
+  ASSERT_EQ(prompter.Records().size(), 1u);
+  EXPECT_EQ(prompter.Records()[0].caption, QStringLiteral("Error"));
+  EXPECT_EQ(prompter.Records()[0].text, QStringLiteral("Cannot load bad.lng."));
+  EXPECT_EQ(language.LangFileName(), QStringLiteral("bad.lng"));
   // Still the English table, as consumed before.
   EXPECT_EQ(language.GetLangText(574), QStringLiteral("Only in %s."));
   EXPECT_EQ(language.GetLangText(15), QStringLiteral("#15"));
@@ -160,34 +160,34 @@ TEST_F(LanguageTest, AnUnusableChosenFileKeepsThePreviousTable) {
 
 TEST_F(LanguageTest, ChoosingALanguage) {
   language.LoadLanguage(LangSource::Chosen);
-  prompter.answerCancel();
+  prompter.AnswerCancel();
   EXPECT_FALSE(language.ChooseLanguage());
-  ASSERT_EQ(prompter.records().size(), 1u);
-  EXPECT_EQ(prompter.records()[0].kind, ScriptedPrompter::Kind::OpenFile);
-  EXPECT_EQ(prompter.records()[0].caption, QStringLiteral("Choose language"));
-  EXPECT_EQ(prompter.records()[0].text, dir.path());
+  ASSERT_EQ(prompter.Records().size(), 1u);
+  EXPECT_EQ(prompter.Records()[0].kind, ScriptedPrompter::Kind::OpenFile);
+  EXPECT_EQ(prompter.Records()[0].caption, QStringLiteral("Choose language"));
+  EXPECT_EQ(prompter.Records()[0].text, dir.path());
 
   // A file elsewhere is refused, naming the folder.
   QTemporaryDir other;
   WriteFile(other.filePath("de.lng"), German);
-  prompter.clearRecords();
-  prompter.answerText(other.filePath("de.lng"));
+  prompter.ClearRecords();
+  prompter.AnswerText(other.filePath("de.lng"));
   EXPECT_FALSE(language.ChooseLanguage());
-  ASSERT_EQ(prompter.records().size(), 2u);
-  EXPECT_EQ(prompter.records()[1].text,
+  ASSERT_EQ(prompter.Records().size(), 2u);
+  EXPECT_EQ(prompter.Records()[1].text,
             QStringLiteral("Only in ") + QDir::toNativeSeparators(dir.path()) + u'.');
-  EXPECT_EQ(language.langFile(), QStringLiteral("kwy31b0.lng"));
+  EXPECT_EQ(language.LangFileName(), QStringLiteral("kwy31b0.lng"));
   EXPECT_EQ(language.GetLangText(15), QStringLiteral("New"));
 
   // So is one in a folder below it.
   ASSERT_TRUE(QDir(dir.path()).mkdir("sub"));
   WriteFile(dir.filePath("sub/de.lng"), German);
-  prompter.answerText(dir.filePath("sub/de.lng"));
+  prompter.AnswerText(dir.filePath("sub/de.lng"));
   EXPECT_FALSE(language.ChooseLanguage());
 
-  prompter.answerText(dir.filePath("de.lng"));
+  prompter.AnswerText(dir.filePath("de.lng"));
   EXPECT_TRUE(language.ChooseLanguage());
-  EXPECT_EQ(language.langFile(), QStringLiteral("de.lng"));
+  EXPECT_EQ(language.LangFileName(), QStringLiteral("de.lng"));
   EXPECT_EQ(language.GetLangText(15), QStringLiteral("Neu"));
   EXPECT_EQ(loads, 2);
 }
@@ -222,12 +222,12 @@ TEST_F(LanguageTest, QtsOwnTextsFollowTheLanguage) {
       {"qt_de.lng", "de", "&Ja"}, {"qt_unknown.lng", "", "&Yes"},
   };
   for (const auto &c : cases) {
-    language.setLangFile(c.file);
+    language.SetLangFileName(c.file);
     language.LoadLanguage(LangSource::Chosen);
-    EXPECT_EQ(language.qtTranslation().Locale(), QLatin1String(c.locale)) << c.file;
+    EXPECT_EQ(language.Translation().Locale(), QLatin1String(c.locale)) << c.file;
     EXPECT_EQ(yes(), QLatin1String(c.yes)) << c.file;
   }
-  EXPECT_TRUE(prompter.records().empty()); // an entry missing is no error
+  EXPECT_TRUE(prompter.Records().empty()); // an entry missing is no error
 }
 
 // With the language gone, so is its translation.

@@ -28,7 +28,7 @@ QSet<std::int32_t> Numbers(const LangFile &file) {
 // stored with a byte-order mark so that no code page is involved.
 TEST(ShippedLanguages, AreCompleteAndAlike) {
   const LangFile english = ReadLangFile(Resource("kwy31b0.lng"));
-  ASSERT_TRUE(english.ok());
+  ASSERT_TRUE(english.Ok());
   for (const char *name : {"kwy31b0.lng", "kwy31b0_de.lng"}) {
     EXPECT_EQ(CheckLangFile(Resource(name)), QStringList()) << name;
     const LangFile file = ReadLangFile(Resource(name));

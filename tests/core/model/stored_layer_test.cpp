@@ -20,7 +20,7 @@ void DecodeOneWord(const StoredLayer &stored, int layer, PixelWord *block) {
   if (outOfMemory)
     throw std::bad_alloc();
   ++decodes;
-  std::fill_n(block, LayerWords(layer), PixelWord(stored.bytes().at(0)));
+  std::fill_n(block, LayerWords(layer), PixelWord(stored.Bytes().at(0)));
 }
 
 StoredLayer OneWordLayer(const TVehicle &v, int layer, char word) {
@@ -51,7 +51,7 @@ TEST_F(StoredLayerTest, ALayerIsDecodedOnFirstAccessOnceAndKeepsItsStoredFormWhi
   EXPECT_EQ(decodes, 0);
 
   const TVehicle &reading = v;
-  EXPECT_EQ(reading.ViewBuffer(3, LayerZoom2).at(1, 1), 7u);
+  EXPECT_EQ(reading.ViewBuffer(3, LayerZoom2).At(1, 1), 7u);
   EXPECT_EQ(reading.LayerPixels(LayerZoom2)[0], 7u);
   EXPECT_EQ(decodes, 1);
   EXPECT_TRUE(v.LayerMade(LayerZoom2));
@@ -59,35 +59,35 @@ TEST_F(StoredLayerTest, ALayerIsDecodedOnFirstAccessOnceAndKeepsItsStoredFormWhi
   EXPECT_NE(v.Stored(LayerZoom2), nullptr);
 
   // A buffer that may be changed lets the stored form go.
-  v.ViewBuffer(3, LayerZoom2).at(1, 1) = 9;
+  v.ViewBuffer(3, LayerZoom2).At(1, 1) = 9;
   EXPECT_EQ(v.Stored(LayerZoom2), nullptr);
-  EXPECT_EQ(reading.ViewBuffer(3, LayerZoom2).at(1, 1), 9u);
+  EXPECT_EQ(reading.ViewBuffer(3, LayerZoom2).At(1, 1), 9u);
   EXPECT_EQ(decodes, 1);
   // The normal layer was never stored: it is blank until made.
   EXPECT_TRUE(v.LayerBlank(LayerNormal));
-  EXPECT_EQ(reading.ViewBuffer(0, LayerNormal).at(0, 0), Transparent);
+  EXPECT_EQ(reading.ViewBuffer(0, LayerNormal).At(0, 0), Transparent);
 }
 
 TEST_F(StoredLayerTest, ACopyOfALayerNeverDecodedCopiesItsStoredBytesAndDecodesOnItsOwn) {
   const TVehicle copy(v);
   ASSERT_NE(copy.Stored(LayerZoom2), nullptr);
-  EXPECT_EQ(copy.Stored(LayerZoom2)->bytes(), v.Stored(LayerZoom2)->bytes());
+  EXPECT_EQ(copy.Stored(LayerZoom2)->Bytes(), v.Stored(LayerZoom2)->Bytes());
   EXPECT_FALSE(copy.LayerMade(LayerZoom2));
   EXPECT_EQ(decodes, 0);
 
-  EXPECT_EQ(copy.ViewBuffer(0, LayerZoom2).at(0, 0), 7u);
+  EXPECT_EQ(copy.ViewBuffer(0, LayerZoom2).At(0, 0), 7u);
   EXPECT_EQ(decodes, 1);
   EXPECT_FALSE(v.LayerMade(LayerZoom2));
 
   // A copy of a layer made but unchanged takes the stored form, not the pixels.
   TVehicle second(copy);
   EXPECT_FALSE(second.LayerMade(LayerZoom2));
-  second.ViewBuffer(0, LayerZoom2).at(0, 0) = 1;
-  EXPECT_EQ(copy.ViewBuffer(0, LayerZoom2).at(0, 0), 7u);
+  second.ViewBuffer(0, LayerZoom2).At(0, 0) = 1;
+  EXPECT_EQ(copy.ViewBuffer(0, LayerZoom2).At(0, 0), 7u);
   // A changed layer is copied as pixels.
   const TVehicle third(second);
   EXPECT_EQ(third.Stored(LayerZoom2), nullptr);
-  EXPECT_EQ(third.ViewBuffer(0, LayerZoom2).at(0, 0), 1u);
+  EXPECT_EQ(third.ViewBuffer(0, LayerZoom2).At(0, 0), 1u);
 }
 
 TEST_F(StoredLayerTest, RunningOutOfMemoryOnFirstAccessLosesNothing) {
@@ -101,7 +101,7 @@ TEST_F(StoredLayerTest, RunningOutOfMemoryOnFirstAccessLosesNothing) {
   EXPECT_TRUE(v.LayerMade(LayerNormal));
 
   outOfMemory = false;
-  EXPECT_EQ(std::as_const(v).ViewBuffer(0, LayerZoom2).at(0, 0), 7u);
+  EXPECT_EQ(std::as_const(v).ViewBuffer(0, LayerZoom2).At(0, 0), 7u);
 }
 
 TEST_F(StoredLayerTest, PixelsReadOnceAreNotKept) {
@@ -121,5 +121,5 @@ TEST_F(StoredLayerTest, FreeingAStoredLayerDropsItsBytes) {
   EXPECT_EQ(v.Stored(LayerZoom2), nullptr);
   v.CreateLayer(LayerZoom2);
   EXPECT_TRUE(v.LayerBlank(LayerZoom2));
-  EXPECT_EQ(std::as_const(v).ViewBuffer(0, LayerZoom2).at(0, 0), Transparent);
+  EXPECT_EQ(std::as_const(v).ViewBuffer(0, LayerZoom2).At(0, 0), Transparent);
 }

@@ -81,12 +81,12 @@ TEST(Vehicle, CreateLayerScalesUpFromTheCoarserLayer) {
   for (const bool withZoom2 : {false, true}) {
     TVehicle v;
     v.SideHeight[LayerNormal] = 10;
-    v.ViewBuffer(0, LayerNormal).at(1, 13) = 0x00112233;
-    v.ViewBuffer(2, LayerNormal).at(7, 0) = 0x40445566;
+    v.ViewBuffer(0, LayerNormal).At(1, 13) = 0x00112233;
+    v.ViewBuffer(2, LayerNormal).At(7, 0) = 0x40445566;
     if (withZoom2) {
       v.CreateLayer(LayerZoom2, LayerFill::ScaledUp);
       EXPECT_EQ(v.SideHeight[LayerZoom2], 20);
-      v.ViewBuffer(0, LayerZoom2).at(0, 0) = 0x00ABCDEF; // only in zoom 2
+      v.ViewBuffer(0, LayerZoom2).At(0, 0) = 0x00ABCDEF; // only in zoom 2
     }
     v.CreateLayer(LayerZoom4, LayerFill::ScaledUp);
     EXPECT_TRUE(v.ZoomPresent[LayerZoom4]);
@@ -99,11 +99,11 @@ TEST(Vehicle, CreateLayerScalesUpFromTheCoarserLayer) {
     const ConstViewPixels side = v.ViewBuffer(0, LayerZoom4);
     for (int y = 52; y < 56; ++y)
       for (int x = 4; x < 8; ++x)
-        EXPECT_EQ(side.at(x, y), 0x00112233u);
-    EXPECT_EQ(side.at(3, 52), Transparent);
-    EXPECT_EQ(side.at(4, 51), Transparent);
-    EXPECT_EQ(v.ViewBuffer(2, LayerZoom4).at(31, 3), 0x40445566u);
-    EXPECT_EQ(side.at(1, 1), withZoom2 ? 0x00ABCDEFu : Transparent);
+        EXPECT_EQ(side.At(x, y), 0x00112233u);
+    EXPECT_EQ(side.At(3, 52), Transparent);
+    EXPECT_EQ(side.At(4, 51), Transparent);
+    EXPECT_EQ(v.ViewBuffer(2, LayerZoom4).At(31, 3), 0x40445566u);
+    EXPECT_EQ(side.At(1, 1), withZoom2 ? 0x00ABCDEFu : Transparent);
   }
 }
 
@@ -111,10 +111,10 @@ TEST(Vehicle, CreatingAPresentZoomLayerChangesNothing) {
   TVehicle v;
   v.CreateLayer(LayerZoom2);
   EXPECT_FALSE(v.ZoomModified[LayerZoom2]);
-  v.ViewBuffer(1, LayerZoom2).at(5, 5) = 0x123;
+  v.ViewBuffer(1, LayerZoom2).At(5, 5) = 0x123;
   v.ZoomText[LayerZoom2] = QStringLiteral("kept");
   v.CreateLayer(LayerZoom2, LayerFill::ScaledUp);
-  EXPECT_EQ(v.ViewBuffer(1, LayerZoom2).at(5, 5), 0x123u);
+  EXPECT_EQ(v.ViewBuffer(1, LayerZoom2).At(5, 5), 0x123u);
   EXPECT_EQ(v.ZoomText[LayerZoom2], QStringLiteral("kept"));
   EXPECT_FALSE(v.ZoomModified[LayerZoom2]);
 }
@@ -129,7 +129,7 @@ TEST(Vehicle, CopyIsDeepAndLeavesNumber) {
   source.ZoomFilePos = {{{1, 2}, {3, 4}}};
   source.CreateLayer(LayerZoom2, LayerFill::ScaledUp);
   source.ZoomText[LayerZoom2] = QStringLiteral("zoom");
-  source.ViewBuffer(0, LayerNormal).at(0, 13) = 0x00FF0000;
+  source.ViewBuffer(0, LayerNormal).At(0, 13) = 0x00FF0000;
 
   TVehicle copy(source);
   EXPECT_EQ(copy.Number, 0);
@@ -143,10 +143,10 @@ TEST(Vehicle, CopyIsDeepAndLeavesNumber) {
   EXPECT_EQ(copy.ZoomText[LayerZoom2], QStringLiteral("zoom"));
   EXPECT_EQ(copy.SideHeight[LayerZoom2], source.SideHeight[LayerZoom2]);
 
-  copy.ViewBuffer(0, LayerNormal).at(0, 13) = 0x000000FF;
-  copy.ViewBuffer(0, LayerZoom2).at(0, 0) = 0x000000FF;
-  EXPECT_EQ(source.ViewBuffer(0, LayerNormal).at(0, 13), 0x00FF0000u);
-  EXPECT_EQ(source.ViewBuffer(0, LayerZoom2).at(0, 0), Transparent);
+  copy.ViewBuffer(0, LayerNormal).At(0, 13) = 0x000000FF;
+  copy.ViewBuffer(0, LayerZoom2).At(0, 0) = 0x000000FF;
+  EXPECT_EQ(source.ViewBuffer(0, LayerNormal).At(0, 13), 0x00FF0000u);
+  EXPECT_EQ(source.ViewBuffer(0, LayerZoom2).At(0, 0), Transparent);
 }
 
 TEST(Vehicle, FreeLayerReleasesOnlyZoomLayers) {

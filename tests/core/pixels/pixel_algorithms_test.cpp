@@ -26,8 +26,8 @@ struct Canvas {
       for (int x = 0; x < width; ++x)
         words.push_back(row[x] == '.' ? Transparent : PixelWord(row[x]));
   }
-  ViewPixels view() { return {words.data(), width, height}; }
-  std::string row(int y) const {
+  ViewPixels View() { return {words.data(), width, height}; }
+  std::string Row(int y) const {
     std::string s;
     for (int x = 0; x < width; ++x) {
       const PixelWord w = words[std::size_t(x + y * width)];
@@ -35,32 +35,32 @@ struct Canvas {
     }
     return s;
   }
-  PixelRect all() const { return {0, 0, width - 1, height - 1}; }
+  PixelRect All() const { return {0, 0, width - 1, height - 1}; }
 };
 
 } // namespace
 
 TEST(FloodFill, FourConnectedInsideTheBounds) {
   Canvas c({"..a..", ".a.a.", "a...a", ".a.a.", "..a.."});
-  FloodFill(c.view(), c.all(), 2, 2, 'x');
-  EXPECT_EQ(c.row(1), ".axa.");
-  EXPECT_EQ(c.row(2), "axxxa");
-  EXPECT_EQ(c.row(3), ".axa.");
-  EXPECT_EQ(c.row(0), "..a.."); // diagonal gaps do not connect the corners
+  FloodFill(c.View(), c.All(), 2, 2, 'x');
+  EXPECT_EQ(c.Row(1), ".axa.");
+  EXPECT_EQ(c.Row(2), "axxxa");
+  EXPECT_EQ(c.Row(3), ".axa.");
+  EXPECT_EQ(c.Row(0), "..a.."); // diagonal gaps do not connect the corners
 }
 
 TEST(FloodFill, StopsAtTheSelectionAndIgnoresSameWordAndOutsideSeeds) {
   Canvas c({"......", "......", "......"});
-  FloodFill(c.view(), {1, 0, 3, 1}, 2, 1, 'x');
-  EXPECT_EQ(c.row(0), ".xxx..");
-  EXPECT_EQ(c.row(1), ".xxx..");
-  EXPECT_EQ(c.row(2), "......");
+  FloodFill(c.View(), {1, 0, 3, 1}, 2, 1, 'x');
+  EXPECT_EQ(c.Row(0), ".xxx..");
+  EXPECT_EQ(c.Row(1), ".xxx..");
+  EXPECT_EQ(c.Row(2), "......");
 
   Canvas same({"..", ".."});
-  FloodFill(same.view(), same.all(), 0, 0, Transparent);
-  EXPECT_EQ(same.row(0), "..");
-  FloodFill(same.view(), {1, 1, 1, 1}, 0, 0, 'x'); // seed outside the bounds
-  EXPECT_EQ(same.row(0), "..");
+  FloodFill(same.View(), same.All(), 0, 0, Transparent);
+  EXPECT_EQ(same.Row(0), "..");
+  FloodFill(same.View(), {1, 1, 1, 1}, 0, 0, 'x'); // seed outside the bounds
+  EXPECT_EQ(same.Row(0), "..");
 }
 
 TEST(FloodFill, AllThirtyTwoBitsDecide) {
@@ -72,61 +72,61 @@ TEST(FloodFill, AllThirtyTwoBitsDecide) {
 TEST(FloodFill, SpiralNeedsManySeeds) {
   Canvas c({"..........", ".########.", ".#......#.", ".#.####.#.", ".#.#..#.#.", ".#.#.##.#.",
             ".#.#....#.", ".#.######.", ".#........", ".#########"});
-  FloodFill(c.view(), c.all(), 4, 4, 'o');
+  FloodFill(c.View(), c.All(), 4, 4, 'o');
   for (int y = 0; y < c.height; ++y)
-    EXPECT_EQ(c.row(y).find('.'), std::string::npos) << y << " " << c.row(y);
+    EXPECT_EQ(c.Row(y).find('.'), std::string::npos) << y << " " << c.Row(y);
 }
 
 TEST(PixelOps, ReplaceAndFillRect) {
   Canvas c({"ab.a", "a..b"});
-  ReplaceWord(c.view(), c.all(), 'a', 'z');
-  EXPECT_EQ(c.row(0), "zb.z");
-  EXPECT_EQ(c.row(1), "z..b");
-  FillRect(c.view(), PixelRect::Spanning(3, 1, 1, 0), 'r');
-  EXPECT_EQ(c.row(0), "zrrr");
-  EXPECT_EQ(c.row(1), "zrrr");
-  FillRect(c.view(), {2, 1, 10, 10}, 'q'); // clipped to the buffer
-  EXPECT_EQ(c.row(1), "zrqq");
+  ReplaceWord(c.View(), c.All(), 'a', 'z');
+  EXPECT_EQ(c.Row(0), "zb.z");
+  EXPECT_EQ(c.Row(1), "z..b");
+  FillRect(c.View(), PixelRect::Spanning(3, 1, 1, 0), 'r');
+  EXPECT_EQ(c.Row(0), "zrrr");
+  EXPECT_EQ(c.Row(1), "zrrr");
+  FillRect(c.View(), {2, 1, 10, 10}, 'q'); // clipped to the buffer
+  EXPECT_EQ(c.Row(1), "zrqq");
 }
 
 TEST(PixelOps, Transforms) {
   Canvas c({"abc.", "def.", "...."});
   const PixelRect sel{0, 0, 2, 1};
-  Transform(c.view(), sel, TransformKind::MirrorHorizontal);
-  EXPECT_EQ(c.row(0), "cba.");
-  Transform(c.view(), sel, TransformKind::MirrorHorizontal);
-  Transform(c.view(), sel, TransformKind::MirrorVertical);
-  EXPECT_EQ(c.row(0), "def.");
-  EXPECT_EQ(c.row(1), "abc.");
-  Transform(c.view(), sel, TransformKind::MirrorVertical);
-  Transform(c.view(), sel, TransformKind::Rotate);
-  EXPECT_EQ(c.row(0), "fed.");
-  EXPECT_EQ(c.row(1), "cba.");
-  Transform(c.view(), sel, TransformKind::Rotate);
-  EXPECT_EQ(c.row(0), "abc.");
+  Transform(c.View(), sel, TransformKind::MirrorHorizontal);
+  EXPECT_EQ(c.Row(0), "cba.");
+  Transform(c.View(), sel, TransformKind::MirrorHorizontal);
+  Transform(c.View(), sel, TransformKind::MirrorVertical);
+  EXPECT_EQ(c.Row(0), "def.");
+  EXPECT_EQ(c.Row(1), "abc.");
+  Transform(c.View(), sel, TransformKind::MirrorVertical);
+  Transform(c.View(), sel, TransformKind::Rotate);
+  EXPECT_EQ(c.Row(0), "fed.");
+  EXPECT_EQ(c.Row(1), "cba.");
+  Transform(c.View(), sel, TransformKind::Rotate);
+  EXPECT_EQ(c.Row(0), "abc.");
 
   Canvas column({"a", "b", "c"});
   Canvas rotated = column;
-  Transform(column.view(), column.all(), TransformKind::MirrorHorizontal);
+  Transform(column.View(), column.All(), TransformKind::MirrorHorizontal);
   EXPECT_EQ(column.words, rotated.words); // one column: nothing moves
-  Transform(rotated.view(), rotated.all(), TransformKind::Rotate);
-  Transform(column.view(), column.all(), TransformKind::MirrorVertical);
+  Transform(rotated.View(), rotated.All(), TransformKind::Rotate);
+  Transform(column.View(), column.All(), TransformKind::MirrorVertical);
   EXPECT_EQ(column.words, rotated.words); // 1 x n: rotate equals mirror vertical
 }
 
 TEST(Selection, ExistsOnlyInOneBoxAndIsClipped) {
   SelectionCorners s{0, 2, 1, 1, 5, 5};
-  EXPECT_FALSE(s.rect(16, 16));
+  EXPECT_FALSE(s.Rect(16, 16));
   s.SelBox2 = 0;
-  EXPECT_EQ(*s.rect(16, 16), (PixelRect{1, 1, 5, 5}));
+  EXPECT_EQ(*s.Rect(16, 16), (PixelRect{1, 1, 5, 5}));
   s.x1 = 20;
-  EXPECT_EQ(*s.rect(16, 16), (PixelRect{5, 1, 15, 5}));
-  EXPECT_FALSE(SelectionCorners().rect(16, 16));
+  EXPECT_EQ(*s.Rect(16, 16), (PixelRect{5, 1, 15, 5}));
+  EXPECT_FALSE(SelectionCorners().Rect(16, 16));
 }
 
 TEST(ImageBlock, LayoutRoundTripAndClippedPaste) {
   Canvas c({"abc", "def"});
-  const QByteArray block = WriteImageBlock(c.view(), c.all());
+  const QByteArray block = WriteImageBlock(c.View(), c.All());
   ASSERT_EQ(block.size(), 28);
   EXPECT_EQ(block.left(4), QByteArray("\x03\x00\x02\x00", 4));
   EXPECT_EQ(block.mid(4 + 4 * 4, 4), QByteArray("e\0\0\0", 4)); // column 1, row 1
@@ -134,7 +134,7 @@ TEST(ImageBlock, LayoutRoundTripAndClippedPaste) {
   const auto image = ReadImageBlock(block);
   ASSERT_TRUE(image);
   EXPECT_EQ(image->width, 3);
-  EXPECT_EQ(image->at(2, 1), PixelWord('f'));
+  EXPECT_EQ(image->At(2, 1), PixelWord('f'));
   EXPECT_FALSE(ReadImageBlock(block.left(27)));
   EXPECT_FALSE(ReadImageBlock(QByteArray("\xFF\xFF\xFF\xFF", 4)));
   EXPECT_FALSE(ReadImageBlock(QByteArray("\x01", 1)));
@@ -142,8 +142,8 @@ TEST(ImageBlock, LayoutRoundTripAndClippedPaste) {
   // A 10 x 10 picture pasted 4 columns before the right edge keeps 4 columns.
   ImageBlock big{10, 10, std::vector<PixelWord>(100, 'p')};
   Canvas target({"..........", "..........", ".........."});
-  PasteImage(target.view(), target.width - 4, 1, big);
-  EXPECT_EQ(target.row(0), "..........");
-  EXPECT_EQ(target.row(1), "......pppp");
-  EXPECT_EQ(target.row(2), "......pppp");
+  PasteImage(target.View(), target.width - 4, 1, big);
+  EXPECT_EQ(target.Row(0), "..........");
+  EXPECT_EQ(target.Row(1), "......pppp");
+  EXPECT_EQ(target.Row(2), "......pppp");
 }

@@ -43,21 +43,21 @@ protected:
     SetMemoryBudget(0);
   }
 
-  QString path(const QString &name) const { return dir.filePath(name); }
+  QString Path(const QString &name) const { return dir.filePath(name); }
 
   // A pipe no one writes: a reader that opens it as a file waits for ever.
   void MakePipe(const QString &name) {
 #ifdef Q_OS_WIN
     GTEST_SKIP() << "no named pipes in the file system here";
 #else
-    ASSERT_EQ(::mkfifo(QFile::encodeName(path(name)).constData(), 0644), 0);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(Path(name)).constData(), 0644), 0);
 #endif
   }
 
   // A file of `size` bytes that takes no room on the disk: zeros after
   // `start`, unless the system fills them in.
   void MakeSparse(const QString &name, qint64 size, const QByteArray &start = {}) {
-    QFile file(path(name));
+    QFile file(Path(name));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     ASSERT_EQ(file.write(start), start.size());
     ASSERT_TRUE(file.resize(size));
@@ -65,16 +65,16 @@ protected:
 
   // A game installation with the files the import reads first.
   void MakeInstallation() {
-    ASSERT_TRUE(fixture::WriteFile(path("kolp.ini"), "[Sprache]\nDatei=kolp.lnv\n"));
-    ASSERT_TRUE(fixture::WriteFile(path("kolp.lnv"), fixture::Utf16Text({"1", "text"})));
-    ASSERT_TRUE(fixture::WriteFile(path("kolp.fzg"), fixture::Catalogue({})));
+    ASSERT_TRUE(fixture::WriteFile(Path("kolp.ini"), "[Sprache]\nDatei=kolp.lnv\n"));
+    ASSERT_TRUE(fixture::WriteFile(Path("kolp.lnv"), fixture::Utf16Text({"1", "text"})));
+    ASSERT_TRUE(fixture::WriteFile(Path("kolp.fzg"), fixture::Catalogue({})));
   }
 
   QTemporaryDir dir;
 };
 
 TEST_F(OutsideFiles, OnlyRegularFilesWithinTheCapAreRead) {
-  ASSERT_TRUE(fixture::WriteFile(path("ten"), QByteArray(10, 'x')));
+  ASSERT_TRUE(fixture::WriteFile(Path("ten"), QByteArray(10, 'x')));
   ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
   struct Case {
     const char *name;
@@ -83,11 +83,11 @@ TEST_F(OutsideFiles, OnlyRegularFilesWithinTheCapAreRead) {
     FileProblem problem;
   };
   const Case cases[] = {
-      {"below the cap", path("ten"), 11, FileProblem::None},
-      {"at the cap", path("ten"), 10, FileProblem::None},
-      {"one byte over the cap", path("ten"), 9, FileProblem::TooLarge},
-      {"missing", path("missing"), 100, FileProblem::NoSuchFile},
-      {"a folder", path("folder"), 100, FileProblem::IsFolder},
+      {"below the cap", Path("ten"), 11, FileProblem::None},
+      {"at the cap", Path("ten"), 10, FileProblem::None},
+      {"one byte over the cap", Path("ten"), 9, FileProblem::TooLarge},
+      {"missing", Path("missing"), 100, FileProblem::NoSuchFile},
+      {"a folder", Path("folder"), 100, FileProblem::IsFolder},
 #ifndef Q_OS_WIN
       {"a device that never ends", QStringLiteral("/dev/zero"), 100, FileProblem::NotRegularFile},
 #endif
@@ -102,12 +102,12 @@ TEST_F(OutsideFiles, OnlyRegularFilesWithinTheCapAreRead) {
 
 TEST_F(OutsideFiles, LinksAreFollowedToWhatTheyNameAndJudgedByIt) {
   MakePipe("pipe");
-  ASSERT_TRUE(fixture::WriteFile(path("file"), "bytes"));
-  ASSERT_TRUE(QFile::link(path("file"), path("to file")));
-  ASSERT_TRUE(QFile::link(path("pipe"), path("to pipe")));
+  ASSERT_TRUE(fixture::WriteFile(Path("file"), "bytes"));
+  ASSERT_TRUE(QFile::link(Path("file"), Path("to file")));
+  ASSERT_TRUE(QFile::link(Path("pipe"), Path("to pipe")));
   const Watchdog watchdog("reading a link to a pipe");
-  EXPECT_EQ(ReadRegularFile(path("to file"), 100).bytes, "bytes");
-  EXPECT_EQ(ReadRegularFile(path("to pipe"), 100).problem, FileProblem::NotRegularFile);
+  EXPECT_EQ(ReadRegularFile(Path("to file"), 100).bytes, "bytes");
+  EXPECT_EQ(ReadRegularFile(Path("to pipe"), 100).problem, FileProblem::NotRegularFile);
 }
 
 TEST_F(OutsideFiles, EveryReaderRefusesAPipeAtOnce) {
@@ -129,18 +129,18 @@ TEST_F(OutsideFiles, EveryReaderRefusesAPipeAtOnce) {
       {"set1.kwy",
        [&] {
          TDocument doc;
-         doc.FileName = path("set1.kwy");
+         doc.FileName = Path("set1.kwy");
          const FileOutcome outcome = LoadDocument(doc);
          return !outcome.ok && outcome.status.problem == FileProblem::NotRegularFile;
        }},
       {"z.fz2",
        [&] {
          TVehicle v;
-         return ReadZoomFile(v, path("z.fz2"), LayerZoom2) == ZoomReadResult::CannotOpen;
+         return ReadZoomFile(v, Path("z.fz2"), LayerZoom2) == ZoomReadResult::CannotOpen;
        }},
       {"kwy31b0.lng",
-       [&] { return ReadLangFile(path("kwy31b0.lng")).status == LangFileStatus::CannotRead; }},
-      {"check.lng", [&] { return !CheckLangFile(path("check.lng")).isEmpty(); }},
+       [&] { return ReadLangFile(Path("kwy31b0.lng")).status == LangFileStatus::CannotRead; }},
+      {"check.lng", [&] { return !CheckLangFile(Path("check.lng")).isEmpty(); }},
       {"kolp.ini",
        [&] {
          return ChooseGameTextFile(dir.path() + '/').iniProblem == FileProblem::NotRegularFile;
@@ -153,20 +153,20 @@ TEST_F(OutsideFiles, EveryReaderRefusesAPipeAtOnce) {
        [&] { return !LoadStandardZoom(dir.path() + '/', 5000, LayerZoom4, vehicles).ok; }},
       {"old.ufg",
        [&] {
-         EXPECT_TRUE(fixture::WriteFile(path("old.uzz"), "companion"));
-         return ImportSingleVehicleFiles(path("old.ufg")).failure ==
+         EXPECT_TRUE(fixture::WriteFile(Path("old.uzz"), "companion"));
+         return ImportSingleVehicleFiles(Path("old.ufg")).failure ==
                 ImportFailure::GraphicsUnreadable;
        }},
       {"new.uzz",
        [&] {
-         EXPECT_TRUE(fixture::WriteFile(path("new.ufg"), "graphics"));
-         return ImportSingleVehicleFiles(path("new.ufg")).failure ==
+         EXPECT_TRUE(fixture::WriteFile(Path("new.ufg"), "graphics"));
+         return ImportSingleVehicleFiles(Path("new.ufg")).failure ==
                 ImportFailure::CompanionUnreadable;
        }},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.pipe);
-    QFile::remove(path(c.pipe));
+    QFile::remove(Path(c.pipe));
     MakePipe(c.pipe);
     const Watchdog watchdog(c.pipe);
     EXPECT_TRUE(c.refused());
@@ -200,18 +200,18 @@ TEST_F(OutsideFiles, OversizeFilesAreRefusedBeforeReading) {
   for (const char *name : {"big.kwy", "valid then zeros.kwy"}) {
     SCOPED_TRACE(name);
     TDocument doc;
-    doc.FileName = path(name);
+    doc.FileName = Path(name);
     const FileOutcome outcome = LoadDocument(doc);
     EXPECT_FALSE(outcome.ok);
     EXPECT_EQ(outcome.status.problem, FileProblem::TooLarge);
   }
-  EXPECT_EQ(ReadLangFile(path("big.lng")).status, LangFileStatus::TooLarge);
-  EXPECT_EQ(ReadGameFile(path("big.fzg"), MaxGameArchiveBytes).problem, FileProblem::TooLarge);
+  EXPECT_EQ(ReadLangFile(Path("big.lng")).status, LangFileStatus::TooLarge);
+  EXPECT_EQ(ReadGameFile(Path("big.fzg"), MaxGameArchiveBytes).problem, FileProblem::TooLarge);
 }
 
 TEST_F(OutsideFiles, OversizeZoomFileLeavesItsLayerOutAndIsNamed) {
   TDocument doc;
-  doc.FileName = path("set1.kwy");
+  doc.FileName = Path("set1.kwy");
   doc.Fleets.push_back(std::make_unique<TFleet>());
   doc.Fleets[0]->Vehicles.push_back(SampleVehicle(1, true, true));
   ASSERT_TRUE(SaveDocument(doc).ok);
@@ -232,7 +232,7 @@ TEST_F(OutsideFiles, OversizeZoomFileLeavesItsLayerOutAndIsNamed) {
 }
 
 TEST_F(OutsideFiles, GameFileTheMemoryCannotHoldEndsTheImportAsOutOfMemory) {
-  ASSERT_TRUE(fixture::WriteFile(path("kolp.fzg"), QByteArray(8 << 20, '\0')));
+  ASSERT_TRUE(fixture::WriteFile(Path("kolp.fzg"), QByteArray(8 << 20, '\0')));
   struct Case {
     const char *name;
     std::uint64_t cap, budget;
@@ -242,7 +242,7 @@ TEST_F(OutsideFiles, GameFileTheMemoryCannotHoldEndsTheImportAsOutOfMemory) {
     SCOPED_TRACE(c.name);
     SetMemoryCap(c.cap);
     SetMemoryBudget(c.budget);
-    EXPECT_THROW(ReadGameFile(path("kolp.fzg"), MaxGameArchiveBytes), std::bad_alloc);
+    EXPECT_THROW(ReadGameFile(Path("kolp.fzg"), MaxGameArchiveBytes), std::bad_alloc);
     EXPECT_THROW(LoadSets(dir.path() + '/', {}, 1), std::bad_alloc);
   }
 }

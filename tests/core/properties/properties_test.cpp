@@ -103,7 +103,7 @@ namespace {
 void TagRows(ViewPixels view, PixelWord base, int rows, int columns) {
   for (int y = 0; y < rows; ++y)
     for (int x = 0; x < columns; ++x)
-      view.at(x, y) = base + PixelWord(y);
+      view.At(x, y) = base + PixelWord(y);
 }
 
 } // namespace
@@ -121,34 +121,34 @@ TEST(MoveViews, UpAndDownAsDocumented) {
     EXPECT_EQ(MoveFrontRearViews(v, LayerNormal, 2, 0, MoveDirection::Up), 7);
     const ConstViewPixels roof = v.ViewBuffer(2, LayerNormal);
     const ConstViewPixels end = v.ViewBuffer(3, LayerNormal);
-    EXPECT_EQ(roof.at(0, 13), 0x10Du);
-    EXPECT_EQ(roof.at(7, 14), 0x300u);
-    EXPECT_EQ(roof.at(0, 15), 0x301u);
+    EXPECT_EQ(roof.At(0, 13), 0x10Du);
+    EXPECT_EQ(roof.At(7, 14), 0x300u);
+    EXPECT_EQ(roof.At(0, 15), 0x301u);
     for (int m = 0; m <= 6; ++m)
-      EXPECT_EQ(end.at(3, m), 0x300u + PixelWord(m + 2)) << m;
-    EXPECT_EQ(end.at(0, 7), Transparent);
-    EXPECT_EQ(end.at(0, 8), Transparent);
-    EXPECT_EQ(end.at(0, 9), 0x309u);      // below the used rows: untouched
-    EXPECT_EQ(end.at(8, 0), Transparent); // outside the width: untouched
+      EXPECT_EQ(end.At(3, m), 0x300u + PixelWord(m + 2)) << m;
+    EXPECT_EQ(end.At(0, 7), Transparent);
+    EXPECT_EQ(end.At(0, 8), Transparent);
+    EXPECT_EQ(end.At(0, 9), 0x309u);      // below the used rows: untouched
+    EXPECT_EQ(end.At(8, 0), Transparent); // outside the width: untouched
     const ConstViewPixels extraEnd = v.ViewBuffer(6, LayerNormal);
-    EXPECT_EQ(extraEnd.at(0, 0), extra ? 0x602u : 0x600u);
+    EXPECT_EQ(extraEnd.At(0, 0), extra ? 0x602u : 0x600u);
 
     TVehicle down(before);
     EXPECT_EQ(MoveFrontRearViews(down, LayerNormal, 2, 3, MoveDirection::Down), 11);
     const ConstViewPixels droof = down.ViewBuffer(2, LayerNormal);
     const ConstViewPixels dend = down.ViewBuffer(3, LayerNormal);
     for (int m = 2; m <= 10; ++m)
-      EXPECT_EQ(dend.at(0, m), 0x300u + PixelWord(m - 2)) << m;
-    EXPECT_EQ(dend.at(0, 0), 0x10Eu);
-    EXPECT_EQ(dend.at(0, 1), 0x10Fu);
-    EXPECT_EQ(droof.at(0, 13), 0x10Bu);
-    EXPECT_EQ(droof.at(0, 14), 0x10Cu);
-    EXPECT_EQ(droof.at(0, 15), 0x10Du);
-    EXPECT_EQ(droof.at(0, 12), 0x10Cu); // before the roof part: kept
+      EXPECT_EQ(dend.At(0, m), 0x300u + PixelWord(m - 2)) << m;
+    EXPECT_EQ(dend.At(0, 0), 0x10Eu);
+    EXPECT_EQ(dend.At(0, 1), 0x10Fu);
+    EXPECT_EQ(droof.At(0, 13), 0x10Bu);
+    EXPECT_EQ(droof.At(0, 14), 0x10Cu);
+    EXPECT_EQ(droof.At(0, 15), 0x10Du);
+    EXPECT_EQ(droof.At(0, 12), 0x10Cu); // before the roof part: kept
     const ConstViewPixels dextra = down.ViewBuffer(6, LayerNormal);
     // The extra end view takes the same roof rows as its main end view.
-    EXPECT_EQ(dextra.at(0, 0), extra ? 0x10Eu : 0x600u);
-    EXPECT_EQ(dextra.at(0, 2), extra ? 0x600u : 0x602u);
+    EXPECT_EQ(dextra.At(0, 0), extra ? 0x10Eu : 0x600u);
+    EXPECT_EQ(dextra.At(0, 2), extra ? 0x600u : 0x602u);
   }
 }
 
@@ -170,7 +170,7 @@ TEST(MoveViews, EnablingLimitsAndRoofPart) {
   EXPECT_FALSE(RoofPartAllowed(v, LayerNormal, 2, -1));
   // A refused move leaves every pixel as it was.
   TVehicle same;
-  same.ViewBuffer(3, LayerNormal).at(0, 0) = 0x42;
+  same.ViewBuffer(3, LayerNormal).At(0, 0) = 0x42;
   EXPECT_EQ(MoveFrontRearViews(same, LayerNormal, 2, 15, MoveDirection::Down), 9);
-  EXPECT_EQ(same.ViewBuffer(3, LayerNormal).at(0, 0), 0x42u);
+  EXPECT_EQ(same.ViewBuffer(3, LayerNormal).At(0, 0), 0x42u);
 }

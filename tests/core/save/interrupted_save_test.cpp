@@ -62,19 +62,19 @@ protected:
     folder = root.filePath(name);
     ASSERT_TRUE(QDir().mkpath(folder + "/sub"));
     TDocument doc;
-    doc.FileName = path("set1.kwy");
+    doc.FileName = Path("set1.kwy");
     doc.Fleets.push_back(std::make_unique<TFleet>());
     for (const int seed : {1, 21})
       doc.Fleets[0]->Vehicles.push_back(SampleVehicle(seed, true));
     ASSERT_TRUE(SaveDocument(doc).ok);
-    saved = ReadWholeFile(path("set1.kwy"));
+    saved = ReadWholeFile(Path("set1.kwy"));
   }
 
-  QString path(const QString &name) const { return folder + u'/' + name; }
-  QString document() const { return path("set1.kwy"); }
+  QString Path(const QString &name) const { return folder + u'/' + name; }
+  QString Document() const { return Path("set1.kwy"); }
 
   void Write(const QString &name, const QByteArray &bytes) {
-    ASSERT_TRUE(fixture::WriteFile(path(name), bytes));
+    ASSERT_TRUE(fixture::WriteFile(Path(name), bytes));
   }
   void WriteJournal(const std::vector<JournalStep> &steps, const QString &name = "~set1.journal",
                     const QString &documentName = "set1.kwy") {
@@ -84,7 +84,7 @@ protected:
   // Opens the document, which must load.
   std::unique_ptr<TDocument> Open() {
     auto doc = std::make_unique<TDocument>();
-    doc->FileName = document();
+    doc->FileName = Document();
     const FileOutcome outcome = LoadDocument(*doc);
     EXPECT_TRUE(outcome.ok) << qPrintable(outcome.failedPaths.join(u' '));
     return doc;
@@ -115,26 +115,26 @@ TEST_F(InterruptedSaveTest, PlantedJournalCannotRenameAPlantedFileOverTheDocumen
       {"the temporary file is a link",
        [this] {
          Write("evil", planted);
-         ASSERT_TRUE(QFile::link(path("evil"), path("~set1.tmp")));
+         ASSERT_TRUE(QFile::link(Path("evil"), Path("~set1.tmp")));
          WriteJournal({Rename("~set1.tmp", "set1.kwy")});
        }},
       {"the temporary file is someone else's",
        [&] {
          own();
-         GiveAway(path("~set1.tmp"));
+         GiveAway(Path("~set1.tmp"));
        },
        false, true},
       {"the journal is someone else's",
        [&] {
          own();
-         GiveAway(path("~set1.journal"));
+         GiveAway(Path("~set1.journal"));
        },
        false, true},
       {"the journal is a link to one",
        [this] {
          Write("~set1.tmp", planted);
          WriteJournal({Rename("~set1.tmp", "set1.kwy")}, "sub/journal");
-         ASSERT_TRUE(QFile::link(path("sub/journal"), path("~set1.journal")));
+         ASSERT_TRUE(QFile::link(Path("sub/journal"), Path("~set1.journal")));
        }},
       {"no temporary name of the document",
        [this] {
@@ -164,9 +164,9 @@ TEST_F(InterruptedSaveTest, PlantedJournalCannotRenameAPlantedFileOverTheDocumen
        }},
       {"through a link that is someone else's",
        [this] {
-         ASSERT_TRUE(QFile::rename(document(), path("sub/real.kwy")));
-         ASSERT_TRUE(QFile::link(path("sub/real.kwy"), document()));
-         GiveAway(document());
+         ASSERT_TRUE(QFile::rename(Document(), Path("sub/real.kwy")));
+         ASSERT_TRUE(QFile::link(Path("sub/real.kwy"), Document()));
+         GiveAway(Document());
          Write("sub/~real.tmp", planted);
          WriteJournal({Rename("~real.tmp", "set1.kwy", JournalTarget::ThroughLink)});
        },
@@ -195,12 +195,12 @@ TEST_F(InterruptedSaveTest, PlantedJournalCannotRenameAPlantedFileOverTheDocumen
                                                       QDir::Hidden | QDir::NoDotAndDotDot);
     const auto opened = Open();
     if (c.takesEffect) {
-      EXPECT_EQ(ReadWholeFile(document()), planted);
-      EXPECT_FALSE(QFileInfo::exists(path("~set1.journal")));
+      EXPECT_EQ(ReadWholeFile(Document()), planted);
+      EXPECT_FALSE(QFileInfo::exists(Path("~set1.journal")));
       continue;
     }
     // Ignored, and left alone: the document opens as it was saved.
-    EXPECT_EQ(ReadWholeFile(QFileInfo(document()).canonicalFilePath()), saved);
+    EXPECT_EQ(ReadWholeFile(QFileInfo(Document()).canonicalFilePath()), saved);
     EXPECT_EQ(DocumentBytes(*opened), saved);
     EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
                                      QDir::NoDotAndDotDot),
@@ -232,16 +232,16 @@ TEST_F(InterruptedSaveTest, PlantedJournalCannotDeleteAFileOutsideTheDocumentsZo
     SCOPED_TRACE(c.final);
     Prepare(QString::number(i));
     ASSERT_TRUE(QDir().mkpath(root.filePath("elsewhere/inner")));
-    ASSERT_TRUE(QFile::link(root.filePath("elsewhere/inner"), path("up")));
-    if (!QFileInfo::exists(path(c.victim)))
+    ASSERT_TRUE(QFile::link(root.filePath("elsewhere/inner"), Path("up")));
+    if (!QFileInfo::exists(Path(c.victim)))
       Write(c.victim, "keep me");
-    const QByteArray victim = ReadWholeFile(path(c.victim));
+    const QByteArray victim = ReadWholeFile(Path(c.victim));
     WriteJournal({Delete(c.final)});
     const auto opened = Open();
-    EXPECT_EQ(QFileInfo::exists(path(c.victim)), !c.takesEffect);
+    EXPECT_EQ(QFileInfo::exists(Path(c.victim)), !c.takesEffect);
     if (!c.takesEffect) {
-      EXPECT_EQ(ReadWholeFile(path(c.victim)), victim);
-      EXPECT_TRUE(QFileInfo::exists(path("~set1.journal")));
+      EXPECT_EQ(ReadWholeFile(Path(c.victim)), victim);
+      EXPECT_TRUE(QFileInfo::exists(Path("~set1.journal")));
     }
     EXPECT_EQ(opened->Fleets[0]->Vehicles[1]->ZoomPresent[LayerZoom2], !c.takesEffect);
   }
@@ -272,8 +272,8 @@ TEST_F(InterruptedSaveTest, TornJournalIsRemovedAndTheOldDocumentOpens) {
     Write("~set1.journal", c.bytes);
     const auto opened = Open();
     EXPECT_EQ(DocumentBytes(*opened), saved);
-    EXPECT_EQ(QFileInfo::exists(path("~set1.journal")), !c.removed);
-    EXPECT_EQ(ReadWholeFile(path("~set1.tmp")), planted);
+    EXPECT_EQ(QFileInfo::exists(Path("~set1.journal")), !c.removed);
+    EXPECT_EQ(ReadWholeFile(Path("~set1.tmp")), planted);
   }
 }
 
@@ -282,14 +282,14 @@ TEST_F(InterruptedSaveTest, JournalUnderAnotherNameIsFound) {
   // began, so the journal went under the next name; the link stays.
   Prepare("a");
   Write("victim", "victim");
-  ASSERT_TRUE(QFile::link(path("victim"), path("~set1.journal")));
+  ASSERT_TRUE(QFile::link(Path("victim"), Path("~set1.journal")));
   Write("~set1.3.tmp", planted);
   WriteJournal({Rename("~set1.3.tmp", "set1.kwy")}, "~set1.1.journal");
   Open();
-  EXPECT_EQ(ReadWholeFile(document()), planted);
-  EXPECT_FALSE(QFileInfo::exists(path("~set1.1.journal")));
-  EXPECT_TRUE(QFileInfo(path("~set1.journal")).isSymLink());
-  EXPECT_EQ(ReadWholeFile(path("victim")), "victim");
+  EXPECT_EQ(ReadWholeFile(Document()), planted);
+  EXPECT_FALSE(QFileInfo::exists(Path("~set1.1.journal")));
+  EXPECT_TRUE(QFileInfo(Path("~set1.journal")).isSymLink());
+  EXPECT_EQ(ReadWholeFile(Path("victim")), "victim");
 }
 
 TEST_F(InterruptedSaveTest, JournalThatCannotBeCompletedRefusesTheDocument) {
@@ -302,14 +302,14 @@ TEST_F(InterruptedSaveTest, JournalThatCannotBeCompletedRefusesTheDocument) {
   Write("~set1-00-01.fz2.tmp", zoom.data());
   Write("~set1.tmp", planted);
   WriteJournal({Rename("~set1-00-01.fz2.tmp", "set1-00-01.fz2"), Rename("~set1.tmp", "set1.kwy")});
-  ASSERT_TRUE(QFile::remove(path("set1-00-01.fz2")));
-  ASSERT_TRUE(QDir().mkpath(path("set1-00-01.fz2/inside")));
+  ASSERT_TRUE(QFile::remove(Path("set1-00-01.fz2")));
+  ASSERT_TRUE(QDir().mkpath(Path("set1-00-01.fz2/inside")));
 
   TDocument doc;
-  doc.FileName = document();
+  doc.FileName = Document();
   const FileOutcome loaded = LoadDocument(doc);
   EXPECT_FALSE(loaded.ok);
-  EXPECT_EQ(loaded.failedPaths, QStringList{path("~set1.journal")});
+  EXPECT_EQ(loaded.failedPaths, QStringList{Path("~set1.journal")});
   EXPECT_EQ(loaded.status.problem, FileProblem::IsFolder);
   EXPECT_TRUE(doc.Fleets.empty());
 
@@ -317,15 +317,15 @@ TEST_F(InterruptedSaveTest, JournalThatCannotBeCompletedRefusesTheDocument) {
   doc.Modified = true;
   const FileOutcome savedOutcome = SaveDocument(doc);
   EXPECT_FALSE(savedOutcome.ok);
-  EXPECT_EQ(savedOutcome.failedPaths, QStringList{path("~set1.journal")});
-  EXPECT_EQ(ReadWholeFile(document()), saved);
+  EXPECT_EQ(savedOutcome.failedPaths, QStringList{Path("~set1.journal")});
+  EXPECT_EQ(ReadWholeFile(Document()), saved);
 
   // Once the folder is gone, the next open completes the save.
-  ASSERT_TRUE(QDir(path("set1-00-01.fz2")).removeRecursively());
+  ASSERT_TRUE(QDir(Path("set1-00-01.fz2")).removeRecursively());
   Open();
-  EXPECT_EQ(ReadWholeFile(document()), planted);
-  EXPECT_EQ(ReadWholeFile(path("set1-00-01.fz2")), zoom.data());
-  EXPECT_FALSE(QFileInfo::exists(path("~set1.journal")));
+  EXPECT_EQ(ReadWholeFile(Document()), planted);
+  EXPECT_EQ(ReadWholeFile(Path("set1-00-01.fz2")), zoom.data());
+  EXPECT_FALSE(QFileInfo::exists(Path("~set1.journal")));
 }
 
 #endif

@@ -143,7 +143,7 @@ void RemoveFirst(TDocument &doc) {
   auto &vehicles = doc.Fleets[0]->Vehicles;
   vehicles.erase(vehicles.begin());
   vehicles[0]->FreeLayer(LayerZoom2);
-  vehicles[1]->ViewBuffer(0, LayerZoom4).at(3, 50) = 0x00ABCDEF;
+  vehicles[1]->ViewBuffer(0, LayerZoom4).At(3, 50) = 0x00ABCDEF;
   vehicles[1]->ZoomModified[LayerZoom4] = true;
   doc.Modified = true;
 }
@@ -177,22 +177,22 @@ protected:
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
     TDocument doc;
-    doc.FileName = documentPath();
+    doc.FileName = DocumentPath();
     doc.Fleets.push_back(std::make_unique<TFleet>());
     for (const int seed : Seeds)
       doc.Fleets[0]->Vehicles.push_back(SampleVehicle(seed, true, true));
     ASSERT_TRUE(SaveDocument(doc).ok);
     if (GetParam().prepare)
-      GetParam().prepare(documentPath());
+      GetParam().prepare(DocumentPath());
     saved = Snapshot(dir.path());
-    old = Load(documentPath());
+    old = Load(DocumentPath());
   }
 
-  QString documentPath() const { return dir.filePath("set1.kwy"); }
+  QString DocumentPath() const { return dir.filePath("set1.kwy"); }
 
   // The edit's save, ended at `step`.
   int SaveInChild(int step) {
-    auto doc = Load(documentPath());
+    auto doc = Load(DocumentPath());
     GetParam().edit(*doc);
     return RunInChild(step, [&] { return SaveDocument(*doc).ok; });
   }
@@ -202,7 +202,7 @@ protected:
   int OpenInChild(int step) {
     return RunInChild(step, [&] {
       TDocument doc;
-      doc.FileName = documentPath();
+      doc.FileName = DocumentPath();
       return LoadDocument(doc).ok;
     });
   }
@@ -214,7 +214,7 @@ protected:
 
 TEST_P(SaveCrash, EveryStepReopensAsTheOldOrTheNewDocument) {
   SCOPED_TRACE(GetParam().name);
-  auto expected = Load(documentPath());
+  auto expected = Load(DocumentPath());
   GetParam().edit(*expected);
   int steps = 0;
   for (int step = 1;; ++step) {
@@ -222,7 +222,7 @@ TEST_P(SaveCrash, EveryStepReopensAsTheOldOrTheNewDocument) {
     Restore(dir.path(), saved);
     const int status = SaveInChild(step);
     ASSERT_TRUE(status == KilledStatus || status == SavedStatus) << status;
-    const auto back = Load(documentPath());
+    const auto back = Load(DocumentPath());
     // Every vehicle with every layer it had, pixel for pixel: a zoom file
     // name that both documents use holds the layer of the one that opens.
     if (back->Fleets[0]->Vehicles.size() == old->Fleets[0]->Vehicles.size())
@@ -251,9 +251,9 @@ TEST_P(SaveCrash, CompletionCutShortIsCompletedByTheNextOpen) {
   // completes it ends at each of its own steps, and the open after that
   // still finds the new document.
   SCOPED_TRACE(GetParam().name);
-  auto expected = Load(documentPath());
+  auto expected = Load(DocumentPath());
   GetParam().edit(*expected);
-  const QString journal = JournalPath(documentPath());
+  const QString journal = JournalPath(DocumentPath());
   int journalStep = 1;
   for (;; ++journalStep) {
     Restore(dir.path(), saved);
@@ -272,7 +272,7 @@ TEST_P(SaveCrash, CompletionCutShortIsCompletedByTheNextOpen) {
     Restore(dir.path(), interrupted);
     const int status = OpenInChild(step);
     ASSERT_TRUE(status == KilledStatus || status == SavedStatus) << status;
-    ExpectSameDocument(*expected, *Load(documentPath()));
+    ExpectSameDocument(*expected, *Load(DocumentPath()));
     EXPECT_FALSE(QFileInfo::exists(journal));
     if (status == SavedStatus) {
       steps = step - 1;

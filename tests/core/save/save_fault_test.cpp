@@ -46,7 +46,7 @@ void Paint(TVehicle &v, int layer, int seed) {
     const int top = ViewIsBottomAligned(view) ? b.height - e.height : 0;
     for (int y = 0; y < e.height; ++y)
       for (int x = 0; x < e.width; ++x)
-        b.at(x, top + y) = PixelWord(0x00010203u * std::uint32_t(x + 7 * y + seed) % 0x00FFFFFFu);
+        b.At(x, top + y) = PixelWord(0x00010203u * std::uint32_t(x + 7 * y + seed) % 0x00FFFFFFu);
   }
 }
 
@@ -55,7 +55,7 @@ protected:
   void SetUp() override {
     ASSERT_TRUE(root.isValid());
     ASSERT_TRUE(QDir(root.path()).mkpath("data"));
-    doc.FileName = folder() + "/set1.kwy";
+    doc.FileName = Folder() + "/set1.kwy";
     auto fleet = std::make_unique<TFleet>();
     fleet->Name = "Fleet";
     for (int i = 0; i < 2; ++i) {
@@ -75,18 +75,18 @@ protected:
 
     // An edit in the normal layer and in zoom 2: the next save writes the
     // document file and the zoom 2 file, and leaves the zoom 4 file alone.
-    zoomed.ViewBuffer(0, LayerNormal).at(0, 13) = 0x00ABCDEF;
-    zoomed.ViewBuffer(0, LayerZoom2).at(0, 27) = 0x00ABCDEF;
+    zoomed.ViewBuffer(0, LayerNormal).At(0, 13) = 0x00ABCDEF;
+    zoomed.ViewBuffer(0, LayerZoom2).At(0, 27) = 0x00ABCDEF;
     zoomed.ZoomModified[LayerZoom2] = true;
     doc.Modified = true;
     newDocument = DocumentBytes(doc);
     ByteWriter zoom;
     WriteZoomRecord(zoom, zoomed, LayerZoom2);
-    newZoom2 = zoom.take();
+    newZoom2 = zoom.Take();
   }
 
-  QString folder() const { return root.path() + "/data"; }
-  QString zoomPath(int layer) const {
+  QString Folder() const { return root.path() + "/data"; }
+  QString ZoomPath(int layer) const {
     return ZoomBaseName(doc.FileName, 0, 0) + ZoomExtension(layer);
   }
   // A folder, not empty, standing where a file must go.
@@ -117,9 +117,9 @@ protected:
     EXPECT_TRUE(outcome.ok) << qPrintable(outcome.failedPaths.join(", "));
     EXPECT_FALSE(doc.Modified);
     EXPECT_EQ(Bytes(doc.FileName), newDocument);
-    EXPECT_EQ(Bytes(zoomPath(LayerZoom2)), newZoom2);
-    EXPECT_EQ(Bytes(zoomPath(LayerZoom4)), oldZoom4);
-    EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden).size(), 3);
+    EXPECT_EQ(Bytes(ZoomPath(LayerZoom2)), newZoom2);
+    EXPECT_EQ(Bytes(ZoomPath(LayerZoom4)), oldZoom4);
+    EXPECT_EQ(QDir(Folder()).entryList(QDir::Files | QDir::Hidden).size(), 3);
   }
 
   QTemporaryDir root;
@@ -138,13 +138,13 @@ TEST_F(SaveFaults, ObstaclesInTheWay) {
   };
   const Case cases[] = {
       {"the document is a folder", doc.FileName},
-      {"zoom file cannot be written", zoomPath(LayerZoom2)},
+      {"zoom file cannot be written", ZoomPath(LayerZoom2)},
   };
   const Files saved = Snapshot(root.path());
-  const QByteArray oldZoom4 = Bytes(zoomPath(LayerZoom4));
+  const QByteArray oldZoom4 = Bytes(ZoomPath(LayerZoom4));
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
-    QDir(folder()).removeRecursively();
+    QDir(Folder()).removeRecursively();
     QDir(root.path()).mkpath("data");
     for (const auto &[name, bytes] : saved) {
       QFile file(root.filePath(name));
@@ -154,7 +154,7 @@ TEST_F(SaveFaults, ObstaclesInTheWay) {
     Obstruct(failed);
     const Files before = Snapshot(root.path());
     ExpectNothingLost(before, SaveDocument(doc), {failed});
-    if (failed == zoomPath(LayerZoom2)) {
+    if (failed == ZoomPath(LayerZoom2)) {
       EXPECT_TRUE(doc.Fleets[0]->Vehicles[0]->ZoomModified[LayerZoom2]);
     }
     QDir(failed).removeRecursively();
@@ -166,8 +166,8 @@ TEST_F(SaveFaults, ObstaclesInTheWay) {
 
 TEST_F(SaveFaults, DocumentFolderGone) {
   const QString temporary = TemporaryPath(doc.FileName);
-  ASSERT_TRUE(QDir(folder()).removeRecursively());
-  QFile blocker(folder()); // a file where the folder was
+  ASSERT_TRUE(QDir(Folder()).removeRecursively());
+  QFile blocker(Folder()); // a file where the folder was
   ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
   blocker.close();
   const Files before = Snapshot(root.path());
@@ -176,7 +176,7 @@ TEST_F(SaveFaults, DocumentFolderGone) {
 
 TEST_F(SaveFaults, DiskFillsWhileWriting) {
   ASSERT_GT(newZoom2.size(), newDocument.size() + 2);
-  const QByteArray oldZoom4 = Bytes(zoomPath(LayerZoom4));
+  const QByteArray oldZoom4 = Bytes(ZoomPath(LayerZoom4));
   const QString temporary = TemporaryPath(doc.FileName);
   struct Case {
     qsizetype room; // bytes a file can take before the disk is full
@@ -187,8 +187,8 @@ TEST_F(SaveFaults, DiskFillsWhileWriting) {
       {1, temporary},
       {newDocument.size() / 2, temporary},
       {newDocument.size() - 1, temporary},
-      {newDocument.size() + 1, zoomPath(LayerZoom2)},
-      {newZoom2.size() - 1, zoomPath(LayerZoom2)},
+      {newDocument.size() + 1, ZoomPath(LayerZoom2)},
+      {newZoom2.size() - 1, ZoomPath(LayerZoom2)},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.room);
@@ -196,7 +196,7 @@ TEST_F(SaveFaults, DiskFillsWhileWriting) {
     FileOutcome outcome;
     {
       const test::FileSizeLimit full(c.room);
-      if (!full.supported())
+      if (!full.Supported())
         GTEST_SKIP() << "no file size limit on this system";
       outcome = SaveDocument(doc);
     }
@@ -214,7 +214,7 @@ TEST_F(SaveFaults, FailedRewriteKeepsTheFileItWouldReplace) {
   // file cannot be written. The old file is the layer's only copy on disk
   // and stays, and so does the document file that finds it.
   const QString older = ZoomBaseName(doc.FileName, 0, 0) + ".fzz";
-  ASSERT_TRUE(QFile::rename(zoomPath(LayerZoom2), older));
+  ASSERT_TRUE(QFile::rename(ZoomPath(LayerZoom2), older));
   TDocument loaded;
   loaded.FileName = doc.FileName;
   ASSERT_TRUE(LoadDocument(loaded).ok);
@@ -223,19 +223,19 @@ TEST_F(SaveFaults, FailedRewriteKeepsTheFileItWouldReplace) {
   const QByteArray oldDocument = Bytes(doc.FileName);
   loaded.Modified = true;
 
-  Obstruct(zoomPath(LayerZoom2));
+  Obstruct(ZoomPath(LayerZoom2));
   const FileOutcome failed = SaveDocument(loaded);
   EXPECT_FALSE(failed.ok);
-  EXPECT_EQ(failed.failedPaths, QStringList{zoomPath(LayerZoom2)});
+  EXPECT_EQ(failed.failedPaths, QStringList{ZoomPath(LayerZoom2)});
   EXPECT_EQ(Bytes(older), oldZoom2);
   EXPECT_EQ(Bytes(doc.FileName), oldDocument);
 
-  QDir(zoomPath(LayerZoom2)).removeRecursively();
+  QDir(ZoomPath(LayerZoom2)).removeRecursively();
   ASSERT_TRUE(SaveDocument(loaded).ok);
   EXPECT_FALSE(QFileInfo::exists(older));
   TVehicle back;
   back.Length = loaded.Fleets[0]->Vehicles[0]->Length;
-  EXPECT_EQ(ReadZoomFile(back, zoomPath(LayerZoom2), LayerZoom2), ZoomReadResult::Read);
+  EXPECT_EQ(ReadZoomFile(back, ZoomPath(LayerZoom2), LayerZoom2), ZoomReadResult::Read);
 }
 
 } // namespace
@@ -247,20 +247,20 @@ TEST_F(SaveFaults, SaveAsThatCannotWriteAZoomFileKeepsTheOldNameAndWhatIsLeftToW
   // file; one of them cannot be written, so the document file is not either.
   // The document keeps its old name, and the layer that changed is still to
   // be written under it.
-  const QString newName = folder() + "/set2.kwy";
+  const QString newName = Folder() + "/set2.kwy";
   const QString blocked = ZoomBaseName(newName, 0, 0) + ZoomExtension(LayerZoom4);
   Obstruct(blocked);
   const FileOutcome failed = SaveDocumentAs(doc, newName);
   EXPECT_FALSE(failed.ok);
   EXPECT_EQ(failed.failedPaths, QStringList{newName});
   EXPECT_EQ(failed.status.problem, FileProblem::IsFolder);
-  EXPECT_EQ(doc.FileName, folder() + "/set1.kwy");
+  EXPECT_EQ(doc.FileName, Folder() + "/set1.kwy");
   EXPECT_FALSE(QFileInfo::exists(newName));
   EXPECT_TRUE(doc.Fleets[0]->Vehicles[0]->ZoomModified[LayerZoom2]);
 
   ASSERT_TRUE(SaveDocument(doc).ok);
   EXPECT_EQ(Bytes(doc.FileName), newDocument);
-  EXPECT_EQ(Bytes(zoomPath(LayerZoom2)), newZoom2);
+  EXPECT_EQ(Bytes(ZoomPath(LayerZoom2)), newZoom2);
 }
 
 } // namespace

@@ -48,29 +48,29 @@ protected:
     GTEST_SKIP() << "file modes, owners and links of POSIX systems";
 #endif
     ASSERT_TRUE(dir.isValid());
-    doc.FileName = path("set1.kwy");
+    doc.FileName = Path("set1.kwy");
     doc.Fleets.push_back(std::make_unique<TFleet>());
     doc.Fleets[0]->Vehicles.push_back(SampleVehicle(1, true));
     ASSERT_TRUE(SaveDocument(doc).ok);
     Change();
   }
 
-  QString path(const QString &name) const { return dir.filePath(name); }
-  QString zoom2() const { return path("set1-00-00.fz2"); }
+  QString Path(const QString &name) const { return dir.filePath(name); }
+  QString Zoom2() const { return Path("set1-00-00.fz2"); }
 
   // An edit in the normal layer and in zoom 2, so that a save writes both.
   void Change() {
     TVehicle &v = *doc.Fleets[0]->Vehicles[0];
-    v.ViewBuffer(0, LayerNormal).at(0, 13) = PixelWord(0x00102030u + std::uint32_t(edits));
-    v.ViewBuffer(0, LayerZoom2).at(0, 27) = PixelWord(0x00102030u + std::uint32_t(edits));
+    v.ViewBuffer(0, LayerNormal).At(0, 13) = PixelWord(0x00102030u + std::uint32_t(edits));
+    v.ViewBuffer(0, LayerZoom2).At(0, 27) = PixelWord(0x00102030u + std::uint32_t(edits));
     v.ZoomModified[LayerZoom2] = true;
     doc.Modified = true;
     ++edits;
   }
-  QByteArray zoom2Bytes() const {
+  QByteArray Zoom2Bytes() const {
     ByteWriter out;
     WriteZoomRecord(out, *doc.Fleets[0]->Vehicles[0], LayerZoom2);
-    return out.take();
+    return out.Take();
   }
 
   QTemporaryDir dir;
@@ -85,18 +85,18 @@ TEST_F(SaveIdentity, PlantedNamesAtTheTemporaryNamesAreLeftAlone) {
   // victim keeps its content, and the save writes the document and its zoom
   // file through names of its own, which it leaves behind no more than the
   // designed ones.
-  ASSERT_TRUE(fixture::WriteFile(path("victim"), "victim"));
+  ASSERT_TRUE(fixture::WriteFile(Path("victim"), "victim"));
   struct Case {
     const char *name;
     std::function<void(const QString &)> plant;
   };
   const Case cases[] = {
-      {"link to another file", [&](const QString &at) { QFile::link(path("victim"), at); }},
+      {"link to another file", [&](const QString &at) { QFile::link(Path("victim"), at); }},
       {"file", [&](const QString &at) { fixture::WriteFile(at, "planted"); }},
-      {"dangling link", [&](const QString &at) { QFile::link(path("nothing here"), at); }},
+      {"dangling link", [&](const QString &at) { QFile::link(Path("nothing here"), at); }},
       {"folder", [&](const QString &at) { QDir().mkpath(at); }},
   };
-  const QStringList temporaries{TemporaryPath(doc.FileName), ZoomTemporaryPath(zoom2()),
+  const QStringList temporaries{TemporaryPath(doc.FileName), ZoomTemporaryPath(Zoom2()),
                                 OtherTemporaryName(TemporaryPath(doc.FileName), 1),
                                 JournalPath(doc.FileName)};
   for (const Case &c : cases) {
@@ -107,9 +107,9 @@ TEST_F(SaveIdentity, PlantedNamesAtTheTemporaryNamesAreLeftAlone) {
         QDir(dir.path())
             .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
     ASSERT_TRUE(SaveDocument(doc).ok);
-    EXPECT_EQ(ReadWholeFile(path("victim")), "victim");
+    EXPECT_EQ(ReadWholeFile(Path("victim")), "victim");
     EXPECT_EQ(ReadWholeFile(doc.FileName), DocumentBytes(doc));
-    EXPECT_EQ(ReadWholeFile(zoom2()), zoom2Bytes());
+    EXPECT_EQ(ReadWholeFile(Zoom2()), Zoom2Bytes());
     EXPECT_FALSE(QFileInfo(doc.FileName).isSymLink());
     EXPECT_EQ(QDir(dir.path())
                   .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
@@ -127,11 +127,11 @@ TEST_F(SaveIdentity, ModeIsKept) {
   for (const mode_t mode : {mode_t(0600), mode_t(0640), mode_t(0604), mode_t(0660)}) {
     SCOPED_TRACE(mode);
     SetMode(doc.FileName, mode);
-    SetMode(zoom2(), mode);
+    SetMode(Zoom2(), mode);
     ASSERT_TRUE(SaveDocument(doc).ok);
     EXPECT_EQ(ModeOf(doc.FileName), mode);
-    EXPECT_EQ(ModeOf(zoom2()), mode);
-    EXPECT_EQ(ReadWholeFile(zoom2()), zoom2Bytes());
+    EXPECT_EQ(ModeOf(Zoom2()), mode);
+    EXPECT_EQ(ReadWholeFile(Zoom2()), Zoom2Bytes());
     Change();
   }
 #endif
@@ -141,10 +141,10 @@ TEST_F(SaveIdentity, OwnerAndGroupAreKeptWhereTheProcessMaySetThem) {
 #ifndef Q_OS_WIN
   if (::geteuid() != 0)
     GTEST_SKIP() << "only the superuser gives files to other users";
-  for (const QString &file : {doc.FileName, zoom2()})
+  for (const QString &file : {doc.FileName, Zoom2()})
     ASSERT_EQ(::chown(QFile::encodeName(file).constData(), 4321, 4322), 0);
   ASSERT_TRUE(SaveDocument(doc).ok);
-  for (const QString &file : {doc.FileName, zoom2()}) {
+  for (const QString &file : {doc.FileName, Zoom2()}) {
     EXPECT_EQ(StatOf(file).st_uid, uid_t(4321)) << qPrintable(file);
     EXPECT_EQ(StatOf(file).st_gid, gid_t(4322)) << qPrintable(file);
   }
@@ -156,24 +156,24 @@ TEST_F(SaveIdentity, LinkedDocumentAndZoomFileAreWrittenThroughTheirLinks) {
   // The document's name is a link into another folder, through a second
   // link with a relative target; the zoom file's name a link beside it.
   ASSERT_TRUE(QDir(dir.path()).mkdir("real"));
-  ASSERT_TRUE(QFile::rename(doc.FileName, path("real/set1.kwy")));
-  ASSERT_TRUE(QFile::link("real/set1.kwy", path("middle.kwy")));
-  ASSERT_TRUE(QFile::link(path("middle.kwy"), doc.FileName));
-  ASSERT_TRUE(QFile::rename(zoom2(), path("real/zoom.fz2")));
-  ASSERT_TRUE(QFile::link(path("real/zoom.fz2"), zoom2()));
+  ASSERT_TRUE(QFile::rename(doc.FileName, Path("real/set1.kwy")));
+  ASSERT_TRUE(QFile::link("real/set1.kwy", Path("middle.kwy")));
+  ASSERT_TRUE(QFile::link(Path("middle.kwy"), doc.FileName));
+  ASSERT_TRUE(QFile::rename(Zoom2(), Path("real/zoom.fz2")));
+  ASSERT_TRUE(QFile::link(Path("real/zoom.fz2"), Zoom2()));
 #ifndef Q_OS_WIN
-  SetMode(path("real/set1.kwy"), 0600);
+  SetMode(Path("real/set1.kwy"), 0600);
 #endif
   ASSERT_TRUE(SaveDocument(doc).ok);
   for (const char *link : {"set1.kwy", "middle.kwy", "set1-00-00.fz2"})
-    EXPECT_TRUE(QFileInfo(path(link)).isSymLink()) << link;
-  EXPECT_EQ(ReadWholeFile(path("real/set1.kwy")), DocumentBytes(doc));
-  EXPECT_EQ(ReadWholeFile(path("real/zoom.fz2")), zoom2Bytes());
+    EXPECT_TRUE(QFileInfo(Path(link)).isSymLink()) << link;
+  EXPECT_EQ(ReadWholeFile(Path("real/set1.kwy")), DocumentBytes(doc));
+  EXPECT_EQ(ReadWholeFile(Path("real/zoom.fz2")), Zoom2Bytes());
 #ifndef Q_OS_WIN
-  EXPECT_EQ(ModeOf(path("real/set1.kwy")), mode_t(0600));
+  EXPECT_EQ(ModeOf(Path("real/set1.kwy")), mode_t(0600));
 #endif
   // The temporary files were made beside the targets, and are gone.
-  EXPECT_EQ(QDir(path("real")).entryList(QDir::Files | QDir::Hidden),
+  EXPECT_EQ(QDir(Path("real")).entryList(QDir::Files | QDir::Hidden),
             (QStringList{"set1.kwy", "zoom.fz2"}));
 }
 
@@ -186,7 +186,7 @@ TEST_F(SaveIdentity, SomeoneElsesLinkInASharedFolderIsNotFollowed) {
   if (::geteuid() != 0)
     GTEST_SKIP() << "giving a link another owner takes the superuser";
   SetMode(dir.path(), 01777);
-  const QString victim = path("victim.kwy");
+  const QString victim = Path("victim.kwy");
   ASSERT_TRUE(fixture::WriteFile(victim, "victim"));
   ASSERT_TRUE(QFile::remove(doc.FileName));
   ASSERT_TRUE(QFile::link(victim, doc.FileName));
@@ -210,24 +210,24 @@ TEST_F(SaveIdentity, HardLinksKeepShowingTheFile) {
   // The document and its zoom file have second names; after the save every
   // name shows the new content, and each is still the same file with its
   // mode.
-  const QString documentLink = path("copy.kwy");
-  const QString zoomLink = path("copy.fz2");
+  const QString documentLink = Path("copy.kwy");
+  const QString zoomLink = Path("copy.fz2");
   for (const auto &[file, link] :
-       {std::pair(doc.FileName, documentLink), std::pair(zoom2(), zoomLink)}) {
+       {std::pair(doc.FileName, documentLink), std::pair(Zoom2(), zoomLink)}) {
     ASSERT_EQ(::link(QFile::encodeName(file).constData(), QFile::encodeName(link).constData()), 0);
     SetMode(file, 0640);
   }
   const ino_t documentFile = StatOf(doc.FileName).st_ino;
-  const ino_t zoomFile = StatOf(zoom2()).st_ino;
+  const ino_t zoomFile = StatOf(Zoom2()).st_ino;
   ASSERT_TRUE(SaveDocument(doc).ok);
   EXPECT_EQ(ReadWholeFile(doc.FileName), DocumentBytes(doc));
   EXPECT_EQ(ReadWholeFile(documentLink), DocumentBytes(doc));
-  EXPECT_EQ(ReadWholeFile(zoom2()), zoom2Bytes());
-  EXPECT_EQ(ReadWholeFile(zoomLink), zoom2Bytes());
+  EXPECT_EQ(ReadWholeFile(Zoom2()), Zoom2Bytes());
+  EXPECT_EQ(ReadWholeFile(zoomLink), Zoom2Bytes());
   EXPECT_EQ(StatOf(doc.FileName).st_ino, documentFile);
-  EXPECT_EQ(StatOf(zoom2()).st_ino, zoomFile);
+  EXPECT_EQ(StatOf(Zoom2()).st_ino, zoomFile);
   EXPECT_EQ(ModeOf(doc.FileName), mode_t(0640));
-  EXPECT_EQ(ModeOf(zoom2()), mode_t(0640));
+  EXPECT_EQ(ModeOf(Zoom2()), mode_t(0640));
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
             (QStringList{"copy.fz2", "copy.kwy", "set1-00-00.fz2", "set1.kwy"}));
 #endif
@@ -244,14 +244,14 @@ TEST_F(SaveIdentity, HardLinkedFileThatCannotBeWrittenInPlaceKeepsTheTemporaryFi
   // to a file of theirs at the name: the copy refuses to follow it, the
   // victim keeps its content, and the new content waits, whole, in the
   // temporary file.
-  const QString target = path("sheet.json");
+  const QString target = Path("sheet.json");
   ASSERT_TRUE(fixture::WriteFile(target, "old"));
   ASSERT_EQ(::link(QFile::encodeName(target).constData(),
-                   QFile::encodeName(path("other name")).constData()),
+                   QFile::encodeName(Path("other name")).constData()),
             0);
-  ASSERT_TRUE(fixture::WriteFile(path("victim"), "victim"));
+  ASSERT_TRUE(fixture::WriteFile(Path("victim"), "victim"));
   LinkPlantedAt = target;
-  LinkedVictim = path("victim");
+  LinkedVictim = Path("victim");
   SetSaveStepHook([] {
     QFile::remove(LinkPlantedAt);
     QFile::link(LinkedVictim, LinkPlantedAt);
@@ -260,23 +260,23 @@ TEST_F(SaveIdentity, HardLinkedFileThatCannotBeWrittenInPlaceKeepsTheTemporaryFi
   SetSaveStepHook(nullptr);
   EXPECT_EQ(result.outcome, ReplaceOutcome::ReplaceFailed);
   EXPECT_EQ(result.failedPath, target);
-  EXPECT_EQ(ReadWholeFile(path("victim")), "victim");
-  EXPECT_EQ(ReadWholeFile(path("other name")), "old");
+  EXPECT_EQ(ReadWholeFile(Path("victim")), "victim");
+  EXPECT_EQ(ReadWholeFile(Path("other name")), "old");
   EXPECT_EQ(ReadWholeFile(TemporaryPath(target)), "new");
 
   // Without the intruder, every name gets the new content.
   ASSERT_TRUE(QFile::remove(target));
-  ASSERT_EQ(::link(QFile::encodeName(path("other name")).constData(),
+  ASSERT_EQ(::link(QFile::encodeName(Path("other name")).constData(),
                    QFile::encodeName(target).constData()),
             0);
   ASSERT_EQ(WriteReplacing(target, TemporaryPath, "newer").outcome, ReplaceOutcome::Replaced);
-  EXPECT_EQ(ReadWholeFile(path("other name")), "newer");
+  EXPECT_EQ(ReadWholeFile(Path("other name")), "newer");
 #endif
 }
 
 TEST_F(SaveIdentity, NothingButARegularFileIsReplaced) {
 #ifndef Q_OS_WIN
-  ASSERT_EQ(::mkfifo(QFile::encodeName(path("pipe")).constData(), 0644), 0);
+  ASSERT_EQ(::mkfifo(QFile::encodeName(Path("pipe")).constData(), 0644), 0);
   const QString device = DeviceNodeIn(dir.path());
   if (device.isEmpty())
     GTEST_SKIP() << "no device node that a failing test could not harm";
@@ -286,7 +286,7 @@ TEST_F(SaveIdentity, NothingButARegularFileIsReplaced) {
     FileProblem problem;
   };
   const Case cases[] = {
-      {"a pipe", path("pipe"), FileProblem::NotRegularFile},
+      {"a pipe", Path("pipe"), FileProblem::NotRegularFile},
       {"a device", device, FileProblem::NotRegularFile},
       {"a folder", dir.path(), FileProblem::IsFolder},
   };
@@ -300,10 +300,10 @@ TEST_F(SaveIdentity, NothingButARegularFileIsReplaced) {
     EXPECT_EQ(after.st_mode, before.st_mode);
     EXPECT_EQ(after.st_ino, before.st_ino);
     // Through a link, the same.
-    QFile::remove(path("link"));
-    ASSERT_TRUE(QFile::link(c.target, path("link")));
-    EXPECT_EQ(WriteReplacing(path("link"), TemporaryPath, "data").problem, c.problem);
-    EXPECT_TRUE(QFileInfo(path("link")).isSymLink());
+    QFile::remove(Path("link"));
+    ASSERT_TRUE(QFile::link(c.target, Path("link")));
+    EXPECT_EQ(WriteReplacing(Path("link"), TemporaryPath, "data").problem, c.problem);
+    EXPECT_TRUE(QFileInfo(Path("link")).isSymLink());
   }
   // Save As onto a device: refused with the path, nothing written anywhere.
   const FileOutcome outcome = SaveDocumentAs(doc, device);
@@ -320,11 +320,11 @@ TEST_F(SaveIdentity, ReadOnlyFilesAreReplacedOnlyWhenAllowed) {
   // A read-only document, then a read-only zoom file: each refuses the save
   // with its path and the read-only reason, leaving every file as it was;
   // allowed, the save replaces it and the file stays read-only.
-  for (const QString &readOnly : {doc.FileName, zoom2()}) {
+  for (const QString &readOnly : {doc.FileName, Zoom2()}) {
     SCOPED_TRACE(qPrintable(readOnly));
     SetMode(readOnly, 0444);
     const QByteArray oldDocument = ReadWholeFile(doc.FileName);
-    const QByteArray oldZoom = ReadWholeFile(zoom2());
+    const QByteArray oldZoom = ReadWholeFile(Zoom2());
     const FileOutcome refused = SaveDocument(doc);
     EXPECT_FALSE(refused.ok);
     EXPECT_EQ(refused.failedPaths, QStringList{readOnly});
@@ -332,12 +332,12 @@ TEST_F(SaveIdentity, ReadOnlyFilesAreReplacedOnlyWhenAllowed) {
     EXPECT_TRUE(doc.Modified);
     EXPECT_EQ(ReadWholeFile(doc.FileName), oldDocument);
     if (readOnly == doc.FileName) {
-      EXPECT_EQ(ReadWholeFile(zoom2()), oldZoom);
+      EXPECT_EQ(ReadWholeFile(Zoom2()), oldZoom);
     }
 
     ASSERT_TRUE(SaveDocument(doc, ReadOnlyFiles::Replace).ok);
     EXPECT_EQ(ReadWholeFile(doc.FileName), DocumentBytes(doc));
-    EXPECT_EQ(ReadWholeFile(zoom2()), zoom2Bytes());
+    EXPECT_EQ(ReadWholeFile(Zoom2()), Zoom2Bytes());
     EXPECT_EQ(ModeOf(readOnly), mode_t(0444));
     SetMode(readOnly, 0644);
     Change();

@@ -65,8 +65,8 @@ TEST(SheetLayout, EveryViewHasItsExtentAndAPlaceOfItsOwn) {
     for (int view = 0; view < ViewCount; ++view) {
       const SheetRect &r = layout.views[std::size_t(view)];
       const ViewScan scan(*c.vehicle, view, c.layer);
-      EXPECT_EQ(r.width, scan.width()) << "layer " << c.layer << " view " << view;
-      EXPECT_EQ(r.height, scan.height()) << "layer " << c.layer << " view " << view;
+      EXPECT_EQ(r.width, scan.Width()) << "layer " << c.layer << " view " << view;
+      EXPECT_EQ(r.height, scan.Height()) << "layer " << c.layer << " view " << view;
       EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= layout.width &&
                   r.y + r.height <= layout.height)
           << "view " << view;

@@ -32,7 +32,7 @@ std::unique_ptr<TVehicle> Imported(const TVehicle &source, int layer, const Shee
                                    AlphaRule rule = AlphaRule::Refuse) {
   auto copy = std::make_unique<TVehicle>(source);
   const SheetWords words = ReadSheet(*copy, layer, input, rule);
-  EXPECT_TRUE(words.issue.ok()) << SheetIssueText(words.issue).toStdString();
+  EXPECT_TRUE(words.issue.Ok()) << SheetIssueText(words.issue).toStdString();
   PlaceSheet(*copy, layer, words);
   return copy;
 }
@@ -43,22 +43,22 @@ class SheetImportTest : public ::testing::Test {
 protected:
   void SetUp() override {
     vehicle = SheetSampleVehicle();
-    setFirst(0x00445566);
+    SetFirst(0x00445566);
   }
-  void setFirst(PixelWord word) {
+  void SetFirst(PixelWord word) {
     vehicle->ViewBuffer(1, LayerNormal)
-        .pixels[ViewScan(*vehicle, 1, LayerNormal).offset(0, false)] = word;
+        .pixels[ViewScan(*vehicle, 1, LayerNormal).Offset(0, false)] = word;
     sheet = ExportSheet(*vehicle, LayerNormal);
     input = InputOf(sheet);
     at = SheetPixel(sheet, 1);
   }
   // The word the import gives the first pixel of view 1.
-  PixelWord importedWord(AlphaRule rule = AlphaRule::Refuse) {
+  PixelWord ImportedWord(AlphaRule rule = AlphaRule::Refuse) {
     const auto after = Imported(*vehicle, LayerNormal, input, rule);
     const ViewScan scan(*after, 1, LayerNormal);
-    return after->ViewBuffer(1, LayerNormal).pixels[scan.offset(0, false)];
+    return after->ViewBuffer(1, LayerNormal).pixels[scan.Offset(0, false)];
   }
-  SheetIssue issue() { return ReadSheet(*vehicle, LayerNormal, input, AlphaRule::Refuse).issue; }
+  SheetIssue Issue() { return ReadSheet(*vehicle, LayerNormal, input, AlphaRule::Refuse).issue; }
 
   std::unique_ptr<TVehicle> vehicle;
   ViewSheet sheet;
@@ -93,19 +93,19 @@ TEST(ViewSheet, ColourPictureHoldsTheRgbAndTransparentAsAlphaZero) {
   const ViewPixels left = v->ViewBuffer(1, LayerNormal);
   const PixelWord words[] = {0x61204060, HalfTransparent, Transparent, 0x00336699};
   for (std::size_t k = 0; k < std::size(words); ++k)
-    left.pixels[scan.offset(k, false)] = words[k];
+    left.pixels[scan.Offset(k, false)] = words[k];
   const ViewSheet sheet = ExportSheet(*v, LayerNormal);
   const std::uint32_t colors[] = {0xFF604020, 0xFF000000, 0x00000000, 0xFF996633};
   const std::uint8_t types[] = {ColorWindow1Yellow, ColorHalfTransparent, ColorTransparent,
                                 ColorNormal};
   for (int k = 0; k < 4; ++k) {
     const QPoint p = SheetPixel(sheet, 1, k);
-    EXPECT_EQ(sheet.colors.at(p.x(), p.y()), colors[k]) << k;
+    EXPECT_EQ(sheet.colors.At(p.x(), p.y()), colors[k]) << k;
     EXPECT_EQ(sheet.types[std::size_t(p.x()) + std::size_t(p.y() * sheet.colors.width)], types[k])
         << k;
   }
   // Between the views, nothing.
-  EXPECT_EQ(sheet.colors.at(sheet.colors.width - 1, sheet.colors.height - 1), 0u);
+  EXPECT_EQ(sheet.colors.At(sheet.colors.width - 1, sheet.colors.height - 1), 0u);
 }
 
 TEST_F(SheetImportTest, OneColourAndOneTypePixelChangedGiveExactlyThoseTwoWords) {
@@ -127,7 +127,7 @@ TEST_F(SheetImportTest, OneColourAndOneTypePixelChangedGiveExactlyThoseTwoWords)
 
 TEST_F(SheetImportTest, AWordBeyondTheTypesIsKeptOnlyWhileItsPixelIsUntouched) {
   const auto firstOfView0 = [](const TVehicle &v) {
-    return v.ViewBuffer(0, LayerNormal).pixels[ViewScan(v, 0, LayerNormal).offset(0, false)];
+    return v.ViewBuffer(0, LayerNormal).pixels[ViewScan(v, 0, LayerNormal).Offset(0, false)];
   };
   EXPECT_EQ(firstOfView0(*Imported(*vehicle, LayerNormal, input)), PixelWord(0x80050100));
   Pixel(input.colors, SheetPixel(sheet, 0)) ^= 0x000001; // blue 5 becomes 4
@@ -137,36 +137,36 @@ TEST_F(SheetImportTest, AWordBeyondTheTypesIsKeptOnlyWhileItsPixelIsUntouched) {
 
 TEST_F(SheetImportTest, TransparentInEitherPictureGivesTransparent) {
   Pixel(input.colors, at) = 0x00FFFFFF;
-  EXPECT_EQ(importedWord(), Transparent);
+  EXPECT_EQ(ImportedWord(), Transparent);
   Pixel(input.colors, at) = 0xFF112233;
   Pixel(*input.types, at) = 0xFF000000u | TypePalette[ColorTransparent];
-  EXPECT_EQ(importedWord(), Transparent);
+  EXPECT_EQ(ImportedWord(), Transparent);
   Pixel(*input.types, at) = 0xFF000000u | TypePalette[ColorHalfTransparent];
-  EXPECT_EQ(importedWord(), HalfTransparent);
+  EXPECT_EQ(ImportedWord(), HalfTransparent);
 }
 
 TEST_F(SheetImportTest, ColourPaintedOverATransparentOrHalftransparentPixelIsNormal) {
   for (const PixelWord whole : {Transparent, HalfTransparent}) {
-    setFirst(whole);
-    EXPECT_EQ(importedWord(), whole) << "untouched";
+    SetFirst(whole);
+    EXPECT_EQ(ImportedWord(), whole) << "untouched";
     Pixel(input.colors, at) = 0xFF112233;
-    EXPECT_EQ(importedWord(), PixelWord(0x00332211)) << std::hex << whole;
+    EXPECT_EQ(ImportedWord(), PixelWord(0x00332211)) << std::hex << whole;
     // With the type picture painted too, its type holds.
     Pixel(*input.types, at) = 0xFF000000u | TypePalette[ColorLight];
-    EXPECT_EQ(importedWord(), PixelWord(0x40332211)) << std::hex << whole;
+    EXPECT_EQ(ImportedWord(), PixelWord(0x40332211)) << std::hex << whole;
   }
 }
 
 TEST_F(SheetImportTest, WithoutATypePictureOpaquePixelsAreNormal) {
   input.types.reset();
   Pixel(input.colors, at) = 0xFF112233;
-  EXPECT_EQ(importedWord(), PixelWord(0x00332211));
+  EXPECT_EQ(ImportedWord(), PixelWord(0x00332211));
   const auto after = Imported(*vehicle, LayerNormal, input);
   for (int view = 0; view < ViewCount; ++view) {
     const ViewScan scan(*after, view, LayerNormal);
     const ConstViewPixels b = after->ViewBuffer(view, LayerNormal);
-    for (std::size_t k = 0; k < scan.count(); ++k) {
-      const int type = ColorTypeOf(b.pixels[scan.offset(k, false)]);
+    for (std::size_t k = 0; k < scan.Count(); ++k) {
+      const int type = ColorTypeOf(b.pixels[scan.Offset(k, false)]);
       ASSERT_TRUE(type == ColorNormal || type == ColorTransparent) << "view " << view;
     }
   }
@@ -174,7 +174,7 @@ TEST_F(SheetImportTest, WithoutATypePictureOpaquePixelsAreNormal) {
 
 TEST_F(SheetImportTest, PartialAlphaIsRefusedWithItsPixelUnlessThresholded) {
   Pixel(input.colors, at) = 0x80112233;
-  const SheetIssue refused = issue();
+  const SheetIssue refused = Issue();
   EXPECT_EQ(refused.kind, SheetIssueKind::PartialAlpha);
   EXPECT_EQ(QPoint(refused.x, refused.y), at);
   EXPECT_EQ(refused.path, input.colorsPath);
@@ -182,16 +182,16 @@ TEST_F(SheetImportTest, PartialAlphaIsRefusedWithItsPixelUnlessThresholded) {
       SheetIssueText(refused),
       QStringLiteral("s.png has a partly transparent pixel at %1, %2").arg(at.x()).arg(at.y()));
   Pixel(*input.types, at) = 0xFF000000u | TypePalette[ColorNormal];
-  EXPECT_EQ(importedWord(AlphaRule::Threshold), PixelWord(0x00332211)) << "alpha 128 is opaque";
+  EXPECT_EQ(ImportedWord(AlphaRule::Threshold), PixelWord(0x00332211)) << "alpha 128 is opaque";
   Pixel(input.colors, at) = 0x7F112233;
-  EXPECT_EQ(importedWord(AlphaRule::Threshold), Transparent) << "alpha 127 is transparent";
+  EXPECT_EQ(ImportedWord(AlphaRule::Threshold), Transparent) << "alpha 127 is transparent";
 }
 
 TEST_F(SheetImportTest, ATypePixelOutsideThePaletteIsRefusedWithItsPixel) {
   for (const std::uint32_t outside : {0xFF808081u, 0x00808080u, 0x80FF0000u}) {
     input = InputOf(sheet);
     Pixel(*input.types, at) = outside;
-    const SheetIssue refused = issue();
+    const SheetIssue refused = Issue();
     EXPECT_EQ(refused.kind, SheetIssueKind::TypeOutsidePalette) << std::hex << outside;
     EXPECT_EQ(QPoint(refused.x, refused.y), at);
     EXPECT_EQ(refused.path, input.typesPath);
@@ -199,14 +199,14 @@ TEST_F(SheetImportTest, ATypePixelOutsideThePaletteIsRefusedWithItsPixel) {
   // Between the views the type picture may hold anything.
   input = InputOf(sheet);
   Pixel(*input.types, QPoint(sheet.colors.width - 1, sheet.colors.height - 1)) = 0xFF010203u;
-  EXPECT_TRUE(issue().ok());
+  EXPECT_TRUE(Issue().Ok());
 }
 
 TEST_F(SheetImportTest, PicturesOfAnotherSizeAreRefusedNamingBothSizes) {
   const int w = sheet.colors.width;
   const int h = sheet.colors.height;
   input.colors = {w + 1, h, std::vector<std::uint32_t>(std::size_t((w + 1) * h), 0xFF000000u)};
-  SheetIssue refused = issue();
+  SheetIssue refused = Issue();
   EXPECT_EQ(refused.kind, SheetIssueKind::PictureSize);
   EXPECT_EQ(SheetIssueText(refused), QStringLiteral("s.png is %1 x %2 pixels; the sheet of this "
                                                     "layer is %3 x %4 pixels")
@@ -216,7 +216,7 @@ TEST_F(SheetImportTest, PicturesOfAnotherSizeAreRefusedNamingBothSizes) {
                                          .arg(h));
   input = InputOf(sheet);
   input.types->height = h - 1;
-  refused = issue();
+  refused = Issue();
   EXPECT_EQ(refused.kind, SheetIssueKind::PictureSize);
   EXPECT_EQ(refused.path, input.typesPath);
   EXPECT_EQ(refused.height, h - 1);
@@ -224,7 +224,7 @@ TEST_F(SheetImportTest, PicturesOfAnotherSizeAreRefusedNamingBothSizes) {
 
 TEST_F(SheetImportTest, ADescriptionOfOtherSizesOrAnotherVersionIsRefused) {
   input.description->sizes.sideHeight += 1;
-  SheetIssue refused = issue();
+  SheetIssue refused = Issue();
   EXPECT_EQ(refused.kind, SheetIssueKind::DescriptionSizes);
   EXPECT_EQ(refused.found.sideHeight, vehicle->SideHeight[LayerNormal] + 1);
   EXPECT_EQ(refused.expected, SheetSizesOf(*vehicle, LayerNormal));
@@ -233,11 +233,11 @@ TEST_F(SheetImportTest, ADescriptionOfOtherSizesOrAnotherVersionIsRefused) {
 
   input = InputOf(sheet);
   input.description->sizes.layer = LayerZoom2;
-  EXPECT_EQ(issue().kind, SheetIssueKind::DescriptionSizes);
+  EXPECT_EQ(Issue().kind, SheetIssueKind::DescriptionSizes);
 
   input = InputOf(sheet);
   input.description->formatVersion = SheetFormatVersion + 1;
-  refused = issue();
+  refused = Issue();
   EXPECT_EQ(refused.kind, SheetIssueKind::DescriptionVersion);
   EXPECT_EQ(refused.version, SheetFormatVersion + 1);
 }

@@ -101,7 +101,7 @@ protected:
   }
 
   PixelWord &Side(int x, int row) {
-    return host.vehicle->ViewBuffer(BoxLeft, LayerNormal).at(x, row + shift);
+    return host.vehicle->ViewBuffer(BoxLeft, LayerNormal).At(x, row + shift);
   }
   // The pixels of the left side's extent that are not transparent.
   std::set<std::pair<int, int>> Drawn() {
@@ -192,7 +192,7 @@ TEST_F(DrawingToolsTest, ADragNeverSpillsIntoAnotherBox) {
   Press(At(1, 1));
   Move(At(2, 2), {}, BoxRoofS);
   Release(At(2, 2), Qt::LeftButton, BoxRoofS);
-  EXPECT_EQ(host.vehicle->ViewBuffer(BoxRoofS, LayerNormal).at(2, 2), Transparent);
+  EXPECT_EQ(host.vehicle->ViewBuffer(BoxRoofS, LayerNormal).At(2, 2), Transparent);
   EXPECT_EQ(Drawn(), (Cells{{1, 1}}));
   // Moves without a button held and presses of the middle button do nothing.
   Move(At(3, 3));
@@ -241,7 +241,7 @@ TEST_F(DrawingToolsTest, AClickWithoutMoveDrawsNothingButRecordsAStep) {
     history.ClearUndo();
     Click(At(4, 4));
     EXPECT_TRUE(Drawn().empty());
-    EXPECT_EQ(history.filledSlots(), 2);
+    EXPECT_EQ(history.FilledSlots(), 2);
     EXPECT_TRUE(history.CanUndo());
   }
 }
@@ -260,7 +260,7 @@ TEST_F(DrawingToolsTest, FillKeepsToTheExtentOrTheSelection) {
   host.tool = Tool::Fill;
   Click(At(5, 5));
   EXPECT_EQ(Drawn().size(), 32u * 10u);
-  EXPECT_EQ(host.vehicle->ViewBuffer(BoxLeft, LayerNormal).at(5, shift - 1), Transparent);
+  EXPECT_EQ(host.vehicle->ViewBuffer(BoxLeft, LayerNormal).At(5, shift - 1), Transparent);
 
   // Inside a selection the fill stops at its edges.
   host.tool = Tool::Select;
@@ -276,10 +276,10 @@ TEST_F(DrawingToolsTest, FillKeepsToTheExtentOrTheSelection) {
   EXPECT_EQ(Side(3, 4), Left);
 
   // The same word again changes nothing.
-  const int steps = history.filledSlots();
+  const int steps = history.FilledSlots();
   Click(At(3, 2), Qt::RightButton);
   EXPECT_EQ(Side(2, 2), Right);
-  EXPECT_EQ(history.filledSlots(), steps + 1);
+  EXPECT_EQ(history.FilledSlots(), steps + 1);
 }
 
 TEST_F(DrawingToolsTest, AltReplacesTheWordEverywhereInTheExtentOrSelection) {
@@ -308,7 +308,7 @@ TEST_F(DrawingToolsTest, CtrlOrThePipettePicksTheWordIntoTheButtonsSlot) {
   EXPECT_EQ(host.colors[0], Left);
   EXPECT_TRUE(host.typeUpdated);
   EXPECT_EQ(Side(7, 7), 0x50102030u); // the pen drew nothing
-  EXPECT_EQ(history.filledSlots(), 0);
+  EXPECT_EQ(history.FilledSlots(), 0);
 
   host.tool = Tool::ColorPick;
   Side(8, 7) = 0x0000AA00;
@@ -367,7 +367,7 @@ TEST_F(DrawingToolsTest, StrokesAreUndoSteps) {
   Press(At(1, 0));
   Move(At(3, 0));
   Release(At(3, 0));
-  EXPECT_EQ(history.filledSlots(), 3);
+  EXPECT_EQ(history.FilledSlots(), 3);
   ASSERT_TRUE(history.Undo(*host.vehicle));
   EXPECT_EQ(Drawn(), (Cells{{0, 0}}));
   ASSERT_TRUE(history.Undo(*host.vehicle));
@@ -392,7 +392,7 @@ TEST_F(DrawingToolsTest, SteamPlacementAcceptsItsZoneOnly) {
   };
   for (const Case &c : cases) {
     host.vehicle->SteamCount = 0;
-    host.prompter.answer(PromptAnswer::No);
+    host.prompter.Answer(PromptAnswer::No);
     tools.StartSteamPlacement();
     EXPECT_TRUE(host.steamCursor);
     const int dialogs = host.steamDialogs;
@@ -401,7 +401,7 @@ TEST_F(DrawingToolsTest, SteamPlacementAcceptsItsZoneOnly) {
     EXPECT_FALSE(host.steamCursor);
     EXPECT_EQ(host.steamDialogs, dialogs + 1);
     EXPECT_EQ(host.vehicle->SteamCount, c.placed ? 1 : 0) << c.pos.x() << "," << c.pos.y();
-    EXPECT_EQ(host.prompter.scriptUsedUp(), !c.placed);
+    EXPECT_EQ(host.prompter.ScriptUsedUp(), !c.placed);
     if (c.placed) {
       EXPECT_EQ(host.vehicle->Steam[0], c.pos.x() / 4);
       EXPECT_EQ(host.vehicle->Steam[1], 13 - (c.pos.y() / 4));
@@ -425,16 +425,16 @@ TEST_F(DrawingToolsTest, SteamPlacementQuestionOffersAnotherTry) {
   EXPECT_EQ(host.vehicle->SteamCount, 2);
 
   tools.StartSteamPlacement();
-  host.prompter.answer(PromptAnswer::Yes);
+  host.prompter.Answer(PromptAnswer::Yes);
   Click({8, 8}, Qt::LeftButton, {}, BoxRoofS); // wrong box: Yes keeps placing
-  ASSERT_EQ(host.prompter.records().size(), 1u);
-  EXPECT_EQ(host.prompter.records()[0].caption, "544");
-  EXPECT_EQ(host.prompter.records()[0].text, "559");
-  EXPECT_EQ(host.prompter.records()[0].buttons, PromptButtons::YesNo);
+  ASSERT_EQ(host.prompter.Records().size(), 1u);
+  EXPECT_EQ(host.prompter.Records()[0].caption, "544");
+  EXPECT_EQ(host.prompter.Records()[0].text, "559");
+  EXPECT_EQ(host.prompter.Records()[0].buttons, PromptButtons::YesNo);
   EXPECT_TRUE(tools.SteamPlacing());
   Click({-1, 8}, Qt::LeftButton); // outside the box: ignored, no question
   EXPECT_TRUE(tools.SteamPlacing());
-  EXPECT_EQ(host.prompter.records().size(), 1u);
+  EXPECT_EQ(host.prompter.Records().size(), 1u);
   tools.EndSteamPlacement(SteamPlacementEnd::NothingPlaced); // Escape
   EXPECT_FALSE(tools.SteamPlacing());
 }
@@ -445,7 +445,7 @@ TEST_F(DrawingToolsTest, PasteAndTransformsNeedASelection) {
   tools.TransformSelection(TransformKind::Rotate);
   EXPECT_TRUE(Drawn().empty());
   EXPECT_EQ(host.modified, 0);
-  EXPECT_EQ(history.filledSlots(), 0);
+  EXPECT_EQ(history.FilledSlots(), 0);
 }
 
 TEST_F(DrawingToolsTest, PasteCoversFromTheSelectionsOriginToTheBufferEnd) {
@@ -459,11 +459,11 @@ TEST_F(DrawingToolsTest, PasteCoversFromTheSelectionsOriginToTheBufferEnd) {
   int changed = 0;
   for (int y = 0; y < roof.height; ++y)
     for (int x = 0; x < roof.width; ++x)
-      changed += roof.at(x, y) == 0x60ABCDEFu;
+      changed += roof.At(x, y) == 0x60ABCDEFu;
   EXPECT_EQ(changed, 4 * 10); // 4 columns arrive; the rows go on past the selection
-  EXPECT_EQ(roof.at(15, 12), 0x60ABCDEFu);
-  EXPECT_EQ(roof.at(12, 2), Transparent);
-  EXPECT_EQ(history.filledSlots(), 2);
+  EXPECT_EQ(roof.At(15, 12), 0x60ABCDEFu);
+  EXPECT_EQ(roof.At(12, 2), Transparent);
+  EXPECT_EQ(history.FilledSlots(), 2);
   EXPECT_EQ(host.modified, 1);
 }
 
@@ -519,7 +519,7 @@ TEST_F(DrawingToolsTest, ASelectDragSpansARubberBandAndClicksKeepTheirCorners) {
   Release({-50, 500});
   EXPECT_EQ(tools.GetSelection(), (PixelRect{0, 1 + shift, 2, 9 + shift}));
   EXPECT_TRUE(Drawn().empty());
-  EXPECT_EQ(history.filledSlots(), 0);
+  EXPECT_EQ(history.FilledSlots(), 0);
 
   // The clicks: left sets the first corner, right the second; a press that
   // stays in its cell is a click.
@@ -565,7 +565,7 @@ TEST_F(DrawingToolsTest, DraggingInsideTheSelectionMovesItsPixelsAsOneStep) {
   EXPECT_EQ(tools.GetSelection(), (PixelRect{30, 8 + shift, 31, 9 + shift}));
   EXPECT_EQ(Drawn(), (Cells{{30, 8}, {31, 9}, {6, 3}}));
   EXPECT_GT(host.modified, 0);
-  EXPECT_EQ(history.filledSlots(), 2);
+  EXPECT_EQ(history.FilledSlots(), 2);
   // Undo and redo tell where the selection was and went, for its frame.
   const SelectionCorners moved = tools.Selection();
   ASSERT_EQ(history.UndoStep(*host.vehicle), UndoHistory::Step::Changed);
@@ -590,7 +590,7 @@ TEST_F(DrawingToolsTest, DraggingInsideTheSelectionMovesItsPixelsAsOneStep) {
 
 TEST_F(DrawingToolsTest, ArrowKeysMoveTheSelectionACellAStep) {
   tools.MoveSelection({1, 0}); // no selection: nothing
-  EXPECT_EQ(history.filledSlots(), 0);
+  EXPECT_EQ(history.FilledSlots(), 0);
   Side(0, 0) = 0x10;
   Side(1, 0) = 0x20;
   host.tool = Tool::Select;
@@ -601,11 +601,11 @@ TEST_F(DrawingToolsTest, ArrowKeysMoveTheSelectionACellAStep) {
   EXPECT_EQ(Drawn(), (Cells{{1, 1}, {2, 1}}));
   EXPECT_EQ(Side(1, 1), 0x10u);
   EXPECT_EQ(tools.GetSelection(), (PixelRect{1, 1 + shift, 2, 1 + shift}));
-  EXPECT_EQ(history.filledSlots(), 3);
+  EXPECT_EQ(history.FilledSlots(), 3);
   tools.MoveSelection({-1, -1});
   tools.MoveSelection({0, -1}); // at the top of the extent: nothing, no step
   EXPECT_EQ(Drawn(), (Cells{{0, 0}, {1, 0}}));
-  EXPECT_EQ(history.filledSlots(), 4);
+  EXPECT_EQ(history.FilledSlots(), 4);
   ASSERT_TRUE(history.Undo(*host.vehicle));
   EXPECT_EQ(Drawn(), (Cells{{1, 1}, {2, 1}}));
   ASSERT_TRUE(history.StepSelection());
@@ -630,7 +630,7 @@ TEST_F(DrawingToolsTest, DeleteClearsTheSelectionAsOneStep) {
   Click(At(4, 4), Qt::RightButton);
   tools.DeleteSelection();
   EXPECT_EQ(Drawn(), (Cells{{5, 5}}));
-  EXPECT_EQ(history.filledSlots(), 2);
+  EXPECT_EQ(history.FilledSlots(), 2);
   ASSERT_TRUE(history.Undo(*host.vehicle));
   EXPECT_EQ(Drawn().size(), 3u);
 }
@@ -656,7 +656,7 @@ TEST_F(PixelChangesTest, OnlyOperationsThatChangeAPixelAreSteps) {
   }
   host.tool = Tool::Pen;
   Click(At(1, 1));
-  EXPECT_EQ(history.filledSlots(), 2);
+  EXPECT_EQ(history.FilledSlots(), 2);
   host.tool = Tool::Fill;
   Click(At(1, 1)); // the same word again
   host.tool = Tool::Select;
@@ -664,7 +664,7 @@ TEST_F(PixelChangesTest, OnlyOperationsThatChangeAPixelAreSteps) {
   Click(At(1, 1), Qt::RightButton);
   tools.DeleteSelection();
   tools.DeleteSelection(); // nothing left to clear
-  EXPECT_EQ(history.filledSlots(), 3);
+  EXPECT_EQ(history.FilledSlots(), 3);
 
   // A click that changes nothing leaves the undone step to be redone.
   ASSERT_TRUE(history.Undo(*host.vehicle));
@@ -746,7 +746,7 @@ TEST(DrawingToolsPreview, ALineOrRectangleDragPaintsOnlyTheCellsItsPreviewChange
   tools.MouseUp(event(at(4, 2), Qt::LeftButton, {}));
   EXPECT_EQ(cells(host.previewAreas).size(), 8u);
   EXPECT_EQ(host.painted, std::set<int>{BoxLeft});
-  EXPECT_EQ(host.vehicle->ViewBuffer(BoxLeft, LayerNormal).at(4, 2 + 4), Left);
+  EXPECT_EQ(host.vehicle->ViewBuffer(BoxLeft, LayerNormal).At(4, 2 + 4), Left);
 
   host.previewAreas.clear();
   host.tool = Tool::Line;

@@ -12,10 +12,10 @@ struct Editor {
   TVehicle vehicle;
   UndoHistory history;
 
-  PixelWord &pixel(int x = 0) { return vehicle.ViewBuffer(0, LayerNormal).at(x, 13); }
-  void stroke(PixelWord word, int x = 0) {
+  PixelWord &Pixel(int x = 0) { return vehicle.ViewBuffer(0, LayerNormal).At(x, 13); }
+  void Stroke(PixelWord word, int x = 0) {
     history.TakeSnapshot(vehicle, Snapshot::IfEmpty);
-    pixel(x) = word;
+    Pixel(x) = word;
     history.TakeSnapshot(vehicle, Snapshot::Always);
   }
 };
@@ -25,12 +25,12 @@ struct Editor {
 TEST(UndoHistory, OneStrokeUndoRedo) {
   Editor e;
   EXPECT_FALSE(e.history.CanUndo());
-  e.stroke(0x111);
+  e.Stroke(0x111);
   ASSERT_TRUE(e.history.Undo(e.vehicle));
-  EXPECT_EQ(e.pixel(), Transparent);
+  EXPECT_EQ(e.Pixel(), Transparent);
   EXPECT_FALSE(e.history.CanUndo());
   ASSERT_TRUE(e.history.Redo(e.vehicle));
-  EXPECT_EQ(e.pixel(), 0x111u);
+  EXPECT_EQ(e.Pixel(), 0x111u);
   EXPECT_TRUE(e.history.CanUndo());
   EXPECT_FALSE(e.history.CanRedo());
 }
@@ -38,52 +38,52 @@ TEST(UndoHistory, OneStrokeUndoRedo) {
 TEST(UndoHistory, EightStrokesLeaveSevenSteps) {
   Editor e;
   for (PixelWord w = 1; w <= 8; ++w)
-    e.stroke(w);
+    e.Stroke(w);
   int steps = 0;
   while (e.history.Undo(e.vehicle))
     ++steps;
   EXPECT_EQ(steps, 7);
-  EXPECT_EQ(e.pixel(), 1u); // the state before the first stroke is gone
+  EXPECT_EQ(e.Pixel(), 1u); // the state before the first stroke is gone
 }
 
 TEST(UndoHistory, DrawingAfterUndoDiscardsRedo) {
   Editor e;
-  e.stroke(1);
-  e.stroke(2);
-  e.stroke(3);
+  e.Stroke(1);
+  e.Stroke(2);
+  e.Stroke(3);
   e.history.Undo(e.vehicle);
   e.history.Undo(e.vehicle);
-  EXPECT_EQ(e.pixel(), 1u);
-  e.stroke(9, 1);
+  EXPECT_EQ(e.Pixel(), 1u);
+  e.Stroke(9, 1);
   EXPECT_FALSE(e.history.CanRedo());
   ASSERT_TRUE(e.history.Undo(e.vehicle));
-  EXPECT_EQ(e.pixel(), 1u);
-  EXPECT_EQ(e.pixel(1), Transparent);
+  EXPECT_EQ(e.Pixel(), 1u);
+  EXPECT_EQ(e.Pixel(1), Transparent);
   ASSERT_TRUE(e.history.Undo(e.vehicle));
-  EXPECT_EQ(e.pixel(), Transparent);
+  EXPECT_EQ(e.Pixel(), Transparent);
   EXPECT_FALSE(e.history.CanUndo());
 }
 
 TEST(UndoHistory, UnrecordedChangesGoWithThePreviousStep) {
   Editor e;
-  e.stroke(1);
-  e.pixel(5) = 0x555; // a transform: no copy of its own
+  e.Stroke(1);
+  e.Pixel(5) = 0x555; // a transform: no copy of its own
   e.history.Undo(e.vehicle);
-  EXPECT_EQ(e.pixel(5), Transparent);
+  EXPECT_EQ(e.Pixel(5), Transparent);
   e.history.Redo(e.vehicle);
-  EXPECT_EQ(e.pixel(), 1u);
-  EXPECT_EQ(e.pixel(5), Transparent); // redo does not bring it back
+  EXPECT_EQ(e.Pixel(), 1u);
+  EXPECT_EQ(e.Pixel(5), Transparent); // redo does not bring it back
 }
 
 TEST(UndoHistory, OnlyPixelsComeBack) {
   Editor e;
-  e.stroke(1);
+  e.Stroke(1);
   e.vehicle.Length = 40;
   e.vehicle.Flags[LayerNormal] |= FlagExtraSide;
-  e.stroke(2);
+  e.Stroke(2);
   e.history.Undo(e.vehicle);
   e.history.Undo(e.vehicle);
-  EXPECT_EQ(e.pixel(), Transparent);
+  EXPECT_EQ(e.Pixel(), Transparent);
   EXPECT_EQ(e.vehicle.Length, 40);
   EXPECT_TRUE(e.vehicle.Flags[LayerNormal] & FlagExtraSide);
 }
@@ -91,9 +91,9 @@ TEST(UndoHistory, OnlyPixelsComeBack) {
 TEST(UndoHistory, BusySkipsAndClearEmpties) {
   Editor e;
   e.history.TakeSnapshot(e.vehicle, Snapshot::Busy);
-  EXPECT_EQ(e.history.filledSlots(), 0);
-  e.stroke(1);
-  EXPECT_EQ(e.history.filledSlots(), 2);
+  EXPECT_EQ(e.history.FilledSlots(), 0);
+  e.Stroke(1);
+  EXPECT_EQ(e.history.FilledSlots(), 2);
   e.history.ClearUndo();
   EXPECT_FALSE(e.history.CanUndo());
   EXPECT_FALSE(e.history.RestoreSnapshot(e.vehicle));
@@ -104,17 +104,17 @@ TEST(UndoHistory, RestoresEveryLayerAndSharesUnchangedViews) {
   e.vehicle.CreateLayer(LayerZoom2, LayerFill::ScaledUp);
   e.vehicle.CreateLayer(LayerZoom4, LayerFill::ScaledUp);
   e.history.TakeSnapshot(e.vehicle, Snapshot::IfEmpty);
-  const std::size_t one = e.history.memoryBytes();
+  const std::size_t one = e.history.MemoryBytes();
   for (PixelWord w = 1; w <= 7; ++w) {
-    e.vehicle.ViewBuffer(3, LayerZoom4).at(int(w), 2) = w;
+    e.vehicle.ViewBuffer(3, LayerZoom4).At(int(w), 2) = w;
     e.history.TakeSnapshot(e.vehicle, Snapshot::Always);
   }
   // Seven steps that each touched one view cost far less than seven copies.
-  EXPECT_LT(e.history.memoryBytes(), 2 * one);
+  EXPECT_LT(e.history.MemoryBytes(), 2 * one);
   while (e.history.Undo(e.vehicle)) {
   }
   for (int x = 1; x <= 7; ++x)
-    EXPECT_EQ(e.vehicle.ViewBuffer(3, LayerZoom4).at(x, 2), Transparent);
+    EXPECT_EQ(e.vehicle.ViewBuffer(3, LayerZoom4).At(x, 2), Transparent);
 }
 
 TEST(UndoHistory, StepsThatChangeAZoomLayerMarkItForTheNextSave) {
@@ -123,11 +123,11 @@ TEST(UndoHistory, StepsThatChangeAZoomLayerMarkItForTheNextSave) {
   Editor e;
   e.vehicle.CreateLayer(LayerZoom2);
   e.vehicle.CreateLayer(LayerZoom4);
-  PixelWord &zoom2 = e.vehicle.ViewBuffer(5, LayerZoom2).at(7, 1);
+  PixelWord &zoom2 = e.vehicle.ViewBuffer(5, LayerZoom2).At(7, 1);
   e.history.TakeSnapshot(e.vehicle, Snapshot::IfEmpty);
   zoom2 = 0x222;
   e.history.TakeSnapshot(e.vehicle, Snapshot::Always);
-  e.stroke(0x111);
+  e.Stroke(0x111);
   const auto saved = [&] { e.vehicle.ZoomModified = {false, false}; };
 
   saved();
@@ -146,23 +146,23 @@ TEST(UndoHistory, AnOperationThatChangedNoPixelIsNoStep) {
   Editor e;
   e.history.TakeSnapshot(e.vehicle, Snapshot::IfEmpty);
   e.history.TakeSnapshot(e.vehicle, Snapshot::IfChanged); // a click that changed nothing
-  EXPECT_EQ(e.history.filledSlots(), 1);
+  EXPECT_EQ(e.history.FilledSlots(), 1);
   EXPECT_FALSE(e.history.CanUndo());
-  e.pixel() = 1;
+  e.Pixel() = 1;
   e.history.TakeSnapshot(e.vehicle, Snapshot::IfChanged);
-  e.stroke(2);
-  EXPECT_EQ(e.history.filledSlots(), 3);
+  e.Stroke(2);
+  EXPECT_EQ(e.history.FilledSlots(), 3);
 
   // After an undo, an operation that changed nothing leaves the undone state
   // to be redone; a change discards it.
   ASSERT_TRUE(e.history.Undo(e.vehicle));
   e.history.TakeSnapshot(e.vehicle, Snapshot::IfChanged);
   EXPECT_TRUE(e.history.CanRedo());
-  e.pixel() = 3;
+  e.Pixel() = 3;
   e.history.TakeSnapshot(e.vehicle, Snapshot::IfChanged);
   EXPECT_FALSE(e.history.CanRedo());
   ASSERT_TRUE(e.history.Undo(e.vehicle));
-  EXPECT_EQ(e.pixel(), 1u);
+  EXPECT_EQ(e.Pixel(), 1u);
 
   // A layer the state shown did not have is a change too.
   ASSERT_TRUE(e.history.CanRedo());
@@ -175,11 +175,11 @@ TEST(UndoHistory, StepsTellWhetherThePixelsChanged) {
   using Step = UndoHistory::Step;
   Editor e;
   EXPECT_EQ(e.history.UndoStep(e.vehicle), Step::Unavailable);
-  e.stroke(1);
+  e.Stroke(1);
   e.history.TakeSnapshot(e.vehicle, Snapshot::Always); // the same state again
   EXPECT_EQ(e.history.UndoStep(e.vehicle), Step::Unchanged);
   EXPECT_EQ(e.history.UndoStep(e.vehicle), Step::Changed);
-  EXPECT_EQ(e.pixel(), Transparent);
+  EXPECT_EQ(e.Pixel(), Transparent);
   EXPECT_EQ(e.history.UndoStep(e.vehicle), Step::Unavailable);
   EXPECT_EQ(e.history.RedoStep(e.vehicle), Step::Changed);
   EXPECT_EQ(e.history.RedoStep(e.vehicle), Step::Unchanged);

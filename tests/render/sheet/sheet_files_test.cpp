@@ -30,20 +30,20 @@ protected:
     vehicle = SheetSampleVehicle();
     paths = SheetPathsFor(dir.filePath("coach"));
   }
-  void write(int layer) {
+  void Write(int layer) {
     const SheetWriteOutcome outcome = WriteViewSheet(*vehicle, layer, paths);
     ASSERT_TRUE(outcome.ok) << outcome.failedPath.toStdString();
   }
   // A copy of the vehicle with the sheet read into `layer`; the refusal in
   // `issue`.
-  std::unique_ptr<TVehicle> read(int layer, AlphaRule rule = AlphaRule::Refuse) {
+  std::unique_ptr<TVehicle> Read(int layer, AlphaRule rule = AlphaRule::Refuse) {
     auto copy = std::make_unique<TVehicle>(*vehicle);
     const SheetWords words = ReadViewSheet(*copy, layer, paths, rule);
     issue = words.issue;
     PlaceSheet(*copy, layer, words);
     return copy;
   }
-  QStringList files() const {
+  QStringList Files() const {
     return QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
   }
 
@@ -83,8 +83,8 @@ TEST(SheetLayout, EachColumnShowsTheBoxesOfOneDisplayVariant) {
 
 TEST_F(SheetFilesTest, EveryLayerComesBackWordForWordThroughTheFiles) {
   for (int layer = 0; layer < LayerCount; ++layer) {
-    write(layer);
-    EXPECT_EQ(files(), (QStringList{"coach.json", "coach.png", "coach.types.png"}));
+    Write(layer);
+    EXPECT_EQ(Files(), (QStringList{"coach.json", "coach.png", "coach.types.png"}));
     EXPECT_EQ(PngColorType(paths.colors), 6);
     EXPECT_EQ(PngColorType(paths.types), 3);
     const QImage types(paths.types);
@@ -97,15 +97,15 @@ TEST_F(SheetFilesTest, EveryLayerComesBackWordForWordThroughTheFiles) {
     // Read into a vehicle whose extents were cleared.
     const auto before = std::make_unique<TVehicle>(*vehicle);
     FillExtents(*vehicle, layer, 0x00ABCDEF);
-    const auto back = read(layer);
-    EXPECT_TRUE(issue.ok()) << SheetIssueText(issue).toStdString();
+    const auto back = Read(layer);
+    EXPECT_TRUE(issue.Ok()) << SheetIssueText(issue).toStdString();
     EXPECT_EQ(ChangedWords(*before, *back, layer), std::vector<ChangedWord>{}) << "layer " << layer;
     vehicle = std::make_unique<TVehicle>(*before);
   }
 }
 
 TEST_F(SheetFilesTest, AnImageEditorsChangeOfOnePixelInEachPictureChangesTwoWords) {
-  write(LayerZoom2);
+  Write(LayerZoom2);
   const SheetLayout layout = LayOutSheet(*vehicle, LayerZoom2);
   const SheetRect side = layout.views[1];
   const SheetRect roof = layout.views[10];
@@ -116,8 +116,8 @@ TEST_F(SheetFilesTest, AnImageEditorsChangeOfOnePixelInEachPictureChangesTwoWord
   types.setPixel(roof.x, roof.y + 4, ColorWindow2Neon);
   ASSERT_TRUE(types.save(paths.types));
 
-  const auto back = read(LayerZoom2);
-  ASSERT_TRUE(issue.ok()) << SheetIssueText(issue).toStdString();
+  const auto back = Read(LayerZoom2);
+  ASSERT_TRUE(issue.Ok()) << SheetIssueText(issue).toStdString();
   const std::vector<ChangedWord> changed = ChangedWords(*vehicle, *back, LayerZoom2);
   ASSERT_EQ(changed.size(), 2u);
   const ConstViewPixels buffer = vehicle->ViewBuffer(1, LayerZoom2);
@@ -131,11 +131,11 @@ TEST_F(SheetFilesTest, AnImageEditorsChangeOfOnePixelInEachPictureChangesTwoWord
 }
 
 TEST_F(SheetFilesTest, APlainPictureWithoutTypesOrDescriptionComesInAsItLooks) {
-  write(LayerNormal);
+  Write(LayerNormal);
   ASSERT_TRUE(QFile::remove(paths.types));
   ASSERT_TRUE(QFile::remove(paths.description));
-  const auto back = read(LayerNormal);
-  ASSERT_TRUE(issue.ok()) << SheetIssueText(issue).toStdString();
+  const auto back = Read(LayerNormal);
+  ASSERT_TRUE(issue.Ok()) << SheetIssueText(issue).toStdString();
   for (const ChangedWord &c : ChangedWords(*vehicle, *back, LayerNormal)) {
     const int type = ColorTypeOf(c.before);
     ASSERT_NE(type, ColorTransparent);
@@ -145,7 +145,7 @@ TEST_F(SheetFilesTest, APlainPictureWithoutTypesOrDescriptionComesInAsItLooks) {
 }
 
 TEST_F(SheetFilesTest, FilesThatCannotBeReadAreRefusedByName) {
-  write(LayerNormal);
+  Write(LayerNormal);
   const QByteArray description = ReadWholeFile(paths.description);
   const struct {
     const char *what;
@@ -188,17 +188,17 @@ TEST_F(SheetFilesTest, FilesThatCannotBeReadAreRefusedByName) {
   };
   for (const auto &c : cases) {
     c.spoil();
-    const auto back = read(LayerNormal);
+    const auto back = Read(LayerNormal);
     EXPECT_EQ(issue.kind, c.kind) << c.what;
     EXPECT_EQ(issue.path, c.path) << c.what;
     EXPECT_EQ(ChangedWords(*vehicle, *back, LayerNormal), std::vector<ChangedWord>{}) << c.what;
     QDir(dir.path()).rmdir("coach.png");
-    write(LayerNormal);
+    Write(LayerNormal);
   }
 }
 
 TEST_F(SheetFilesTest, AFileThatCannotBeWrittenLeavesTheOldSheetWhole) {
-  write(LayerNormal);
+  Write(LayerNormal);
   const QByteArray oldColors = ReadWholeFile(paths.colors);
   const QByteArray oldDescription = ReadWholeFile(paths.description);
   // A folder stands where the type picture must go. (One at its temporary
@@ -211,5 +211,5 @@ TEST_F(SheetFilesTest, AFileThatCannotBeWrittenLeavesTheOldSheetWhole) {
   EXPECT_EQ(outcome.failedPath, paths.types);
   EXPECT_EQ(ReadWholeFile(paths.colors), oldColors);
   EXPECT_EQ(ReadWholeFile(paths.description), oldDescription);
-  EXPECT_EQ(files(), (QStringList{"coach.json", "coach.png", "coach.types.png"}));
+  EXPECT_EQ(Files(), (QStringList{"coach.json", "coach.png", "coach.types.png"}));
 }

@@ -112,13 +112,13 @@ TEST_F(MoveFormTest, MoveButtonFollowsTheLimitsOfTheLayer) {
 
 TEST_F(MoveFormTest, MovesAndFollowsTheNewFrontHeight) {
   TVehicle &v = *editor_.vehicle;
-  v.ViewBuffer(3, LayerNormal).at(0, 2) = 0x42;
-  v.ViewBuffer(2, LayerNormal).at(0, 15) = 0x17;
+  v.ViewBuffer(3, LayerNormal).At(0, 2) = 0x42;
+  v.ViewBuffer(2, LayerNormal).At(0, 15) = 0x17;
   Choose(form_.UpCheck);
   Type(form_.MoveEdit, "2");
   QTest::mouseClick(form_.MoveBtn, Qt::LeftButton);
   EXPECT_EQ(v.FrontHeight[LayerNormal], 7);
-  EXPECT_EQ(v.ViewBuffer(3, LayerNormal).at(0, 0), 0x42u);
+  EXPECT_EQ(v.ViewBuffer(3, LayerNormal).At(0, 0), 0x42u);
   EXPECT_EQ(editor_.paints, 1);
   EXPECT_EQ(editor_.modified, 1);
 
@@ -127,9 +127,9 @@ TEST_F(MoveFormTest, MovesAndFollowsTheNewFrontHeight) {
   Type(form_.RoofEdit, "3");
   QTest::mouseClick(form_.MoveBtn, Qt::LeftButton);
   EXPECT_EQ(v.FrontHeight[LayerNormal], 9);
-  EXPECT_EQ(v.ViewBuffer(3, LayerNormal).at(0, 2), 0x42u);
+  EXPECT_EQ(v.ViewBuffer(3, LayerNormal).At(0, 2), 0x42u);
   EXPECT_EQ(editor_.modified, 2);
-  EXPECT_TRUE(prompter_.records().empty());
+  EXPECT_TRUE(prompter_.Records().empty());
 
   // Up 7 leaves two rows; then the button follows the new front height.
   Choose(form_.UpCheck);
@@ -142,7 +142,7 @@ TEST_F(MoveFormTest, MovesAndFollowsTheNewFrontHeight) {
 
 TEST_F(MoveFormTest, RoofPartOutsideTheRoofIsRefused) {
   TVehicle &v = *editor_.vehicle;
-  v.ViewBuffer(3, LayerNormal).at(0, 0) = 0x42;
+  v.ViewBuffer(3, LayerNormal).At(0, 0) = 0x42;
   Type(form_.MoveEdit, "2");
   const QString refusal = "Error|" + FormatLangText(texts_(807), 16);
   for (const char *roof : {"15", ".", "", "1.5"}) {
@@ -151,13 +151,13 @@ TEST_F(MoveFormTest, RoofPartOutsideTheRoofIsRefused) {
     QTest::mouseClick(form_.MoveBtn, Qt::LeftButton);
     EXPECT_EQ(TakeMessages(prompter_), QStringList({refusal}));
     EXPECT_EQ(v.FrontHeight[LayerNormal], 9);
-    EXPECT_EQ(v.ViewBuffer(3, LayerNormal).at(0, 0), 0x42u);
+    EXPECT_EQ(v.ViewBuffer(3, LayerNormal).At(0, 0), 0x42u);
     EXPECT_EQ(editor_.modified, 0);
   }
   // 14 + 2 = 16 rows: the whole roof takes part.
   Type(form_.RoofEdit, "14");
   QTest::mouseClick(form_.MoveBtn, Qt::LeftButton);
-  EXPECT_TRUE(prompter_.records().empty());
+  EXPECT_TRUE(prompter_.Records().empty());
   EXPECT_EQ(v.FrontHeight[LayerNormal], 11);
 }
 
@@ -166,7 +166,7 @@ TEST_F(MoveFormTest, ItsErrorBoxBelongsToTheDialog) {
   Type(form_.MoveEdit, "2");
   Type(form_.RoofEdit, "15");
   QTest::mouseClick(form_.MoveBtn, Qt::LeftButton);
-  ASSERT_EQ(prompter_.records().size(), 1u);
-  EXPECT_EQ(prompter_.records()[0].owner, &form_);
-  EXPECT_EQ(prompter_.owner(), nullptr);
+  ASSERT_EQ(prompter_.Records().size(), 1u);
+  EXPECT_EQ(prompter_.Records()[0].owner, &form_);
+  EXPECT_EQ(prompter_.Owner(), nullptr);
 }

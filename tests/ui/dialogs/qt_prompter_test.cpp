@@ -61,7 +61,7 @@ TEST(QtPrompterTest, BoxesStackAboveTheWindowTheyBelongTo) {
   QDialog owner;
   QDialog modal;
   QtPrompter prompter(&main);
-  const auto box = [&] { return ShowAndClose([&] { prompter.inform("caption", "text"); }).parent; };
+  const auto box = [&] { return ShowAndClose([&] { prompter.Inform("caption", "text"); }).parent; };
   EXPECT_EQ(box(), &main);
   {
     const PromptOwner scope(prompter, &owner);
@@ -74,7 +74,7 @@ TEST(QtPrompterTest, BoxesStackAboveTheWindowTheyBelongTo) {
   // Without an owner, a box opened while a modal window is in front belongs
   // to that window; with none, to the main window.
   EXPECT_EQ(box(), &modal);
-  const SeenBox input = ShowAndClose([&] { prompter.inputText({}); });
+  const SeenBox input = ShowAndClose([&] { prompter.InputText({}); });
   EXPECT_EQ(input.parent, &modal);
   modal.hide();
   EXPECT_EQ(box(), &main);
@@ -82,11 +82,11 @@ TEST(QtPrompterTest, BoxesStackAboveTheWindowTheyBelongTo) {
 
 TEST(QtPrompterTest, BoxesShowTheLanguageFilesLineBreaksWithoutCarriageReturns) {
   QtPrompter prompter;
-  const SeenBox message = ShowAndClose([&] { prompter.inform("caption", "one\r\ntwo\r\nthree"); });
+  const SeenBox message = ShowAndClose([&] { prompter.Inform("caption", "one\r\ntwo\r\nthree"); });
   EXPECT_EQ(message.text, "one\ntwo\nthree");
   InputTextRequest request;
   request.prompt = "Length\r\n(1 to 9):";
-  const SeenBox input = ShowAndClose([&] { prompter.inputText(request); });
+  const SeenBox input = ShowAndClose([&] { prompter.InputText(request); });
   EXPECT_EQ(input.text, "Length\n(1 to 9):");
 }
 
@@ -94,9 +94,9 @@ TEST(QtPrompterTest, BoxesShowTheLanguageFilesLineBreaksWithoutCarriageReturns) 
 class QtPrompterBoxTest : public AppTest {
 protected:
   void UseLanguage(const char *file) {
-    Form().Lang().setLangFile(file);
+    Form().Lang().SetLangFileName(file);
     Form().Lang().LoadLanguage(LangSource::Chosen);
-    ASSERT_EQ(Form().Lang().langFile(), file);
+    ASSERT_EQ(Form().Lang().LangFileName(), file);
   }
   // The buttons' captions of the box `buttons` shows, which is then answered
   // with its last button.
@@ -116,7 +116,7 @@ protected:
           shown.back()->click();
         },
         Qt::QueuedConnection);
-    prompter.message(PromptIcon::Question, buttons, QStringLiteral("Caption"),
+    prompter.Message(PromptIcon::Question, buttons, QStringLiteral("Caption"),
                      QStringLiteral("Text"));
     captions.sort();
     return captions;

@@ -149,14 +149,14 @@ TEST_F(SteamFormTest, AddMoveHandsOverToThePlacement) {
   // In a zoom layer the user is asked first; No leaves everything.
   editor_.layer = LayerZoom2;
   form_.ShowFor(editor_);
-  prompter_.answer(PromptAnswer::No);
+  prompter_.Answer(PromptAnswer::No);
   form_.bMove->click();
   EXPECT_EQ(TakeMessages(prompter_), QStringList({"Information|" + texts_(573)}));
   EXPECT_EQ(editor_.layer, LayerZoom2);
   EXPECT_EQ(editor_.placements, 1);
   EXPECT_TRUE(form_.isVisible());
 
-  prompter_.answer(PromptAnswer::Yes);
+  prompter_.Answer(PromptAnswer::Yes);
   form_.bMove->click();
   EXPECT_EQ(TakeMessages(prompter_).size(), 2);
   EXPECT_EQ(editor_.layer, LayerNormal);
@@ -169,8 +169,8 @@ TEST_F(SteamFormTest, EditLengthAsksUntilTheLengthFits) {
   ClickRow(0);
   // Length 40, x 30: 1 to 10 fit.
   for (const char *refused : {"11", "0", "abc"})
-    prompter_.answerText(refused);
-  prompter_.answerText("10");
+    prompter_.AnswerText(refused);
+  prompter_.AnswerText("10");
   form_.bEditLen->click();
   const QString refusal = "Error|" + FormatLangText(texts_(562), 10);
   EXPECT_EQ(TakeMessages(prompter_), QStringList({refusal, refusal, refusal}));
@@ -180,18 +180,18 @@ TEST_F(SteamFormTest, EditLengthAsksUntilTheLengthFits) {
   EXPECT_EQ(form_.RowColumns(0).last(), "10");
 
   // The prompt names the limit and starts from the length; Cancel changes nothing.
-  prompter_.answerCancel();
+  prompter_.AnswerCancel();
   form_.bEditLen->click();
-  ASSERT_EQ(prompter_.records().size(), 1u);
-  EXPECT_EQ(prompter_.records()[0].caption, texts_(560));
-  EXPECT_EQ(prompter_.records()[0].text, FormatLangText(texts_(561), 10));
+  ASSERT_EQ(prompter_.Records().size(), 1u);
+  EXPECT_EQ(prompter_.Records()[0].caption, texts_(560));
+  EXPECT_EQ(prompter_.Records()[0].text, FormatLangText(texts_(561), 10));
   EXPECT_EQ(editor_.vehicle->Steam[2], 10);
   EXPECT_EQ(editor_.modified, 1);
 
   // A point at x = Length may stay; it has no length to choose from.
   SetPoints({{40, 5, 0}});
-  prompter_.answerText("1");
-  prompter_.answerCancel();
+  prompter_.AnswerText("1");
+  prompter_.AnswerCancel();
   form_.bEditLen->click();
   EXPECT_EQ(editor_.vehicle->Steam[2], 0);
 }
@@ -226,15 +226,15 @@ TEST_F(SteamFormTest, EveryBoxItOpensBelongsToTheDialog) {
   editor_.layer = LayerZoom2;
   form_.ShowFor(editor_);
   ClickRow(0);
-  prompter_.answerText("abc"); // refused
-  prompter_.answerCancel();
+  prompter_.AnswerText("abc"); // refused
+  prompter_.AnswerCancel();
   form_.bEditLen->click();
-  prompter_.answer(PromptAnswer::Yes); // to the normal scale
+  prompter_.Answer(PromptAnswer::Yes); // to the normal scale
   form_.bMove->click();
-  ASSERT_EQ(prompter_.records().size(), 5u); // length, refusal, length, question, hint
-  for (const ScriptedPrompter::Record &record : prompter_.records())
+  ASSERT_EQ(prompter_.Records().size(), 5u); // length, refusal, length, question, hint
+  for (const ScriptedPrompter::Record &record : prompter_.Records())
     EXPECT_EQ(record.owner, &form_) << record.text.toStdString();
-  EXPECT_EQ(prompter_.owner(), nullptr) << "the boxes of other windows are the main window's";
+  EXPECT_EQ(prompter_.Owner(), nullptr) << "the boxes of other windows are the main window's";
 }
 
 TEST_F(SteamFormTest, TheFixedDialogsOfferNeitherMinimiseNorMaximise) {

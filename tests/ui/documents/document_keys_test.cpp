@@ -63,8 +63,8 @@ TEST_F(DocumentKeysTest, CtrlCInTheListsNeverPutsTheirLinesOnTheClipboardAsText)
   ASSERT_TRUE(fleet);
   // The record of the first line goes on the clipboard by `command`; Ctrl+C
   // and Ctrl+Insert then, whatever line is current, leave it there.
-  const auto keepsRecord = [this](DocumentListBox *box, const std::function<void()> &command,
-                                  const char *format, const QByteArray &record) {
+  const auto keepsRecord = [](DocumentListBox *box, const std::function<void()> &command,
+                              const char *format, const QByteArray &record) {
     box->SelectIndex(0);
     command();
     ASSERT_EQ(Held(format), record);
@@ -103,7 +103,7 @@ TEST_F(DocumentKeysTest, TheFileWindowsListTakesTheKeysOfItsCommands) {
 
   // Shift+F2 renames; F2 stays Save, as designed.
   box->SelectIndex(0);
-  prompter_.answerText("Renamed");
+  prompter_.AnswerText("Renamed");
   Press(box, {Qt::Key_F2, Qt::ShiftModifier});
   EXPECT_EQ(Lines(*box)[0], "Renamed");
   EXPECT_TRUE(file_->Modified());
@@ -112,12 +112,12 @@ TEST_F(DocumentKeysTest, TheFileWindowsListTakesTheKeysOfItsCommands) {
   EXPECT_EQ(Lines(*box)[0], "Renamed");
 
   // Delete asks the designed question; No keeps the fleet, Yes deletes it.
-  prompter_.clearRecords();
-  prompter_.answer(PromptAnswer::No);
+  prompter_.ClearRecords();
+  prompter_.Answer(PromptAnswer::No);
   Press(box, {Qt::Key_Delete});
   EXPECT_EQ(Messages(), QStringList({Text(541) + "|" + Text(549)}));
   EXPECT_EQ(box->count(), 4);
-  prompter_.answer(PromptAnswer::Yes);
+  prompter_.Answer(PromptAnswer::Yes);
   Press(box, {Qt::Key_Delete});
   EXPECT_EQ(Lines(*box), QStringList({"First", "Third", "Third"}));
   EXPECT_EQ(Messages(), QStringList({Text(541) + "|" + Text(549)}));
@@ -158,8 +158,8 @@ TEST_F(DocumentKeysTest, TheFleetWindowsListTakesTheKeysOfItsCommands) {
   Press(box, {Qt::Key_V, Qt::ControlModifier});
   EXPECT_EQ(Lines(*box), QStringList({"Wagon", "Coach", "Wagon", "Loco"}));
 
-  prompter_.clearRecords();
-  prompter_.answer(PromptAnswer::Yes);
+  prompter_.ClearRecords();
+  prompter_.Answer(PromptAnswer::Yes);
   box->SelectIndex(0);
   Press(box, {Qt::Key_Delete});
   EXPECT_EQ(Messages(), QStringList({Text(541) + "|" + Text(554)}));

@@ -59,27 +59,27 @@ TEST_F(DocumentWindowsTest, FleetCommandsAskTheirQuestions) {
 
   // New before the selected fleet; Cancel and an empty name make nothing.
   file->FleetBox->SelectIndex(1);
-  prompter_.answerCancel();
+  prompter_.AnswerCancel();
   file->pNewClick();
-  prompter_.answerText("");
+  prompter_.AnswerText("");
   file->pNewClick();
   EXPECT_EQ(Messages(), QStringList({Text(544) + "|" + Text(548)}));
   EXPECT_FALSE(file->Modified());
-  prompter_.answerText("Middle");
+  prompter_.AnswerText("Middle");
   file->pNewClick();
-  ASSERT_EQ(prompter_.records().size(), 1u);
-  EXPECT_EQ(prompter_.records()[0].caption, Text(546));
-  EXPECT_EQ(prompter_.records()[0].text, Text(547));
+  ASSERT_EQ(prompter_.Records().size(), 1u);
+  EXPECT_EQ(prompter_.Records()[0].caption, Text(546));
+  EXPECT_EQ(prompter_.Records()[0].text, Text(547));
   EXPECT_EQ(Lines(*file->FleetBox), QStringList({"One", "Middle", "Two"}));
   EXPECT_EQ(file->SelectedFleet(), 1);
   EXPECT_TRUE(file->Modified());
   EXPECT_EQ(file->windowTitle(), "a.kwy *");
-  prompter_.clearRecords();
+  prompter_.ClearRecords();
 
   // A click below the lines clears the selection: New appends.
   ClickBelowTheLines(*file->FleetBox);
   EXPECT_EQ(file->SelectedFleet(), -1);
-  prompter_.answerText(QString(40, 'x'));
+  prompter_.AnswerText(QString(40, 'x'));
   file->pNewClick();
   EXPECT_EQ(Lines(*file->FleetBox).last(), QString(32, 'x'));
 
@@ -88,9 +88,9 @@ TEST_F(DocumentWindowsTest, FleetCommandsAskTheirQuestions) {
   ASSERT_TRUE(fleet);
   EXPECT_EQ(fleet->windowTitle(), "[a.kwy] - One");
   file->FleetBox->SelectIndex(0);
-  prompter_.answerText("One");
+  prompter_.AnswerText("One");
   file->pRenameClick();
-  prompter_.answerText("First");
+  prompter_.AnswerText("First");
   file->pRenameClick();
   EXPECT_EQ(Lines(*file->FleetBox)[0], "First");
   EXPECT_EQ(file->Document().Fleets[0]->Name, "First");
@@ -98,10 +98,10 @@ TEST_F(DocumentWindowsTest, FleetCommandsAskTheirQuestions) {
   EXPECT_TRUE(Messages().isEmpty());
 
   // Delete asks; deleting a fleet closes its window.
-  prompter_.answer(PromptAnswer::No);
+  prompter_.Answer(PromptAnswer::No);
   file->pDeleteClick();
   EXPECT_EQ(file->FleetBox->count(), 4);
-  prompter_.answer(PromptAnswer::Yes);
+  prompter_.Answer(PromptAnswer::Yes);
   file->pDeleteClick();
   EXPECT_EQ(Messages(), QStringList({Text(541) + "|" + Text(549), Text(541) + "|" + Text(549)}));
   EXPECT_EQ(Lines(*file->FleetBox)[0], "Middle");
@@ -135,7 +135,7 @@ TEST_F(DocumentWindowsTest, FleetsMoveBetweenDocumentsByteForByte) {
   TFileForm *b = Open(MakeDocument("b.kwy", {{"X", {}}, {"Y", {}}}));
   TFleet &steam = *a->Document().Fleets[0];
   steam.Vehicles[1]->CreateLayer(LayerZoom2);
-  steam.Vehicles[1]->ViewBuffer(3, LayerZoom2).at(1, 1) = 0x05123456;
+  steam.Vehicles[1]->ViewBuffer(3, LayerZoom2).At(1, 1) = 0x05123456;
   const QByteArray record = FleetBytes(steam);
 
   a->FleetBox->SelectIndex(0);
@@ -227,10 +227,10 @@ TEST_F(DocumentWindowsTest, VehiclesMoveBetweenFleetsAndDocuments) {
 
   // New asks for a name; nothing selected appends.
   ClickBelowTheLines(*to->VehicleBox);
-  prompter_.answerText("");
+  prompter_.AnswerText("");
   to->pNewClick();
   EXPECT_EQ(Messages(), QStringList({Text(544) + "|" + Text(553)}));
-  prompter_.answerText("Wagon");
+  prompter_.AnswerText("Wagon");
   to->pNewClick();
   EXPECT_EQ(Lines(*to->VehicleBox).last(), "Wagon");
   EXPECT_EQ(to->SelectedVehicle(), 3);
@@ -280,7 +280,7 @@ TEST_F(DocumentWindowsTest, EditorsOpenOncePerVehicleAndCloseWithTheirVehicleOrF
       << "a change of the normal layer leaves the zoom files";
 
   // Deleting a vehicle closes its editor.
-  prompter_.answer(PromptAnswer::Yes);
+  prompter_.Answer(PromptAnswer::Yes);
   fleet->pDeleteClick();
   Flush();
   ASSERT_EQ(Editors(*fleet).size(), 1);
@@ -313,12 +313,12 @@ TEST_F(DocumentWindowsTest, CloseQuestionSavesDiscardsOrKeeps) {
   file = Open(path);
   file->InsertFleet(-1, "Added");
   file->SetModified(true);
-  prompter_.answer(PromptAnswer::Cancel);
+  prompter_.Answer(PromptAnswer::Cancel);
   EXPECT_FALSE(file->CloseWindow());
   EXPECT_EQ(Messages(), QStringList({Text(542) + "|" + FormatLangText(Text(545), "a.kwy")}));
   EXPECT_EQ(Form().FileForms().size(), 1);
 
-  prompter_.answer(PromptAnswer::No);
+  prompter_.Answer(PromptAnswer::No);
   EXPECT_TRUE(file->CloseWindow());
   Flush();
   EXPECT_TRUE(Form().FileForms().isEmpty());
@@ -327,7 +327,7 @@ TEST_F(DocumentWindowsTest, CloseQuestionSavesDiscardsOrKeeps) {
   file = Open(path);
   file->InsertFleet(-1, "Added");
   file->SetModified(true);
-  prompter_.answer(PromptAnswer::Yes);
+  prompter_.Answer(PromptAnswer::Yes);
   EXPECT_TRUE(file->CloseWindow());
   Flush();
   EXPECT_TRUE(Form().FileForms().isEmpty());
@@ -339,12 +339,12 @@ TEST_F(DocumentWindowsTest, CloseQuestionSavesDiscardsOrKeeps) {
   // An untitled document answered Yes goes through Save As; Cancel there keeps it.
   Form().FileNewExecute();
   file = Form().FileForms()[0];
-  prompter_.answer(PromptAnswer::Yes);
-  prompter_.answerCancel();
+  prompter_.Answer(PromptAnswer::Yes);
+  prompter_.AnswerCancel();
   EXPECT_FALSE(file->CloseWindow());
   const QString named = Path("named.kwy");
-  prompter_.answer(PromptAnswer::Yes);
-  prompter_.answerText(named);
+  prompter_.Answer(PromptAnswer::Yes);
+  prompter_.AnswerText(named);
   EXPECT_TRUE(file->CloseWindow());
   EXPECT_TRUE(QFile::exists(named));
   EXPECT_FALSE(QFile::exists(QDir::current().filePath(Text(501) + "01.kwy")));

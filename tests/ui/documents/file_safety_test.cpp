@@ -89,13 +89,13 @@ TEST_F(FileSafetyTest, ReadOnlyDocumentIsReplacedOnlyWhenTheUserSaysSo) {
   const QString question = Text(texts::message::QuestionCaption) + "|" +
                            FormatLangText(Text(texts::message::ReplaceReadOnly), path);
 
-  prompter_.answer(PromptAnswer::No);
+  prompter_.Answer(PromptAnswer::No);
   EXPECT_FALSE(file->Save());
   EXPECT_EQ(Messages(), QStringList{question});
   EXPECT_EQ(ReadWholeFile(path), original);
   EXPECT_TRUE(file->Document().Modified);
 
-  prompter_.answer(PromptAnswer::Yes);
+  prompter_.Answer(PromptAnswer::Yes);
   EXPECT_TRUE(file->Save());
   EXPECT_EQ(Messages(), QStringList{question});
   EXPECT_FALSE(file->Document().Modified);

@@ -146,7 +146,7 @@ TEST_F(ListHistoryTest, EveryListCommandIsOneStepUndoneAndRedoneByteForByte) {
       {"new fleet before the selected",
        [](P &prompter, M &, const W &w) {
          w.file->FleetBox->SelectIndex(1);
-         prompter.answerText("New");
+         prompter.AnswerText("New");
          w.file->pNewClick();
        },
        false,
@@ -154,7 +154,7 @@ TEST_F(ListHistoryTest, EveryListCommandIsOneStepUndoneAndRedoneByteForByte) {
       {"rename a fleet",
        [](P &prompter, M &, const W &w) {
          w.file->FleetBox->SelectIndex(0);
-         prompter.answerText("Dampf");
+         prompter.AnswerText("Dampf");
          w.file->pRenameClick();
        },
        false,
@@ -162,7 +162,7 @@ TEST_F(ListHistoryTest, EveryListCommandIsOneStepUndoneAndRedoneByteForByte) {
       {"delete a fleet",
        [](P &prompter, M &, const W &w) {
          w.file->FleetBox->SelectIndex(2);
-         prompter.answer(PromptAnswer::Yes);
+         prompter.Answer(PromptAnswer::Yes);
          w.file->pDeleteClick();
        },
        false,
@@ -204,7 +204,7 @@ TEST_F(ListHistoryTest, EveryListCommandIsOneStepUndoneAndRedoneByteForByte) {
       {"new vehicle",
        [](P &prompter, M &, const W &w) {
          w.steam->VehicleBox->SelectIndex(1);
-         prompter.answerText("New");
+         prompter.AnswerText("New");
          w.steam->pNewClick();
        },
        true,
@@ -212,7 +212,7 @@ TEST_F(ListHistoryTest, EveryListCommandIsOneStepUndoneAndRedoneByteForByte) {
       {"delete a vehicle with both zoom layers",
        [](P &prompter, M &, const W &w) {
          w.steam->VehicleBox->SelectIndex(0);
-         prompter.answer(PromptAnswer::Yes);
+         prompter.Answer(PromptAnswer::Yes);
          w.steam->pDeleteClick();
        },
        true,
@@ -352,7 +352,7 @@ TEST_F(ListHistoryTest, UndoClosesTheWindowsOfWhatItRemovesAndReopensNothing) {
   w.steam->VehicleBoxDblClick();
   EXPECT_EQ(windowCount(), 4);
   file.FleetBox->SelectIndex(0);
-  prompter_.answer(PromptAnswer::Yes);
+  prompter_.Answer(PromptAnswer::Yes);
   file.pDeleteClick();
   Flush();
   EXPECT_EQ(windowCount(), 2);
@@ -365,7 +365,7 @@ TEST_F(ListHistoryTest, UndoClosesTheWindowsOfWhatItRemovesAndReopensNothing) {
 
   // A new vehicle's editor closes when Undo takes the vehicle out.
   w.diesel->VehicleBox->SelectNone();
-  prompter_.answerText("Railcar");
+  prompter_.AnswerText("Railcar");
   w.diesel->pNewClick();
   w.diesel->VehicleBoxDblClick();
   ASSERT_EQ(w.diesel->VehicleForms().size(), 1);
@@ -530,7 +530,7 @@ TEST_F(ListHistoryTest, NewGoesBeforeTheSelectedLineAndMoveDownPutsItInOrder) {
   TFileForm *file = Open(MakeDocument("a.kwy", {{"F", {}}}));
   TFleetForm *fleet = OpenFleet(*file, 0);
   for (const QString name : {"1", "2", "3", "4"}) {
-    prompter_.answerText(name);
+    prompter_.AnswerText(name);
     fleet->pNewClick();
     EXPECT_EQ(fleet->VehicleBox->currentItem()->text(), name);
     if (fleet->SelectedVehicle() + 1 < fleet->VehicleBox->count())

@@ -65,7 +65,7 @@ TEST_F(EditorAidsTest, ThePixelGridFromTheOptionsMenuLinesTheCellsOfEveryEditor)
   Side(1, 1) = 0x00FFFFFF;
   form->PaintAllViews();
   const QRgb white = DisplayColor(0x00FFFFFF, NightMode::Daylight);
-  EXPECT_EQ(Box()->image().pixel(4, 5) | 0xFF000000u, white);
+  EXPECT_EQ(Box()->Image().pixel(4, 5) | 0xFF000000u, white);
   QAction *grid = Find<QAction>(&Form(), "iPixelGrid");
   ASSERT_TRUE(grid->isCheckable());
   EXPECT_EQ(grid->text(), "Pixel &grid"); // the main window's texts are taken once
@@ -73,12 +73,12 @@ TEST_F(EditorAidsTest, ThePixelGridFromTheOptionsMenuLinesTheCellsOfEveryEditor)
   EXPECT_TRUE(panel->PixelGrid());
   // The cell's first column is a line now; the rest keeps its colour, and the
   // vehicle's words stay as they are.
-  EXPECT_NE(Box()->image().pixel(4, 5) | 0xFF000000u, white);
-  EXPECT_EQ(Box()->image().pixel(5, 5) | 0xFF000000u, white);
+  EXPECT_NE(Box()->Image().pixel(4, 5) | 0xFF000000u, white);
+  EXPECT_EQ(Box()->Image().pixel(5, 5) | 0xFF000000u, white);
   EXPECT_EQ(Side(1, 1), 0x00FFFFFFu);
-  EXPECT_NE(second->Box(BoxRoofS)->image().pixel(0, 1), TransparentColor);
+  EXPECT_NE(second->Box(BoxRoofS)->Image().pixel(0, 1), TransparentColor);
   grid->trigger();
-  EXPECT_EQ(Box()->image().pixel(4, 5) | 0xFF000000u, white);
+  EXPECT_EQ(Box()->Image().pixel(4, 5) | 0xFF000000u, white);
 }
 
 TEST_F(EditorAidsTest, FillEverywhereReplacesTheClickedColourWithoutAlt) {
@@ -104,11 +104,11 @@ TEST_F(EditorAidsTest, FillEverywhereReplacesTheClickedColourWithoutAlt) {
 TEST_F(EditorAidsTest, AClickThatChangesNoPixelTakesNoUndoStep) {
   QTest::mouseClick(Box(), Qt::LeftButton, {}, Cell(1, 1));
   ASSERT_TRUE(form->History().CanUndo());
-  const int filled = form->History().filledSlots();
+  const int filled = form->History().FilledSlots();
   QTest::mouseClick(Box(), Qt::LeftButton, {}, Cell(1, 1)); // the same colour again
   panel->PressTool(Tool::Line);
   QTest::mouseClick(Box(), Qt::LeftButton, {}, Cell(4, 4)); // a line without a move
-  EXPECT_EQ(form->History().filledSlots(), filled);
+  EXPECT_EQ(form->History().FilledSlots(), filled);
   // One undo takes the stroke back.
   QTest::keyClick(Box(), Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(Side(1, 1), Transparent);

@@ -43,7 +43,7 @@ protected:
   }
   // The colour a cell shows, beside the marker dot at its centre.
   QRgb Shown(int x, int row, int tag = BoxLeft) {
-    return Box(tag)->image().pixel(x * 4 + 1, row * 4 + 1) | 0xFF000000u;
+    return Box(tag)->Image().pixel(x * 4 + 1, row * 4 + 1) | 0xFF000000u;
   }
   QAction *Item(const char *name) { return form->findChild<QAction *>(name); }
   void Key(QKeySequence keys) {
@@ -65,7 +65,7 @@ TEST_F(EditorDrawingTest, PenStrokeLeavesTheBoxComesBackAndIsUndone) {
   QTest::mouseMove(Box(), Cell(9, 2));         // back: starts afresh
   QTest::mouseRelease(Box(), Qt::LeftButton, {}, Cell(9, 2));
   EXPECT_EQ(Drawn(), (Cells{{1, 1}, {2, 2}, {3, 2}, {4, 3}, {5, 3}, {9, 2}}));
-  EXPECT_EQ(vehicle->ViewBuffer(BoxRoofS, LayerNormal).at(1, 1), Transparent);
+  EXPECT_EQ(vehicle->ViewBuffer(BoxRoofS, LayerNormal).At(1, 1), Transparent);
   EXPECT_EQ(Shown(3, 2), DisplayColor(White, NightMode::Daylight));
   EXPECT_GT(host.changes, 0);
 
@@ -85,7 +85,7 @@ TEST_F(EditorDrawingTest, PenStrokeLeavesTheBoxComesBackAndIsUndone) {
   emit form->EditMenu()->aboutToShow();
   EXPECT_TRUE(Item("iUndo")->isEnabled());
   EXPECT_FALSE(Item("iRedo")->isEnabled());
-  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_TRUE(prompter.Records().empty());
 }
 
 // Records the area of every paint event of a widget.
@@ -128,7 +128,7 @@ TEST_F(EditorDrawingTest, PenMovesCopyOnlyTheirCellsAndTheScreenShowsTheWholePic
 TEST_F(EditorDrawingTest, AddingAZoomLayerEmptiesTheHistory) {
   QTest::mouseClick(Box(), Qt::LeftButton, {}, Cell(1, 1));
   ASSERT_TRUE(form->History().CanUndo());
-  prompter.answer(PromptAnswer::Yes); // make the zoom 2 layer
+  prompter.Answer(PromptAnswer::Yes); // make the zoom 2 layer
   QTest::mouseClick(Find<QCheckBox>(form, "cbZoom2"), Qt::LeftButton);
   ASSERT_TRUE(vehicle->ZoomPresent[LayerZoom2]);
   EXPECT_FALSE(form->History().CanUndo());
@@ -138,9 +138,9 @@ TEST_F(EditorDrawingTest, AddingAZoomLayerEmptiesTheHistory) {
   // The next stroke, in the new layer, is a step again.
   ASSERT_EQ(form->Layer(), LayerZoom2);
   QTest::mouseClick(Box(), Qt::LeftButton, {}, QPoint(1, 1));
-  EXPECT_NE(vehicle->ViewBuffer(BoxLeft, LayerZoom2).at(0, 8), Transparent);
+  EXPECT_NE(vehicle->ViewBuffer(BoxLeft, LayerZoom2).At(0, 8), Transparent);
   Key(QKeySequence(Qt::CTRL | Qt::Key_Z));
-  EXPECT_EQ(vehicle->ViewBuffer(BoxLeft, LayerZoom2).at(0, 8), Transparent);
+  EXPECT_EQ(vehicle->ViewBuffer(BoxLeft, LayerZoom2).At(0, 8), Transparent);
   EXPECT_EQ(Side(1, 1), White); // only the layers' pixels of the history return
   EXPECT_TRUE(vehicle->ZoomModified[LayerZoom2]);
 }
@@ -175,7 +175,7 @@ TEST_F(EditorDrawingTest, FillReplaceAndColourPick) {
   QTest::mouseClick(Box(), Qt::LeftButton, {}, Cell(0, 0));
   EXPECT_EQ(Drawn().size(), 32u * 10u);
   EXPECT_EQ(Side(4, 4), 0x51102030u);
-  EXPECT_EQ(vehicle->ViewBuffer(BoxLeft, LayerNormal).at(0, shift - 1), Transparent);
+  EXPECT_EQ(vehicle->ViewBuffer(BoxLeft, LayerNormal).At(0, shift - 1), Transparent);
 
   // Alt with the pen replaces the clicked word everywhere in the extent.
   panel->PressTool(Tool::Pen);
@@ -196,7 +196,7 @@ TEST_F(EditorDrawingTest, SelectionShowsOnThePanelAndBoundsTheFill) {
   EXPECT_EQ(form->Tools().GetSelection(), (PixelRect{1, 1 + shift, 3, 2 + shift}));
   EXPECT_EQ(Find<QLabel>(panel, "SelLabel")->text(), Text(101) + " 3 x 2");
   EXPECT_TRUE(Find<QPushButton>(panel, "bCopy")->isEnabled());
-  EXPECT_EQ(Box()->image().pixel(4, 4) | 0xFF000000u, 0xFFFFFFFFu); // the frame's corner
+  EXPECT_EQ(Box()->Image().pixel(4, 4) | 0xFF000000u, 0xFFFFFFFFu); // the frame's corner
 
   QTest::mouseClick(Box(), Qt::LeftButton, Qt::AltModifier, Cell(2, 2));
   EXPECT_EQ(Drawn().size(), 6u); // Alt replaces inside the selection only
@@ -230,13 +230,13 @@ TEST_F(EditorDrawingTest, CopyPutsTheBlockAndAnImagePasteTakesTheBlockFirst) {
   Select(BoxRoofS, Cell(4, 5), Cell(4, 5));
   Item("iPaste")->trigger();
   const ConstViewPixels roof = vehicle->ViewBuffer(BoxRoofS, LayerNormal);
-  EXPECT_EQ(roof.at(5, 5), 0x60123456u);
-  EXPECT_EQ(roof.at(6, 6), 0x000000FFu);
-  EXPECT_EQ(roof.at(4, 5), Transparent);
+  EXPECT_EQ(roof.At(5, 5), 0x60123456u);
+  EXPECT_EQ(roof.At(6, 6), 0x000000FFu);
+  EXPECT_EQ(roof.At(4, 5), Transparent);
   ASSERT_TRUE(form->History().CanUndo());
   Key(QKeySequence(Qt::CTRL | Qt::Key_Z));
-  EXPECT_EQ(roof.at(5, 5), Transparent);
-  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_EQ(roof.At(5, 5), Transparent);
+  EXPECT_TRUE(prompter.Records().empty());
 }
 
 TEST_F(EditorDrawingTest, PasteOfOtherProgramsData) {
@@ -298,7 +298,7 @@ TEST_F(EditorDrawingTest, PasteOfOtherProgramsData) {
   QGuiApplication::clipboard()->clear();
   form->PasteSelection();
   EXPECT_EQ(Side(0, 0), 0x40ABCDEFu);
-  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_TRUE(prompter.Records().empty());
 }
 
 TEST_F(EditorDrawingTest, WithoutSelectionCopyTellsAndTheRestIsSilent) {
@@ -312,7 +312,7 @@ TEST_F(EditorDrawingTest, WithoutSelectionCopyTellsAndTheRestIsSilent) {
   for (int kind = 1; kind <= 3; ++kind)
     form->Transform(kind);
   EXPECT_EQ(Side(0, 0), 0x00000011u);
-  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_TRUE(prompter.Records().empty());
   EXPECT_EQ(host.changes, 0);
 }
 
@@ -323,7 +323,7 @@ TEST_F(EditorDrawingTest, SteamPlacementClickPlacesThePointAndShowsTheDialogAgai
   // Rows counted up from the bottom: y = 13 - (Y div 4).
   const auto row = [](int y) { return (13 - y) * 4 + 1; };
   form->StartSteamPlacement();
-  prompter.answer(PromptAnswer::Yes); // another try
+  prompter.Answer(PromptAnswer::Yes); // another try
   QTest::mouseClick(Box(), Qt::LeftButton, {}, QPoint(9, row(3)));
   EXPECT_TRUE(form->Tools().SteamPlacing());
   EXPECT_EQ(Messages(), QStringList({Text(544) + "|" + Text(559)}));

@@ -90,7 +90,7 @@ TEST_F(EditorIntegrationTest, AnUndoAfterASaveMarksTheDocumentAgain) {
   editor->iUndoClick();
   EXPECT_TRUE(file->Modified()) << "the document on disk no longer holds what is shown";
   // Closing asks before the change is thrown away.
-  prompter_.answer(PromptAnswer::Cancel);
+  prompter_.Answer(PromptAnswer::Cancel);
   EXPECT_FALSE(file->CloseWindow());
   EXPECT_EQ(Messages().size(), 1);
 }

@@ -26,7 +26,7 @@ public:
       regions.push_back(static_cast<QPaintEvent *>(event)->region());
     return false;
   }
-  QRegion all() const {
+  QRegion All() const {
     QRegion r;
     for (const QRegion &region : regions)
       r += region;
@@ -85,13 +85,13 @@ TEST_F(EditorPaintingTest, BoxesPaintOnlyWhatShowsOfThemAndShowTheWholePicture) 
   QWidget *viewport = form->findChild<QScrollArea *>("ScrollBox")->viewport();
   const QRect shown = QRect(box->mapFrom(viewport, QPoint(0, 0)), viewport->size()) & box->rect();
   ASSERT_FALSE(paints.regions.empty());
-  EXPECT_EQ(paints.all(), QRegion(shown));
+  EXPECT_EQ(paints.All(), QRegion(shown));
 
   // The picture is the renderer's, pixel for pixel, in the box and on the screen.
   ViewPaintSettings settings{LayerZoom4, DisplayNormal, 8, NightMode::Daylight};
   QImage expected;
   ASSERT_EQ(PaintView(expected, vehicle, BoxLeft, settings, ViewOverlay{}), PaintOutcome::Painted);
-  EXPECT_EQ(box->image(), expected);
+  EXPECT_EQ(box->Image(), expected);
   const QPoint origin = box->mapTo(box->window(), shown.topLeft());
   const QImage screen = box->window()
                             ->windowHandle()
@@ -128,8 +128,8 @@ TEST_F(EditorPaintingTest, ALineDragPaintsOnlyTheCellsItsPreviewChanges) {
   QImage expected;
   ASSERT_EQ(PaintView(expected, vehicle, BoxLeft, ViewPaintSettings{}, ViewOverlay{}),
             PaintOutcome::Painted);
-  EXPECT_EQ(box->image(), expected);
-  EXPECT_NE(vehicle.ViewBuffer(BoxLeft, LayerNormal).at(20, 6), Transparent);
+  EXPECT_EQ(box->Image(), expected);
+  EXPECT_NE(vehicle.ViewBuffer(BoxLeft, LayerNormal).At(20, 6), Transparent);
 }
 
 } // namespace

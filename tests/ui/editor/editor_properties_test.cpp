@@ -71,7 +71,7 @@ TEST_F(EditorPropertiesTest, BottomPanelEditsTheVehicle) {
   EXPECT_EQ(host.renames, 2);
 
   // A zoom 2 layer made from the normal scale gets its tab and is shown.
-  prompter.answer(PromptAnswer::Yes);
+  prompter.Answer(PromptAnswer::Yes);
   Click(pages.cbZoom2);
   EXPECT_TRUE(vehicle.ZoomPresent[LayerZoom2]);
   EXPECT_EQ(TabTexts(form), QStringList({Text(200), Text(201)}));
@@ -80,7 +80,7 @@ TEST_F(EditorPropertiesTest, BottomPanelEditsTheVehicle) {
   EXPECT_FALSE(pages.ud0->isEnabled());
 
   // Removed again: back to the normal layer with its one tab.
-  prompter.answer(PromptAnswer::Yes);
+  prompter.Answer(PromptAnswer::Yes);
   Click(pages.cbZoom2);
   EXPECT_FALSE(vehicle.ZoomPresent[LayerZoom2]);
   EXPECT_EQ(TabTexts(form), QStringList({Text(200)}));
@@ -101,13 +101,13 @@ TEST_F(EditorPropertiesTest, SteamDialogAndPlacement) {
   EXPECT_TRUE(form->Tools().SteamPlacing());
 
   // Row 3 (y = 14 - 40 div 4 - 1) is below the zone: try again (Yes).
-  prompter.answer(PromptAnswer::Yes);
+  prompter.Answer(PromptAnswer::Yes);
   Press(form, BoxLeft, {40, 40});
   EXPECT_TRUE(form->Tools().SteamPlacing());
   EXPECT_EQ(vehicle.SteamCount, 0);
   // The right side view is no place either; then row 4 at column 32 (= the
   // length, one past the last column) places the point.
-  prompter.answer(PromptAnswer::Yes);
+  prompter.Answer(PromptAnswer::Yes);
   Press(form, BoxRight, {40, 37});
   EXPECT_TRUE(form->Tools().SteamPlacing());
   Messages();
@@ -129,7 +129,7 @@ TEST_F(EditorPropertiesTest, SteamDialogAndPlacement) {
   EXPECT_TRUE(steam->isVisible());
   // No to the error question ends placement too.
   steam->bMove->click();
-  prompter.answer(PromptAnswer::No);
+  prompter.Answer(PromptAnswer::No);
   Press(form, BoxLeft, {40, 40});
   EXPECT_FALSE(form->Tools().SteamPlacing());
   EXPECT_EQ(vehicle.SteamCount, 1);

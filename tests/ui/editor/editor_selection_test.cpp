@@ -38,7 +38,7 @@ TEST_F(EditorSelectionTest, ADragSpansTheFrameAsItGrowsAndClicksSetTheCorners) {
   EXPECT_EQ(Selected(), (PixelRect{2, 1 + shift, 5, 3 + shift}));
   // The frame shows while the mouse is held: its top right corner lies on
   // the right edge of cell (5, 1).
-  EXPECT_EQ(Box()->image().pixel(5 * 4 + 3, 1 * 4) | 0xFF000000u, 0xFFFFFFFFu);
+  EXPECT_EQ(Box()->Image().pixel(5 * 4 + 3, 1 * 4) | 0xFF000000u, 0xFFFFFFFFu);
   QTest::mouseMove(Box(), Cell(7, 6));
   QTest::mouseRelease(Box(), Qt::LeftButton, {}, Cell(7, 6));
   EXPECT_EQ(Selected(), (PixelRect{2, 1 + shift, 7, 6 + shift}));
@@ -49,7 +49,7 @@ TEST_F(EditorSelectionTest, ADragSpansTheFrameAsItGrowsAndClicksSetTheCorners) {
   EXPECT_EQ(Selected(), (PixelRect{2, 1 + shift, 9, 9 + shift}));
   QTest::mouseClick(Box(), Qt::LeftButton, {}, Cell(12, 0));
   EXPECT_EQ(Selected(), (PixelRect{9, shift, 12, 9 + shift}));
-  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_TRUE(prompter.Records().empty());
   EXPECT_EQ(host.changes, 0);
 }
 
@@ -62,7 +62,7 @@ TEST_F(EditorSelectionTest, TheFrameShowsOverWhitePixels) {
   // The frame runs along the outermost screen pixels of cells (1, 1) to
   // (3, 2): screen pixels 4 to 15 across, 4 to 11 down. Its dots are white
   // and the pixels between them black, so it shows over white cells.
-  const QImage &shown = Box()->image();
+  const QImage &shown = Box()->Image();
   EXPECT_EQ(shown.pixel(4, 4) | 0xFF000000u, 0xFFFFFFFFu);
   EXPECT_EQ(shown.pixel(5, 4) | 0xFF000000u, 0xFF000000u);
   EXPECT_EQ(shown.pixel(4, 5) | 0xFF000000u, 0xFF000000u);
@@ -106,7 +106,7 @@ TEST_F(EditorSelectionTest, ArrowKeysMoveTheSelectionAndDeleteClearsIt) {
   EXPECT_EQ(Selected(), (PixelRect{1, 1 + shift, 2, 1 + shift}));
   Key(QKeySequence(Qt::CTRL | Qt::Key_Y));
   EXPECT_EQ(Selected(), (PixelRect{1, 2 + shift, 2, 2 + shift}));
-  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_TRUE(prompter.Records().empty());
 }
 
 TEST_F(EditorSelectionTest, CopyCutAndPasteKeysActAsTheEditMenusItems) {
@@ -123,7 +123,7 @@ TEST_F(EditorSelectionTest, CopyCutAndPasteKeysActAsTheEditMenusItems) {
   }
   // Without a selection the keys do nothing, and say nothing.
   Key(QKeySequence(Qt::CTRL | Qt::Key_C));
-  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_TRUE(prompter.Records().empty());
 
   Side(3, 3) = 0x60ABCDEF;
   Drag(Cell(3, 3), Cell(4, 3));

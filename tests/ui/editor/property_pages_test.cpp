@@ -244,7 +244,7 @@ TEST_F(PropertyPagesTest, ShorteningChecksTheSteamPoints) {
   V().ZoomModified[LayerZoom2] = false;
   Show(LayerNormal);
 
-  prompter_.answer(PromptAnswer::No);
+  prompter_.Answer(PromptAnswer::No);
   Step(pages_->ud0, false);
   EXPECT_EQ(TakeMessages(prompter_), QStringList({texts_(542) + "|" + texts_(564)}));
   EXPECT_EQ(pages_->ud0->value(), 40);
@@ -253,7 +253,7 @@ TEST_F(PropertyPagesTest, ShorteningChecksTheSteamPoints) {
   EXPECT_EQ(editor_.modified, 0);
   EXPECT_FALSE(V().ZoomModified[LayerZoom2]);
 
-  prompter_.answer(PromptAnswer::Yes);
+  prompter_.Answer(PromptAnswer::Yes);
   Step(pages_->ud0, false);
   EXPECT_EQ(V().Length, 38);
   EXPECT_EQ(V().Steam[2], 2);
@@ -273,7 +273,7 @@ TEST_F(PropertyPagesTest, ShorteningChecksTheSteamPoints) {
   // Growing needs no question.
   Step(pages_->ud0, true);
   EXPECT_EQ(V().Length, 40);
-  EXPECT_TRUE(prompter_.records().empty());
+  EXPECT_TRUE(prompter_.Records().empty());
 }
 
 TEST_F(PropertyPagesTest, SizeChangesKeepThePixels) {
@@ -282,14 +282,14 @@ TEST_F(PropertyPagesTest, SizeChangesKeepThePixels) {
   // Side views keep their extent in the bottom rows: row 14 - 9 = 5 is the top one.
   V().SideHeight[LayerNormal] = 9;
   Show(LayerNormal);
-  left.at(3, 5) = 0x1234;
+  left.At(3, 5) = 0x1234;
   Step(pages_->ud1, false);
   EXPECT_EQ(V().SideHeight[LayerNormal], 8);
   EXPECT_EQ(V().ViewExtent(1, LayerNormal).height, 8);
   EXPECT_EQ(editor_.modified, 1);
   Step(pages_->ud1, true);
   EXPECT_EQ(V().SideHeight[LayerNormal], 9);
-  EXPECT_EQ(left.at(3, 5), 0x1234u);
+  EXPECT_EQ(left.At(3, 5), 0x1234u);
   // Releases at a limit change nothing and mark nothing.
   V().Width[LayerNormal] = 16;
   Show(LayerNormal);
@@ -304,7 +304,7 @@ TEST_F(PropertyPagesTest, ZoomLayersComeAndGo) {
   Show(LayerNormal);
 
   // No file: asked first; No leaves the box unchecked.
-  prompter_.answer(PromptAnswer::No);
+  prompter_.Answer(PromptAnswer::No);
   Click(pages_->cbZoom2);
   EXPECT_EQ(TakeMessages(prompter_), QStringList({texts_(542) + "|" + texts_(568)}));
   EXPECT_FALSE(V().ZoomPresent[LayerZoom2]);
@@ -312,7 +312,7 @@ TEST_F(PropertyPagesTest, ZoomLayersComeAndGo) {
   EXPECT_EQ(editor_.undoCleared, 0);
 
   // Yes makes it from the normal layer and shows it.
-  prompter_.answer(PromptAnswer::Yes);
+  prompter_.Answer(PromptAnswer::Yes);
   Click(pages_->cbZoom2);
   EXPECT_EQ(TakeMessages(prompter_).size(), 1);
   EXPECT_TRUE(V().ZoomPresent[LayerZoom2]);
@@ -324,7 +324,7 @@ TEST_F(PropertyPagesTest, ZoomLayersComeAndGo) {
   EXPECT_GE(editor_.modified, 1);
 
   // Removing asks; No keeps the layer and the undo history.
-  prompter_.answer(PromptAnswer::No);
+  prompter_.Answer(PromptAnswer::No);
   Click(pages_->cbZoom2);
   EXPECT_TRUE(V().ZoomPresent[LayerZoom2]);
   EXPECT_TRUE(pages_->cbZoom2->isChecked());
@@ -334,23 +334,23 @@ TEST_F(PropertyPagesTest, ZoomLayersComeAndGo) {
   // A zoom 4 file beside the document is read without a question.
   TVehicle source;
   source.CreateLayer(LayerZoom4, LayerFill::ScaledUp);
-  source.ViewBuffer(3, LayerZoom4).at(0, 0) = 0x77;
+  source.ViewBuffer(3, LayerZoom4).At(0, 0) = 0x77;
   ASSERT_TRUE(WriteZoomFile(source, editor_.base + ".fz4", LayerZoom4));
   Click(pages_->cbZoom4);
-  EXPECT_TRUE(prompter_.records().empty());
+  EXPECT_TRUE(prompter_.Records().empty());
   EXPECT_TRUE(V().ZoomPresent[LayerZoom4]);
-  EXPECT_EQ(V().ViewBuffer(3, LayerZoom4).at(0, 0), 0x77u);
+  EXPECT_EQ(V().ViewBuffer(3, LayerZoom4).At(0, 0), 0x77u);
   EXPECT_TRUE(pages_->cbZoom4->isChecked());
   EXPECT_EQ(editor_.layer, LayerZoom2); // the layer shown stays
 
   // Yes removes the layer shown and returns to the normal layer.
-  prompter_.answer(PromptAnswer::Yes);
+  prompter_.Answer(PromptAnswer::Yes);
   Click(pages_->cbZoom2);
   EXPECT_FALSE(V().ZoomPresent[LayerZoom2]);
   EXPECT_EQ(editor_.layer, LayerNormal);
   EXPECT_FALSE(pages_->cbZoom2->isChecked());
   EXPECT_EQ(editor_.undoCleared, 3);
-  prompter_.clearRecords();
+  prompter_.ClearRecords();
 
   // A zoom file that cannot be read: said so, and the box stays unchecked.
   QFile broken(editor_.base + ".fz2");

@@ -18,7 +18,7 @@ class ToolPanelTest : public EditorFixture {
 protected:
   QComboBox *Types(int slot) { return Find<QComboBox>(panel, slot == 0 ? "bFG" : "bBG"); }
   QString Label(int slot) { return Find<QLabel>(panel, slot == 0 ? "FGLabel" : "BGLabel")->text(); }
-  QColor Swatch(int slot) { return Find<ColorShape>(panel, slot == 0 ? "sFG" : "sBG")->color(); }
+  QColor Swatch(int slot) { return Find<ColorShape>(panel, slot == 0 ? "sFG" : "sBG")->Color(); }
 };
 
 TEST_F(ToolPanelTest, StartsWithWhiteAndTransparentAndThePen) {
@@ -77,16 +77,16 @@ TEST_F(ToolPanelTest, ChosenColourKeepsTheTypeExceptTransparentOnes) {
   };
   for (const Case &c : cases) {
     panel->SetMouseColor(1, c.start, TypeList::Update);
-    prompter.answerColor(0x102030u);
+    prompter.AnswerColor(0x102030u);
     panel->ChooseColor(1);
     EXPECT_EQ(panel->MouseColor(1), c.expected);
     EXPECT_EQ(Types(1)->currentIndex(), ColorTypeOf(c.expected));
     EXPECT_EQ(Label(1), "RGB = 48, 32, 16");
   }
-  ASSERT_EQ(prompter.records().size(), 3u);
-  EXPECT_EQ(prompter.records()[0].kind, ScriptedPrompter::Kind::Color);
+  ASSERT_EQ(prompter.Records().size(), 3u);
+  EXPECT_EQ(prompter.Records()[0].kind, ScriptedPrompter::Kind::Color);
 
-  prompter.answerCancel();
+  prompter.AnswerCancel();
   panel->ChooseColor(1);
   EXPECT_EQ(panel->MouseColor(1), 0x62102030u);
 }
@@ -94,7 +94,7 @@ TEST_F(ToolPanelTest, ChosenColourKeepsTheTypeExceptTransparentOnes) {
 TEST_F(ToolPanelTest, ColourDialogOpensFullWithWhiteCustomColours) {
   struct Recording : ScriptedPrompter {
     ColorDialogRequest last;
-    std::optional<std::uint32_t> chooseColor(const ColorDialogRequest &request) override {
+    std::optional<std::uint32_t> ChooseColor(const ColorDialogRequest &request) override {
       last = request;
       return std::nullopt;
     }
@@ -204,10 +204,10 @@ TEST_F(ToolPanelTest, SaveButtonSavesWhileADocumentIsOpen) {
   EXPECT_FALSE(save->isEnabled());
   OpenOtherWindow(); // an untitled document
   ASSERT_TRUE(save->isEnabled());
-  prompter.answerCancel();
+  prompter.AnswerCancel();
   QTest::mouseClick(save, Qt::LeftButton);
-  ASSERT_EQ(prompter.records().size(), 1u);
-  EXPECT_EQ(prompter.records()[0].kind, ScriptedPrompter::Kind::SaveFile);
+  ASSERT_EQ(prompter.Records().size(), 1u);
+  EXPECT_EQ(prompter.Records()[0].kind, ScriptedPrompter::Kind::SaveFile);
 }
 
 } // namespace

@@ -194,7 +194,7 @@ TEST_F(VehicleFormTest, SingleSelectionReachesEveryEditorByBoxTag) {
     EXPECT_EQ(QPoint(form->Selection().x2, form->Selection().y2), QPoint(6, 7));
   }
   // The frame shows at once in the other editors' roof boxes.
-  EXPECT_NE(first->Box(BoxRoofN)->image().pixel(4, 8), third->Box(BoxRoofS)->image().pixel(4, 8));
+  EXPECT_NE(first->Box(BoxRoofN)->Image().pixel(4, 8), third->Box(BoxRoofS)->Image().pixel(4, 8));
 
   const SelectionCorners moved{BoxLeft, BoxLeft, 3, 3, 4, 4};
   second->SetSelection(moved);
@@ -207,13 +207,13 @@ TEST_F(VehicleFormTest, BoxesShowTheRenderersImageWithoutSmoothing) {
   TVehicle &vehicle = NewVehicle();
   ViewPixels left = vehicle.ViewBuffer(1, LayerNormal);
   for (int x = 0; x < 32; ++x)
-    left.at(x, left.height - 1) = MakePixelWord(ColorNormal, 0x0000FF * (x % 2));
+    left.At(x, left.height - 1) = MakePixelWord(ColorNormal, 0x0000FF * (x % 2));
   TVehicleForm *form = Open(vehicle);
   ViewPaintSettings settings; // normal layer, ScreenZoom 4, daylight
   QImage expected;
   ASSERT_EQ(PaintView(expected, vehicle, BoxLeft, settings, ViewOverlay{}), PaintOutcome::Painted);
   ViewBox *box = form->Box(BoxLeft);
-  EXPECT_EQ(box->image(), expected);
+  EXPECT_EQ(box->Image(), expected);
   EXPECT_EQ(box->size(), expected.size());
   EXPECT_EQ(box->grab().toImage().convertToFormat(QImage::Format_RGB32), expected);
 
@@ -231,13 +231,13 @@ TEST_F(VehicleFormTest, NightRadiosRepaintEveryEditor) {
   TVehicle &a = NewVehicle();
   TVehicle &b = NewVehicle();
   for (TVehicle *v : {&a, &b})
-    v->ViewBuffer(3, LayerNormal).at(0, 0) = MakePixelWord(ColorNormal, 0xFFFFFF);
+    v->ViewBuffer(3, LayerNormal).At(0, 0) = MakePixelWord(ColorNormal, 0xFFFFFF);
   TVehicleForm *first = Open(a);
   TVehicleForm *second = Open(b);
-  EXPECT_EQ(first->Box(BoxFrontS)->image().pixel(0, 0), qRgb(255, 255, 255));
+  EXPECT_EQ(first->Box(BoxFrontS)->Image().pixel(0, 0), qRgb(255, 255, 255));
   Radio("rbNight0")->click();
   for (TVehicleForm *form : {first, second})
-    EXPECT_EQ(form->Box(BoxFrontS)->image().pixel(0, 0), qRgb(95, 95, 95));
+    EXPECT_EQ(form->Box(BoxFrontS)->Image().pixel(0, 0), qRgb(95, 95, 95));
 }
 
 TEST_F(VehicleFormTest, CtrlWheelZoomsAroundThePixelUnderTheMouse) {
@@ -342,14 +342,14 @@ TEST_F(VehicleFormTest, TransformMirrorsTheSelectionAndMarksModified) {
   TVehicle &vehicle = NewVehicle();
   vehicle.CreateLayer(LayerZoom2, LayerFill::ScaledUp);
   ViewPixels roof = vehicle.ViewBuffer(2, LayerZoom2);
-  roof.at(0, 0) = 0x00000011u;
+  roof.At(0, 0) = 0x00000011u;
   TVehicleForm *form = Open(vehicle);
   SelectTab(form, Text(201));
   form->SetSelection({BoxRoofS, BoxRoofS, 0, 0, 3, 0});
   panel->UpdateSelectionInfo();
   QTest::mouseClick(Find<QPushButton>(panel, "bMirrorHor"), Qt::LeftButton);
-  EXPECT_EQ(roof.at(3, 0), 0x00000011u);
-  EXPECT_EQ(roof.at(0, 0), Transparent);
+  EXPECT_EQ(roof.At(3, 0), 0x00000011u);
+  EXPECT_EQ(roof.At(0, 0), Transparent);
   EXPECT_EQ(host.changes, 1);
   EXPECT_TRUE(vehicle.ZoomModified[LayerZoom2]);
   EXPECT_FALSE(vehicle.ZoomModified[LayerZoom4]);
@@ -393,7 +393,7 @@ TEST_F(VehicleFormTest, ClosingAsksNothingAndLeavesTheFleetWindowsList) {
   form->parentWidget()->close();
   ASSERT_EQ(host.closed.size(), 1u);
   EXPECT_EQ(host.closed.front(), form);
-  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_TRUE(prompter.Records().empty());
 }
 
 } // namespace
@@ -473,7 +473,7 @@ TEST_F(VehicleFormTest, ZoomKeysZoomAroundTheCellUnderTheMouse) {
   EXPECT_EQ(form->CurrentScreenZoom(), 1);
   EXPECT_TRUE(Find<QToolButton>(panel, "tbZoomIn")->isEnabled());
   EXPECT_FALSE(Find<QToolButton>(panel, "tbZoomOut")->isEnabled());
-  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_TRUE(prompter.Records().empty());
 }
 
 } // namespace

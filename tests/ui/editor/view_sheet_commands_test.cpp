@@ -23,20 +23,20 @@ protected:
     vehicle = &vehicles.emplace_back(*sample);
     form = Open(*vehicle);
   }
-  void exportViews(const QString &name) {
-    prompter.answerText(Path(name));
+  void ExportViews(const QString &name) {
+    prompter.AnswerText(Path(name));
     Find<QAction>(form, "iExportViews")->trigger();
   }
-  void importViews(const QString &name) {
-    prompter.answerText(Path(name));
+  void ImportViews(const QString &name) {
+    prompter.AnswerText(Path(name));
     Find<QAction>(form, "iImportViews")->trigger();
   }
   // The kinds of boxes and dialogs asked since the last look.
-  std::vector<ScriptedPrompter::Kind> asked() {
+  std::vector<ScriptedPrompter::Kind> Asked() {
     std::vector<ScriptedPrompter::Kind> kinds;
-    for (const auto &record : prompter.records())
+    for (const auto &record : prompter.Records())
       kinds.push_back(record.kind);
-    prompter.clearRecords();
+    prompter.ClearRecords();
     return kinds;
   }
 
@@ -51,8 +51,8 @@ TEST_F(ViewSheetCommandsTest, ExportThenImportOfEachLayerGivesTheVehicleBackAsOn
   for (const int layer : {LayerNormal, LayerZoom2, LayerZoom4}) {
     form->ShowLayer(layer);
     ASSERT_EQ(form->Layer(), layer);
-    exportViews("coach.png");
-    EXPECT_EQ(asked(), std::vector<Kind>{Kind::SaveFile});
+    ExportViews("coach.png");
+    EXPECT_EQ(Asked(), std::vector<Kind>{Kind::SaveFile});
     ASSERT_TRUE(QFile::exists(Path("coach.types.png")));
 
     // Drawn over after the export; the import brings the exported words back.
@@ -60,8 +60,8 @@ TEST_F(ViewSheetCommandsTest, ExportThenImportOfEachLayerGivesTheVehicleBackAsOn
     const TVehicle drawn(*vehicle);
     const int changes = host.changes;
     vehicle->ZoomModified = {false, false};
-    importViews("coach.json"); // any of the three files names the sheet
-    EXPECT_EQ(asked(), std::vector<Kind>{Kind::OpenFile});
+    ImportViews("coach.json"); // any of the three files names the sheet
+    EXPECT_EQ(Asked(), std::vector<Kind>{Kind::OpenFile});
     EXPECT_EQ(ChangedWords(*sample, *vehicle, layer), std::vector<ChangedWord>{})
         << "layer " << layer;
     EXPECT_EQ(host.changes, changes + 1) << "the document is modified";
@@ -80,7 +80,7 @@ TEST_F(ViewSheetCommandsTest, ExportThenImportOfEachLayerGivesTheVehicleBackAsOn
 }
 
 TEST_F(ViewSheetCommandsTest, ARefusedSheetIsToldAndChangesNothing) {
-  exportViews("coach");
+  ExportViews("coach");
   const SheetLayout exported = LayOutSheet(*vehicle, LayerNormal);
   vehicle->Length = std::uint16_t(vehicle->Length + 2); // the sheet no longer fits
   form->LoadProperties();
@@ -100,9 +100,9 @@ TEST_F(ViewSheetCommandsTest, ARefusedSheetIsToldAndChangesNothing) {
                      exported.height, layout.width, layout.height),
   };
   for (const QString &message : messages) {
-    prompter.clearRecords();
-    importViews("coach.png");
-    const auto records = prompter.records();
+    prompter.ClearRecords();
+    ImportViews("coach.png");
+    const auto records = prompter.Records();
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[1].icon, PromptIcon::Error);
     EXPECT_EQ(records[1].text, message);
@@ -113,37 +113,37 @@ TEST_F(ViewSheetCommandsTest, ARefusedSheetIsToldAndChangesNothing) {
   EXPECT_FALSE(form->History().CanUndo());
 
   // Cancel in the file dialog asks nothing more.
-  prompter.clearRecords();
-  prompter.answerCancel();
+  prompter.ClearRecords();
+  prompter.AnswerCancel();
   Find<QAction>(form, "iImportViews")->trigger();
-  EXPECT_EQ(asked(), std::vector<Kind>{Kind::OpenFile});
+  EXPECT_EQ(Asked(), std::vector<Kind>{Kind::OpenFile});
   EXPECT_EQ(host.changes, changes);
 }
 
 TEST_F(ViewSheetCommandsTest, APartlyTransparentPixelIsAskedAboutAndThresholdedOnYes) {
   const SheetRect side = LayOutSheet(*vehicle, LayerNormal).views[1];
   const ViewPixels left = vehicle->ViewBuffer(1, LayerNormal);
-  PixelWord &first = left.at(0, left.height - side.height);
+  PixelWord &first = left.At(0, left.height - side.height);
   first = 0x40112233; // a light
-  exportViews("coach.png");
+  ExportViews("coach.png");
   QImage colors(Path("coach.png"));
   colors.setPixel(side.x, side.y, qRgba(40, 50, 60, 130));
   ASSERT_TRUE(colors.save(Path("coach.png")));
   const PixelWord before = first;
-  prompter.clearRecords();
+  prompter.ClearRecords();
 
-  prompter.answerText(Path("coach.png"));
-  prompter.answer(PromptAnswer::No);
+  prompter.AnswerText(Path("coach.png"));
+  prompter.Answer(PromptAnswer::No);
   Find<QAction>(form, "iImportViews")->trigger();
-  ASSERT_EQ(prompter.records().size(), 2u);
-  EXPECT_EQ(prompter.records()[1].buttons, PromptButtons::YesNo);
-  EXPECT_EQ(prompter.records()[1].text, FormatLangText(Text(texts::message::SheetPartialAlpha),
+  ASSERT_EQ(prompter.Records().size(), 2u);
+  EXPECT_EQ(prompter.Records()[1].buttons, PromptButtons::YesNo);
+  EXPECT_EQ(prompter.Records()[1].text, FormatLangText(Text(texts::message::SheetPartialAlpha),
                                                        Path("coach.png"), side.x, side.y));
   EXPECT_EQ(first, before) << "No takes nothing";
   EXPECT_FALSE(form->History().CanUndo());
 
-  prompter.answerText(Path("coach.png"));
-  prompter.answer(PromptAnswer::Yes);
+  prompter.AnswerText(Path("coach.png"));
+  prompter.Answer(PromptAnswer::Yes);
   Find<QAction>(form, "iImportViews")->trigger();
   EXPECT_EQ(first, PixelWord(0x403C3228)) << "alpha 130 is opaque, the type stays";
   EXPECT_TRUE(form->History().CanUndo());
@@ -152,8 +152,8 @@ TEST_F(ViewSheetCommandsTest, APartlyTransparentPixelIsAskedAboutAndThresholdedO
 TEST_F(ViewSheetCommandsTest, TheEditMenuNamesBothCommands) {
   EXPECT_EQ(Find<QAction>(form, "iExportViews")->text(), Text(texts::editor::ExportViews));
   EXPECT_EQ(Find<QAction>(form, "iImportViews")->text(), Text(texts::editor::ImportViews));
-  exportViews("coach.png");
-  const auto &request = prompter.records().front();
+  ExportViews("coach.png");
+  const auto &request = prompter.Records().front();
   EXPECT_EQ(request.caption, Text(texts::dialog::ExportViewsTitle));
   EXPECT_TRUE(request.filter.endsWith("|*.png|" + Text(texts::message::AnyFileFilter) + "|*.*"));
 }

@@ -69,8 +69,8 @@ protected:
     QDir().mkpath(folder + "zoom2");
     EXPECT_TRUE(WriteZoomFile(*alternative, folder + "zoom2/05001-00.fz2", LayerZoom2));
     EXPECT_TRUE(WriteZoomFile(*alternative4, folder + "zoom2/05001-04.fz4", LayerZoom4));
-    alternativePixel_ = alternative->ViewBuffer(0, LayerZoom2).at(0, 27);
-    standardPixel_ = zoomed->ViewBuffer(0, LayerZoom2).at(0, 27);
+    alternativePixel_ = alternative->ViewBuffer(0, LayerZoom2).At(0, 27);
+    standardPixel_ = zoomed->ViewBuffer(0, LayerZoom2).At(0, 27);
     return folder;
   }
 
@@ -180,24 +180,24 @@ TEST_F(ImportFormTest, BrowseWhenTheRegistryHasNone) {
   const QString folder = MakeInstallation("Game");
   const QString other = MakeInstallation("Other");
   TImportForm &form = Import();
-  prompter_.answerText(Path("Game"));
+  prompter_.AnswerText(Path("Game"));
   form.show();
   ASSERT_EQ(form.InstallBox->count(), 1);
   EXPECT_EQ(form.InstallationFolder(), folder);
   EXPECT_TRUE(form.CatBox->isEnabled());
-  ASSERT_FALSE(prompter_.records().empty());
-  EXPECT_EQ(prompter_.records()[0].kind, ScriptedPrompter::Kind::Folder);
-  EXPECT_EQ(prompter_.records()[0].caption, Text(753));
-  prompter_.clearRecords();
+  ASSERT_FALSE(prompter_.Records().empty());
+  EXPECT_EQ(prompter_.Records()[0].kind, ScriptedPrompter::Kind::Folder);
+  EXPECT_EQ(prompter_.Records()[0].caption, Text(753));
+  prompter_.ClearRecords();
 
   // A second Browse replaces the browsed entry.
-  prompter_.answerText(other);
+  prompter_.AnswerText(other);
   EXPECT_TRUE(form.BrowseInstallation());
   EXPECT_EQ(form.InstallBox->count(), 1);
   EXPECT_EQ(form.InstallationFolder(), other);
 
   // A folder that is no installation: the error, the list unchanged.
-  prompter_.answerText(Path("nowhere"));
+  prompter_.AnswerText(Path("nowhere"));
   EXPECT_FALSE(form.BrowseInstallation());
   EXPECT_EQ(Messages(),
             QStringList({Text(544) + "|" +
@@ -354,10 +354,10 @@ TEST_F(ImportFormTest, InsertIntoTheActiveFleetWindow) {
   const TVehicle &inserted = *fleet->Fleet().Vehicles[1]; // before the selected row
   EXPECT_EQ(inserted.Info[0], "Tram car");
   ASSERT_TRUE(inserted.ZoomPresent[LayerZoom2]);
-  EXPECT_EQ(inserted.ViewBuffer(0, LayerZoom2).at(0, 27), alternativePixel_);
+  EXPECT_EQ(inserted.ViewBuffer(0, LayerZoom2).At(0, 27), alternativePixel_);
   EXPECT_TRUE(file->Modified());
   // The catalogue vehicle keeps its standard graphics; the selection stays.
-  EXPECT_EQ(form.SetVehicles()[0]->ViewBuffer(0, LayerZoom2).at(0, 27), standardPixel_);
+  EXPECT_EQ(form.SetVehicles()[0]->ViewBuffer(0, LayerZoom2).At(0, 27), standardPixel_);
   EXPECT_EQ(form.SelectedVehicle(), 0);
 
   // A full fleet takes nothing, without a message.

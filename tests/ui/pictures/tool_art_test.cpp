@@ -112,8 +112,8 @@ TEST(ToolArtTest, ArrowsPointTheirWayInTheirSizes) {
                         {ArrowDirection::Down, {6, 7}, {2, 6}}};
   for (const Case &c : cases) {
     ArrowPicture arrow(c.direction);
-    EXPECT_EQ(arrow.arrowSize(), c.size);
-    EXPECT_TRUE(arrow.arrowPixel(c.tip.x(), c.tip.y()));
+    EXPECT_EQ(arrow.ArrowSize(), c.size);
+    EXPECT_TRUE(arrow.ArrowPixel(c.tip.x(), c.tip.y()));
     arrow.resize(11, 11);
     QImage shown(11, 11, QImage::Format_ARGB32);
     shown.fill(Qt::white);

@@ -39,9 +39,9 @@ protected:
   // What the prompter was asked since the last call.
   QList<ScriptedPrompter::Kind> Asked() {
     QList<ScriptedPrompter::Kind> kinds;
-    for (const auto &record : prompter_.records())
+    for (const auto &record : prompter_.Records())
       kinds << record.kind;
-    prompter_.clearRecords();
+    prompter_.ClearRecords();
     return kinds;
   }
 };
@@ -79,7 +79,7 @@ TEST_F(FileMenuTest, TheKeysOfDesktopProgramsStandBesideTheDesignedOnes) {
       shown += "\t" + Native(c.keys[0]) + ", " + Native(c.keys[1]);
     EXPECT_EQ(item->text(), shown) << c.item;
   }
-  ASSERT_TRUE(prompter_.records().empty());
+  ASSERT_TRUE(prompter_.Records().empty());
 
   const QString path = MakeDocument("a.kwy", {{"F", {"V"}}});
   Activate();
@@ -87,14 +87,14 @@ TEST_F(FileMenuTest, TheKeysOfDesktopProgramsStandBesideTheDesignedOnes) {
   Press(QKeySequence(Qt::CTRL | Qt::Key_N));
   ASSERT_EQ(Form().FileForms().size(), 1);
   Form().FileForms()[0]->FleetBox->setFocus();
-  prompter_.answer(PromptAnswer::No);
+  prompter_.Answer(PromptAnswer::No);
   Press(QKeySequence(Qt::CTRL | Qt::Key_W));
   EXPECT_TRUE(Form().FileForms().isEmpty());
   EXPECT_EQ(Asked(), QList({ScriptedPrompter::Kind::Message}));
 
   // F3 and Ctrl+O both ask for a file to open.
   for (const QKeySequence &keys : {QKeySequence(Qt::Key_F3), QKeySequence(Qt::CTRL | Qt::Key_O)}) {
-    prompter_.answerText(path);
+    prompter_.AnswerText(path);
     Press(keys);
     EXPECT_EQ(Asked(), QList({ScriptedPrompter::Kind::OpenFile})) << Native(keys).toStdString();
   }
@@ -125,7 +125,7 @@ TEST_F(FileMenuTest, TheKeysOfDesktopProgramsStandBesideTheDesignedOnes) {
   Press(QKeySequence(Qt::CTRL | Qt::Key_N));
   for (const QKeySequence &keys :
        {QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence(Qt::ALT | Qt::Key_X)}) {
-    prompter_.answer(PromptAnswer::Cancel);
+    prompter_.Answer(PromptAnswer::Cancel);
     Press(keys);
     EXPECT_EQ(Asked(), QList({ScriptedPrompter::Kind::Message})) << Native(keys).toStdString();
     EXPECT_TRUE(Form().isVisible());
@@ -173,7 +173,7 @@ TEST_F(FileMenuTest, SaveAllCloseAllAndClearHistory) {
   b->SetModified(true);
   // Save All saves each modified document in turn; Cancel in the untitled
   // one's Save As stops there.
-  prompter_.answerCancel();
+  prompter_.AnswerCancel();
   Form().FileSaveAllExecute();
   EXPECT_FALSE(a->Modified());
   EXPECT_FALSE(b->Modified());
@@ -181,10 +181,10 @@ TEST_F(FileMenuTest, SaveAllCloseAllAndClearHistory) {
   EXPECT_EQ(Asked(), QList({ScriptedPrompter::Kind::SaveFile}));
 
   // Close All asks every modified document first; Cancel keeps them all.
-  prompter_.answer(PromptAnswer::Cancel);
+  prompter_.Answer(PromptAnswer::Cancel);
   EXPECT_FALSE(Form().FileCloseAllExecute());
   EXPECT_EQ(Form().FileForms().size(), 3);
-  prompter_.answer(PromptAnswer::No);
+  prompter_.Answer(PromptAnswer::No);
   EXPECT_TRUE(Form().FileCloseAllExecute());
   Flush();
   EXPECT_TRUE(Form().FileForms().isEmpty());

@@ -50,7 +50,7 @@ protected:
   }
 
   void Import(const QString &path) {
-    prompter_.answerText(path);
+    prompter_.AnswerText(path);
     Form().findChild<QAction *>("iImport")->trigger();
     Flush();
   }
@@ -76,8 +76,8 @@ TEST_F(ImportCommandTest, ThePairBecomesANewUntitledModifiedDocument) {
   Form().SetImportDir(Path("start"));
 
   Import(Path("old/set.v1.ufg"));
-  ASSERT_EQ(prompter_.records().size(), 1u);
-  const ScriptedPrompter::Record &dialog = prompter_.records()[0];
+  ASSERT_EQ(prompter_.Records().size(), 1u);
+  const ScriptedPrompter::Record &dialog = prompter_.Records()[0];
   EXPECT_EQ(dialog.kind, ScriptedPrompter::Kind::OpenFile);
   EXPECT_EQ(dialog.caption, Text(700));
   EXPECT_EQ(dialog.text, Path("start"));
@@ -108,7 +108,7 @@ TEST_F(ImportCommandTest, DifferentFleetCountsWarnAndStillMakeTheDocument) {
   Import(Path("set.ufg"));
   ASSERT_EQ(Form().FileForms().size(), 1);
   EXPECT_EQ(FleetLines(*Form().FileForms()[0]), (QStringList{"Only", "???", "???"}));
-  const ScriptedPrompter::Record &box = prompter_.records().back();
+  const ScriptedPrompter::Record &box = prompter_.Records().back();
   EXPECT_EQ(box.kind, ScriptedPrompter::Kind::Message);
   EXPECT_EQ(box.icon, PromptIcon::Warning);
   EXPECT_EQ(box.caption, Text(543));
@@ -122,7 +122,7 @@ TEST_F(ImportCommandTest, FilesThatCannotBeReadAreReportedByTheirPattern) {
   Write("locked.ufg", Graphics(1));
   QDir(dir_.path()).mkdir("locked.uzz"); // there, but cannot be read
 
-  prompter_.answerCancel();
+  prompter_.AnswerCancel();
   Form().findChild<QAction *>("iImport")->trigger();
   EXPECT_TRUE(Form().FileForms().isEmpty());
   EXPECT_EQ(Messages(), QStringList());

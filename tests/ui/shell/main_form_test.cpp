@@ -200,18 +200,18 @@ TEST_F(MainFormTest, SavingAnUntitledDocumentAsksForAName) {
   TFileForm *file = Form().FileForms()[0];
   file->InsertFleet(-1, "Fleet");
 
-  prompter_.answerCancel();
+  prompter_.AnswerCancel();
   Form().FileSaveExecute();
-  ASSERT_EQ(prompter_.records().size(), 1u);
-  EXPECT_EQ(prompter_.records()[0].kind, ScriptedPrompter::Kind::SaveFile);
-  EXPECT_EQ(prompter_.records()[0].caption, Text(703));
+  ASSERT_EQ(prompter_.Records().size(), 1u);
+  EXPECT_EQ(prompter_.Records()[0].kind, ScriptedPrompter::Kind::SaveFile);
+  EXPECT_EQ(prompter_.Records()[0].caption, Text(703));
   EXPECT_FALSE(file->Document().Named);
   EXPECT_TRUE(file->Modified());
-  prompter_.clearRecords();
+  prompter_.ClearRecords();
 
   const QString path = Path("saved/named.kwy");
   QDir(dir_.path()).mkdir("saved");
-  prompter_.answerText(path);
+  prompter_.AnswerText(path);
   Form().FileSaveExecute();
   EXPECT_TRUE(QFile::exists(path));
   EXPECT_EQ(file->FileName(), path);
@@ -224,7 +224,7 @@ TEST_F(MainFormTest, SavingAnUntitledDocumentAsksForAName) {
   file->InsertFleet(-1, "Second");
   file->SetModified(true);
   Form().FileSaveExecute();
-  EXPECT_TRUE(prompter_.scriptUsedUp());
+  EXPECT_TRUE(prompter_.ScriptUsedUp());
   EXPECT_EQ(Messages(), QStringList());
   EXPECT_FALSE(file->Modified());
   TDocument reread;
@@ -246,7 +246,7 @@ TEST_F(MainFormTest, SaveAsWritesTheDocumentAndItsZoomFilesUnderTheNewName) {
   EXPECT_GE(oldFiles.size(), 2) << oldFiles.join(", ").toStdString();
 
   const QString renamed = Path("new.kwy");
-  prompter_.answerText(renamed);
+  prompter_.AnswerText(renamed);
   Form().FileSaveAsExecute();
   EXPECT_EQ(file->FileName(), renamed);
   EXPECT_EQ(History()[0], renamed);
@@ -266,7 +266,7 @@ TEST_F(MainFormTest, FailedSaveAsKeepsTheDocumentsNameTitleAndHistory) {
 
   // No folder of that name: the document file cannot be written there.
   const QString target = Path("nowhere/new.kwy");
-  prompter_.answerText(target);
+  prompter_.AnswerText(target);
   Form().FileSaveAsExecute();
   EXPECT_EQ(file->FileName(), old);
   EXPECT_EQ(file->windowTitle(), "old.kwy *");
@@ -285,7 +285,7 @@ TEST_F(MainFormTest, FailedSaveAsKeepsTheDocumentsNameTitleAndHistory) {
   Form().FileNewExecute();
   TFileForm *untitled = Form().ActiveFileForm();
   const QString title = untitled->windowTitle();
-  prompter_.answerText(target);
+  prompter_.AnswerText(target);
   Form().FileSaveAsExecute();
   EXPECT_FALSE(untitled->Document().Named);
   EXPECT_EQ(untitled->windowTitle(), title);
@@ -361,7 +361,7 @@ TEST_F(MainFormTest, ExitAsksEveryModifiedDocumentAndCancelKeepsEverything) {
   Form().FileNewExecute();
   const QString storedBefore = Stored().value("H0").toString();
 
-  prompter_.answer(PromptAnswer::Cancel);
+  prompter_.Answer(PromptAnswer::Cancel);
   EXPECT_FALSE(Form().close());
   Flush();
   EXPECT_EQ(Form().FileForms().size(), 2);
@@ -369,14 +369,14 @@ TEST_F(MainFormTest, ExitAsksEveryModifiedDocumentAndCancelKeepsEverything) {
   EXPECT_EQ(Stored().value("H0").toString(), storedBefore);
 
   // No for the first, Cancel in Save As for the untitled one: still nothing closes.
-  prompter_.answer(PromptAnswer::No);
-  prompter_.answer(PromptAnswer::Yes);
-  prompter_.answerCancel();
+  prompter_.Answer(PromptAnswer::No);
+  prompter_.Answer(PromptAnswer::Yes);
+  prompter_.AnswerCancel();
   EXPECT_FALSE(Form().close());
   EXPECT_EQ(Form().FileForms().size(), 2);
 
-  prompter_.answer(PromptAnswer::No);
-  prompter_.answer(PromptAnswer::No);
+  prompter_.Answer(PromptAnswer::No);
+  prompter_.Answer(PromptAnswer::No);
   EXPECT_TRUE(Form().close());
   Flush();
   EXPECT_TRUE(Form().FileForms().isEmpty());
@@ -404,11 +404,11 @@ TEST_F(MainFormTest, ALanguageChangeRefreshesTheOpenWindowsAtOnce) {
   const QString before = file->pNew->text();
   const QString fileMenu = Form().findChild<QMenu *>("mFile")->title();
 
-  const QString german = QDir(Form().Lang().folder()).filePath("kwy31b0_de.lng");
+  const QString german = QDir(Form().Lang().Folder()).filePath("kwy31b0_de.lng");
   ASSERT_TRUE(QFile::exists(german));
-  prompter_.answerText(german);
+  prompter_.AnswerText(german);
   Form().iLanguageClick();
-  EXPECT_EQ(Form().Lang().langFile(), "kwy31b0_de.lng");
+  EXPECT_EQ(Form().Lang().LangFileName(), "kwy31b0_de.lng");
   EXPECT_NE(file->pNew->text(), before);
   EXPECT_EQ(file->pNew->text(), Text(51));
   EXPECT_EQ(file->EditMenu()->findChild<QAction *>("pNew", Qt::FindDirectChildrenOnly)->text(),
@@ -426,11 +426,11 @@ TEST_F(MainFormTest, ALanguageChangeRefreshesTheOpenWindowsAtOnce) {
 
 TEST_F(MainFormTest, AboutShowsTheTitleAndTheAuthor) {
   Form().iAboutClick();
-  ASSERT_EQ(prompter_.records().size(), 1u);
-  EXPECT_EQ(prompter_.records()[0].icon, PromptIcon::Information);
-  EXPECT_EQ(prompter_.records()[0].caption, Text(740));
-  EXPECT_TRUE(prompter_.records()[0].text.startsWith(TMainForm::Title() + "\n\n"));
-  EXPECT_TRUE(prompter_.records()[0].text.contains("04.2011"));
+  ASSERT_EQ(prompter_.Records().size(), 1u);
+  EXPECT_EQ(prompter_.Records()[0].icon, PromptIcon::Information);
+  EXPECT_EQ(prompter_.Records()[0].caption, Text(740));
+  EXPECT_TRUE(prompter_.Records()[0].text.startsWith(TMainForm::Title() + "\n\n"));
+  EXPECT_TRUE(prompter_.Records()[0].text.contains("04.2011"));
 }
 
 TEST(EscapedError, ShownInAnErrorBoxCaptionedWithTheTitle) {
@@ -446,10 +446,10 @@ TEST(EscapedError, ShownInAnErrorBoxCaptionedWithTheTitle) {
   for (const Case &c : cases) {
     ScriptedPrompter prompter;
     ReportEscapedError(prompter, c.error);
-    ASSERT_EQ(prompter.records().size(), 1u);
-    EXPECT_EQ(prompter.records()[0].icon, PromptIcon::Error);
-    EXPECT_EQ(prompter.records()[0].caption, TMainForm::Title());
-    EXPECT_EQ(prompter.records()[0].text, c.text);
+    ASSERT_EQ(prompter.Records().size(), 1u);
+    EXPECT_EQ(prompter.Records()[0].icon, PromptIcon::Error);
+    EXPECT_EQ(prompter.Records()[0].caption, TMainForm::Title());
+    EXPECT_EQ(prompter.Records()[0].text, c.text);
   }
 }
 

@@ -23,9 +23,9 @@ namespace {
 class TextFitTest : public EditorFixture {
 protected:
   void UseLanguage(const char *file) {
-    prompter_.answerText(QDir(Form().Lang().folder()).filePath(file));
+    prompter_.AnswerText(QDir(Form().Lang().Folder()).filePath(file));
     Form().iLanguageClick();
-    ASSERT_EQ(Form().Lang().langFile(), file);
+    ASSERT_EQ(Form().Lang().LangFileName(), file);
   }
 
   // The width a control needs to show its text whole. A push button's size
