@@ -21,7 +21,6 @@ constexpr PixelWord DarkGrey = Rgb(64, 64, 64);
 constexpr PixelWord Grey = Rgb(128, 128, 128);
 constexpr PixelWord LightGrey = Rgb(184, 184, 184);
 constexpr PixelWord White = Rgb(232, 232, 232);
-constexpr PixelWord Red = Rgb(176, 24, 24);
 constexpr PixelWord WheelRed = Rgb(150, 30, 20);
 constexpr PixelWord Blue = Rgb(30, 70, 150);
 constexpr PixelWord Green = Rgb(40, 100, 60);

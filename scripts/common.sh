@@ -40,6 +40,8 @@ KWY_FUZZ_PACKAGES=(
 # for the Windows check, and the fonts the widget tests run under.
 KWY_TEST_PACKAGES=(
   g++-mingw-w64-x86-64-posix nsis
+  # scripts/tidy: the naming rule and the checks of .clang-tidy.
+  clang-tidy
   fonts-dejavu-core
   fonts-noto-core fonts-noto-mono
 )
@@ -85,39 +87,38 @@ kwy_tell_install() {
   echo "  apt-get update && apt-get install -y --no-install-recommends $*" >&2
 }
 
-# kwy_configure DIR [cmake options...]: configures DIR. Configuring an
-# existing tree with the same options is quick.
+# kwy_configure PRESET DIR [cmake options...]: configures DIR from one of the
+# presets of CMakePresets.json (run, release, asan, fuzz) and the options.
+# Configuring an existing tree with the same options is quick.
 kwy_configure() {
-  local dir="$1"; shift
+  local preset="$1" dir="$2"; shift 2
   mkdir -p "$(dirname "$dir")"
-  cmake -S "$KWY_ROOT" -B "$dir" -G Ninja "$@" > "$dir.configure.log" 2>&1 ||
+  cmake --preset "$preset" -S "$KWY_ROOT" -B "$dir" "$@" > "$dir.configure.log" 2>&1 ||
     { cat "$dir.configure.log"; return 1; }
 }
 
-# kwy_build DIR [cmake options...]: configures and builds DIR, incrementally.
+# kwy_build PRESET DIR [cmake options...]: configures and builds DIR,
+# incrementally.
 kwy_build() {
   kwy_configure "$@" || return 1
-  cmake --build "$1" --parallel "$(nproc)"
+  cmake --build "$2" --parallel "$(nproc)"
 }
 
 # The release tree shared by scripts/test and scripts/bench: everything,
 # warnings as errors.
 kwy_build_release() {
-  kwy_build "$KWY_BUILD" -DCMAKE_BUILD_TYPE=Release -DKWY_WERROR=ON
+  kwy_build release "$KWY_BUILD"
 }
 
 # The tree of scripts/run: the editor and the tool alone, without tests and
 # benchmarks, and without turning a new compiler's warnings into errors.
 kwy_build_run() {
-  kwy_configure "$KWY_RUN_BUILD" -DCMAKE_BUILD_TYPE=Release \
-    -DKWY_BUILD_TESTS=OFF -DKWY_BUILD_BENCH=OFF || return 1
+  kwy_configure run "$KWY_RUN_BUILD" || return 1
   cmake --build "$KWY_RUN_BUILD" --target kwyedit kwytool --parallel "$(nproc)"
 }
 
 # The fuzz targets, built with clang, libFuzzer and the sanitizers.
 kwy_build_fuzz() {
-  kwy_configure "$KWY_FUZZ_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKWY_WERROR=ON \
-    -DCMAKE_CXX_COMPILER=clang++ -DKWY_BUILD_FUZZ=ON \
-    -DKWY_BUILD_TESTS=OFF -DKWY_BUILD_BENCH=OFF || return 1
+  kwy_configure fuzz "$KWY_FUZZ_BUILD" || return 1
   cmake --build "$KWY_FUZZ_BUILD" --target fuzzers --parallel "$(nproc)"
 }

@@ -82,7 +82,7 @@ int main(int argc, char *argv[]) {
     PrintToolHelp(Commands, stderr);
     return ExitUsage;
   }
-  const QString name = args.first();
+  const QString &name = args.first();
   if (name == QLatin1String("--help") || name == QLatin1String("-h"))
     return Help({});
   if (name == HelpCommand)

@@ -159,7 +159,7 @@ std::optional<SheetDescription> ParseDescription(QByteArrayView json) {
   const auto width = Number(sheet["width"], 0xFFFF);
   const auto frontHeight = Number(sheet["frontHeight"], 0xFFFF);
   const auto flags = Number(sheet["flags"], 0xFFFFFFFF);
-  const auto words = ReadWords(sheet["words"].toArray());
+  auto words = ReadWords(sheet["words"].toArray());
   if (!version || !layer || !length || !sideHeight || !width || !frontHeight || !words)
     return std::nullopt;
   SheetDescription d;

@@ -90,7 +90,7 @@ TEST(ToolArtTest, CursorBitmapsShowTheArtAsDrawnAtEveryPixelRatio) {
       const std::vector<std::string> shown = ReadBack(cursor);
       EXPECT_EQ(shown, expected) << number << " at scale " << scale;
       if (!CursorsCanInvert && number == CursorSelect) {
-        const std::string dots = shown[std::size_t(18 * scale)];
+        const std::string &dots = shown[std::size_t(18 * scale)];
         EXPECT_NE(dots.find('X'), std::string::npos);
         EXPECT_NE(dots.find('o', std::size_t(12 * scale)), std::string::npos);
       }
