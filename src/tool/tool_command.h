@@ -12,7 +12,7 @@
 
 namespace kwy::tool {
 
-// Exit statuses of every command, listed in every --help and in README.
+// Exit statuses of every command, listed in every --help and in docs/kwytool.md.
 inline constexpr int ExitOk = 0;
 inline constexpr int ExitFailure =
     1;                              // a file could not be read or written, or lacks what was named

@@ -12,7 +12,7 @@ namespace kwy {
 
 // The fixed palette of a view sheet's colour type picture: entry k is the
 // colour that paints colour type k, as 0xRRGGBB. The colours are part of the
-// file format (README lists them) and never change; a person paints types
+// file format (docs/guide.md lists them) and never change; a person paints types
 // with them in any image editor.
 inline constexpr std::array<std::uint32_t, ColorTypeCount> TypePalette = {
     0x808080, // Normal: grey
