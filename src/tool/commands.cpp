@@ -18,15 +18,16 @@ extern const ToolCommand RenderCommand;
 extern const ToolCommand ExportPngCommand;
 extern const ToolCommand ImportPngCommand;
 extern const ToolCommand GameImportCommand;
+extern const ToolCommand ScaleCommand;
 
 extern const std::span<const ToolCommand *const> Commands;
 
 namespace {
 
 const ToolCommand *const Table[] = {
-    &InfoCommand,      &DumpCommand,      &ConvertCommand,    &ResaveCommand,
-    &RenderCommand,    &ExportPngCommand, &ImportPngCommand,  &CheckLngCommand,
-    &ImportUfgCommand, &GameSetsCommand,  &GameImportCommand,
+    &InfoCommand,     &DumpCommand,      &ConvertCommand,   &ResaveCommand,
+    &RenderCommand,   &ExportPngCommand, &ImportPngCommand, &ScaleCommand,
+    &CheckLngCommand, &ImportUfgCommand, &GameSetsCommand,  &GameImportCommand,
 };
 
 } // namespace
