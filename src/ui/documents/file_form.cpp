@@ -10,6 +10,8 @@
 #include "core/lang/texts/message.h"
 #include "core/model/program_info.h"
 #include "core/prompt/prompter.h"
+#include "core/save/document_open.h"
+#include "core/save/document_save.h"
 #include "ui/common/clipboard_blocks.h"
 #include "ui/common/designed_fonts.h"
 #include "ui/common/document_shell.h"
