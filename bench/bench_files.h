@@ -8,6 +8,7 @@
 
 #include "core/files/document_file.h"
 #include "core/model/document.h"
+#include "core/save/document_open.h"
 
 #include <benchmark/benchmark.h>
 

@@ -11,6 +11,8 @@
 #include "core/codec/run_codec.h"
 #include "core/files/document_file.h"
 #include "core/files/zoom_file.h"
+#include "core/save/document_open.h"
+#include "core/save/document_save.h"
 
 #include <QDir>
 #include <QElapsedTimer>

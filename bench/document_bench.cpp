@@ -11,6 +11,8 @@
 #include "bench_files.h"
 
 #include "core/files/document_file.h"
+#include "core/save/document_open.h"
+#include "core/save/document_save.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

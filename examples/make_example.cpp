@@ -4,6 +4,7 @@
 //
 //   make_example FOLDER     writes FOLDER/example.kwy and its zoom files
 #include "core/files/document_file.h"
+#include "core/save/document_save.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -13,6 +13,8 @@
 
 #include "core/files/document_file.h"
 #include "core/files/zoom_file.h"
+#include "core/save/document_open.h"
+#include "core/save/document_save.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,3 +1,4 @@
+#include "core/save/document_save.h"
 #include "tool/tool_command.h"
 #include "tool/tool_document.h"
 

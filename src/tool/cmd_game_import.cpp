@@ -1,5 +1,6 @@
 #include "core/import/game_import.h"
 #include "core/import/game_installation.h"
+#include "core/save/document_save.h"
 #include "tool/game_tool.h"
 #include "tool/tool_command.h"
 #include "tool/tool_document.h"

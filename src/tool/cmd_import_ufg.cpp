@@ -1,5 +1,6 @@
 #include "core/files/document_file.h"
 #include "core/import/single_vehicle_import.h"
+#include "core/save/document_save.h"
 #include "tool/tool_command.h"
 #include "tool/tool_document.h"
 

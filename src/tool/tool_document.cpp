@@ -4,6 +4,8 @@
 
 #include "core/files/file_caps.h"
 #include "core/platform/path_compare.h"
+#include "core/save/document_open.h"
+#include "core/save/temporary_names.h"
 
 #include <QDir>
 #include <QFile>

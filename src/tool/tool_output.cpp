@@ -1,7 +1,8 @@
 #include "tool/tool_output.h"
 
-#include "core/files/document_file.h" // TemporaryPath
+#include "core/files/document_file.h"
 #include "core/platform/file_replace.h"
+#include "core/save/temporary_names.h"
 #include "tool/tool_command.h"
 
 #include <QFileInfo>

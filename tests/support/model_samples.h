@@ -3,6 +3,8 @@
 // Vehicles and documents with every field set, and a deep comparison, shared
 // by the tests of the stored formats.
 
+#include "core/files/zoom_file.h"
+#include "core/io/byte_writer.h"
 #include "core/model/document.h"
 #include "core/model/vehicle.h"
 
@@ -140,6 +142,13 @@ inline void FillSampleDocument(TDocument &doc) {
 inline QByteArray ReadWholeFile(const QString &path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The bytes of the zoom file of a present layer, as a save writes them.
+inline QByteArray ZoomRecordBytes(const TVehicle &v, int layer) {
+  ByteWriter out;
+  WriteZoomRecord(out, v, layer);
+  return out.Take();
 }
 
 } // namespace kwy::test

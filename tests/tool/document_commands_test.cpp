@@ -1,4 +1,5 @@
 #include "core/files/document_file.h"
+#include "core/save/document_open.h"
 #include "support/game_fixture.h"
 #include "support/model_samples.h"
 #include "support/tool_run.h"

@@ -1,5 +1,8 @@
 #include "core/files/document_file.h"
 
+#include "core/save/document_open.h"
+#include "core/save/document_save.h"
+#include "core/save/zoom_save.h"
 #include "support/game_fixture.h"
 #include "support/model_samples.h"
 #include "support/tool_run.h"

@@ -3,6 +3,7 @@
 // command ends, with status 1 and a message, never an abort.
 #include "core/files/document_file.h"
 #include "core/files/zoom_file.h"
+#include "core/save/document_save.h"
 #include "support/device_node.h"
 #include "support/game_fixture.h"
 #include "support/model_samples.h"

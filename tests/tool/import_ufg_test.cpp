@@ -1,4 +1,5 @@
 #include "core/files/document_file.h"
+#include "core/save/document_open.h"
 #include "support/tool_run.h"
 #include "support/ufg_writer.h"
 

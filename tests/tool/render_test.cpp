@@ -1,4 +1,6 @@
 #include "core/files/document_file.h"
+#include "core/save/document_open.h"
+#include "core/save/document_save.h"
 #include "support/tool_run.h"
 
 #include <QFile>

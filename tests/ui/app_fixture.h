@@ -5,6 +5,7 @@
 #include "core/io/byte_writer.h"
 #include "core/platform/settings_store.h"
 #include "core/prompt/scripted_prompter.h"
+#include "core/save/document_save.h"
 #include "ui/documents/document_list_box.h"
 #include "ui/documents/file_form.h"
 #include "ui/documents/fleet_form.h"

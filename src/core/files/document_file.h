@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/io/byte_reader.h"
+#include "core/io/folder_files.h"
 #include "core/model/document.h"
-#include "core/platform/file_replace.h"
 #include "core/platform/file_status.h"
 
 #include <QByteArray>
@@ -65,62 +65,24 @@ std::uint64_t DocumentMemoryBytes(QByteArrayView data);
 // (TooLarge) or their vehicles would take more than the memory budget allows
 // (OutOfMemory).
 FileStatus ParseDocumentWithinLimits(const QByteArray &data, TDocument &doc);
-// The bytes SaveDocument writes: version 83, UTF-16 strings, no extension
+// The bytes a save writes: version 83, UTF-16 strings, no extension
 // words, every normal layer in the plain run encoding with 0x200 in its flags.
 QByteArray DocumentBytes(const TDocument &doc);
-// The name a document is written under before it replaces the old file:
-// D:/data/set1.kwy -> D:/data/~set1.tmp.
-QString TemporaryPath(const QString &documentPath);
+// What a refused read leaves: the document as empty as it was given (no
+// fleets, no information text, no zoom files listed).
+void EmptyDocument(TDocument &doc);
 
-// Reads doc.FileName into the empty document `doc`, then its zoom files. A
-// save of the document cut short once its journal was written is completed
-// first (FinishInterruptedSave), so that the document opens as the new one;
-// when that fails (ok false, failedPaths holds the journal, status why) the
-// document, which may be part old and part new, is not read. A
-// file that cannot be opened, has a wrong signature, ends early or holds sizes
-// that do not fit their buffers is refused whole (ok false, failedPaths holds
-// doc.FileName, status why) and leaves `doc` empty; so is anything but a
-// regular file, a file over MaxDocumentFileBytes (before it is read) and a
-// document whose vehicles and zoom layers would take more than the memory
-// budget allows (before they are made). A zoom file that cannot be read
-// leaves its layer out and is named in unreadableZoomFiles. Never marks the
-// document modified; a document read sets Named.
-FileOutcome LoadDocument(TDocument &doc);
-
-// Writes `doc` to doc.FileName and its zoom files in an order that a crash
-// at any point cannot break: a journal of an earlier save cut short is
-// completed first; then the new document file and every zoom file that needs
-// it are written under their temporary names (StageReplacement), and the
-// zoom files no longer needed are worked out; then the journal that lists
-// what is left (journal_file.h) is written and flushed; then the zoom files
-// are put in place, then the document file, then the unused zoom files are
-// deleted, and the journal is removed. Until the journal is on the disk no
-// file at its final name has changed, so the old document opens whole; from
-// then on the next load completes the save, so the new one does. On success
-// clears Modified and sets Named.
-//
-// A document whose bytes would exceed MaxDocumentFileBytes fails (TooLarge)
-// with doc.FileName, and so does a document file that may not be replaced
-// (not a regular file; read-only unless `readOnly` allows it), with nothing
-// written. A temporary file, a zoom file or the journal that cannot be written
-// fails with its path and changes no file at its final name. A journal of an
-// earlier save that cannot be completed fails with the journal's path. A
-// failed replacement fails with the path of the file it was to replace and
-// leaves the journal, which the next load or save completes. A zoom file that
-// must go but cannot be deleted fails with its path. A failure leaves
-// Modified as it was (set, for any document with unsaved changes). The status
-// tells why the first failed path failed.
-FileOutcome SaveDocument(TDocument &doc, ReadOnlyFiles readOnly = ReadOnlyFiles::Refuse);
-
-// Save As: the document takes `path` as its name, forgets its zoom files (so
-// every zoom file is written under the new name and none is deleted), and is
-// saved. When the document file cannot be written under `path`, the document
-// keeps its old name, its named state and its zoom files (and its vehicles
-// what they knew of them), and the failure names `path`, the file the user
-// chose, whatever part of the writing failed. Once the document file is
-// written the document has the new name, even when an unused zoom file then
-// cannot be deleted.
-FileOutcome SaveDocumentAs(TDocument &doc, const QString &path,
-                           ReadOnlyFiles readOnly = ReadOnlyFiles::Refuse);
+// Reads doc.FileName into the empty document `doc`, then its zoom files as
+// `folder`, the document's folder listed, holds them. A file that cannot be
+// opened, has a wrong signature, ends early or holds sizes that do not fit
+// their buffers is refused whole (ok false, failedPaths holds doc.FileName,
+// status why) and leaves `doc` empty; so is anything but a regular file, a
+// file over MaxDocumentFileBytes (before it is read) and a document whose
+// vehicles and zoom layers would take more than the memory budget allows
+// (before they are made). A zoom file that cannot be read leaves its layer
+// out and is named in unreadableZoomFiles. Never marks the document
+// modified; a document read sets Named. An open goes through LoadDocument
+// (document_open.h), which first completes a save cut short.
+FileOutcome ReadDocumentFiles(TDocument &doc, const FolderFiles &folder);
 
 } // namespace kwy

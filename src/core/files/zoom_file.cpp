@@ -5,15 +5,10 @@
 #include "core/files/file_caps.h"
 #include "core/io/folder_files.h"
 #include "core/model/program_info.h"
-#include "core/platform/file_replace.h"
 #include "core/platform/memory.h"
-#include "core/platform/path_compare.h"
 #include "core/platform/regular_file.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 namespace kwy {
 
@@ -23,7 +18,6 @@ constexpr char EndOfText = 0x1A;
 constexpr std::uint8_t FormCurrent = 0x85;
 constexpr std::uint8_t FormOld = 0x83;
 constexpr std::uint16_t SizeMarker = 0xFFFE;
-constexpr char OldZoom2Extension[] = ".fzz";
 
 bool IsZoomLayer(int layer) { return layer == LayerZoom4 || layer == LayerZoom2; }
 
@@ -34,12 +28,6 @@ QByteArray Signature(int layer) { return QByteArray("FZG") + ScaleDigit(layer) +
 // Where the file name of a path starts.
 qsizetype NameStart(const QString &path) {
   return qMax(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\')) + 1;
-}
-
-// The document path up to its file name's extension.
-QString WithoutExtension(const QString &path) {
-  const qsizetype dot = path.lastIndexOf(u'.');
-  return dot >= NameStart(path) ? path.left(dot) : path;
 }
 
 // The document's folder, listed once: the zoom files of its vehicles are
@@ -53,10 +41,9 @@ QString FindListedZoomFile(const FolderFiles &folder, const QString &base, int l
   if (base.isEmpty())
     return {};
   const QString name = base.mid(NameStart(base));
-  if (folder.Contains(name + ZoomExtension(layer)))
-    return base + ZoomExtension(layer);
-  if (layer == LayerZoom2 && folder.Contains(name + QLatin1String(OldZoom2Extension)))
-    return base + QLatin1String(OldZoom2Extension);
+  for (const QString &extension : ZoomExtensions(layer))
+    if (folder.Contains(name + extension))
+      return base + extension;
   return {};
 }
 
@@ -126,67 +113,14 @@ ZoomReadResult ReadFile(TVehicle &vehicle, const QString &path, int layer, Memor
   return ReadRecord(in, vehicle, layer, check);
 }
 
-// The number a vehicle's zoom files are found under when the document is
-// loaded: the number its record stores. That takes 8 bits, and the writer
-// stores the position in them; from position 256 on the upper bits come from
-// the position, so that every vehicle finds the files it was saved with.
-int FileNumber(std::size_t position, int storedNumber) {
-  return int(position & ~std::size_t(0xFF)) | (storedNumber & 0xFF);
-}
-
-// Whether loading the document again would read the zoom file at `path`
-// into the absent layer of `vehicle`: the reader looks at nothing of the
-// vehicle but its length, so a vehicle of that length tries it.
-bool WouldBeRead(const TVehicle &vehicle, const QString &path, int layer) {
-  TVehicle trial;
-  trial.Length = vehicle.Length;
-  return ReadZoomFile(trial, path, layer) == ZoomReadResult::Read;
-}
-
-// Plans what goes under the name of a position whose vehicle has no layer
-// `layer`: a file there that loading would read into the vehicle (left by a
-// vehicle stored under another number, or by another program), and then the
-// file of the older extension it hid, judged the same way. A file the
-// vehicle cannot read changes nothing and stays. A file already planned to go
-// is passed over.
-void PlanPositionClearing(const FolderFiles &folder, const QString &base, const TVehicle &vehicle,
-                          int layer, PathSet &planned, ZoomSave &save) {
-  QStringList candidates{base + ZoomExtension(layer)};
-  if (layer == LayerZoom2)
-    candidates << base + QLatin1String(OldZoom2Extension);
-  for (const QString &path : candidates) {
-    if (planned.Contains(path) || !folder.Contains(path.mid(NameStart(path))) ||
-        !QFileInfo(path).isFile())
-      continue;
-    if (!WouldBeRead(vehicle, path, layer))
-      return;
-    planned << path;
-    save.removals.push_back({path, layer, ZoomRemovalKind::Reported});
-  }
-}
-
 } // namespace
-
-QString ZoomBaseName(const QString &documentPath, int fleet, int vehicle) {
-  if (fleet == -1 || vehicle == -1)
-    return {};
-  return QStringLiteral("%1-%2-%3")
-      .arg(WithoutExtension(documentPath))
-      .arg(fleet, 2, 10, QChar(u'0'))
-      .arg(vehicle, 2, 10, QChar(u'0'));
-}
-
-QString ZoomExtension(int layer) { return QStringLiteral(".fz") + QChar(ScaleDigit(layer)); }
 
 QString FindZoomFile(const QString &base, int layer) {
   if (base.isEmpty())
     return {};
-  const QString path = base + ZoomExtension(layer);
-  if (QFileInfo(path).isFile())
-    return path;
-  const QString older = base + QLatin1String(OldZoom2Extension);
-  if (layer == LayerZoom2 && QFileInfo(older).isFile())
-    return older;
+  for (const QString &extension : ZoomExtensions(layer))
+    if (QFileInfo(base + extension).isFile())
+      return base + extension;
   return {};
 }
 
@@ -217,35 +151,13 @@ void WriteZoomRecord(ByteWriter &out, const TVehicle &vehicle, int layer) {
   WriteRunGraphics(out, vehicle, layer);
 }
 
-QString ZoomTemporaryPath(const QString &zoomFilePath) {
-  const QFileInfo info(zoomFilePath);
-  return info.dir().filePath(u'~' + info.fileName() + QStringLiteral(".tmp"));
-}
-
-bool WriteZoomFile(TVehicle &vehicle, const QString &path, int layer, FolderFlush flush,
-                   ReadOnlyFiles readOnly, FileProblem *problem) {
-  if (!IsZoomLayer(layer) || !vehicle.ZoomPresent[layer]) {
-    if (problem)
-      *problem = FileProblem::SystemError;
-    return false;
-  }
-  ByteWriter out;
-  WriteZoomRecord(out, vehicle, layer);
-  const ReplaceResult result = WriteReplacing(path, ZoomTemporaryPath, out.data(), readOnly, flush);
-  if (problem)
-    *problem = result.problem;
-  if (result.outcome != ReplaceOutcome::Replaced)
-    return false;
-  vehicle.ZoomModified[layer] = false;
-  return true;
-}
-
 ZoomFilesToLoad FindZoomFilesToLoad(const TDocument &doc, const FolderFiles &folder) {
   ZoomFilesToLoad found;
   for (std::size_t f = 0; f < doc.Fleets.size(); ++f) {
     const auto &vehicles = doc.Fleets[f]->Vehicles;
     for (std::size_t i = 0; i < vehicles.size(); ++i) {
-      const QString base = ZoomBaseName(doc.FileName, int(f), FileNumber(i, vehicles[i]->Number));
+      const QString base =
+          ZoomBaseName(doc.FileName, int(f), ZoomFileNumber(i, vehicles[i]->Number));
       for (const int layer : {LayerZoom2, LayerZoom4}) {
         QString path = FindListedZoomFile(folder, base, layer);
         if (!path.isEmpty())
@@ -274,7 +186,7 @@ QStringList LoadZoomFiles(TDocument &doc, const ZoomFilesToLoad &found, int laye
         unread << path;
         continue;
       }
-      vehicle.ZoomFilePos[layer] = {std::int8_t(f), std::int8_t(FileNumber(i, vehicle.Number))};
+      vehicle.ZoomFilePos[layer] = {std::int8_t(f), std::int8_t(ZoomFileNumber(i, vehicle.Number))};
       known.Insert(path);
     }
   }
@@ -282,101 +194,5 @@ QStringList LoadZoomFiles(TDocument &doc, const ZoomFilesToLoad &found, int laye
 }
 
 FolderFiles ListDocumentFolder(const TDocument &doc) { return DocumentFolder(doc.FileName); }
-
-bool BelongsToDocument(const QString &path, const QString &documentPath, int layer) {
-  QStringList extensions{ZoomExtension(layer)};
-  if (layer == LayerZoom2)
-    extensions << QLatin1String(OldZoom2Extension);
-  for (const QString &extension : extensions) {
-    if (!path.endsWith(extension, FileNameCase()))
-      continue;
-    const QString stem = path.left(path.size() - extension.size());
-    static const QRegularExpression numbers(QStringLiteral("-[0-9]{2,}-[0-9]{2,}$"));
-    const QRegularExpressionMatch match = numbers.match(stem);
-    if (match.hasMatch() &&
-        SamePath(stem.left(match.capturedStart()), WithoutExtension(documentPath)))
-      return true;
-  }
-  return false;
-}
-
-void StageZoomFiles(TDocument &doc, const FolderFiles &folder, int layer, ReadOnlyFiles readOnly,
-                    ZoomSave &save) {
-  const PathSet &known = doc.ZoomFileLists[layer];
-  for (std::size_t f = 0; f < doc.Fleets.size(); ++f) {
-    const auto &vehicles = doc.Fleets[f]->Vehicles;
-    for (std::size_t v = 0; v < vehicles.size(); ++v) {
-      TVehicle &vehicle = *vehicles[v];
-      if (!vehicle.ZoomPresent[layer])
-        continue;
-      const QString path = ZoomBaseName(doc.FileName, int(f), int(v)) + ZoomExtension(layer);
-      const std::array<std::int8_t, 2> here{std::int8_t(f), std::int8_t(v)};
-      if (!vehicle.ZoomModified[layer] && known.Contains(path) &&
-          folder.Contains(path.mid(NameStart(path))) && vehicle.ZoomFilePos[layer] == here)
-        continue;
-      ByteWriter out;
-      WriteZoomRecord(out, vehicle, layer);
-      StagedFile staged = StageReplacement(path, ZoomTemporaryPath, out.data(), readOnly);
-      if (staged.result.outcome != ReplaceOutcome::Replaced) {
-        vehicle.ZoomModified[layer] = true;
-        if (save.failed.isEmpty())
-          save.firstProblem = staged.result.problem;
-        save.failed << path;
-        continue;
-      }
-      save.staged.push_back({std::move(staged), &vehicle, layer, here});
-    }
-  }
-}
-
-void PlanZoomRemovals(const TDocument &doc, const FolderFiles &folder, int layer, ZoomSave &save) {
-  PathSet used;
-  for (std::size_t f = 0; f < doc.Fleets.size(); ++f) {
-    const auto &vehicles = doc.Fleets[f]->Vehicles;
-    for (std::size_t v = 0; v < vehicles.size(); ++v)
-      if (vehicles[v]->ZoomPresent[layer])
-        used.Insert(ZoomBaseName(doc.FileName, int(f), int(v)) + ZoomExtension(layer));
-  }
-  // Files of deleted or moved vehicles, of layers switched off and of the
-  // older extension. Only this document's own files are ever deleted.
-  PathSet planned;
-  for (const QString &path : doc.ZoomFileLists[layer]) {
-    if (used.Contains(path))
-      continue;
-    const bool own = BelongsToDocument(path, doc.FileName, layer);
-    if (own)
-      planned << path;
-    save.removals.push_back({path, layer, own ? ZoomRemovalKind::Quiet : ZoomRemovalKind::Forget});
-  }
-  // Loading finds a vehicle's files under its position, the number the
-  // document file now stores: no position without the layer may keep a file
-  // that loading would give it.
-  for (std::size_t f = 0; f < doc.Fleets.size(); ++f) {
-    const auto &vehicles = doc.Fleets[f]->Vehicles;
-    for (std::size_t v = 0; v < vehicles.size(); ++v)
-      if (!vehicles[v]->ZoomPresent[layer])
-        PlanPositionClearing(folder, ZoomBaseName(doc.FileName, int(f), int(v)), *vehicles[v],
-                             layer, planned, save);
-  }
-}
-
-void RecordZoomFilesPlaced(TDocument &doc, const ZoomSave &save) {
-  for (const StagedZoomFile &file : save.staged) {
-    file.vehicle->ZoomModified[file.layer] = false;
-    file.vehicle->ZoomFilePos[file.layer] = file.position;
-    doc.ZoomFileLists[file.layer] << file.file.path;
-  }
-}
-
-QStringList RecordZoomRemovals(TDocument &doc, const ZoomSave &save, const PathSet &kept) {
-  QStringList reported;
-  for (const ZoomRemoval &removal : save.removals) {
-    if (removal.kind == ZoomRemovalKind::Forget || !kept.Contains(removal.path))
-      doc.ZoomFileLists[removal.layer].Remove(removal.path);
-    else if (removal.kind == ZoomRemovalKind::Reported)
-      reported << removal.path;
-  }
-  return reported;
-}
 
 } // namespace kwy

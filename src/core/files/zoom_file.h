@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/files/zoom_file_name.h"
 #include "core/io/byte_reader.h"
 #include "core/io/byte_writer.h"
 #include "core/io/folder_files.h"
 #include "core/model/document.h"
 #include "core/model/vehicle.h"
-#include "core/platform/file_replace.h"
 #include "core/platform/path_set.h"
 
 #include <QString>
@@ -19,7 +19,7 @@ namespace kwy {
 
 // Zoom graphics files: each present zoom layer of a vehicle lives beside the
 // document in a file of its own, named after the document, the fleet index and
-// the vehicle index: set1.kwy, fleet 0, vehicle 3, zoom 2 -> set1-00-03.fz2.
+// the vehicle index (zoom_file_name.h).
 //
 // A zoom record (the whole of a zoom file; the game's zoom archives hold them
 // one after another), little-endian:
@@ -45,11 +45,6 @@ enum class ZoomReadResult : int {
   WrongLength = 4,    // the stored length is not Length x LayerScale(layer)
 };
 
-// The document path without its file name's extension, "-ff-vv" appended;
-// empty when `fleet` or `vehicle` is -1.
-QString ZoomBaseName(const QString &documentPath, int fleet, int vehicle);
-// ".fz4" for layer 0, ".fz2" for layer 1.
-QString ZoomExtension(int layer);
 // base + ZoomExtension(layer) when that file exists; for layer 1 otherwise the
 // older base + ".fzz"; else empty.
 QString FindZoomFile(const QString &base, int layer);
@@ -67,24 +62,10 @@ ZoomReadResult ReadZoomRecord(ByteReader &in, TVehicle &vehicle, int layer);
 // The zoom file of a present layer, always in the 0x85 form with 0x200 added
 // to the flags.
 void WriteZoomRecord(ByteWriter &out, const TVehicle &vehicle, int layer);
-// The temporary file a zoom file is written to before it replaces the file:
-// D:/data/set1-00-03.fz2 -> D:/data/~set1-00-03.fz2.tmp.
-QString ZoomTemporaryPath(const QString &zoomFilePath);
-// Writes the zoom file through a temporary file beside it (WriteReplacing)
-// and clears ZoomModified[layer]; false, with the old file untouched and the
-// reason in `problem` when one is given, when that fails. With
-// FolderFlush::Deferred the caller flushes the folder once it has replaced
-// all the files it writes there.
-bool WriteZoomFile(TVehicle &vehicle, const QString &path, int layer,
-                   FolderFlush flush = FolderFlush::Now,
-                   ReadOnlyFiles readOnly = ReadOnlyFiles::Refuse, FileProblem *problem = nullptr);
-
 // The zoom files a document just read has, looked up once for the memory
 // check and the reading in its folder as listed: per layer, one path for each
 // vehicle in reading order, empty where the vehicle has none. A vehicle's
-// files are found under its stored Number; from position 256 on, which 8 bits
-// cannot store, under the position's upper bits with the stored number as the
-// lower 8.
+// files are found under ZoomFileNumber.
 struct ZoomFilesToLoad {
   std::array<std::vector<QString>, ZoomLayerCount> paths;
   // The memory the layers of all found files would take.
@@ -100,64 +81,5 @@ QStringList LoadZoomFiles(TDocument &doc, const ZoomFilesToLoad &found, int laye
 // The document's folder as a load and a save look into it, listed once
 // before the first file is read or written.
 FolderFiles ListDocumentFolder(const TDocument &doc);
-
-// Whether `path` is one of the zoom files of `layer` of the document at
-// `documentPath`: the document's name with "-ff-vv" and a zoom extension
-// (".fzz" too for zoom 2), in the document's folder.
-bool BelongsToDocument(const QString &path, const QString &documentPath, int layer);
-
-// A save writes every zoom file it needs under its temporary name before it
-// changes any file at its final name, and works out which files must go
-// before that too; its journal then lists the renames and the deletions (see
-// SaveDocument).
-
-// A zoom file of a save, written under its temporary name.
-struct StagedZoomFile {
-  StagedFile file;
-  TVehicle *vehicle = nullptr;
-  int layer = LayerZoom2;
-  std::array<std::int8_t, 2> position{}; // fleet and vehicle index
-};
-
-// What becomes of a zoom file of the document's lists that the new document
-// does not use, or of a file under the name of a position without the layer.
-enum class ZoomRemovalKind {
-  Forget,   // not this document's file: only dropped from the list
-  Quiet,    // deleted; if that fails it stays in the list for the next save
-  Reported, // deleted; if that fails the save says so (loading would read it)
-};
-struct ZoomRemoval {
-  QString path;
-  int layer = LayerZoom2;
-  ZoomRemovalKind kind = ZoomRemovalKind::Quiet;
-};
-
-struct ZoomSave {
-  std::vector<StagedZoomFile> staged;
-  QStringList failed;                           // files that could not be staged
-  FileProblem firstProblem = FileProblem::None; // why failed.first() could not
-  std::vector<ZoomRemoval> removals;
-};
-
-// Stages the zoom files of `layer` that changed, are new, are missing from
-// `folder` or belong to a vehicle that moved; adds them, or the files that
-// could not be staged, to `save`. A layer whose file could not be staged is
-// marked changed, so that the next save tries again; nothing else of the
-// document changes.
-void StageZoomFiles(TDocument &doc, const FolderFiles &folder, int layer, ReadOnlyFiles readOnly,
-                    ZoomSave &save);
-// Works out, for once the new document file is in place, what goes of
-// `layer`: this document's recorded files that no vehicle uses any more and,
-// at every position whose vehicle has no such layer, the files under the
-// position's name that loading would read into it, so that the saved
-// document loads back with the same layers. Adds them to `save`.
-void PlanZoomRemovals(const TDocument &doc, const FolderFiles &folder, int layer, ZoomSave &save);
-// Once the staged files are in place: each vehicle's layer counts as written
-// there, and the lists hold the files.
-void RecordZoomFilesPlaced(TDocument &doc, const ZoomSave &save);
-// Once the removals ran: what went, and what does not belong to the document,
-// leaves the lists. `kept` are the files that could not be deleted; returns
-// those of them the save must report.
-QStringList RecordZoomRemovals(TDocument &doc, const ZoomSave &save, const PathSet &kept);
 
 } // namespace kwy

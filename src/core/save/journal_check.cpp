@@ -1,10 +1,10 @@
 #include "core/save/journal_check.h"
 
-#include "core/files/document_file.h"
-#include "core/files/zoom_file.h"
+#include "core/files/zoom_file_name.h"
 #include "core/platform/file_facts.h"
 #include "core/platform/file_replace.h"
 #include "core/platform/path_compare.h"
+#include "core/save/temporary_names.h"
 
 #include <QFileInfo>
 
@@ -15,8 +15,7 @@ namespace {
 bool SameName(const QString &a, const QString &b) { return NameKey(a) == NameKey(b); }
 
 bool IsZoomFile(const QString &path, const QString &documentPath) {
-  return BelongsToDocument(path, documentPath, LayerZoom2) ||
-         BelongsToDocument(path, documentPath, LayerZoom4);
+  return ZoomFileOf(path, documentPath).has_value();
 }
 
 // Whether a save could have given the temporary file of `target` the name

@@ -25,7 +25,7 @@ struct JournalTask {
 // - every name is a bare file name (IsBareFileName), taken in the document's
 //   folder;
 // - a rename or copy replaces the document itself or one of its zoom files
-//   (BelongsToDocument): at that name, or where the link at that name leads
+//   (ZoomFileOf): at that name, or where the link at that name leads
 //   (ThroughLink), which must be a link of this process's user (IsOwnLink);
 // - its temporary file is beside the file it replaces, under a name a save
 //   gives that file's temporary file (the designed one or one of the other

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/platform/file_status.h"
+#include "core/prompt/prompter.h"
 
 #include <QString>
 #include <QStringList>
@@ -36,6 +37,14 @@ public:
   // Saves a file window's document, through Save As when it has no name yet.
   // True when it was written; false also when the user cancelled Save As.
   virtual bool SaveFileForm(TFileForm &form) = 0;
+  // The file dialog of a document file, captioned with text `title`: the
+  // document filter, starting in the folder of the document last opened,
+  // saved or chosen.
+  virtual FileDialogRequest DocumentFileDialog(int title) = 0;
+  // The file dialogs of documents start in the folder of `path` from now on.
+  virtual void RememberDocumentFolder(const QString &path) = 0;
+  // `path` heads the history of recent documents (its folder remembered).
+  virtual void AddToHistory(const QString &path) = 0;
   // Shows the game import dialog modally; it inserts into the active fleet
   // window.
   virtual void ShowImportDialog() = 0;

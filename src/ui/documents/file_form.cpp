@@ -5,11 +5,14 @@
 #include "core/io/byte_reader.h"
 #include "core/io/byte_writer.h"
 #include "core/lang/lang_format.h"
+#include "core/lang/texts/dialog.h"
 #include "core/lang/texts/file.h"
 #include "core/lang/texts/menu.h"
 #include "core/lang/texts/message.h"
 #include "core/model/program_info.h"
 #include "core/prompt/prompter.h"
+#include "core/save/document_open.h"
+#include "core/save/document_save.h"
 #include "ui/common/clipboard_blocks.h"
 #include "ui/common/designed_fonts.h"
 #include "ui/common/document_shell.h"
@@ -20,6 +23,7 @@
 #include "ui/documents/list_history_items.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
@@ -192,14 +196,28 @@ bool TFileForm::Save() {
       [&](ReadOnlyFiles readOnly) { return SaveDocument(doc_, readOnly); }));
 }
 
-bool TFileForm::SaveAs(const QString &path) {
+bool TFileForm::SaveAs() {
+  FileDialogRequest request = Shell().DocumentFileDialog(texts::dialog::SaveTitle);
+  request.fileName = FileNameOnly();
+  request.defaultExtension = QStringLiteral("kwy");
+  request.confirmOverwrite = true;
+  const auto chosen = Prompts().SaveFile(request);
+  if (!chosen)
+    return false;
+  const QString path = QDir::toNativeSeparators(*chosen);
+  Shell().RememberDocumentFolder(path);
+
   doc_.InfoText = InfoText();
   const FileOutcome outcome = SaveAskingAboutReadOnly(
       [&](ReadOnlyFiles readOnly) { return SaveDocumentAs(doc_, path, readOnly); });
-  // The document has its new name once its file was written.
   for (TFleetForm *form : fleetForms_)
     form->UpdateCaption();
-  return ShowSaveOutcome(outcome);
+  const bool saved = ShowSaveOutcome(outcome);
+  // A document that could not be written under the new name keeps its old
+  // one, and the history does not learn the new.
+  if (doc_.FileName == path)
+    Shell().AddToHistory(path);
+  return saved;
 }
 
 FileOutcome

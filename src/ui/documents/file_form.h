@@ -61,10 +61,20 @@ public:
   bool Load();
   // Writes the document under FileName and reports what failed.
   bool Save();
-  // Save As under `path`: the document takes the name and is written with
-  // all its zoom files under it, leaving those of the old name. When its file
-  // cannot be written there, it keeps its old name; the box names `path`.
-  bool SaveAs(const QString &path);
+  // Save As, decided here alone; the Save As command and Save of an untitled
+  // document only call it. In order:
+  //  1. the new name is asked through the file dialog (Cancel ends it:
+  //     false), and the dialogs start in its folder from then on;
+  //  2. the document is written under it with all its zoom files
+  //     (SaveDocumentAs), leaving those of the old name; a read-only file
+  //     there is replaced only once the user agrees;
+  //  3. once its file is written the document has the new name: the captions
+  //     of its windows show it;
+  //  4. what failed is reported; a file that cannot be written there leaves
+  //     the old name, and the box names the chosen file;
+  //  5. a document that took the new name puts it at the head of the history.
+  // True when the document was written.
+  bool SaveAs();
   // Closes the window without the save question (asked already).
   void CloseWithoutQuestion();
 

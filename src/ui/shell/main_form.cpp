@@ -380,7 +380,7 @@ void TMainForm::OpenDocument(const QString &path) {
 }
 
 void TMainForm::AddToHistory(const QString &path) {
-  documentFolder_ = FolderOf(path);
+  RememberDocumentFolder(path);
   history_.Add(path);
 }
 
@@ -424,39 +424,24 @@ QString TMainForm::DocumentFilter() {
 
 bool TMainForm::SaveFileForm(TFileForm &form) {
   if (!form.Document().Named)
-    return SaveFileFormAs(form);
+    return form.SaveAs();
   return form.Save();
 }
 
-bool TMainForm::SaveFileFormAs(TFileForm &form) {
+FileDialogRequest TMainForm::DocumentFileDialog(int title) {
   FileDialogRequest request;
-  request.title = GetLangText(texts::dialog::SaveTitle);
+  request.title = GetLangText(title);
   request.filter = DocumentFilter();
   request.folder = documentFolder_;
-  request.fileName = QFileInfo(form.FileName()).fileName();
-  request.defaultExtension = QStringLiteral("kwy");
-  request.confirmOverwrite = true;
-  const auto chosen = prompter_.SaveFile(request);
-  if (!chosen)
-    return false;
-  const QString path = QDir::toNativeSeparators(*chosen);
-  documentFolder_ = FolderOf(path);
-  const bool saved = form.SaveAs(path);
-  // A document that could not be written under the new name keeps its old
-  // one, and the history does not learn the new.
-  if (form.FileName() == path)
-    AddToHistory(path);
-  return saved;
+  return request;
 }
+
+void TMainForm::RememberDocumentFolder(const QString &path) { documentFolder_ = FolderOf(path); }
 
 void TMainForm::FileNewExecute() { NewFileWindow(QString()); }
 
 void TMainForm::FileOpenExecute() {
-  FileDialogRequest request;
-  request.title = GetLangText(texts::dialog::OpenTitle);
-  request.filter = DocumentFilter();
-  request.folder = documentFolder_;
-  if (const auto path = prompter_.OpenFile(request))
+  if (const auto path = prompter_.OpenFile(DocumentFileDialog(texts::dialog::OpenTitle)))
     OpenDocument(QDir::toNativeSeparators(*path));
 }
 
@@ -467,7 +452,7 @@ void TMainForm::FileSaveExecute() {
 
 void TMainForm::FileSaveAsExecute() {
   if (TFileForm *form = ActiveFileForm())
-    SaveFileFormAs(*form);
+    form->SaveAs();
 }
 
 void TMainForm::FileExitExecute() { close(); }

@@ -88,7 +88,6 @@ public:
   // A new file window for `path`, or for a new untitled document when `path`
   // is empty.
   TFileForm *NewFileWindow(const QString &path);
-  void AddToHistory(const QString &path);
   const RecentFiles &History() const { return history_; }
   void UpdateStatus();
 
@@ -98,10 +97,12 @@ public:
   int NextUntitledNumber() override { return untitledCounter_++; }
   void ReportFileErrors(const QStringList &paths, FileStatus first = {}) override;
   bool SaveFileForm(TFileForm &form) override;
+  FileDialogRequest DocumentFileDialog(int title) override;
+  void RememberDocumentFolder(const QString &path) override;
+  void AddToHistory(const QString &path) override;
   void ShowImportDialog() override;
   void ShowPointerInfo(const QString &text, PointerChange change) override;
   void ShowStatusMessage(const QString &text) override;
-  bool SaveFileFormAs(TFileForm &form);
 
   // Where the import dialog inserts (ImportDestination).
   void InsertImportedVehicle(std::unique_ptr<TVehicle> vehicle) override;

@@ -7,6 +7,8 @@
 #include "core/codec/run_codec.h"
 #include "core/files/document_file.h"
 #include "core/files/zoom_file.h"
+#include "core/save/document_open.h"
+#include "core/save/document_save.h"
 #include "support/game_fixture.h"
 #include "support/model_samples.h"
 

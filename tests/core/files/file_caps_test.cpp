@@ -6,6 +6,8 @@
 #include "core/files/zoom_file.h"
 #include "core/io/byte_writer.h"
 #include "core/platform/memory.h"
+#include "core/save/document_open.h"
+#include "core/save/document_save.h"
 #include "support/game_fixture.h"
 #include "support/model_samples.h"
 

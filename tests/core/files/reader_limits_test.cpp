@@ -6,6 +6,8 @@
 #include "core/import/catalogue.h"
 #include "core/import/ufg_file.h"
 #include "core/platform/memory.h"
+#include "core/save/document_open.h"
+#include "core/save/document_save.h"
 #include "support/game_fixture.h"
 #include "support/model_samples.h"
 #include "support/ufg_writer.h"

@@ -1,5 +1,6 @@
 #include "core/files/zoom_file.h"
 #include "core/files/zoom_layer_switch.h"
+#include "core/save/zoom_save.h"
 #include "support/game_fixture.h"
 #include "support/model_samples.h"
 

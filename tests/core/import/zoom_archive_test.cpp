@@ -2,6 +2,7 @@
 #include "core/import/game_installation.h"
 #include "core/import/game_paths.h"
 #include "core/import/zoom_archive.h"
+#include "core/save/zoom_save.h"
 
 #include "support/game_fixture.h"
 #include "support/model_samples.h"

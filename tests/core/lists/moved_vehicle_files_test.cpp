@@ -1,5 +1,7 @@
 #include "core/files/document_file.h"
 #include "core/lists/list_commands.h"
+#include "core/save/document_open.h"
+#include "core/save/document_save.h"
 #include "lists/list_insert.h"
 #include "support/model_samples.h"
 

@@ -11,6 +11,8 @@
 #include "core/lang/lang_file.h"
 #include "core/platform/memory.h"
 #include "core/platform/regular_file.h"
+#include "core/save/document_open.h"
+#include "core/save/document_save.h"
 #include "support/game_fixture.h"
 #include "support/model_samples.h"
 #include "support/watchdog.h"

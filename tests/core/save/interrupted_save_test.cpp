@@ -5,6 +5,8 @@
 // it touches nothing but this document and its zoom files in its folder.
 #include "core/files/document_file.h"
 #include "core/files/zoom_file.h"
+#include "core/save/document_open.h"
+#include "core/save/document_save.h"
 #include "core/save/journal_file.h"
 #include "support/game_fixture.h"
 #include "support/model_samples.h"

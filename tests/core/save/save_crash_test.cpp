@@ -6,6 +6,8 @@
 #include "core/files/document_file.h"
 #include "core/files/zoom_file.h"
 #include "core/platform/save_steps.h"
+#include "core/save/document_open.h"
+#include "core/save/document_save.h"
 #include "core/save/journal_file.h"
 #include "support/game_fixture.h"
 #include "support/model_samples.h"

@@ -4,6 +4,9 @@
 // the next save, once the fault is gone, writes everything.
 #include "core/files/document_file.h"
 #include "core/files/zoom_file.h"
+#include "core/save/document_open.h"
+#include "core/save/document_save.h"
+#include "core/save/temporary_names.h"
 
 #include "support/file_size_limit.h"
 

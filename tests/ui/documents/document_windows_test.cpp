@@ -4,6 +4,7 @@
 #include "core/io/byte_writer.h"
 #include "core/lang/lang_format.h"
 #include "core/lang/texts/message.h"
+#include "core/save/document_open.h"
 #include "ui/common/clipboard_blocks.h"
 #include "ui/editor/vehicle_form.h"
 

@@ -7,6 +7,8 @@
 #include "core/lang/file_error_text.h"
 #include "core/lang/lang_format.h"
 #include "core/lang/texts/message.h"
+#include "core/save/document_open.h"
+#include "core/save/document_save.h"
 #include "support/game_fixture.h"
 #include "support/model_samples.h"
 #include "support/watchdog.h"

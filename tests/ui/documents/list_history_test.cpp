@@ -2,6 +2,8 @@
 
 #include "core/files/zoom_file.h"
 #include "core/lang/texts/fleet.h"
+#include "core/save/document_open.h"
+#include "core/save/document_save.h"
 #include "support/document_image.h"
 #include "support/model_samples.h"
 #include "ui/documents/list_line_drag.h"

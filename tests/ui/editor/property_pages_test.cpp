@@ -1,5 +1,6 @@
 #include "core/files/zoom_file.h"
 #include "core/lang/lang_format.h"
+#include "core/save/zoom_save.h"
 #include "ui/editor/property_pages.h"
 
 #include "fake_editor.h"

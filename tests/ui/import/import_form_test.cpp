@@ -4,6 +4,7 @@
 #include "core/import/game_paths.h"
 #include "core/lang/lang_format.h"
 #include "core/platform/memory.h"
+#include "core/save/zoom_save.h"
 #include "ui/import/import_form.h"
 #include "ui/import/import_widgets.h"
 

@@ -3,6 +3,7 @@
 #include "core/lang/lang_format.h"
 #include "core/lang/texts/message.h"
 #include "core/platform/path_compare.h"
+#include "core/save/document_open.h"
 #include "ui/common/menu_item.h"
 #include "ui/shell/application.h"
 
