@@ -1,4 +1,5 @@
 #include "core/platform/path_compare.h"
+#include "core/save/document_save.h"
 #include "core/scaling/layer_scaling.h"
 #include "tool/tool_command.h"
 #include "tool/tool_document.h"

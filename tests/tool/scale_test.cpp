@@ -1,4 +1,5 @@
-#include "core/files/document_file.h"
+#include "core/save/document_open.h"
+#include "core/save/document_save.h"
 #include "core/scaling/layer_scaling.h"
 #include "support/tool_run.h"
 
