@@ -10,25 +10,38 @@ extern const ToolCommand CheckLngCommand;
 
 namespace {
 
-// One line per problem on stdout, so that the list can be read or filtered.
+constexpr char StrictFlag[] = "strict";
+
+// One line per problem, then one per note, on stdout, so that the list can be
+// read or filtered.
 int Run(const ToolArgs &args) {
   const QString &path = args.Argument(0);
-  const QStringList problems = CheckLangFile(path);
-  for (const QString &problem : problems)
-    std::printf("%s: %s\n", path.toLocal8Bit().constData(), problem.toLocal8Bit().constData());
-  return problems.isEmpty() ? ExitOk : ExitFailure;
+  const LangCheck check =
+      CheckLangFile(path, args.Flag(StrictFlag) ? AddedTexts::AsProblems : AddedTexts::AsNotes);
+  const QByteArray name = path.toLocal8Bit();
+  for (const QString &problem : check.problems)
+    std::printf("%s: %s\n", name.constData(), problem.toLocal8Bit().constData());
+  for (const QString &note : check.notes)
+    std::printf("%s: note: %s\n", name.constData(), note.toLocal8Bit().constData());
+  return check.problems.isEmpty() ? ExitOk : ExitFailure;
 }
 
 const ToolArgument Arguments[] = {{"FILE.lng", "the language file"}};
+
+const ToolOption Options[] = {
+    FlagOption(StrictFlag, "count a missing text that the program added beyond the designed "
+                           "catalogue as a problem, not as a note"),
+};
 
 } // namespace
 
 const ToolCommand CheckLngCommand = {
     "check-lng",
     "Checks that a language file holds every text the program uses, with the right placeholders; "
-    "prints one line per problem.",
+    "prints one line per problem. A text the program added beyond the designed catalogue that "
+    "the file lacks is a note: the program shows its English.",
     Arguments,
-    {},
+    Options,
     Run};
 
 } // namespace kwy::tool

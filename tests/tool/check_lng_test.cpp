@@ -53,3 +53,25 @@ TEST(CheckLng, DamagedFilesFailWithOneLinePerProblem) {
 
   EXPECT_EQ(KwyTool({"check-lng"}).exitCode, 2);
 }
+
+// A translation made for the designed catalogue lacks the texts added since:
+// notes and success, or problems with --strict.
+TEST(CheckLng, AddedTextsMissingAreNotesUnlessStrict) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QByteArray bytes = ReadAll(Resource("kwy31b0.lng"));
+  ASSERT_TRUE(bytes.contains("\n23\n"));
+  bytes.replace("\n23\n", "\n; 23\n");
+  const QString path = dir.filePath("designed.lng");
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+  file.close();
+
+  const ToolRun run = KwyTool({"check-lng", path});
+  EXPECT_EQ(run.exitCode, 0) << run.out.toStdString();
+  EXPECT_EQ(run.out, path + ": note: text 23 is not translated, English is shown\n");
+  const ToolRun strict = KwyTool({"check-lng", "--strict", path});
+  EXPECT_EQ(strict.exitCode, 1);
+  EXPECT_EQ(strict.out, path + ": text 23 is missing\n");
+}

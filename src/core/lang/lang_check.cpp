@@ -1,5 +1,6 @@
 #include "core/lang/lang_check.h"
 
+#include "core/lang/designed_texts.h"
 #include "core/lang/lang_file.h"
 #include "core/lang/lang_format.h"
 #include "core/lang/text_catalog.h"
@@ -41,8 +42,9 @@ QString DescribeArgs(QStringView args) {
 
 } // namespace
 
-QStringList CheckLangEntries(const QList<TLangStr> &entries) {
-  QStringList problems;
+LangCheck CheckLangEntries(const QList<TLangStr> &entries, AddedTexts added) {
+  LangCheck check;
+  QStringList &problems = check.problems;
   QMap<std::int32_t, int> counts;
   QHash<std::int32_t, QString> texts;
   for (const TLangStr &entry : entries) {
@@ -56,7 +58,11 @@ QStringList CheckLangEntries(const QList<TLangStr> &entries) {
   for (const RequiredText &required : RequiredTexts()) {
     const auto text = texts.constFind(required.number);
     if (text == texts.cend()) {
-      problems.append(QStringLiteral("text %1 is missing").arg(required.number));
+      if (IsDesignedText(required.number) || added == AddedTexts::AsProblems)
+        problems.append(QStringLiteral("text %1 is missing").arg(required.number));
+      else
+        check.notes.append(
+            QStringLiteral("text %1 is not translated, English is shown").arg(required.number));
       continue;
     }
     const bool isFormat = *required.args != '\0';
@@ -74,14 +80,14 @@ QStringList CheckLangEntries(const QList<TLangStr> &entries) {
         if (texts.contains(group[a]) && texts.value(group[a]) == texts.value(group[b]))
           problems.append(
               QStringLiteral("texts %1 and %2 must differ").arg(group[a]).arg(group[b]));
-  return problems;
+  return check;
 }
 
-QStringList CheckLangFile(const QString &path) {
+LangCheck CheckLangFile(const QString &path, AddedTexts added) {
   const LangFile file = ReadLangFile(path);
   if (!file.Ok())
-    return {QStringLiteral("the file ") + DescribeLangFileStatus(file.status)};
-  return CheckLangEntries(file.entries);
+    return {{QStringLiteral("the file ") + DescribeLangFileStatus(file.status)}, {}};
+  return CheckLangEntries(file.entries, added);
 }
 
 } // namespace kwy

@@ -8,13 +8,26 @@
 
 namespace kwy {
 
-// Whether a language file serves this program, as a list of problems, one line
-// each; empty when there is none. A file must hold every text the program uses
-// (RequiredTexts), each number once, its format texts with exactly the
-// placeholders they are formatted with (and the other texts with none), and
-// different texts where the program tells texts apart.
-QStringList CheckLangEntries(const QList<TLangStr> &entries);
+// What a check finds, one line each: problems, which keep the file from
+// serving, and notes, which do not.
+struct LangCheck {
+  QStringList problems;
+  QStringList notes;
+};
+
+// How a missing text that the program added beyond the designed catalogue
+// counts: a note (the program shows its English), or a problem, for the
+// program's own files, which hold every text.
+enum class AddedTexts { AsNotes, AsProblems };
+
+// Whether a language file serves this program. A file must hold every
+// designed text the program uses (RequiredTexts, IsDesignedText), each number
+// once, its format texts with exactly the placeholders they are formatted with
+// (and the other texts with none), and different texts where the program
+// tells texts apart. The same holds for the added texts it has.
+LangCheck CheckLangEntries(const QList<TLangStr> &entries,
+                           AddedTexts added = AddedTexts::AsNotes);
 // The same for a file, after its signature line.
-QStringList CheckLangFile(const QString &path);
+LangCheck CheckLangFile(const QString &path, AddedTexts added = AddedTexts::AsNotes);
 
 } // namespace kwy

@@ -1,15 +1,18 @@
 #include "core/lang/language.h"
 
+#include "core/lang/designed_texts.h"
 #include "core/lang/lang_file.h"
 #include "core/lang/lang_format.h"
 #include "core/lang/language_folder.h"
 #include "core/lang/texts/dialog.h"
 #include "core/lang/texts/menu.h"
 #include "core/lang/texts/message.h"
+#include "core/lang/text_catalog.h"
 #include "core/prompt/prompter.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 
 namespace kwy {
 
@@ -20,6 +23,25 @@ constexpr QLatin1String NoDefaultCaption("Error");
 constexpr QLatin1String NoDefaultText("Can't load default language file: ");
 constexpr QLatin1String NoDefaultTail(".\nProgram can't run without default language file.");
 constexpr QLatin1String LangFilePattern("|*.lng");
+
+// A file made for the designed catalogue lacks the texts the program added
+// since; the default file's English stands in for each of them, without a
+// box. A designed text it lacks stays missing.
+void AddEnglishOfAddedTexts(QList<TLangStr> &entries, const QString &defaultPath) {
+  QSet<std::int32_t> present;
+  for (const TLangStr &entry : entries)
+    present.insert(entry.number);
+  QSet<std::int32_t> wanted;
+  for (const RequiredText &required : RequiredTexts())
+    if (!present.contains(required.number) && !IsDesignedText(required.number))
+      wanted.insert(required.number);
+  if (wanted.isEmpty())
+    return;
+  const LangFile english = ReadLangFile(defaultPath);
+  for (const TLangStr &entry : english.entries)
+    if (wanted.remove(entry.number))
+      entries.append(entry);
+}
 } // namespace
 
 Language::Language(Prompter &prompter, QObject *parent)
@@ -42,6 +64,8 @@ void Language::LoadLanguage(LangSource source) {
   const QString path = QDir(folder_).filePath(langFile_);
   LangFile file = ReadLangFile(path);
   if (file.Ok()) {
+    AddEnglishOfAddedTexts(file.entries,
+                           QDir(folder_).filePath(QString::fromLatin1(DefaultLangFile)));
     table_.Assign(std::move(file.entries));
     missingTextFormat_ = GetLangText(texts::menu::MissingText, LangEntry::Consume);
     // Before the windows take their texts, so that Qt's parts of them speak

@@ -33,7 +33,8 @@ const QByteArray English = "KWY31b0lng\n"
                            "574\nOnly in %s.\n"
                            "701\nChoose language\n"
                            "513\nLanguage files\n"
-                           "15\nNew\n";
+                           "15\nNew\n"
+                           "23\nSave All\n";
 const QByteArray German = "KWY31b0lng\n"
                           "1\nFehlt %i\n"
                           "15\nNeu\n";
@@ -74,6 +75,19 @@ TEST_F(LanguageTest, LoadsTheChosenFileAndTakesTextOneAsTheMissingTextFormat) {
   EXPECT_EQ(prompter.Records()[0].caption, QStringLiteral("KWY"));
   EXPECT_EQ(prompter.Records()[0].icon, PromptIcon::Error);
   EXPECT_EQ(prompter.Records()[0].text, QStringLiteral("Fehlt 1"));
+}
+
+// A translation made for the designed catalogue lacks the texts the program
+// added since (23, Save All): the default file's English stands in, with no
+// box. A designed text it lacks (17) is still missing.
+TEST_F(LanguageTest, TextsAddedSinceTheDesignedCatalogueFallBackToEnglish) {
+  language.SetLangFileName("de.lng");
+  language.LoadLanguage(LangSource::Chosen);
+  EXPECT_EQ(language.GetLangText(23), QStringLiteral("Save All"));
+  EXPECT_EQ(language.GetLangText(15), QStringLiteral("Neu"));
+  EXPECT_TRUE(prompter.Records().empty());
+  EXPECT_EQ(language.GetLangText(17), QStringLiteral("#17"));
+  EXPECT_EQ(prompter.Records().size(), 1u);
 }
 
 TEST_F(LanguageTest, ConsumeThenLookUpAgainAndOneReportPerRun) {

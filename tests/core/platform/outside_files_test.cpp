@@ -142,7 +142,7 @@ TEST_F(OutsideFiles, EveryReaderRefusesAPipeAtOnce) {
        }},
       {"kwy31b0.lng",
        [&] { return ReadLangFile(Path("kwy31b0.lng")).status == LangFileStatus::CannotRead; }},
-      {"check.lng", [&] { return !CheckLangFile(Path("check.lng")).isEmpty(); }},
+      {"check.lng", [&] { return !CheckLangFile(Path("check.lng")).problems.isEmpty(); }},
       {"kolp.ini",
        [&] {
          return ChooseGameTextFile(dir.path() + '/').iniProblem == FileProblem::NotRegularFile;
