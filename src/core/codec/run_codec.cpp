@@ -75,60 +75,32 @@ std::size_t EncodeRuns(const PixelWord *sequence, std::size_t n, std::uint32_t *
 }
 
 // Walks one view's words as DecodeRuns reads them, without placing pixels,
-// leaving `at` after them; false when the words end first. Clears
-// `writerForm` unless the words are
-// what EncodeRuns makes of the pixels they decode to: literals only where a
-// pixel differs from the next, runs as long as they go up to the longest the
-// writer makes (a count of 255 reads as one pixel longer),
-// Transparent runs by their own control word, no word the writer would store
-// otherwise, no bits in a control word beyond count and transparency.
-bool ScanRuns(const unsigned char *&at, const unsigned char *end, RunReading reading, std::size_t n,
-              bool &writerForm) {
+// leaving `at` after them; false when the words end first.
+bool ScanRuns(const unsigned char *&at, const unsigned char *end, RunReading reading,
+              std::size_t n) {
   const unsigned char *p = at;
   const bool extended = reading == RunReading::Extended;
   std::size_t left = n;
-  bool asWritten = true;
-  // The stored value of the last pixel, and whether the next must differ
-  // from it for the words to be the writer's.
-  std::uint32_t last = 0;
-  bool nextDiffers = false;
   while (left > 0) {
     if (end - p < 4)
       return false;
     const std::uint32_t word = LoadWord(p);
     p += 4;
     if (!IsRunControl(word)) {
-      asWritten = asWritten && word != AlsoTransparent && !(nextDiffers && word == last);
-      last = word;
-      nextDiffers = true;
       --left;
       continue;
     }
     const std::size_t repeats = (word & 0xFF) + 2;
     std::size_t k = 1;
-    std::uint32_t value = Transparent;
-    if (word & RunTransparentBit) {
-      // The value is Transparent.
-    } else if (extended && (word & RunPatternWordBit)) {
-      asWritten = false;
-    } else {
+    if (!(word & RunTransparentBit) && !(extended && (word & RunPatternWordBit))) {
       if (extended)
         k = std::min<std::size_t>(((word >> 8) & 0xFF) + 1, 4);
       if (std::size_t(end - p) < 4 * k)
         return false;
-      value = LoadWord(p);
       p += 4 * k;
-      asWritten =
-          asWritten && value != Transparent && value != AlsoTransparent && !IsRunControl(value);
     }
-    const std::size_t pixels = repeats * k;
-    asWritten = asWritten && (word & ~(0xFFu | RunTransparentBit)) == RunControl &&
-                repeats <= MaxRunLength && pixels <= left && !(nextDiffers && value == last);
-    left -= std::min(pixels, left);
-    last = value;
-    nextDiffers = repeats < MaxRunLength;
+    left -= std::min(repeats * k, left);
   }
-  writerForm = writerForm && asWritten;
   at = p;
   return true;
 }
@@ -202,11 +174,6 @@ void DecodeStoredRuns(const StoredLayer &stored, int layer, PixelWord *block) {
 
 void WriteRunGraphics(ByteWriter &out, const TVehicle &vehicle, int layer) {
   const LayerShape shape = vehicle.Shape(layer);
-  if (const StoredLayer *stored = vehicle.Stored(layer);
-      stored && stored->writerForm && stored->shape == shape) {
-    out.Bytes(stored->Bytes());
-    return;
-  }
   const std::unique_ptr<PixelWord[]> unkept = vehicle.UnkeptPixels(layer);
   const PixelWord *block = unkept ? unkept.get() : vehicle.LayerPixels(layer);
   if (!block)
@@ -258,13 +225,11 @@ bool StoreRunGraphics(ByteReader &in, TVehicle &vehicle, int layer, RunReading r
   const QByteArrayView bytes = in.Rest();
   const auto *const begin = reinterpret_cast<const unsigned char *>(bytes.data());
   const auto *p = begin;
-  bool writerForm = true;
   for (int v = 0; v < ViewCount; ++v) {
     if (!(shape.views & (1u << v)))
       continue;
     const unsigned char *const view = p;
-    if (!ScanRuns(p, begin + bytes.size(), reading, ViewScan(shape, v, layer).Count(),
-                  writerForm)) {
+    if (!ScanRuns(p, begin + bytes.size(), reading, ViewScan(shape, v, layer).Count())) {
       // Refused where the decoder refuses: at the start of the view that
       // ends early.
       in.FailAt(in.Pos() + (view - begin));
@@ -276,7 +241,7 @@ bool StoreRunGraphics(ByteReader &in, TVehicle &vehicle, int layer, RunReading r
   vehicle.KeepStored(layer, StoredLayer{std::move(kept.array), kept.offset, used,
                                         reading == RunReading::Extended ? StoredForm::ExtendedRuns
                                                                         : StoredForm::Runs,
-                                        shape, writerForm, DecodeStoredRuns});
+                                        shape, DecodeStoredRuns});
   in.Skip(used);
   return true;
 }
