@@ -4,12 +4,11 @@
 // extents are compared, and a successful read sets every one of them. The
 // readers that keep the graphics as stored must accept and refuse the same,
 // end in the same place, decode to the same pixels and write the same bytes.
-// Every vector unit of the processor decodes the run graphics as the plain
-// decoder does.
+// The run decoder reads as the word-by-word reading of the encoding does.
 #include "codec_input.h"
 #include "extent_compare.h"
 #include "kept_vehicles.h"
-#include "unit_compare.h"
+#include "reference_compare.h"
 
 #include "core/codec/legacy_codec.h"
 #include "core/codec/run_codec.h"
@@ -44,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   if (head.encoding != fuzz::CodecEncoding::Legacy) {
     ByteReader graphics(QByteArrayView(data, qsizetype(size)));
     fuzz::ReadCodecHead(graphics);
-    if (!fuzz::UnitsDecodeAlike(graphics.Rest(), stored, head.layer, reading))
+    if (!fuzz::DecodesAsTheReference(graphics.Rest(), stored, head.layer, reading))
       std::abort();
   }
   if (!read)

@@ -1,33 +1,23 @@
 #include "render/display_color.h"
 
-#include "render/display_colors_avx2.h"
-#include "render/display_colors_portable.h"
+#include <algorithm>
 
 namespace kwy {
 
-namespace {
-
-// The widest form the processor running the program has.
-bool UseAvx2() {
-  static const bool avx2 = Avx2DisplayColorsAvailable();
-  return avx2;
-}
-
-} // namespace
-
 void DisplayColors(const PixelWord *words, QRgb *colors, int count, NightMode mode) {
-  if (UseAvx2())
-    Avx2DisplayColors(words, colors, count, mode);
-  else
-    PortableDisplayColors(words, colors, count, mode);
+  for (int i = 0; i < count; ++i)
+    colors[i] = DisplayColor(words[i], mode);
 }
 
 void DisplayColorsBelow(const PixelWord *words, const PixelWord *above, const QRgb *colorsAbove,
                         QRgb *colors, int count, NightMode mode) {
-  if (UseAvx2())
-    Avx2DisplayColorsBelow(words, above, colorsAbove, colors, count, mode);
-  else
-    PortableDisplayColorsBelow(words, above, colorsAbove, colors, count, mode);
+  for (int i = 0; i < count; i += SameStretch) {
+    const int n = std::min(SameStretch, count - i);
+    if (std::equal(words + i, words + i + n, above + i))
+      std::copy_n(colorsAbove + i, n, colors + i);
+    else
+      DisplayColors(words + i, colors + i, n, mode);
+  }
 }
 
 } // namespace kwy

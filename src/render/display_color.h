@@ -60,9 +60,7 @@ constexpr QRgb DisplayColor(PixelWord word, NightMode mode) {
   }
 }
 
-// DisplayColor of `count` words at once, for whole rows of a view: the same
-// colours, several words per instruction, in the widest vectors the
-// processor has.
+// DisplayColor of `count` words, for whole rows of a view.
 void DisplayColors(const PixelWord *words, QRgb *colors, int count, NightMode mode);
 
 // DisplayColors of a row under one already converted (`above`, its colours

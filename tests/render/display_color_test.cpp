@@ -1,8 +1,6 @@
 #include "render/display_color.h"
 
 #include "reference_painting.h"
-#include "render/display_colors_avx2.h"
-#include "render/display_colors_portable.h"
 
 #include <gtest/gtest.h>
 
@@ -65,30 +63,11 @@ TEST(DisplayColor, EveryColourTypeInEveryNightMode) {
 
 namespace {
 
-// The forms the conversion of rows comes in; each must give every word its
-// colour. Only those this processor has are tried.
-struct RowForm {
-  const char *name;
-  void (*colors)(const PixelWord *, QRgb *, int, NightMode);
-  void (*below)(const PixelWord *, const PixelWord *, const QRgb *, QRgb *, int, NightMode);
-};
-
-std::vector<RowForm> RowForms() {
-  std::vector<RowForm> forms = {
-      {"dispatched", DisplayColors, DisplayColorsBelow},
-      {"portable", PortableDisplayColors, PortableDisplayColorsBelow},
-  };
-  if (Avx2DisplayColorsAvailable())
-    forms.push_back({"avx2", Avx2DisplayColors, Avx2DisplayColorsBelow});
-  return forms;
-}
-
 constexpr PixelWord Plain = 0x00336699; // grey at night
 
-// Rows that take each way through a form: every kind of word beside words
-// of other kinds; each as a run longer than a vector, on and off the
-// vectors' bounds, among plain words; and each alone at every place of a
-// stretch of plain words, which is plain but for it.
+// Rows of every kind of word beside words of other kinds; each as a run
+// among plain words; and some alone at many places of a stretch of plain
+// words, which is plain but for them.
 std::vector<std::vector<PixelWord>> RowsOfEveryKind() {
   const std::vector<PixelWord> kinds = WordsOfEveryKind();
   std::vector<std::vector<PixelWord>> rows = {kinds};
@@ -118,31 +97,29 @@ std::vector<QRgb> ReferenceColors(const std::vector<PixelWord> &words, int count
 
 } // namespace
 
-TEST(DisplayColors, EveryFormGivesEachWordOfARowItsColour) {
+TEST(DisplayColors, GivesEachWordOfARowItsColour) {
   const auto rows = RowsOfEveryKind();
-  for (const RowForm &form : RowForms())
-    for (int mode = 0; mode < NightModeCount; ++mode)
-      for (const std::vector<PixelWord> &row : rows) {
-        // The whole row, and the first words alone, so that rows end at
-        // every place of a vector.
-        std::vector<int> counts = {int(row.size())};
-        for (int n = 0; n <= 20; ++n)
-          counts.push_back(n);
-        for (const int count : counts) {
-          SCOPED_TRACE(testing::Message() << form.name << " mode " << mode << " count " << count);
-          std::vector<QRgb> colors(std::size_t(count) + 1, 0xDEADBEEFu);
-          form.colors(row.data(), colors.data(), count, NightMode(mode));
-          EXPECT_EQ(colors.back(), 0xDEADBEEFu) << "written past the row";
-          colors.pop_back();
-          ASSERT_EQ(colors, ReferenceColors(row, count, NightMode(mode)));
-        }
+  for (int mode = 0; mode < NightModeCount; ++mode)
+    for (const std::vector<PixelWord> &row : rows) {
+      // The whole row, and the first words alone.
+      std::vector<int> counts = {int(row.size())};
+      for (int n = 0; n <= 20; ++n)
+        counts.push_back(n);
+      for (const int count : counts) {
+        SCOPED_TRACE(testing::Message() << "mode " << mode << " count " << count);
+        std::vector<QRgb> colors(std::size_t(count) + 1, 0xDEADBEEFu);
+        DisplayColors(row.data(), colors.data(), count, NightMode(mode));
+        EXPECT_EQ(colors.back(), 0xDEADBEEFu) << "written past the row";
+        colors.pop_back();
+        ASSERT_EQ(colors, ReferenceColors(row, count, NightMode(mode)));
       }
+    }
 }
 
 TEST(DisplayColorsBelow, StretchesTheSameAsAboveAreCopiedAndOnlyThose) {
   // A row above of plain and window words and its colours; the row below
   // the same, but for one word of another colour anywhere, up to the last
-  // word of a row that ends within a vector.
+  // word of a row that ends within a stretch.
   constexpr int Count = 2 * SameStretch + 13;
   std::vector<PixelWord> above(Count);
   for (int i = 0; i < Count; ++i)
@@ -151,16 +128,16 @@ TEST(DisplayColorsBelow, StretchesTheSameAsAboveAreCopiedAndOnlyThose) {
   for (int at = 0; at < Count; at += 9)
     changes.push_back(at);
   changes.push_back(Count - 1);
-  for (const RowForm &form : RowForms())
-    for (const NightMode mode : {NightMode::Daylight, NightMode::Night01})
-      for (const int at : changes) {
-        SCOPED_TRACE(testing::Message() << form.name << " mode " << int(mode) << " at " << at);
-        const std::vector<QRgb> colorsAbove = ReferenceColors(above, Count, mode);
-        std::vector<PixelWord> below = above;
-        if (at >= 0)
-          below[std::size_t(at)] = 0x00FF00FFu;
-        std::vector<QRgb> colors(Count);
-        form.below(below.data(), above.data(), colorsAbove.data(), colors.data(), Count, mode);
-        ASSERT_EQ(colors, ReferenceColors(below, Count, mode));
-      }
+  for (const NightMode mode : {NightMode::Daylight, NightMode::Night01})
+    for (const int at : changes) {
+      SCOPED_TRACE(testing::Message() << "mode " << int(mode) << " at " << at);
+      const std::vector<QRgb> colorsAbove = ReferenceColors(above, Count, mode);
+      std::vector<PixelWord> below = above;
+      if (at >= 0)
+        below[std::size_t(at)] = 0x00FF00FFu;
+      std::vector<QRgb> colors(Count);
+      DisplayColorsBelow(below.data(), above.data(), colorsAbove.data(), colors.data(), Count,
+                         mode);
+      ASSERT_EQ(colors, ReferenceColors(below, Count, mode));
+    }
 }

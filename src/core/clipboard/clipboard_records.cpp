@@ -67,7 +67,7 @@ bool ReadLayerPixels(ByteReader &in, TVehicle &v, int layer) {
   ByteReader::KeptBytes kept = in.Keep(in.Pos(), bytes);
   in.Skip(bytes);
   v.KeepStored(layer, StoredLayer{std::move(kept.array), kept.offset, bytes, StoredForm::Words,
-                                  v.Shape(layer), false, DecodeStoredWords});
+                                  v.Shape(layer), DecodeStoredWords});
   return in.Ok();
 }
 

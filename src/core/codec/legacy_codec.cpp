@@ -114,7 +114,7 @@ bool StoreByteGraphics(ByteReader &in, TVehicle &vehicle, int layer) {
   in.Skip(count);
   ByteReader::KeptBytes kept = in.Keep(start, count);
   vehicle.KeepStored(layer, StoredLayer{std::move(kept.array), kept.offset, count,
-                                        StoredForm::Bytes, shape, false, DecodeStoredBytes});
+                                        StoredForm::Bytes, shape, DecodeStoredBytes});
   return true;
 }
 

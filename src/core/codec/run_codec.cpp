@@ -2,32 +2,32 @@
 
 #include "core/codec/run_decoder.h"
 #include "core/codec/view_scan.h"
-#include "core/codec/word_blocks.h"
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
 
 namespace kwy {
 
 namespace {
 
+// A pixel as the writer stores it: red and blue exchanged, a word with the
+// top byte 0xC0 (which would read back as a control word) reduced to its
+// Normal colour.
+PixelWord StorableWord(PixelWord word) {
+  return SwapRedBlue(IsRunControl(word) ? word & RgbMask : word);
+}
+
 // Copies a view's extent out of its buffer into a sequence in scan order, in
-// stored form: whole rows at a time, or column by column for the roofs.
+// stored form: row by row, or column by column for the roofs.
 void GatherStored(ConstViewPixels buffer, const ViewScan &scan, bool byColumns,
                   PixelWord *sequence) {
   const std::size_t w = std::size_t(scan.Width()), h = std::size_t(scan.Height());
   const PixelWord *top = buffer.pixels + std::size_t(scan.Top()) * std::size_t(buffer.width);
   for (std::size_t y = 0; y < h; ++y) {
     const PixelWord *row = top + y * std::size_t(buffer.width);
-    if (byColumns)
-      for (std::size_t x = 0; x < w; ++x)
-        sequence[x * h + y] = row[x];
-    else
-      StorableWords(row, w, sequence + y * w);
+    for (std::size_t x = 0; x < w; ++x)
+      sequence[byColumns ? x * h + y : y * w + x] = StorableWord(row[x]);
   }
-  if (byColumns)
-    StorableWords(sequence, w * h, sequence);
 }
 
 // Places a decoded sequence into the view's extent.
@@ -35,12 +35,9 @@ void Scatter(const PixelWord *sequence, const ViewScan &scan, bool byColumns, Vi
   const std::size_t w = std::size_t(scan.Width()), h = std::size_t(scan.Height());
   const std::size_t stride = std::size_t(buffer.width);
   PixelWord *top = buffer.pixels + std::size_t(scan.Top()) * stride;
-  if (byColumns) {
-    ColumnsToRows(sequence, w, h, top, stride);
-    return;
-  }
   for (std::size_t y = 0; y < h; ++y)
-    std::copy_n(sequence + y * w, w, top + y * stride);
+    for (std::size_t x = 0; x < w; ++x)
+      top[y * stride + x] = sequence[byColumns ? x * h + y : y * w + x];
 }
 
 // Encodes one view's sequence (stored order) into `words`, which has room
@@ -49,24 +46,17 @@ std::size_t EncodeRuns(const PixelWord *sequence, std::size_t n, std::uint32_t *
   std::uint32_t *out = words;
   std::size_t i = 0;
   while (i < n) {
-    // Words unlike their successor are runs of one: copied as they are.
-    const std::size_t literals = LiteralStretch(sequence + i, n - i);
-    if (literals > 0) {
-      std::memcpy(out, sequence + i, literals * sizeof(PixelWord));
-      out += literals;
-      i += literals;
-      if (i == n)
-        break;
-    }
     const PixelWord value = sequence[i];
-    const auto run =
-        std::uint32_t(RunLength(sequence + i, std::min<std::size_t>(n - i, MaxRunLength)));
+    const std::size_t longest = std::min<std::size_t>(n - i, MaxRunLength);
+    std::size_t run = 1;
+    while (run < longest && sequence[i + run] == value)
+      ++run;
     if (run == 1)
       *out++ = value;
     else if (value == Transparent)
-      *out++ = RunControl | RunTransparentBit | (run - 2);
+      *out++ = RunControl | RunTransparentBit | std::uint32_t(run - 2);
     else {
-      *out++ = RunControl | (run - 2);
+      *out++ = RunControl | std::uint32_t(run - 2);
       *out++ = value;
     }
     i += run;
@@ -75,60 +65,32 @@ std::size_t EncodeRuns(const PixelWord *sequence, std::size_t n, std::uint32_t *
 }
 
 // Walks one view's words as DecodeRuns reads them, without placing pixels,
-// leaving `at` after them; false when the words end first. Clears
-// `writerForm` unless the words are
-// what EncodeRuns makes of the pixels they decode to: literals only where a
-// pixel differs from the next, runs as long as they go up to the longest the
-// writer makes (a count of 255 reads as one pixel longer),
-// Transparent runs by their own control word, no word the writer would store
-// otherwise, no bits in a control word beyond count and transparency.
-bool ScanRuns(const unsigned char *&at, const unsigned char *end, RunReading reading, std::size_t n,
-              bool &writerForm) {
+// leaving `at` after them; false when the words end first.
+bool ScanRuns(const unsigned char *&at, const unsigned char *end, RunReading reading,
+              std::size_t n) {
   const unsigned char *p = at;
   const bool extended = reading == RunReading::Extended;
   std::size_t left = n;
-  bool asWritten = true;
-  // The stored value of the last pixel, and whether the next must differ
-  // from it for the words to be the writer's.
-  std::uint32_t last = 0;
-  bool nextDiffers = false;
   while (left > 0) {
     if (end - p < 4)
       return false;
     const std::uint32_t word = LoadWord(p);
     p += 4;
     if (!IsRunControl(word)) {
-      asWritten = asWritten && word != AlsoTransparent && !(nextDiffers && word == last);
-      last = word;
-      nextDiffers = true;
       --left;
       continue;
     }
     const std::size_t repeats = (word & 0xFF) + 2;
     std::size_t k = 1;
-    std::uint32_t value = Transparent;
-    if (word & RunTransparentBit) {
-      // The value is Transparent.
-    } else if (extended && (word & RunPatternWordBit)) {
-      asWritten = false;
-    } else {
+    if (!(word & RunTransparentBit) && !(extended && (word & RunPatternWordBit))) {
       if (extended)
         k = std::min<std::size_t>(((word >> 8) & 0xFF) + 1, 4);
       if (std::size_t(end - p) < 4 * k)
         return false;
-      value = LoadWord(p);
       p += 4 * k;
-      asWritten =
-          asWritten && value != Transparent && value != AlsoTransparent && !IsRunControl(value);
     }
-    const std::size_t pixels = repeats * k;
-    asWritten = asWritten && (word & ~(0xFFu | RunTransparentBit)) == RunControl &&
-                repeats <= MaxRunLength && pixels <= left && !(nextDiffers && value == last);
-    left -= std::min(pixels, left);
-    last = value;
-    nextDiffers = repeats < MaxRunLength;
+    left -= std::min(repeats * k, left);
   }
-  writerForm = writerForm && asWritten;
   at = p;
   return true;
 }
@@ -168,7 +130,6 @@ void DecodeStoredRuns(const StoredLayer &stored, int layer, PixelWord *block) {
   const auto *const end = p + bytes.size();
   const RunReading reading =
       stored.form == StoredForm::ExtendedRuns ? RunReading::Extended : RunReading::Plain;
-  const VectorUnit unit = WidestVectorUnit();
   std::unique_ptr<PixelWord[]> sequence;
   // The reader checked the words; should they end all the same, the rest
   // stays Transparent.
@@ -189,7 +150,7 @@ void DecodeStoredRuns(const StoredLayer &stored, int layer, PixelWord *block) {
           std::make_unique_for_overwrite<PixelWord[]>(LargestStoredView(stored.shape, layer));
     PixelWord *out = inPlace ? buffer.pixels + std::size_t(scan.Top()) * std::size_t(size.width)
                              : sequence.get();
-    if (!intact || !DecodeRuns(p, end, reading, out, scan.Count(), unit)) {
+    if (!intact || !DecodeRuns(p, end, reading, out, scan.Count())) {
       intact = false;
       std::fill_n(out, scan.Count(), Transparent);
     }
@@ -202,11 +163,6 @@ void DecodeStoredRuns(const StoredLayer &stored, int layer, PixelWord *block) {
 
 void WriteRunGraphics(ByteWriter &out, const TVehicle &vehicle, int layer) {
   const LayerShape shape = vehicle.Shape(layer);
-  if (const StoredLayer *stored = vehicle.Stored(layer);
-      stored && stored->writerForm && stored->shape == shape) {
-    out.Bytes(stored->Bytes());
-    return;
-  }
   const std::unique_ptr<PixelWord[]> unkept = vehicle.UnkeptPixels(layer);
   const PixelWord *block = unkept ? unkept.get() : vehicle.LayerPixels(layer);
   if (!block)
@@ -232,13 +188,12 @@ bool ReadRunGraphics(ByteReader &in, TVehicle &vehicle, int layer, RunReading re
   const QByteArrayView bytes = in.Rest();
   const auto *const begin = reinterpret_cast<const unsigned char *>(bytes.data());
   const auto *p = begin;
-  const VectorUnit unit = WidestVectorUnit();
   for (int v = 0; v < ViewCount; ++v) {
     if (!(shape.views & (1u << v)))
       continue;
     const ViewScan scan(shape, v, layer);
     const unsigned char *const view = p;
-    if (!DecodeRuns(p, begin + bytes.size(), reading, sequence.get(), scan.Count(), unit)) {
+    if (!DecodeRuns(p, begin + bytes.size(), reading, sequence.get(), scan.Count())) {
       // Refused at the start of the view that ends early.
       in.FailAt(in.Pos() + (view - begin));
       return false;
@@ -258,13 +213,11 @@ bool StoreRunGraphics(ByteReader &in, TVehicle &vehicle, int layer, RunReading r
   const QByteArrayView bytes = in.Rest();
   const auto *const begin = reinterpret_cast<const unsigned char *>(bytes.data());
   const auto *p = begin;
-  bool writerForm = true;
   for (int v = 0; v < ViewCount; ++v) {
     if (!(shape.views & (1u << v)))
       continue;
     const unsigned char *const view = p;
-    if (!ScanRuns(p, begin + bytes.size(), reading, ViewScan(shape, v, layer).Count(),
-                  writerForm)) {
+    if (!ScanRuns(p, begin + bytes.size(), reading, ViewScan(shape, v, layer).Count())) {
       // Refused where the decoder refuses: at the start of the view that
       // ends early.
       in.FailAt(in.Pos() + (view - begin));
@@ -276,7 +229,7 @@ bool StoreRunGraphics(ByteReader &in, TVehicle &vehicle, int layer, RunReading r
   vehicle.KeepStored(layer, StoredLayer{std::move(kept.array), kept.offset, used,
                                         reading == RunReading::Extended ? StoredForm::ExtendedRuns
                                                                         : StoredForm::Runs,
-                                        shape, writerForm, DecodeStoredRuns});
+                                        shape, DecodeStoredRuns});
   in.Skip(used);
   return true;
 }

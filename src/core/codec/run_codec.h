@@ -32,10 +32,8 @@ inline constexpr int MaxRunLength = 256;
 // Whether a stored word is a run's control word rather than a literal pixel.
 constexpr bool IsRunControl(std::uint32_t word) { return (word >> 24) == (RunControl >> 24); }
 
-// Writes the layer's graphics. A layer still in the stored form that this
-// writer makes, for the sizes and views it has now, is copied as it was read;
-// any other is encoded from its pixels, which a layer not made yet decodes
-// without keeping.
+// Writes the layer's graphics, encoded from its pixels; a layer not made yet
+// is decoded for the while without keeping its pixels.
 void WriteRunGraphics(ByteWriter &out, const TVehicle &vehicle, int layer);
 
 // Reads into the present layer's buffers; pixels outside the extents keep

@@ -46,9 +46,6 @@ struct StoredLayer {
   qsizetype size = 0;
   StoredForm form = StoredForm::Runs;
   LayerShape shape;
-  // The bytes are exactly what the run writer makes of the pixels they
-  // decode to, for this shape: a save can copy them.
-  bool writerForm = false;
   Decoder decode = nullptr;
 
   QByteArrayView Bytes() const { return QByteArrayView(source).sliced(offset, size); }

@@ -70,7 +70,7 @@ QByteArray ZoomRecord(const TVehicle &v, int layer) {
 
 } // namespace
 
-TEST(StoredGraphics, KeptGraphicsReadAsDecodedAndCopyOnlyTheWritersOwnForm) {
+TEST(StoredGraphics, KeptGraphicsReadAsDecodedAndWriteAsTheirPixelsEncode) {
   // The first view's four pixels as the case spells them, then literals for
   // the sixteen of the other views.
   const auto with = [](std::vector<std::uint32_t> head) {
@@ -82,7 +82,7 @@ TEST(StoredGraphics, KeptGraphicsReadAsDecodedAndCopyOnlyTheWritersOwnForm) {
     const char *what;
     std::vector<std::uint32_t> words;
     RunReading reading;
-    bool writersForm;
+    bool writersForm; // the words the writer makes of their pixels
     TVehicle (*vehicle)() = Small;
   } cases[] = {
       {"the writer's", with({0xC0000000, 0x42, 0x21, 0x22}), RunReading::Plain, true},
@@ -127,7 +127,6 @@ TEST(StoredGraphics, KeptGraphicsReadAsDecodedAndCopyOnlyTheWritersOwnForm) {
     EXPECT_EQ(keptIn.Pos(), readIn.Pos());
     ASSERT_NE(kept.Stored(LayerNormal), nullptr);
     EXPECT_FALSE(kept.LayerMade(LayerNormal));
-    EXPECT_EQ(kept.Stored(LayerNormal)->writerForm, c.writersForm);
 
     const QByteArray written = Written(kept, LayerNormal);
     EXPECT_FALSE(kept.LayerMade(LayerNormal)); // written without being made

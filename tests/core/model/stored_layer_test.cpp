@@ -24,8 +24,7 @@ void DecodeOneWord(const StoredLayer &stored, int layer, PixelWord *block) {
 }
 
 StoredLayer OneWordLayer(const TVehicle &v, int layer, char word) {
-  return StoredLayer{QByteArray(1, word), 0, 1, StoredForm::Runs, v.Shape(layer), true,
-                     DecodeOneWord};
+  return StoredLayer{QByteArray(1, word), 0, 1, StoredForm::Runs, v.Shape(layer), DecodeOneWord};
 }
 
 class StoredLayerTest : public ::testing::Test {

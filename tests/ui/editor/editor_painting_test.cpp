@@ -56,7 +56,7 @@ TEST_F(EditorPaintingTest, AnEditorThatCannotMakeItsLayersIsNotMadeAndLosesNothi
   TVehicle &vehicle = NewVehicle();
   vehicle.CreateLayer(LayerZoom2);
   vehicle.KeepStored(LayerZoom2, StoredLayer{QByteArray(1, 'x'), 0, 1, StoredForm::Runs,
-                                             vehicle.Shape(LayerZoom2), true, CannotDecode});
+                                             vehicle.Shape(LayerZoom2), CannotDecode});
   const qsizetype windows = area->subWindowList().size();
   EXPECT_THROW(new TVehicleForm(Form().Context(), vehicle, host), std::bad_alloc);
   EXPECT_EQ(area->subWindowList().size(), windows);
