@@ -1,5 +1,7 @@
 #include "tool/command_line.h"
 
+#include "tool/code_page_option.h"
+
 #include <QCommandLineParser>
 
 #include <optional>
@@ -231,6 +233,7 @@ void PrintToolHelp(std::span<const ToolCommand *const> commands, FILE *to) {
       QStringLiteral("\n  kwytool help COMMAND, kwytool COMMAND --help   show a command's options\n"
                      "  kwytool --help                                 show this help\n"
                      "  kwytool --version                              show the version\n\n");
+  text += QLatin1String(CodePageHelp) + u'\n';
   Print(to, text + QLatin1String(ExitStatuses));
 }
 

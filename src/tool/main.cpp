@@ -1,4 +1,5 @@
 #include "core/platform/standard_streams.h"
+#include "tool/code_page_option.h"
 #include "tool/command_line.h"
 #include "tool/tool_command.h"
 #include "tool/tool_messages.h"
@@ -77,7 +78,9 @@ int main(int argc, char *argv[]) {
     if (const std::optional<int> mib = kwy::StoredMemoryBudget(store))
       kwy::SetMemoryBudget(std::uint64_t(*mib) << 20);
   }
-  const QStringList args = app.arguments().mid(1);
+  QStringList args = app.arguments().mid(1);
+  if (!TakeCodePageOption(args))
+    return ExitUsage;
   if (args.isEmpty()) {
     PrintToolHelp(Commands, stderr);
     return ExitUsage;

@@ -1,11 +1,14 @@
 #include <QCoreApplication>
 
+#include "core/platform/code_page.h"
 #include "support/test_paths.h"
 
 #include <gtest/gtest.h>
 
 int main(int argc, char **argv) {
   SetDefaultTestPaths();
+  // The code pages of the machine's locale were taken at start.
+  kwy::UseCodePages({1252, 850});
   QCoreApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

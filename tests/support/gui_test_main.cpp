@@ -1,11 +1,14 @@
 #include <QGuiApplication>
 
+#include "core/platform/code_page.h"
 #include "support/test_paths.h"
 
 #include <gtest/gtest.h>
 
 int main(int argc, char **argv) {
   SetDefaultTestPaths();
+  // The code pages of the machine's locale were taken at start.
+  kwy::UseCodePages({1252, 850});
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);

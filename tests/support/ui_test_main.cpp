@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "core/platform/code_page.h"
 #include "support/test_paths.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,8 @@
 // Widget tests drive real windows headless, with synthetic mouse and key events.
 int main(int argc, char **argv) {
   SetDefaultTestPaths();
+  // The code pages of the machine's locale were taken at start.
+  kwy::UseCodePages({1252, 850});
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);

@@ -195,3 +195,28 @@ TEST_F(DocumentCommandsTest, FailuresAndBadArguments) {
   for (const char *command : {"info", "dump", "convert", "resave"})
     EXPECT_TRUE(help.out.contains(QString::fromLatin1(command))) << command;
 }
+
+// A document written on a Central-European system holds its information text
+// in Windows-1250; --codepage reads it so, with any command, before or after
+// the command's name.
+TEST_F(DocumentCommandsTest, CodePageOptionReadsTextsOfOtherSystems) {
+  QByteArray bytes = ReadWholeFile(Path("example.kwy"));
+  ASSERT_TRUE(bytes.startsWith("Example vehicles"));
+  bytes.replace(0, 16, "\x50\xf8\xed\x6c\x69\x9a\x20\x9e\x6c\x75\x9d\x6f\x75\xe8\x6b\xfd");
+  QFile file(Path("cz.kwy"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+  file.close();
+
+  const QString czech = QString::fromUtf8("Příliš žluťoučký");
+  for (const QStringList &args : {QStringList{"--codepage", "1250", "info", Path("cz.kwy")},
+                                  QStringList{"info", Path("cz.kwy"), "--codepage=1250"}}) {
+    const ToolRun run = KwyTool(args);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(czech)) << run.out.toStdString();
+  }
+  // In the Western page of this test's locale the same bytes are other letters.
+  EXPECT_FALSE(KwyTool({"info", Path("cz.kwy")}).out.contains(czech));
+  EXPECT_EQ(KwyTool({"info", Path("cz.kwy"), "--codepage", "999"}).exitCode, 2);
+  EXPECT_EQ(KwyTool({"info", Path("cz.kwy"), "--codepage"}).exitCode, 2);
+}

@@ -1,17 +1,111 @@
 #include "core/platform/code_page.h"
 
+#include <QHash>
+#include <QLocale>
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <array>
+#include <map>
+
 #ifdef Q_OS_WIN
 #include <windows.h>
-#else
-#include <QHash>
 #endif
 
 namespace kwy {
 
-#ifdef Q_OS_WIN
+namespace {
+
+constexpr std::array<CodePagePair, 10> Pairs = {{
+    {1252, 850},  // Western European
+    {1250, 852},  // Central European
+    {1251, 866},  // Cyrillic
+    {1253, 737},  // Greek
+    {1254, 857},  // Turkish
+    {1257, 775},  // Baltic
+    {1255, 862},  // Hebrew
+    {1256, 720},  // Arabic
+    {1258, 1258}, // Vietnamese
+    {874, 874},   // Thai
+}};
+
+CodePagePair current = SuggestedCodePages();
+
+int PageNumber(CodePage page) { return page == CodePage::Ansi ? current.ansi : current.oem; }
+
+} // namespace
+
+std::span<const CodePagePair> CodePagePairs() { return Pairs; }
+
+const CodePagePair *FindCodePagePair(int ansi) {
+  const auto it = std::ranges::find(Pairs, ansi, &CodePagePair::ansi);
+  return it == Pairs.end() ? nullptr : &*it;
+}
+
+CodePagePair CurrentCodePages() { return current; }
+void UseCodePages(CodePagePair pair) { current = pair; }
 
 namespace {
-UINT SystemPage(CodePage page) { return page == CodePage::Ansi ? CP_ACP : CP_OEMCP; }
+
+// The language of the locale, by the script its older Windows systems used.
+int AnsiPageOfLanguage(QLocale::Language language) {
+  switch (language) {
+  case QLocale::Czech:
+  case QLocale::Polish:
+  case QLocale::Slovak:
+  case QLocale::Hungarian:
+  case QLocale::Slovenian:
+  case QLocale::Croatian:
+  case QLocale::Romanian:
+  case QLocale::Albanian:
+  case QLocale::Bosnian: return 1250;
+  case QLocale::Russian:
+  case QLocale::Ukrainian:
+  case QLocale::Belarusian:
+  case QLocale::Bulgarian:
+  case QLocale::Serbian:
+  case QLocale::Macedonian:
+  case QLocale::Kazakh: return 1251;
+  case QLocale::Greek: return 1253;
+  case QLocale::Turkish:
+  case QLocale::Azerbaijani: return 1254;
+  case QLocale::Estonian:
+  case QLocale::Latvian:
+  case QLocale::Lithuanian: return 1257;
+  case QLocale::Hebrew: return 1255;
+  case QLocale::Arabic:
+  case QLocale::Persian:
+  case QLocale::Urdu: return 1256;
+  case QLocale::Vietnamese: return 1258;
+  case QLocale::Thai: return 874;
+  default: return 1252;
+  }
+}
+
+} // namespace
+
+CodePagePair CodePagesOfLocale(const QLocale &locale) {
+  int ansi = AnsiPageOfLanguage(locale.language());
+  // Serbian and Bosnian in Latin letters were written in the Central-European page.
+  if (ansi == 1251 && locale.script() == QLocale::LatinScript)
+    ansi = 1250;
+  return *FindCodePagePair(ansi);
+}
+
+#ifdef Q_OS_WIN
+
+CodePagePair SuggestedCodePages() { return {int(GetACP()), int(GetOEMCP())}; }
+
+namespace {
+// The system's own pages by their aliases, so that texts read as the system
+// reads them while the pair is the system's.
+UINT SystemPage(CodePage page) {
+  const CodePagePair system = SuggestedCodePages();
+  const int number = PageNumber(page);
+  if (number == (page == CodePage::Ansi ? system.ansi : system.oem))
+    return page == CodePage::Ansi ? CP_ACP : CP_OEMCP;
+  return UINT(number);
+}
 } // namespace
 
 QString DecodeCodePage(QByteArrayView bytes, CodePage page) {
@@ -40,7 +134,8 @@ QByteArray EncodeCodePage(QStringView text, CodePage page) {
 
 namespace {
 
-// Characters of bytes 0x80 to 0xFF. Bytes 0x00 to 0x7F are ASCII in both.
+// The program's own tables of bytes 0x80 to 0xFF, for where Qt has no
+// converter of these pages. Bytes 0x00 to 0x7F are ASCII in every page.
 // Windows-1252 leaves five bytes unassigned; Windows maps them to the C1
 // controls of the same value, and so do we.
 constexpr char16_t Windows1252High[128] = {
@@ -69,37 +164,67 @@ constexpr char16_t Ibm850High[128] = {
     0x00FD, 0x00DD, 0x00AF, 0x00B4, 0x00AD, 0x00B1, 0x2017, 0x00BE, 0x00B6, 0x00A7, 0x00F7, 0x00B8,
     0x00B0, 0x00A8, 0x00B7, 0x00B9, 0x00B3, 0x00B2, 0x25A0, 0x00A0};
 
-const char16_t *HighTable(CodePage page) {
-  return page == CodePage::Ansi ? Windows1252High : Ibm850High;
+// The characters of one page's bytes 0x80 to 0xFF and the bytes of those
+// characters. Made once per page from Qt's converter, byte by byte, so that
+// a byte the page leaves unassigned keeps the C1 control of its value and a
+// character the page lacks becomes "?" (the converter's own substitute would
+// be a control byte).
+struct PageTable {
+  std::array<char16_t, 128> high{};
+  QHash<char16_t, char> reverse;
+};
+
+QByteArray ConverterName(int number) {
+  return number >= 1250  ? "windows-" + QByteArray::number(number)
+         : number == 874 ? QByteArrayLiteral("windows-874")
+                         : "IBM" + QByteArray::number(number);
 }
 
-const QHash<char16_t, char> &ReverseTable(CodePage page) {
-  static const auto build = [](const char16_t *table) {
-    QHash<char16_t, char> reverse;
-    for (int i = 0; i < 128; ++i)
-      reverse.insert(table[i], char(0x80 + i));
-    return reverse;
-  };
-  static const QHash<char16_t, char> ansi = build(Windows1252High);
-  static const QHash<char16_t, char> oem = build(Ibm850High);
-  return page == CodePage::Ansi ? ansi : oem;
+PageTable MakeTable(int number) {
+  PageTable table;
+  QStringDecoder decoder(ConverterName(number).constData());
+  const char16_t *fallback = number == 850 ? Ibm850High : Windows1252High;
+  for (int i = 0; i < 128; ++i) {
+    char16_t u = fallback[i];
+    if (decoder.isValid()) {
+      const char byte = char(0x80 + i);
+      const QString decoded = decoder.decode(QByteArrayView(&byte, 1));
+      u = decoded.size() == 1 && decoded[0] != QChar::ReplacementCharacter ? decoded[0].unicode()
+                                                                           : char16_t(0x80 + i);
+    }
+    table.high[std::size_t(i)] = u;
+  }
+  for (int i = 127; i >= 0; --i)
+    table.reverse.insert(table.high[std::size_t(i)], char(0x80 + i));
+  return table;
+}
+
+const PageTable &TableOf(CodePage page) {
+  static std::map<int, PageTable> tables;
+  const int number = PageNumber(page);
+  auto it = tables.find(number);
+  if (it == tables.end())
+    it = tables.emplace(number, MakeTable(number)).first;
+  return it->second;
 }
 
 } // namespace
 
+CodePagePair SuggestedCodePages() { return CodePagesOfLocale(QLocale::system()); }
+
 QString DecodeCodePage(QByteArrayView bytes, CodePage page) {
-  const char16_t *high = HighTable(page);
+  const PageTable &table = TableOf(page);
   QString text(bytes.size(), Qt::Uninitialized);
   QChar *out = text.data();
   for (const char c : bytes) {
     const auto b = static_cast<unsigned char>(c);
-    *out++ = QChar(b < 0x80 ? char16_t(b) : high[b - 0x80]);
+    *out++ = QChar(b < 0x80 ? char16_t(b) : table.high[b - 0x80]);
   }
   return text;
 }
 
 QByteArray EncodeCodePage(QStringView text, CodePage page) {
-  const QHash<char16_t, char> &reverse = ReverseTable(page);
+  const QHash<char16_t, char> &reverse = TableOf(page).reverse;
   QByteArray bytes;
   bytes.reserve(text.size());
   for (qsizetype i = 0; i < text.size(); ++i) {

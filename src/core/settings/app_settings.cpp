@@ -1,5 +1,6 @@
 #include "core/settings/app_settings.h"
 
+#include "core/platform/code_page.h"
 #include "core/platform/memory.h"
 #include "core/platform/settings_store.h"
 
@@ -13,6 +14,7 @@ const QString LangFileName = QStringLiteral("LangFile");
 const QString WindowPosName = QStringLiteral("WindowPos");
 const QString SingleSelName = QStringLiteral("SingleSel");
 const QString PixelGridName = QStringLiteral("PixelGrid");
+const QString CodePageName = QStringLiteral("CodePage");
 const QString MemoryBudgetName = QStringLiteral("MemoryBudget");
 
 QString HistoryName(int index) { return QStringLiteral("H%1").arg(index); }
@@ -43,6 +45,7 @@ AppSettings ReadSettings(SettingsStore &store, const QString &programFolder) {
     settings.SingleSel = *single != 0;
   if (const auto grid = store.Integer(PixelGridName))
     settings.PixelGrid = *grid != 0;
+  settings.CodePage = store.Integer(CodePageName);
   settings.MemoryBudgetMiB = StoredMemoryBudget(store);
   return settings;
 }
@@ -52,6 +55,11 @@ std::optional<int> StoredMemoryBudget(const SettingsStore &store) {
   if (mib && *mib > 0)
     return mib;
   return std::nullopt;
+}
+
+void ApplyCodePages(const AppSettings &settings) {
+  const CodePagePair *pair = settings.CodePage ? FindCodePagePair(*settings.CodePage) : nullptr;
+  UseCodePages(pair ? *pair : SuggestedCodePages());
 }
 
 void ApplyMemoryBudget(const AppSettings &settings) {
@@ -68,6 +76,8 @@ bool WriteSettings(SettingsStore &store, const AppSettings &settings) {
     store.SetInteger(SingleSelName, *settings.SingleSel ? 1 : 0);
   if (settings.PixelGrid)
     store.SetInteger(PixelGridName, *settings.PixelGrid ? 1 : 0);
+  if (settings.CodePage)
+    store.SetInteger(CodePageName, *settings.CodePage);
   if (settings.WindowPos)
     store.SetBinary(WindowPosName, EncodeWindowPlacement(*settings.WindowPos));
   if (settings.MemoryBudgetMiB)

@@ -14,7 +14,7 @@ class SettingsStore;
 
 // Everything the program keeps between runs, under the value names H0 to H6
 // (history), P1 (last document folder), P2 (last import folder), LangFile,
-// WindowPos, SingleSel, PixelGrid and MemoryBudget.
+// WindowPos, SingleSel, PixelGrid, CodePage and MemoryBudget.
 struct AppSettings {
   RecentFiles History;
   QString DocumentFolder;
@@ -23,6 +23,9 @@ struct AppSettings {
   std::optional<WindowPlacement> WindowPos;
   std::optional<bool> SingleSel;
   std::optional<bool> PixelGrid;
+  // The ANSI page of the code page pair older files are read in, as the user
+  // chose it; the system's suggestion while unset.
+  std::optional<int> CodePage;
   // The memory one document may take, in MiB (SetMemoryBudget); only a
   // value the user put there, never written otherwise, and nothing unless it
   // is a whole number above 0.
@@ -32,6 +35,10 @@ struct AppSettings {
 // Sets the program's memory budget from the settings: the budget they name,
 // else the default share of the physical memory.
 void ApplyMemoryBudget(const AppSettings &settings);
+
+// Reads older files in the code pages the settings name, where they name one
+// of the pairs; in the system's suggestion otherwise.
+void ApplyCodePages(const AppSettings &settings);
 
 // The MemoryBudget value of a store, for a program that keeps no other
 // setting (kwytool): read only, and nothing from a store without one.

@@ -1,5 +1,6 @@
 #include "ui/shell/main_form.h"
 
+#include "core/platform/code_page.h"
 #include "core/import/single_vehicle_import.h"
 #include "core/lang/file_error_text.h"
 #include "core/lang/lang_format.h"
@@ -8,6 +9,7 @@
 #include "core/lang/texts/message.h"
 #include "core/lang/texts/panel.h"
 #include "core/model/program_info.h"
+#include "core/platform/code_page.h"
 #include "core/platform/open_problem.h"
 #include "core/platform/path_compare.h"
 #include "core/platform/settings_store.h"
@@ -24,6 +26,7 @@
 #include "ui/shell/pointer_readout.h"
 #include "ui/shell/program_icon.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -198,6 +201,7 @@ void TMainForm::CreateMenus() {
   iPixelGrid->setObjectName("iPixelGrid");
   iPixelGrid->setCheckable(true);
   connect(iPixelGrid, &QAction::toggled, panel_, &ToolPanel::SetPixelGrid);
+  CreateCodePageMenu();
 
   mWindow = menuBar()->addMenu(QString());
   mWindow->setObjectName("mWindow");
@@ -212,6 +216,30 @@ void TMainForm::CreateMenus() {
   iAbout = AddMenuItem(mHelp, "iAbout", this, &TMainForm::iAboutClick);
 }
 
+// One radio item per code page pair; the choice takes effect for the files
+// read from then on and is kept in the settings.
+void TMainForm::CreateCodePageMenu() {
+  mCodePage = mOptions->addMenu(QString());
+  mCodePage->setObjectName("mCodePage");
+  auto *group = new QActionGroup(mCodePage);
+  for (const CodePagePair &pair : CodePagePairs()) {
+    QAction *item = mCodePage->addAction(QString());
+    item->setObjectName(QStringLiteral("iCodePage%1").arg(pair.ansi));
+    item->setCheckable(true);
+    group->addAction(item);
+    connect(item, &QAction::triggered, this, [this, pair] {
+      codePage_ = pair.ansi;
+      UseCodePages(pair);
+    });
+  }
+}
+
+void TMainForm::CheckCurrentCodePage() {
+  const QString name = QStringLiteral("iCodePage%1").arg(CurrentCodePages().ansi);
+  for (QAction *item : mCodePage->actions())
+    item->setChecked(item->objectName() == name);
+}
+
 void TMainForm::ReadSettings() {
   SettingsStore store;
   const AppSettings settings = kwy::ReadSettings(store, ProgramFolder());
@@ -220,6 +248,9 @@ void TMainForm::ReadSettings() {
   importDir_ = settings.ImportDir;
   memoryBudgetMiB_ = settings.MemoryBudgetMiB;
   ApplyMemoryBudget(settings);
+  codePage_ = settings.CodePage;
+  ApplyCodePages(settings);
+  CheckCurrentCodePage();
   language_.SetLangFileName(settings.LangFile);
 
   // Without a usable file the language has told the user and asked for the
@@ -249,6 +280,7 @@ void TMainForm::WriteSettings() {
   settings.SingleSel = panel_->SingleSelection();
   settings.PixelGrid = panel_->PixelGrid();
   settings.MemoryBudgetMiB = memoryBudgetMiB_;
+  settings.CodePage = codePage_;
   const QRect normal = normalGeometry();
   settings.WindowPos = WindowPlacement{normal.left(), normal.top(), normal.left() + normal.width(),
                                        normal.top() + normal.height(), isMaximized()};
@@ -276,6 +308,17 @@ void TMainForm::LanguageLoaded() {
       {iAbout, texts::menu::About}};
   for (const auto &[action, number] : items)
     SetItemCaption(action, GetLangText(number, LangEntry::Consume));
+  set(mCodePage, texts::menu::TextEncoding);
+  // The pairs in the order of their script names, 1252/850 first.
+  const QList<QAction *> codePages = mCodePage->actions();
+  for (qsizetype i = 0; i < codePages.size(); ++i) {
+    const CodePagePair &pair = CodePagePairs()[std::size_t(i)];
+    codePages[i]->setText(QStringLiteral("%1 (%2 / %3)")
+                              .arg(GetLangText(texts::menu::CodePageWestern + int(i),
+                                               LangEntry::Consume))
+                              .arg(pair.ansi)
+                              .arg(pair.oem));
+  }
   panel_->ApplyLanguage();
 
   // Every open window follows at once: each document's file window, then its

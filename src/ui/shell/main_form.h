@@ -146,6 +146,8 @@ protected:
 
 private:
   void CreateMenus();
+  void CreateCodePageMenu();
+  void CheckCurrentCodePage();
   void ReadSettings();
   void WriteSettings();
   void LanguageLoaded();
@@ -168,6 +170,7 @@ private:
 
   QMenu *mFile = nullptr;
   QMenu *mOptions = nullptr;
+  QMenu *mCodePage = nullptr;
   QMenu *mWindow = nullptr;
   QMenu *mHelp = nullptr;
   QAction *iNew = nullptr;
@@ -198,6 +201,7 @@ private:
   QString documentFolder_;
   QString importDir_;
   std::optional<int> memoryBudgetMiB_; // kept as the settings had it
+  std::optional<int> codePage_;        // the user's choice; unset follows the system
   int untitledCounter_ = 1;
   QString startupDocument_;
   EditorDialogs editorDialogs_;

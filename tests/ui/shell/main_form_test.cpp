@@ -2,6 +2,7 @@
 
 #include "core/lang/lang_format.h"
 #include "core/lang/texts/message.h"
+#include "core/platform/code_page.h"
 #include "core/platform/path_compare.h"
 #include "core/save/document_open.h"
 #include "ui/common/menu_item.h"
@@ -495,3 +496,28 @@ TEST_F(MainFormTest, WindowMenuListsTheWindowsAndArrangesThem) {
   Form().CascadeClick();
   EXPECT_NE(a->SubWindow()->pos(), b->SubWindow()->pos());
 }
+
+namespace kwy::test {
+namespace {
+
+// The pair older files are read in is the user's choice, kept between runs;
+// until one is made the system's suggestion stands and nothing is stored.
+TEST_F(MainFormTest, TheCodePagesOfOlderFilesAreChosenAndKept) {
+  QAction *central = Form().findChild<QAction *>("iCodePage1250");
+  ASSERT_NE(central, nullptr);
+  EXPECT_TRUE(Form().findChild<QAction *>("iCodePage1252")->isChecked());
+  EXPECT_EQ(central->text(), "Central European (1250 / 852)");
+  central->trigger();
+  EXPECT_EQ(CurrentCodePages(), (CodePagePair{1250, 852}));
+  EXPECT_EQ(FromAnsi("\x9e"), QString::fromUtf8("ž"));
+  DestroyForm();
+  EXPECT_EQ(Stored().value("CodePage").toInt(), 1250);
+  UseCodePages({1252, 850});
+  Form();
+  EXPECT_TRUE(Form().findChild<QAction *>("iCodePage1250")->isChecked());
+  EXPECT_EQ(CurrentCodePages(), (CodePagePair{1250, 852}));
+  UseCodePages({1252, 850});
+}
+
+} // namespace
+} // namespace kwy::test

@@ -23,11 +23,22 @@
   T(ClearHistory, 24, "")                                                                          \
   T(Language, 30, "")                                                                              \
   T(PixelGrid, 31, "")                                                                             \
+  T(TextEncoding, 32, "") /* the submenu of the code pages of older files */                      \
   T(Tile, 40, "")                                                                                  \
   T(Cascade, 41, "")                                                                               \
   T(Minimize, 42, "")                                                                              \
   T(Arrange, 43, "")                                                                               \
-  T(About, 45, "")
+  T(About, 45, "")                                                                                 \
+  T(CodePageWestern, 610, "") /* the scripts of the code page pairs, 1252/850 ... */               \
+  T(CodePageCentral, 611, "")                                                                      \
+  T(CodePageCyrillic, 612, "")                                                                     \
+  T(CodePageGreek, 613, "")                                                                        \
+  T(CodePageTurkish, 614, "")                                                                      \
+  T(CodePageBaltic, 615, "")                                                                       \
+  T(CodePageHebrew, 616, "")                                                                       \
+  T(CodePageArabic, 617, "")                                                                       \
+  T(CodePageVietnamese, 618, "")                                                                   \
+  T(CodePageThai, 619, "")
 
 namespace kwy::texts::menu {
 KWY_TEXTS(KWY_TEXT_NAME)
