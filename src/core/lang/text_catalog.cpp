@@ -9,6 +9,7 @@
 #include "core/lang/texts/message.h"
 #include "core/lang/texts/move.h"
 #include "core/lang/texts/panel.h"
+#include "core/lang/texts/scale.h"
 #include "core/lang/texts/steam.h"
 
 #include <algorithm>
@@ -20,7 +21,7 @@ const QList<std::span<const RequiredText>> &TextCatalogues() {
       texts::menu::Catalogue,   texts::file::Catalogue,  texts::fleet::Catalogue,
       texts::editor::Catalogue, texts::panel::Catalogue, texts::message::Catalogue,
       texts::dialog::Catalogue, texts::steam::Catalogue, texts::import::Catalogue,
-      texts::move::Catalogue};
+      texts::move::Catalogue,   texts::scale::Catalogue};
   return catalogues;
 }
 
