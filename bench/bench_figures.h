@@ -77,8 +77,11 @@ inline std::string Printed(const char *format, double value) {
   return text;
 }
 
-// A duration in the unit that reads best: "5.6 µs", "0.45 ms", "1.85 s".
+// A duration in the unit that reads best: "0.02 µs", "5.6 µs", "0.45 ms",
+// "1.85 s".
 inline std::string Duration(double micros) {
+  if (micros < 10)
+    return Printed("%.2f µs", micros);
   if (micros < 1000)
     return Printed("%.1f µs", micros);
   if (micros < 1e6)
@@ -86,7 +89,12 @@ inline std::string Duration(double micros) {
   return Printed("%.2f s", micros / 1e6);
 }
 
-inline std::string Megabytes(double bytes) { return Printed("%.1f MB", bytes / (1024 * 1024)); }
+// A size in KB below a megabyte, else in MB.
+inline std::string Size(double bytes) {
+  if (bytes < 1024 * 1024)
+    return Printed("%.1f KB", bytes / 1024);
+  return Printed("%.1f MB", bytes / (1024 * 1024));
+}
 
 // One row of the table: the value and, with a budget, the limit it must not
 // pass, both as numbers for the verdict and as the texts the table shows.
@@ -102,9 +110,9 @@ struct Figure {
 
 // A time against a budget a user feels, e.g. 16.7 ms, "a 60 Hz frame".
 inline Figure WithinTime(std::string what, double micros, double limitMicros,
-                         const std::string &budget) {
+                         const std::string &budget = {}) {
   return {std::move(what), micros, limitMicros, Duration(micros),
-          "≤ " + Duration(limitMicros) + ", " + budget};
+          "≤ " + Duration(limitMicros) + (budget.empty() ? "" : ", " + budget)};
 }
 
 // A time against `factor` times a floor measured in the same run: "2.1 ×
@@ -117,12 +125,13 @@ inline Figure AgainstFloor(std::string what, double micros, double floorMicros, 
 }
 
 // A ratio against a budget, e.g. memory over the bytes of the files.
-inline Figure WithinRatio(std::string what, double ratio, double limit, const std::string &budget,
-                          std::string detail = {}) {
+inline Figure WithinRatio(std::string what, double ratio, double limit,
+                          const std::string &budget = {}, std::string detail = {}) {
   std::string shown = Printed("%.2f ×", ratio);
   if (!detail.empty())
     shown += " (" + detail + ")";
-  return {std::move(what), ratio, limit, std::move(shown), Printed("≤ %g ×", limit) + " " + budget};
+  return {std::move(what), ratio, limit, std::move(shown),
+          Printed("≤ %g ×", limit) + (budget.empty() ? "" : " " + budget)};
 }
 
 inline Figure Information(std::string what, std::string shown) {

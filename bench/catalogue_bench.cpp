@@ -88,7 +88,7 @@ int main(int argc, char **argv) {
       figures.push_back(kwy::bench::WithinTime("catalogue of " + std::to_string(SetCount) +
                                                    " sets × " + std::to_string(VehiclesPerSet) +
                                                    " vehicles into the set list",
-                                               micros, LimitMicros, "a second"));
+                                               micros, LimitMicros));
     return figures;
   });
 }

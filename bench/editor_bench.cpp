@@ -266,16 +266,14 @@ int main(int argc, char **argv) {
     };
     for (const auto &frame : frames)
       if (const double micros = t.Micros(frame.benchmark); micros > 0)
-        figures.push_back(
-            bench::WithinTime(std::string("4K, zoom 4 layer at screen zoom 8: ") + frame.what,
-                              micros, bench::FrameMicros, "a 60 Hz frame"));
+        figures.push_back(bench::WithinTime(std::string("4K editor, worst zoom: ") + frame.what,
+                                            micros, bench::FrameMicros, "a 60 Hz frame"));
     if (const double micros = t.Micros("OpenEditor"); micros > 0)
       figures.push_back(bench::WithinTime("open an editor on the largest vehicle, layers as read",
                                           micros, OpenMicrosLimit, "well inside a 60 Hz frame"));
     const double bytes = TheFixture().windowBytes;
     figures.push_back({"editor window's memory beside its vehicle, worst zoom, 4K", bytes,
-                       WindowBytesLimit, bench::Megabytes(bytes),
-                       "≤ " + bench::Megabytes(WindowBytesLimit)});
+                       WindowBytesLimit, bench::Size(bytes), "≤ " + bench::Size(WindowBytesLimit)});
     return figures;
   });
   TheFixture().main.reset();

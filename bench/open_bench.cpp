@@ -107,14 +107,14 @@ int main(int argc, char **argv) {
                                         micros[full], OpenMicrosLimit, "under two 60 Hz frames"));
     figures.push_back(bench::WithinRatio(
         "memory of that open document", bytes[full] / files, MemoryLimit,
-        "the bytes of its files (" + bench::Megabytes(files) + ")", bench::Megabytes(bytes[full])));
+        "the bytes of its files (" + bench::Size(files) + ")", bench::Size(bytes[full])));
     const std::string step = std::to_string(large) + " vehicles, per vehicle";
     figures.push_back(
         bench::WithinRatio("open " + step, (micros[large] / large) / (micros[full] / full),
                            LinearLimit, "the full document's", bench::Duration(micros[large])));
     figures.push_back(bench::WithinRatio("memory " + step,
                                          (bytes[large] / large) / (bytes[full] / full), LinearLimit,
-                                         "the full document's", bench::Megabytes(bytes[large])));
+                                         "the full document's", bench::Size(bytes[large])));
     return figures;
   });
 }

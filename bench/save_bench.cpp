@@ -168,8 +168,9 @@ int main(int argc, char **argv) {
                                                   std::to_string(c.files.size()) + " file(s)"));
     }
     if (flushes > 0)
-      figures.push_back(bench::WithinRatio("save: flushes to the disk", flushes, 1.0,
-                                           "one per file written and one for the folder"));
+      figures.push_back(bench::WithinRatio(
+          "save: flushes to the disk, over one per file written and one for the folder", flushes,
+          1.0));
     return figures;
   });
 }

@@ -249,9 +249,9 @@ int main(int argc, char **argv) {
         {"ToolInfo", "ReadFloor", "kwytool info, 1000 zoomed vehicles (2001 files)", InfoLimit,
          "plain reading of the same files"},
         {"ToolDump", "Sha256sum", "kwytool dump --pixels, 10 fleets × 16 zoomed vehicles",
-         DumpLimit, "sha256sum of the same " + bench::Megabytes(f.hashedBytes)},
-        {"ToolRender", "RenderFloor", "kwytool render, zoom 4 left side at zoom 8", PictureLimit,
-         "reading the document and writing the PNG with libpng"},
+         DumpLimit, "sha256sum of the same " + bench::Size(f.hashedBytes)},
+        {"ToolRender", "RenderFloor", "kwytool render, left side of a zoom 4 layer at zoom 8",
+         PictureLimit, "reading the document and writing the PNG with libpng"},
         {"ToolExportPng", "ExportFloor", "kwytool export-png, a zoom 4 layer", PictureLimit,
          "reading the document and writing the sheet with libpng"},
     };
@@ -264,7 +264,7 @@ int main(int argc, char **argv) {
     if (!f.dumpPeaks.empty() && f.dumpPeaks.front() > 0)
       figures.push_back(bench::Information(
           "kwytool dump --pixels, the most memory it holds",
-          bench::Megabytes(*std::max_element(f.dumpPeaks.begin(), f.dumpPeaks.end()))));
+          bench::Size(*std::max_element(f.dumpPeaks.begin(), f.dumpPeaks.end()))));
     if (f.toolPictureBytes > 0)
       figures.push_back(
           bench::Information("libpng's PNG files over the tool's, in bytes",

@@ -113,10 +113,9 @@ int main(int argc, char **argv) {
     const std::size_t heapAfter = bench::HeapBytes();
     const double held =
         heapAfter > heapBefore ? double(heapAfter - heapBefore) : double(history.MemoryBytes());
-    figures.push_back(
-        bench::WithinRatio("undo: memory of a history of 8 snapshots", held / copies, MemoryLimit,
-                           "8 whole copies of the vehicle (" + bench::Megabytes(copies) + ")",
-                           bench::Megabytes(held)));
+    figures.push_back(bench::WithinRatio(
+        "undo: memory of a history of 8 snapshots", held / copies, MemoryLimit,
+        "8 whole copies of the vehicle (" + bench::Size(copies) + ")", bench::Size(held)));
     return figures;
   });
 }
