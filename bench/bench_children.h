@@ -3,9 +3,9 @@
 // Measurements that need a fresh process each time, as a user starts the
 // program: the benchmark starts its own executable again as a child, which
 // does one thing, prints what it measured as "result <TAB> name <TAB> value"
-// lines and ends; and the start of other programs, timed from the outside.
-// Each child is one iteration of a benchmark with manual time, so children of
-// all benchmarks of an executable run in shuffled order like the others.
+// lines and ends. Each child is one iteration of a benchmark with manual
+// time, so children of all benchmarks of an executable run in shuffled order
+// like the others.
 
 #include "bench_figures.h"
 
@@ -47,24 +47,6 @@ inline ChildResults RunChild(const QStringList &args) {
       results[fields[1].toStdString()] = fields[2].toDouble();
   }
   return results;
-}
-
-// The seconds from starting `program` with `args` until it ends, its output
-// thrown away; negative when it fails.
-inline double TimeProgram(const QString &program, const QStringList &args) {
-  QProcess process;
-  process.setProgram(program);
-  process.setArguments(args);
-  process.setStandardOutputFile(QProcess::nullDevice());
-  process.setStandardErrorFile(QProcess::nullDevice());
-  QElapsedTimer timer;
-  timer.start();
-  process.start();
-  const bool finished = process.waitForFinished(300000);
-  const double seconds = double(timer.nsecsElapsed()) / 1e9;
-  return finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0
-             ? seconds
-             : -1;
 }
 
 // The child mode named on the command line ("--child=NAME"), or empty.

@@ -1,18 +1,20 @@
 #pragma once
 
 // The figures a benchmark executable reports: after Google Benchmark's own
-// table, one line per figure, tab-separated, for scripts/bench to collect:
+// table, one line per figure, tab-separated, for scripts/bench to collect
+// into the table of docs/benchmarks.md:
 //
-//   figure <TAB> name <TAB> value <TAB> unit <TAB> limit <TAB> met|missed|-
+//   figure <TAB> what <TAB> value <TAB> budget or floor <TAB> met|missed|-
 //
-// A figure meets its target when its value is at most its limit; a figure
-// without a limit (limit 0) is information only.
+// Every budget is one a user feels (a 60 Hz frame, a few milliseconds to
+// open) or a floor that a real tool reaches on the same files in the same
+// run (a plain read, sha256sum, a durable copy, libpng), times a factor.
+// A figure without a budget (-) is information.
 //
-// The machine is shared and its timings noisy, so every case is measured
-// against its reference in the same run: unless the command line says
-// otherwise, each benchmark runs in several repetitions whose order is
+// The machine is shared and its timings noisy, so unless the command line
+// says otherwise each benchmark runs in several repetitions whose order is
 // shuffled among all benchmarks of the executable, and a figure takes the
-// median of the repetitions.
+// median of the repetitions; a floor is measured among them.
 
 #include <benchmark/benchmark.h>
 
@@ -20,7 +22,6 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
-#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -43,18 +44,8 @@ private:
 
 // The name Google Benchmark gives a benchmark run with one argument.
 inline std::string ArgName(const std::string &benchmark, long long arg) {
-  std::string name = benchmark;
-  name += '/';
-  name += std::to_string(arg);
-  return name;
+  return benchmark + '/' + std::to_string(arg);
 }
-
-struct Figure {
-  std::string name;
-  double value = 0;
-  std::string unit; // "x" for ratios, "us", "KB", ...
-  double limit = 0; // 0: no target
-};
 
 // Google Benchmark's console table, keeping the times for the figures.
 class TimingReporter : public benchmark::ConsoleReporter {
@@ -80,35 +71,81 @@ private:
   Timings &timings_;
 };
 
-// A benchmark and the name its figures are reported under.
-struct NamedBenchmark {
-  const char *benchmark, *label;
+inline std::string Printed(const char *format, double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, format, value);
+  return text;
+}
+
+// A duration in the unit that reads best: "0.02 µs", "5.6 µs", "0.45 ms",
+// "1.85 s".
+inline std::string Duration(double micros) {
+  if (micros < 10)
+    return Printed("%.2f µs", micros);
+  if (micros < 1000)
+    return Printed("%.1f µs", micros);
+  if (micros < 1e6)
+    return Printed("%.2f ms", micros / 1000);
+  return Printed("%.2f s", micros / 1e6);
+}
+
+// A size in KB below a megabyte, else in MB.
+inline std::string Size(double bytes) {
+  if (bytes < 1024 * 1024)
+    return Printed("%.1f KB", bytes / 1024);
+  return Printed("%.1f MB", bytes / (1024 * 1024));
+}
+
+// One row of the table: the value and, with a budget, the limit it must not
+// pass, both as numbers for the verdict and as the texts the table shows.
+struct Figure {
+  std::string what;
+  double value = 0;
+  double limit = 0; // 0: no budget
+  std::string shown;
+  std::string budget = "-";
+
+  const char *Verdict() const { return limit <= 0 ? "-" : value <= limit ? "met" : "missed"; }
 };
 
-// For each benchmark that ran: its time against `limitMicros`, and for
-// information its time over that of `reference`, as "<label> / <versus>".
-inline std::vector<Figure> TimesAgainst(const Timings &t,
-                                        std::initializer_list<NamedBenchmark> benchmarks,
-                                        double limitMicros, const std::string &reference,
-                                        const std::string &versus) {
-  std::vector<Figure> figures;
-  const double referenceMicros = t.Micros(reference);
-  for (const NamedBenchmark &b : benchmarks) {
-    const double micros = t.Micros(b.benchmark);
-    if (micros <= 0)
-      continue;
-    figures.push_back({b.label, micros, "us", limitMicros});
-    if (referenceMicros > 0)
-      figures.push_back({std::string(b.label) + " / " + versus, micros / referenceMicros, "x", 0});
-  }
-  return figures;
+// A time against a budget a user feels, e.g. 16.7 ms, "a 60 Hz frame".
+inline Figure WithinTime(std::string what, double micros, double limitMicros,
+                         const std::string &budget = {}) {
+  return {std::move(what), micros, limitMicros, Duration(micros),
+          "≤ " + Duration(limitMicros) + (budget.empty() ? "" : ", " + budget)};
+}
+
+// A time against `factor` times a floor measured in the same run: "2.1 ×
+// (148 ms)" against "≤ 3 × plain reading of the same files (49.3 ms)".
+inline Figure AgainstFloor(std::string what, double micros, double floorMicros, double factor,
+                           const std::string &floor) {
+  const double ratio = floorMicros > 0 ? micros / floorMicros : 0;
+  return {std::move(what), ratio, factor, Printed("%.2f ×", ratio) + " (" + Duration(micros) + ")",
+          Printed("≤ %g ×", factor) + " " + floor + " (" + Duration(floorMicros) + ")"};
+}
+
+// A ratio against a budget, e.g. memory over the bytes of the files.
+inline Figure WithinRatio(std::string what, double ratio, double limit,
+                          const std::string &budget = {}, std::string detail = {}) {
+  std::string shown = Printed("%.2f ×", ratio);
+  if (!detail.empty())
+    shown += " (" + detail + ")";
+  return {std::move(what), ratio, limit, std::move(shown),
+          Printed("≤ %g ×", limit) + (budget.empty() ? "" : " " + budget)};
+}
+
+inline Figure Information(std::string what, std::string shown) {
+  return {std::move(what), 0, 0, std::move(shown)};
 }
 
 inline void PrintFigure(const Figure &f) {
-  const char *verdict = f.limit <= 0 ? "-" : f.value <= f.limit ? "met" : "missed";
-  std::printf("figure\t%s\t%.2f\t%s\t%g\t%s\n", f.name.c_str(), f.value, f.unit.c_str(), f.limit,
-              verdict);
+  std::printf("figure\t%s\t%s\t%s\t%s\n", f.what.c_str(), f.shown.c_str(), f.budget.c_str(),
+              f.Verdict());
 }
+
+// A 60 Hz frame, in microseconds: the budget of everything a mouse move or
+// a click does in an editor.
+inline constexpr double FrameMicros = 1e6 / 60;
 
 // The command line with the repetitions and the shuffled order added, unless
 // it sets the repetitions itself.
@@ -136,7 +173,7 @@ private:
 };
 
 // Runs the benchmarks selected on the command line, then prints the figures
-// computed from their times. The exit status is 0 when every target is met.
+// computed from their times. The exit status is 0 when every budget is met.
 inline int RunWithFigures(int argc, char **argv,
                           const std::function<std::vector<Figure>(const Timings &)> &figures) {
   DefaultArguments args(argc, argv);
@@ -152,7 +189,7 @@ inline int RunWithFigures(int argc, char **argv,
   bool allMet = true;
   for (const Figure &f : figures(timings)) {
     PrintFigure(f);
-    allMet = allMet && (f.limit <= 0 || f.value <= f.limit);
+    allMet = allMet && std::strcmp(f.Verdict(), "missed") != 0;
   }
   std::fflush(stdout);
   return allMet ? 0 : 1;

@@ -1,16 +1,15 @@
 #pragma once
 
-// Reading and writing files with the plain calls of the C library, the
-// reference the document benchmarks measure against, and documents of many
-// vehicles to measure.
+// Documents of many vehicles to measure, and the files they are made of.
 
 #include "bench_vehicles.h"
 
 #include "core/files/document_file.h"
+#include "core/save/document_open.h"
+#include "core/save/document_save.h"
+#include "core/files/zoom_file.h"
 #include "core/model/document.h"
 #include "core/save/document_open.h"
-
-#include <benchmark/benchmark.h>
 
 #include <QDir>
 #include <QFile>
@@ -18,20 +17,13 @@
 #include <QString>
 #include <QStringList>
 
-#include <cstdio>
+#include <string>
 #include <vector>
-
-#ifdef _WIN32
-#include <io.h>
-#else
-#include <fcntl.h>
-#include <unistd.h>
-#endif
 
 namespace kwy::bench {
 
-// `fleets` fleets of `vehicles` typical coaches each, the given zoom layers
-// in every vehicle.
+// `fleets` fleets of `vehicles` typical coaches each, with both zoom layers
+// in every vehicle on request.
 inline void FillDocument(TDocument &doc, int fleets, int vehicles, bool zoom = false) {
   doc.Fleets.clear();
   doc.InfoText = QStringLiteral("Benchmark set");
@@ -44,15 +36,51 @@ inline void FillDocument(TDocument &doc, int fleets, int vehicles, bool zoom = f
   }
 }
 
-// Loads the document at `path` in every iteration of `state`.
-inline void LoadEachIteration(benchmark::State &state, const QString &path) {
-  for (auto _ : state) {
-    TDocument doc;
-    doc.FileName = path;
-    if (!LoadDocument(doc).ok)
-      state.SkipWithError("load failed");
-    benchmark::DoNotOptimize(doc.Fleets.data());
+// A document of `vehicles` typical coaches in fleets of MaxVehiclesPerFleet,
+// every one with both zoom layers, under `folder`/`name`.kwy. One coach is
+// drawn and saved once; the document holds copies of its normal layer and
+// each position gets copies of its zoom files, so that even a thousand
+// vehicles are written without making a thousand sets of zoom layers.
+inline QString WriteZoomedDocument(const QString &folder, const QString &name, int vehicles) {
+  QDir(folder).mkpath(QStringLiteral("source"));
+  TDocument source;
+  source.FileName = folder + QStringLiteral("/source/") + name + QStringLiteral(".kwy");
+  source.Fleets.push_back(std::make_unique<TFleet>());
+  source.Fleets[0]->Vehicles.push_back(TypicalVehicle(true, true));
+  if (!SaveDocument(source).ok)
+    return {};
+  const TVehicle &coach = *source.Fleets[0]->Vehicles[0];
+
+  TDocument doc;
+  doc.FileName = folder + u'/' + name + QStringLiteral(".kwy");
+  doc.InfoText = QStringLiteral("Benchmark set");
+  for (int i = 0; i < vehicles; ++i) {
+    if (i % MaxVehiclesPerFleet == 0) {
+      doc.Fleets.push_back(std::make_unique<TFleet>());
+      doc.Fleets.back()->Name = QStringLiteral("Fleet %1").arg(doc.Fleets.size());
+    }
+    auto copy = std::make_unique<TVehicle>();
+    copy->Length = coach.Length;
+    copy->SideHeight[LayerNormal] = coach.SideHeight[LayerNormal];
+    copy->Width[LayerNormal] = coach.Width[LayerNormal];
+    copy->FrontHeight[LayerNormal] = coach.FrontHeight[LayerNormal];
+    copy->Flags[LayerNormal] = coach.Flags[LayerNormal];
+    copy->Info = coach.Info;
+    std::copy_n(coach.LayerPixels(LayerNormal), LayerWords(LayerNormal),
+                copy->LayerPixels(LayerNormal));
+    doc.Fleets.back()->Vehicles.push_back(std::move(copy));
   }
+  if (!SaveDocument(doc).ok)
+    return {};
+  for (std::size_t f = 0; f < doc.Fleets.size(); ++f)
+    for (std::size_t v = 0; v < doc.Fleets[f]->Vehicles.size(); ++v)
+      for (const int layer : {LayerZoom2, LayerZoom4}) {
+        const QString to = ZoomBaseName(doc.FileName, int(f), int(v)) + ZoomExtension(layer);
+        QFile::remove(to);
+        if (!QFile::copy(ZoomBaseName(source.FileName, 0, 0) + ZoomExtension(layer), to))
+          return {};
+      }
+  return doc.FileName;
 }
 
 // The document file and every file beside it that belongs to it (its zoom
@@ -66,111 +94,19 @@ inline QStringList DocumentFiles(const QString &documentPath) {
   return files;
 }
 
-inline std::vector<QByteArray> ReadFiles(const QStringList &paths) {
-  std::vector<QByteArray> contents;
-  for (const QString &path : paths) {
-    QFile file(path);
-    contents.push_back(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
-  }
-  return contents;
+inline double FilesBytes(const QStringList &paths) {
+  double bytes = 0;
+  for (const QString &path : paths)
+    bytes += double(QFileInfo(path).size());
+  return bytes;
 }
 
-// Reads a whole file with fopen and fread into `buffer`; the bytes read.
-inline std::size_t PlainRead(const QByteArray &path, std::vector<char> &buffer) {
-  std::FILE *f = std::fopen(path.constData(), "rb");
-  if (!f)
-    return 0;
-  std::size_t total = 0;
-  for (;;) {
-    if (buffer.size() < total + 65536)
-      buffer.resize(total + 65536);
-    const std::size_t n = std::fread(buffer.data() + total, 1, buffer.size() - total, f);
-    total += n;
-    if (n == 0)
-      break;
-  }
-  std::fclose(f);
-  return total;
+// Paths as the C library takes them, for the floors.
+inline std::vector<std::string> LocalPaths(const QStringList &paths) {
+  std::vector<std::string> local;
+  for (const QString &path : paths)
+    local.push_back(QFile::encodeName(path).toStdString());
+  return local;
 }
-
-// Writes a file as a careful program does with plain calls: under a
-// temporary name, flushed to the disk, then renamed over the old file. The
-// new name is durable once the folder is flushed (FlushFolder), once after
-// the last of the files written there. The same durability as the program's
-// own writer, without anything of it.
-inline bool PlainDurableWrite(const QByteArray &path, const QByteArray &temporary,
-                              const QByteArray &data) {
-  std::FILE *f = std::fopen(temporary.constData(), "wb");
-  if (!f)
-    return false;
-  bool ok =
-      std::fwrite(data.constData(), 1, std::size_t(data.size()), f) == std::size_t(data.size()) &&
-      std::fflush(f) == 0;
-#ifdef _WIN32
-  ok = ok && _commit(_fileno(f)) == 0;
-  ok = std::fclose(f) == 0 && ok;
-  std::remove(path.constData());
-#else
-  ok = ok && ::fsync(fileno(f)) == 0;
-  ok = std::fclose(f) == 0 && ok;
-#endif
-  return ok && std::rename(temporary.constData(), path.constData()) == 0;
-}
-
-inline void FlushFolder(const QByteArray &folder) {
-#ifdef _WIN32
-  (void)folder;
-#else
-  const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
-#endif
-}
-
-// A set of files to read and write with the plain calls: the same names in a
-// folder of their own, with the same contents.
-class PlainFiles {
-public:
-  PlainFiles(const QString &folder, const QStringList &sources)
-      : folder_(QFile::encodeName(folder)) {
-    const std::vector<QByteArray> contents = ReadFiles(sources);
-    for (std::size_t i = 0; i < contents.size(); ++i) {
-      const QString path = folder + u'/' + QFileInfo(sources[qsizetype(i)]).fileName();
-      files_.push_back(
-          {QFile::encodeName(path), QFile::encodeName(path + QStringLiteral(".tmp")), contents[i]});
-      bytes_ += std::size_t(contents[i].size());
-      PlainDurableWrite(files_.back().path, files_.back().temporary, contents[i]);
-    }
-    FlushFolder(folder_);
-  }
-
-  std::size_t Bytes() const { return bytes_; }
-
-  std::size_t ReadAll() {
-    std::size_t total = 0;
-    for (const File &f : files_)
-      total += PlainRead(f.path, buffer_);
-    return total;
-  }
-
-  bool WriteAll() const {
-    bool ok = true;
-    for (const File &f : files_)
-      ok = PlainDurableWrite(f.path, f.temporary, f.data) && ok;
-    FlushFolder(folder_);
-    return ok;
-  }
-
-private:
-  struct File {
-    QByteArray path, temporary, data;
-  };
-  QByteArray folder_;
-  std::vector<File> files_;
-  std::vector<char> buffer_;
-  std::size_t bytes_ = 0;
-};
 
 } // namespace kwy::bench

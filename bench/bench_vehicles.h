@@ -1,9 +1,7 @@
 #pragma once
 
-// Vehicles the benchmarks measure: a typical drawn coach, and the worst cases
-// of the run encoding at the largest sizes with all sixteen views present.
+// The vehicle the benchmarks measure: a typical drawn coach, in any size.
 
-#include "core/codec/view_scan.h"
 #include "core/model/document.h"
 #include "core/model/pixel_word.h"
 #include "core/model/vehicle.h"
@@ -101,53 +99,6 @@ inline std::unique_ptr<TVehicle> TypicalVehicle(bool zoom2 = false, bool zoom4 =
     if (v->LayerPresent(layer))
       DrawTypicalLayer(*v, layer);
   return v;
-}
-
-// The worst cases of the run encoding: every run two words long (a control
-// word and a value per two pixels), or no two neighbours equal (one literal
-// per pixel).
-enum class WorstCase { ShortRuns, Literals };
-
-// A colour for index i that differs from those of i - 1 and i + 1 and is
-// never a control word or one of the two transparent words.
-constexpr PixelWord DistinctColor(std::uint32_t i) { return (i * 2654435761u) & RgbMask; }
-
-// The largest vehicle, all sixteen views present, its normal layer (and the
-// zoom 4 layer on request) filled in the encoder's scan order.
-inline std::unique_ptr<TVehicle> WorstVehicle(WorstCase kind, bool zoom4 = false) {
-  auto v = std::make_unique<TVehicle>();
-  v->Length = MaxLength;
-  v->SideHeight[LayerNormal] = MaxHeight;
-  v->Width[LayerNormal] = MaxWidth;
-  v->FrontHeight[LayerNormal] = MaxHeight;
-  v->Flags[LayerNormal] |= FlagExtraFrontRear | FlagExtraSide | FlagDoorsLeft | FlagDoorsRight;
-  if (zoom4) {
-    v->CreateLayer(LayerZoom4);
-    v->Flags[LayerZoom4] = v->Flags[LayerNormal];
-  }
-  for (int layer = 0; layer < LayerCount; ++layer) {
-    if (!v->LayerPresent(layer))
-      continue;
-    for (int view = 0; view < ViewCount; ++view) {
-      const ViewScan scan(*v, view, layer);
-      const ViewPixels buffer = v->ViewBuffer(view, layer);
-      for (std::size_t k = 0; k < scan.Count(); ++k) {
-        const auto i = std::uint32_t(kind == WorstCase::ShortRuns ? k / 2 : k);
-        buffer.pixels[scan.Offset(k, ViewIsColumnStored(view))] = DistinctColor(i + 1);
-      }
-    }
-  }
-  return v;
-}
-
-// Words of pixels the run encoding of a layer covers: the extents of its
-// present views.
-inline std::size_t StoredPixels(const TVehicle &v, int layer) {
-  std::size_t n = 0;
-  for (int view = 0; view < ViewCount; ++view)
-    if (ViewPresent(view, v.Flags[layer]))
-      n += ViewScan(v, view, layer).Count();
-  return n;
 }
 
 } // namespace kwy::bench

@@ -1,7 +1,7 @@
 // Reading the game's catalogue into the set list of a category, as choosing a
 // category does: the whole kolp.fzg is read, its index walked and the sets of
-// the category sorted by name. Target: a catalogue of 500 sets with 8
-// vehicles each well under a second.
+// the category sorted by name. Budget: a second for a catalogue of 500 sets
+// with 8 vehicles each.
 
 #include "bench_figures.h"
 
@@ -76,7 +76,7 @@ void BM_SetVehicles(benchmark::State &state) {
 }
 BENCHMARK(BM_SetVehicles)->Unit(benchmark::kMillisecond);
 
-constexpr double LimitMillis = 1000;
+constexpr double LimitMicros = 1e6;
 
 } // namespace
 
@@ -85,9 +85,10 @@ int main(int argc, char **argv) {
   return kwy::bench::RunWithFigures(argc, argv, [](const kwy::bench::Timings &t) {
     std::vector<kwy::bench::Figure> figures;
     if (const double micros = t.Micros("BM_CatalogueIntoSetList"); micros > 0)
-      figures.push_back({"catalogue of " + std::to_string(SetCount) + " sets x " +
-                             std::to_string(VehiclesPerSet) + " vehicles into the set list",
-                         micros / 1000, "ms", LimitMillis});
+      figures.push_back(kwy::bench::WithinTime("catalogue of " + std::to_string(SetCount) +
+                                                   " sets × " + std::to_string(VehiclesPerSet) +
+                                                   " vehicles into the set list",
+                                               micros, LimitMicros));
     return figures;
   });
 }

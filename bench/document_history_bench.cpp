@@ -1,11 +1,9 @@
 // The history of a document's lists on a full document (ten fleets of
 // sixteen typical vehicles with a zoom 2 layer): the memory its twenty steps
-// hold against the document's own, for cuts and pastes of every fleet, for
-// the most removals twenty steps can make, and for moves and renames; and
-// the time to take back and make again the removal of a full fleet, against
-// a whole copy of that fleet (which a history of snapshots would take).
-// Targets: the history at most twice the document; a step well inside a
-// 60 Hz frame.
+// hold against the document's own, at most twice that, for cuts and pastes
+// of every fleet, for the most removals twenty steps can make, and for moves
+// and renames; and the time to take back and make again the removal of a
+// full fleet, within a quarter of a 60 Hz frame.
 
 #include "bench_figures.h"
 #include "bench_memory.h"
@@ -129,21 +127,9 @@ void UndoRedoFleetRemoval(benchmark::State &state) {
   }
 }
 
-void CopyFleet(benchmark::State &state) {
-  const std::unique_ptr<TFleet> fleet = FullFleet(0);
-  for (auto _ : state) {
-    TFleet copy;
-    copy.Name = fleet->Name;
-    for (const auto &vehicle : fleet->Vehicles)
-      copy.Vehicles.push_back(std::make_unique<TVehicle>(*vehicle));
-    benchmark::DoNotOptimize(copy.Vehicles.back()->LayerPixels(LayerZoom2));
-  }
-}
-
 BENCHMARK(UndoRedoFleetRemoval)->Unit(benchmark::kMicrosecond);
-BENCHMARK(CopyFleet)->Unit(benchmark::kMicrosecond);
 
-constexpr double WellInsideFrameMicros = 1e6 / 60 / 4;
+constexpr double WellInsideFrameMicros = bench::FrameMicros / 4;
 constexpr double MemoryLimit = 2.0;
 
 } // namespace
@@ -152,18 +138,21 @@ int main(int argc, char **argv) {
   QCoreApplication app(argc, argv);
   // Measured first, while the allocator holds nothing from the benchmarks.
   const Scenario scenarios[] = {
-      {"document history: 20 cuts and pastes / document", CutAndPasteEveryFleet},
-      {"document history: 20 steps, 15 removals / document", MostRemovals},
-      {"document history: 20 moves and renames / document", MovesAndRenames},
+      {"document history: memory of 20 cuts and pastes", CutAndPasteEveryFleet},
+      {"document history: memory of 20 steps, 15 removals", MostRemovals},
+      {"document history: memory of 20 moves and renames", MovesAndRenames},
   };
   std::vector<bench::Figure> memory;
   if (bench::HeapBytes() > 0)
     for (const Scenario &scenario : scenarios)
-      memory.push_back({scenario.label, HistoryOverDocument(scenario), "x", MemoryLimit});
+      memory.push_back(bench::WithinRatio(scenario.label, HistoryOverDocument(scenario),
+                                          MemoryLimit, "the document's own"));
   return bench::RunWithFigures(argc, argv, [&](const bench::Timings &t) {
-    std::vector<bench::Figure> figures = bench::TimesAgainst(
-        t, {{"UndoRedoFleetRemoval", "document history: undo + redo of a fleet removal"}},
-        WellInsideFrameMicros, "CopyFleet", "fleet copy");
+    std::vector<bench::Figure> figures;
+    if (const double micros = t.Micros("UndoRedoFleetRemoval"); micros > 0)
+      figures.push_back(bench::WithinTime("document history: undo + redo of a fleet removal",
+                                          micros, WellInsideFrameMicros,
+                                          "a quarter of a 60 Hz frame"));
     figures.insert(figures.end(), memory.begin(), memory.end());
     return figures;
   });

@@ -6,7 +6,7 @@
 // program's windows exactly as the program's main does, on a settings store
 // of its own that an earlier start has made (a first start writes it). A
 // child reports on its output when its window is shown; that is where the
-// time ends. Target: at most 1.8 times the bare window.
+// time ends. Budget: 1.8 times the bare window.
 
 #include "bench_figures.h"
 
@@ -139,11 +139,10 @@ int main(int argc, char **argv) {
     std::vector<bench::Figure> figures;
     const double program = t.Micros("ProgramStart/manual_time");
     const double bare = t.Micros("BareWindowStart/manual_time");
-    if (program > 0 && bare > 0) {
-      figures.push_back({"start-up with the example, offscreen", program / 1000, "ms", 0});
-      figures.push_back({"start-up / bare Qt window with a menu bar and a label", program / bare,
-                         "x", RatioLimit});
-    }
+    if (program > 0 && bare > 0)
+      figures.push_back(bench::AgainstFloor("start-up with the example, offscreen", program, bare,
+                                            RatioLimit,
+                                            "a bare Qt window with a menu bar and a label"));
     return figures;
   });
 }

@@ -1,9 +1,9 @@
 // The undo history: taking a snapshot at the end of a stroke and restoring
-// one (an undo step) for a coach with both zoom layers, against a whole copy
-// of the vehicle (which each step would take without the compact snapshots);
-// and the memory of a full history of eight snapshots of a typical coach
-// after seven pen strokes, against eight whole copies. Target: each operation
-// well inside a 60 Hz frame; the history at most a tenth of the copies.
+// one (an undo step) for a coach with both zoom layers, each within a
+// quarter of a 60 Hz frame, which leaves the rest of the frame to paint what
+// changed; and the memory of a full history of eight snapshots of a typical
+// coach after seven pen strokes, at most a tenth of eight whole copies of
+// the vehicle, which a history without compact snapshots would hold.
 
 #include "bench_figures.h"
 #include "bench_memory.h"
@@ -73,21 +73,12 @@ void Restore(benchmark::State &state) {
   }
 }
 
-void WholeCopy(benchmark::State &state) {
-  auto v = bench::TypicalVehicle(true, true);
-  for (auto _ : state) {
-    TVehicle copy(*v);
-    benchmark::DoNotOptimize(copy.LayerPixels(LayerZoom4));
-  }
-}
-
 BENCHMARK(TakeAfterStroke)->Unit(benchmark::kMillisecond);
 BENCHMARK(TakeFirst)->Unit(benchmark::kMillisecond);
 BENCHMARK(Restore)->Unit(benchmark::kMillisecond);
-BENCHMARK(WholeCopy)->Unit(benchmark::kMillisecond);
 
 // A quarter of a 60 Hz frame.
-constexpr double WellInsideFrameMicros = 1e6 / 60 / 4;
+constexpr double WellInsideFrameMicros = bench::FrameMicros / 4;
 constexpr double MemoryLimit = 0.1;
 
 } // namespace
@@ -95,12 +86,16 @@ constexpr double MemoryLimit = 0.1;
 int main(int argc, char **argv) {
   QCoreApplication app(argc, argv);
   return bench::RunWithFigures(argc, argv, [](const bench::Timings &t) {
-    std::vector<bench::Figure> figures =
-        bench::TimesAgainst(t,
-                            {{"TakeAfterStroke", "undo: snapshot after a stroke, zoom 2 + 4"},
-                             {"TakeFirst", "undo: first snapshot, zoom 2 + 4"},
-                             {"Restore", "undo: restore, zoom 2 + 4"}},
-                            WellInsideFrameMicros, "WholeCopy", "whole copy");
+    std::vector<bench::Figure> figures;
+    const struct {
+      const char *benchmark, *what;
+    } steps[] = {{"TakeAfterStroke", "undo: snapshot after a stroke, zoom 2 + 4"},
+                 {"TakeFirst", "undo: first snapshot, zoom 2 + 4"},
+                 {"Restore", "undo: restore, zoom 2 + 4"}};
+    for (const auto &step : steps)
+      if (const double micros = t.Micros(step.benchmark); micros > 0)
+        figures.push_back(bench::WithinTime(step.what, micros, WellInsideFrameMicros,
+                                            "a quarter of a 60 Hz frame"));
 
     // Eight snapshots: the state before the first stroke and after each of
     // seven strokes.
@@ -118,9 +113,9 @@ int main(int argc, char **argv) {
     const std::size_t heapAfter = bench::HeapBytes();
     const double held =
         heapAfter > heapBefore ? double(heapAfter - heapBefore) : double(history.MemoryBytes());
-    figures.push_back({"undo: history of 8 snapshots", held / 1024, "KB", 0});
-    figures.push_back({"undo: 8 whole copies", copies / 1024, "KB", 0});
-    figures.push_back({"undo: history / 8 whole copies", held / copies, "x", MemoryLimit});
+    figures.push_back(bench::WithinRatio(
+        "undo: memory of a history of 8 snapshots", held / copies, MemoryLimit,
+        "8 whole copies of the vehicle (" + bench::Size(copies) + ")", bench::Size(held)));
     return figures;
   });
 }

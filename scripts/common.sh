@@ -25,9 +25,9 @@ KWY_RUN_PACKAGES=(
 )
 
 # What the release tree's tests and benchmarks need beside them
-# (scripts/bench).
+# (scripts/bench): libpng for the floor the PNG commands are measured against.
 KWY_RELEASE_PACKAGES=(
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libpng-dev
 )
 
 # What the fuzz targets need beside the run set (scripts/fuzz): clang with

@@ -6,6 +6,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QtEndian>
+
+#include <bit>
+#include <memory>
+#include <vector>
 
 namespace kwy::tool {
 
@@ -17,21 +22,36 @@ constexpr char PixelsOption[] = "pixels";
 constexpr char OutputOption[] = "o";
 
 // Lowercase hex SHA-256 of a view's whole buffer, each word as 4 bytes
-// little-endian, row by row.
+// little-endian, row by row. The rows lie one after another, so where words
+// are stored little-endian the buffer's own bytes are hashed, in one piece.
 QString BufferDigest(ConstViewPixels buffer) {
   QCryptographicHash hash(QCryptographicHash::Sha256);
-  QByteArray bytes;
-  bytes.reserve(qsizetype(buffer.width) * 4);
-  for (int y = 0; y < buffer.height; ++y) {
-    bytes.clear();
-    for (int x = 0; x < buffer.width; ++x) {
-      const PixelWord w = buffer.At(x, y);
-      const char b[4] = {char(w), char(w >> 8), char(w >> 16), char(w >> 24)};
-      bytes.append(b, 4);
+  const auto rowBytes = qsizetype(buffer.width) * qsizetype(sizeof(PixelWord));
+  if constexpr (std::endian::native == std::endian::little) {
+    hash.addData(
+        QByteArrayView(reinterpret_cast<const char *>(buffer.pixels), rowBytes * buffer.height));
+  } else {
+    std::vector<PixelWord> row(std::size_t(buffer.width));
+    for (int y = 0; y < buffer.height; ++y) {
+      qToLittleEndian<PixelWord>(&buffer.At(0, y), buffer.width, row.data());
+      hash.addData(QByteArrayView(reinterpret_cast<const char *>(row.data()), rowBytes));
     }
-    hash.addData(bytes);
   }
   return QString::fromLatin1(hash.result().toHex());
+}
+
+// The digests of a layer's sixteen buffers. A layer not made yet is decoded
+// for them and let go again, so that a document of any size is hashed in the
+// memory of one layer beside what it holds as read.
+QJsonArray LayerDigests(const TVehicle &v, int layer) {
+  const std::unique_ptr<PixelWord[]> unkept = v.UnkeptPixels(layer);
+  const PixelWord *block = unkept ? unkept.get() : v.LayerPixels(layer);
+  QJsonArray digests;
+  for (int view = 0; view < ViewCount; ++view) {
+    const ViewSize size = BufferSize(view, layer);
+    digests.append(BufferDigest({block + ViewOffset(view, layer), size.width, size.height}));
+  }
+  return digests;
 }
 
 // Per layer 0, 1, 2; null for an absent zoom layer.
@@ -73,10 +93,7 @@ QJsonObject VehicleJson(const TVehicle &v, bool pixels) {
     for (int layer = 0; layer < LayerCount; ++layer) {
       if (!v.LayerPresent(layer))
         continue;
-      QJsonArray digests;
-      for (int view = 0; view < ViewCount; ++view)
-        digests.append(BufferDigest(v.ViewBuffer(view, layer)));
-      layers[QString::number(layer)] = digests;
+      layers[QString::number(layer)] = LayerDigests(v, layer);
     }
     o[QStringLiteral("pixels")] = layers;
   }

@@ -1,16 +1,20 @@
-// Saving documents against writing the same files with plain C library calls
-// that take the same care (temporary file, flush to the disk, rename, the
-// folder flushed after the last), warm cache: a large document (10 fleets of 16 coaches,
-// normal layer only) and a zoom-heavy one (16 coaches with both zoom layers:
-// the document and 32 zoom files). Saving writes every file, as the first
-// save of a document does. Target: at most 3 times the plain writes. And the
-// flushes a save makes: one for each file written (the document, the zoom
-// files and the save's journal) and one for the folder, with the journal.
+// Saving a document, every file written as at its first save, against a
+// durable copy of the same files with the C library (floors/durable_copy.h):
+// each read whole, written under a temporary name, flushed to the disk and
+// renamed, the folder flushed after the last. The save takes that care too
+// and must make the bytes besides. Two documents, warm in the file cache:
+// 10 fleets of 16 coaches with the normal layer only (one large file), and
+// 16 coaches with both zoom layers (the document and 32 zoom files). And the
+// flushes a save makes: one for each file written (the document, its zoom
+// files and the save's journal) and one for the folder.
 
 #include "bench_figures.h"
 #include "bench_files.h"
+#include "floors/durable_copy.h"
 
 #include "core/files/document_file.h"
+#include "core/save/document_open.h"
+#include "core/save/document_save.h"
 #include "core/save/document_open.h"
 #include "core/save/document_save.h"
 
@@ -28,7 +32,8 @@ namespace {
 struct DocumentCase {
   const char *label;
   QString path;
-  std::unique_ptr<bench::PlainFiles> plain;
+  std::vector<std::string> files; // the document's files
+  std::string copyFolder;
 };
 
 struct Fixture {
@@ -40,20 +45,19 @@ struct Fixture {
       const char *label, *name;
       int fleets, vehicles;
       bool zoom;
-    } shapes[] = {{"10 fleets x 16 vehicles", "large", 10, 16, false},
-                  {"16 vehicles with zoom 2 and 4", "zoomed", 1, 16, true}};
+    } shapes[] = {{"save 10 fleets × 16 vehicles", "large", 10, 16, false},
+                  {"save 16 vehicles with zoom 2 and 4", "zoomed", 1, 16, true}};
     for (const auto &shape : shapes) {
       TDocument doc;
       bench::FillDocument(doc, shape.fleets, shape.vehicles, shape.zoom);
-      QDir(dir.path()).mkdir(QString::fromLatin1(shape.name));
-      doc.FileName = dir.filePath(QString::fromLatin1(shape.name) + u'/' +
-                                  QString::fromLatin1(shape.name) + QStringLiteral(".kwy"));
+      const QString name = QString::fromLatin1(shape.name);
+      QDir(dir.path()).mkdir(name);
+      QDir(dir.path()).mkdir(name + QStringLiteral("-copy"));
+      doc.FileName = dir.filePath(name + u'/' + name + QStringLiteral(".kwy"));
       SaveDocument(doc);
-      const QString plainFolder = dir.filePath(QString::fromLatin1(shape.name) + "-plain");
-      QDir().mkpath(plainFolder);
       cases.push_back(
-          {shape.label, doc.FileName,
-           std::make_unique<bench::PlainFiles>(plainFolder, bench::DocumentFiles(doc.FileName))});
+          {shape.label, doc.FileName, bench::LocalPaths(bench::DocumentFiles(doc.FileName)),
+           QFile::encodeName(dir.filePath(name + QStringLiteral("-copy"))).toStdString()});
     }
   }
 };
@@ -63,13 +67,8 @@ Fixture &TheFixture() {
   return fixture;
 }
 
-DocumentCase &Case(const benchmark::State &state) {
+const DocumentCase &Case(const benchmark::State &state) {
   return TheFixture().cases[std::size_t(state.range(0))];
-}
-
-void SetBytes(benchmark::State &state) {
-  state.SetBytesProcessed(std::int64_t(state.iterations()) *
-                          std::int64_t(Case(state).plain->Bytes()));
 }
 
 // Every zoom file is written again, as after editing every zoom layer.
@@ -89,21 +88,20 @@ void Save(benchmark::State &state) {
     if (!SaveDocument(doc).ok)
       state.SkipWithError("save failed");
   }
-  SetBytes(state);
 }
 
-void PlainWrite(benchmark::State &state) {
-  const bench::PlainFiles &plain = *Case(state).plain;
+void DurableCopy(benchmark::State &state) {
+  const DocumentCase &c = Case(state);
+  std::vector<char> buffer;
   for (auto _ : state)
-    if (!plain.WriteAll())
-      state.SkipWithError("write failed");
-  SetBytes(state);
+    if (!floors::DurableCopy(c.files, c.copyFolder, buffer))
+      state.SkipWithError("copy failed");
 }
 
 BENCHMARK(Save)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
-BENCHMARK(PlainWrite)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(DurableCopy)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
-constexpr double RatioLimit = 3.0;
+constexpr double FloorLimit = 1.5;
 
 // The flushes to the disk and the renames of the process, counted where the
 // C library is reached through the dynamic linker: the program's own calls
@@ -165,14 +163,18 @@ int main(int argc, char **argv) {
   return bench::RunWithFigures(argc, argv, [flushes](const bench::Timings &t) {
     std::vector<bench::Figure> figures;
     for (int i = 0; i < 2; ++i) {
-      const std::string label = TheFixture().cases[std::size_t(i)].label;
+      const DocumentCase &c = TheFixture().cases[std::size_t(i)];
       const double save = t.Micros(bench::ArgName("Save", i));
-      const double write = t.Micros(bench::ArgName("PlainWrite", i));
-      if (save > 0 && write > 0)
-        figures.push_back({"save " + label + " / plain write", save / write, "x", RatioLimit});
+      const double copy = t.Micros(bench::ArgName("DurableCopy", i));
+      if (save > 0 && copy > 0)
+        figures.push_back(bench::AgainstFloor(c.label, save, copy, FloorLimit,
+                                              "a durable copy of its " +
+                                                  std::to_string(c.files.size()) + " file(s)"));
     }
     if (flushes > 0)
-      figures.push_back({"save: flushes / (files written + 1)", flushes, "x", 1.0});
+      figures.push_back(bench::WithinRatio(
+          "save: flushes to the disk, over one per file written and one for the folder", flushes,
+          1.0));
     return figures;
   });
 }
