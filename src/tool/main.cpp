@@ -2,6 +2,7 @@
 #include "tool/command_line.h"
 #include "tool/tool_command.h"
 #include "tool/tool_messages.h"
+#include "tool/tool_output.h"
 
 #include "core/model/program_info.h"
 #include "core/platform/memory.h"
@@ -64,20 +65,8 @@ int Help(const QStringList &args) {
   return ExitOk;
 }
 
-} // namespace
-
-} // namespace kwy::tool
-
-int main(int argc, char *argv[]) {
-  using namespace kwy::tool;
-  kwy::UseBinaryStandardStreams();
-  QCoreApplication app(argc, argv);
-  {
-    const kwy::SettingsStore store;
-    if (const std::optional<int> mib = kwy::StoredMemoryBudget(store))
-      kwy::SetMemoryBudget(std::uint64_t(*mib) << 20);
-  }
-  const QStringList args = app.arguments().mid(1);
+// Runs what the command line asks for and returns its exit status.
+int Dispatch(const QStringList &args) {
   if (args.isEmpty()) {
     PrintToolHelp(Commands, stderr);
     return ExitUsage;
@@ -94,4 +83,24 @@ int main(int argc, char *argv[]) {
   if (const ToolCommand *command = FindCommand(name))
     return RunGuarded(*command, args.mid(1));
   return UnknownCommand(name);
+}
+
+} // namespace
+
+} // namespace kwy::tool
+
+int main(int argc, char *argv[]) {
+  using namespace kwy::tool;
+  kwy::ReserveClosedStandardStreams();
+  kwy::UseBinaryStandardStreams();
+  QCoreApplication app(argc, argv);
+  {
+    const kwy::SettingsStore store;
+    if (const std::optional<int> mib = kwy::StoredMemoryBudget(store))
+      kwy::SetMemoryBudget(std::uint64_t(*mib) << 20);
+  }
+  const int code = Dispatch(app.arguments().mid(1));
+  // Whatever went to standard output, a summary, a help or a list, is the
+  // run's result: output that did not arrive fails the run.
+  return FinishStandardOutput(code);
 }

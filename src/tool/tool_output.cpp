@@ -2,6 +2,7 @@
 
 #include "core/files/document_file.h" // TemporaryPath
 #include "core/platform/file_replace.h"
+#include "core/platform/standard_streams.h"
 #include "tool/tool_command.h"
 
 #include <QFileInfo>
@@ -19,16 +20,19 @@ const QByteArray StandardOutputFormat = QByteArrayLiteral("png");
 
 int WriteOutput(const QString &given, QByteArrayView bytes) {
   if (given == u'-') {
-    const bool written = std::fwrite(bytes.data(), 1, std::size_t(bytes.size()), stdout) ==
-                             std::size_t(bytes.size()) &&
-                         std::fflush(stdout) == 0;
-    return written ? ExitOk : Fail(QStringLiteral("cannot write standard output"));
+    std::fwrite(bytes.data(), 1, std::size_t(bytes.size()), stdout);
+    return FinishStandardOutput(ExitOk);
   }
   const QString path = QFileInfo(given).absoluteFilePath();
   const ReplaceResult result = WriteReplacing(path, TemporaryPath, bytes);
   if (result.outcome == ReplaceOutcome::Replaced)
     return ExitOk;
   return Fail(QStringLiteral("cannot write %1: %2").arg(given, ReasonText({result.problem})));
+}
+
+int FinishStandardOutput(int code) {
+  const StreamProblem problem = FlushStandardOutput();
+  return problem == StreamProblem::None ? code : Fail(StandardOutputFailureText(problem));
 }
 
 QByteArray ImageFormatFor(const QString &given) {

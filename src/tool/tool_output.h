@@ -11,6 +11,10 @@ namespace kwy::tool {
 // reported naming `given`, with the reason; returns the exit status.
 int WriteOutput(const QString &given, QByteArrayView bytes);
 
+// `code`, or ExitFailure with the reason on stderr when what was written to
+// standard output did not all arrive (a closed stream, a full disk).
+int FinishStandardOutput(int code);
+
 // The image format that an output file's extension asks for ("png" for
 // "-"), lower case; empty when Qt cannot write it.
 QByteArray ImageFormatFor(const QString &given);

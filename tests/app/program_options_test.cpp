@@ -43,3 +43,16 @@ TEST(ToolOptions, VersionIsTheProjects) {
   EXPECT_EQ(tool.exitCode, 0);
   EXPECT_EQ(tool.out, QStringLiteral("kwytool %1\n").arg(kwy::ProgramVersion));
 }
+
+TEST(EditorOptions, HelpOrVersionThatDoesNotArriveFailsTheRun) {
+  for (const OutputTarget target : {OutputTarget::Full, OutputTarget::Closed})
+    for (const char *option : {"--help", "--version"}) {
+      SCOPED_TRACE(option);
+      const ToolRun run =
+          RunProgram(QStringLiteral("kwyedit"), {option},
+                     {.environment = EnvironmentWithoutDisplay(), .output = target});
+      EXPECT_EQ(run.exitCode, 1);
+      EXPECT_TRUE(run.err.startsWith("kwyedit: cannot write standard output"))
+          << run.err.toStdString();
+    }
+}

@@ -314,3 +314,24 @@ TEST_F(CommandLineTest, SaveErrorsNameTheTargetAndWhy) {
   EXPECT_EQ(render.exitCode, 1);
   EXPECT_EQ(render.err, "kwytool: cannot write missing/a.png: no such file or folder\n");
 }
+
+TEST_F(CommandLineTest, OutputThatDoesNotArriveFailsTheRun) {
+  const QStringList runs[] = {
+      {"--help"},
+      {"--version"},
+      {"help", "info"},
+      {"info", "--help"},
+      {"info", "example.kwy"},
+      {"dump", "example.kwy"},
+      {"render", "example.kwy", "--fleet", "1", "--vehicle", "0", "-o", "-"},
+  };
+  for (const OutputTarget target : {OutputTarget::Full, OutputTarget::Closed})
+    for (const QStringList &args : runs) {
+      SCOPED_TRACE(args.join(' ').toStdString() +
+                   (target == OutputTarget::Full ? " > /dev/full" : " >&-"));
+      const ToolRun run = KwyTool(args, {.workingDirectory = dir.path(), .output = target});
+      EXPECT_EQ(run.exitCode, 1);
+      EXPECT_TRUE(run.err.startsWith("kwytool: cannot write standard output"))
+          << run.err.toStdString();
+    }
+}
