@@ -11,15 +11,13 @@ extern const ToolCommand ExportPngCommand;
 
 namespace {
 
-constexpr char OutputOption[] = "o";
-
 int Run(const ToolArgs &args) {
   const auto opened = OpenNamedVehicle(args.Argument(0), args);
   if (!opened)
     return ExitFailure;
   const SheetWriteOutcome outcome =
       WriteViewSheet(*opened->vehicle, args.Number(LayerName),
-                     SheetPathsFor(QFileInfo(args.Text(OutputOption)).absoluteFilePath()));
+                     SheetPathsFor(QFileInfo(args.Text(OutputName)).absoluteFilePath()));
   if (!outcome.ok)
     return Fail(QStringLiteral("cannot write %1").arg(outcome.failedPath));
   return ExitOk;
@@ -31,8 +29,8 @@ const ToolOption Options[] = {
     FleetOption,
     VehicleOption,
     LayerOption,
-    TextOption(OutputOption, "NAME", OptionUse::Required,
-               "the sheet to write: NAME.png, NAME.types.png and NAME.json"),
+    OutputOption("NAME", OptionUse::Required,
+                 "the sheet to write: NAME.png, NAME.types.png and NAME.json"),
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "core/platform/path_compare.h"
 #include "render/sheet/sheet_files.h"
+#include "tool/command_line.h"
 #include "tool/tool_command.h"
 #include "tool/tool_document.h"
 #include "tool/vehicle_options.h"
@@ -12,23 +13,26 @@ extern const ToolCommand ImportPngCommand;
 
 namespace {
 
-constexpr char OutputOption[] = "o";
 constexpr char ThresholdFlag[] = "threshold";
 constexpr char ForceFlag[] = "force";
 
 int Run(const ToolArgs &args) {
   const QString &given = args.Argument(0);
   const int layer = args.Number(LayerName);
+  const QString target = args.Text(OutputName);
+  const QString output = QFileInfo(target).absoluteFilePath();
+  // Asked before anything is read: writing over the input is a use that
+  // --force allows, not a file that failed.
+  const bool inPlace = SameFile(output, QFileInfo(given).absoluteFilePath());
+  if (inPlace && !args.Flag(ForceFlag))
+    return UsageError(
+        ImportPngCommand,
+        QStringLiteral("-o %1 is the document read; --force writes over it").arg(target));
   const auto opened = OpenNamedVehicle(given, args);
   if (!opened)
     return ExitFailure;
   TDocument &doc = *opened->doc;
   TVehicle &vehicle = *opened->vehicle;
-  const QString target = args.Text(OutputOption);
-  const QString output = QFileInfo(target).absoluteFilePath();
-  const bool inPlace = SamePath(output, doc.FileName);
-  if (inPlace && !args.Flag(ForceFlag))
-    return Fail(QStringLiteral("%1 is the document read; --force writes over it").arg(target));
 
   const SheetWords words =
       ReadViewSheet(vehicle, layer, SheetPathsFor(QFileInfo(args.Argument(1)).absoluteFilePath()),
@@ -55,8 +59,8 @@ const ToolOption Options[] = {
     FleetOption,
     VehicleOption,
     LayerOption,
-    TextOption(OutputOption, "OUT.kwy", OptionUse::Required,
-               "the document to write, as Save As does; DOC itself only with --force"),
+    OutputOption("OUT.kwy", OptionUse::Required,
+                 "the document to write, as Save As does; DOC itself only with --force"),
     FlagOption(ThresholdFlag, "take partly transparent pixels as opaque from half opacity up, "
                               "instead of refusing them"),
     FlagOption(ForceFlag, "let OUT be DOC itself"),

@@ -2,6 +2,8 @@
 
 #include <QCommandLineParser>
 
+#include <algorithm>
+#include <cstring>
 #include <optional>
 
 namespace kwy::tool {
@@ -21,12 +23,71 @@ QString Dashed(const QString &name) {
 
 QString Dashed(const ToolOption &option) { return Dashed(QLatin1String(option.name)); }
 
-// "--fleet F", "--pixels"
+// "--fleet F", "--pixels", "-o OUT"
 QString OptionSyntax(const ToolOption &option) {
   QString syntax = Dashed(option);
   if (option.kind != OptionKind::Flag)
     syntax += u' ' + QLatin1String(option.valueName);
   return syntax;
+}
+
+// The syntax with the long name beside the letter: "-o, --output OUT".
+QString FullSyntax(const ToolOption &option) {
+  if (!option.longName)
+    return OptionSyntax(option);
+  return Dashed(option) + QStringLiteral(", ") +
+         OptionSyntax({.name = option.longName,
+                       .description = "",
+                       .kind = option.kind,
+                       .valueName = option.valueName});
+}
+
+QStringList Names(const ToolOption &option) {
+  QStringList names{QLatin1String(option.name)};
+  if (option.longName)
+    names << QLatin1String(option.longName);
+  return names;
+}
+
+bool TakesValue(const ToolOption &option) { return option.kind != OptionKind::Flag; }
+
+const QString EndOfOptions = QStringLiteral("--");
+
+// The arguments with every "-oVALUE" of a one-letter option that takes a
+// value split into "-o" and "VALUE", as the parser, which reads a word after
+// a single dash as one name, would not.
+QStringList SplitJoinedValues(const ToolCommand &command, const QStringList &args) {
+  QStringList split;
+  bool optionsEnded = false;
+  for (const QString &arg : args) {
+    if (arg == EndOfOptions)
+      optionsEnded = true;
+    const bool joined =
+        !optionsEnded && arg.size() > 2 && arg[0] == u'-' && arg[1] != u'-' && arg[2] != u'=';
+    const auto letter = [&](const ToolOption &o) {
+      return TakesValue(o) && std::strlen(o.name) == 1 && arg[1] == QLatin1Char(o.name[0]);
+    };
+    if (joined && std::any_of(command.options.begin(), command.options.end(), letter))
+      split << arg.left(2) << arg.mid(2);
+    else
+      split << arg;
+  }
+  return split;
+}
+
+// The option the parser did not know, as it was typed: "-dash.kwy",
+// "--pixel". The parser gives its name only, without the dashes that say
+// how it was typed.
+QString TypedOption(const QString &name, const QStringList &args) {
+  for (const QString &arg : args) {
+    if (arg == EndOfOptions)
+      break;
+    QString typed = arg.section(u'=', 0, 0);
+    const qsizetype dashes = typed.startsWith(EndOfOptions) ? 2 : typed.startsWith(u'-') ? 1 : 0;
+    if (dashes > 0 && typed.mid(dashes) == name)
+      return typed;
+  }
+  return Dashed(name);
 }
 
 std::optional<int> ParseNumber(const QString &text, int low, int high) {
@@ -48,7 +109,9 @@ QHash<QString, QString> OptionValues(const ToolCommand &command, const QCommandL
   const QStringList given = parser.optionNames();
   for (const ToolOption &option : command.options) {
     const QString name = QLatin1String(option.name);
-    const qsizetype times = given.count(name);
+    qsizetype times = 0;
+    for (const QString &each : Names(option))
+      times += given.count(each);
     if (times > 1) {
       error = QStringLiteral("%1 is given %2 times").arg(Dashed(option)).arg(times);
       return {};
@@ -107,10 +170,16 @@ QStringList Arguments(const ToolCommand &command, const QCommandLineParser &pars
   return given;
 }
 
-QString ParseError(const QCommandLineParser &parser) {
+QString ParseError(const QCommandLineParser &parser, const QStringList &args) {
   const QStringList unknown = parser.unknownOptionNames();
-  if (!unknown.isEmpty())
-    return QStringLiteral("unknown option %1").arg(Dashed(unknown.first()));
+  if (!unknown.isEmpty()) {
+    const QString typed = TypedOption(unknown.first(), args);
+    QString message = QStringLiteral("unknown option %1").arg(typed);
+    // A name with a dot or a folder in it was more likely meant as a file.
+    if (typed.contains(u'.') || typed.contains(u'/'))
+      message += QStringLiteral(" (a file whose name starts with - goes after --)");
+    return message;
+  }
   QString text = parser.errorText();
   if (!text.isEmpty())
     text[0] = text[0].toLower();
@@ -168,14 +237,15 @@ int RunCommand(const ToolCommand &command, const QStringList &args) {
   const QCommandLineOption help(QStringList{QStringLiteral("h"), HelpName});
   parser.addOption(help);
   for (const ToolOption &option : command.options) {
-    QCommandLineOption o(QLatin1String(option.name));
-    if (option.kind != OptionKind::Flag)
+    QCommandLineOption o(Names(option));
+    if (TakesValue(option))
       o.setValueName(QLatin1String(option.valueName));
     parser.addOption(o);
   }
   // The parser expects the program's name first.
-  if (!parser.parse(QStringList{QLatin1String(command.name)} + args))
-    return UsageError(command, ParseError(parser));
+  const QStringList split = SplitJoinedValues(command, args);
+  if (!parser.parse(QStringList{QLatin1String(command.name)} + split))
+    return UsageError(command, ParseError(parser, split));
   if (parser.isSet(help)) {
     PrintCommandHelp(command, stdout);
     return ExitOk;
@@ -213,7 +283,7 @@ void PrintCommandHelp(const ToolCommand &command, FILE *to) {
     QString description = QLatin1String(option.description);
     if (option.fallback)
       description += QStringLiteral(" (default %1)").arg(*option.fallback);
-    options.append({OptionSyntax(option), description});
+    options.append({FullSyntax(option), description});
   }
   options.append({QStringLiteral("-h, --help"), QStringLiteral("show this help")});
   text += QStringLiteral("\nOptions:\n") + Table(options);

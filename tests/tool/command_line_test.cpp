@@ -94,7 +94,15 @@ TEST_F(CommandLineTest, UsageErrorsNameTheCulprit) {
       {{"dump", "--pixel", "example.kwy"}, "kwytool dump: unknown option --pixel"},
       {render + QStringList{"--nigth", "1", "-o", "a.png"},
        "kwytool render: unknown option --nigth"},
-      {{"dump", "-pixel", "example.kwy"}, "kwytool dump: unknown option --pixel"},
+      {{"dump", "-pixel", "example.kwy"}, "kwytool dump: unknown option -pixel"},
+      // Named as typed; what looks like a file is told where such names go.
+      {{"info", "-dash.kwy"},
+       "kwytool info: unknown option -dash.kwy (a file whose name starts with - goes after --)"},
+      {{"info", "-ox6.png", "example.kwy"},
+       "kwytool info: unknown option -ox6.png (a file whose name starts with - goes after --)"},
+      {{"dump", "--pixel=1", "example.kwy"}, "kwytool dump: unknown option --pixel"},
+      {render + QStringList{"-o", "a.png", "--output", "b.png"},
+       "kwytool render: -o is given 2 times"},
       {render + QStringList{"--zoom", "9", "-o", "a.png"},
        "kwytool render: --zoom must be 1 to 8, not '9'"},
       {render + QStringList{"--night", "4", "-o", "a.png"},
@@ -139,6 +147,25 @@ TEST_F(CommandLineTest, ValuesAfterAnEqualsSignAndArgumentsAfterADoubleDash) {
                               "2", "-o", "spaced.png"});
   ASSERT_EQ(spaced.exitCode, 0) << spaced.err.toStdString();
   EXPECT_EQ(Read("equals.png"), Read("spaced.png"));
+
+  // The output file joined to its letter, and by its long name.
+  const struct {
+    QStringList output;
+    const char *file;
+  } outputs[] = {{{"-ojoined.png"}, "joined.png"},
+                 {{"--output", "long.png"}, "long.png"},
+                 {{"--output=long-equals.png"}, "long-equals.png"}};
+  for (const auto &o : outputs) {
+    SCOPED_TRACE(o.file);
+    const ToolRun run =
+        Run(QStringList{"render", "example.kwy", "--fleet", "0", "--vehicle", "1", "--zoom", "2"} +
+            o.output);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(Read(o.file), Read("spaced.png"));
+  }
+  const ToolRun dumped = Run({"dump", "example.kwy", "-o-"});
+  ASSERT_EQ(dumped.exitCode, 0) << dumped.err.toStdString();
+  EXPECT_EQ(dumped.outBytes, Run({"dump", "example.kwy"}).outBytes);
 
   // After "--" a name that starts with a dash is a file, not an option.
   const ToolRun dashed = Run({"info", "--", "-dash.kwy"});

@@ -101,9 +101,13 @@ TEST_F(PngSheetTest, AnImportOverItsInputIsRefusedUnlessForced) {
   const QByteArray document = ReadWholeFile(Path("example.kwy"));
   const QByteArray zoom = ReadWholeFile(Path("example-00-01.fz2"));
 
+  // A refused use, not a failed file: a usage error.
   const ToolRun refused = ImportCoach({"-o", Path("example.kwy")});
-  EXPECT_EQ(refused.exitCode, 1);
-  EXPECT_TRUE(refused.err.contains("--force")) << refused.err.toStdString();
+  EXPECT_EQ(refused.exitCode, 2);
+  EXPECT_TRUE(refused.err.startsWith(QStringLiteral("kwytool import-png: -o %1 is the document "
+                                                    "read; --force writes over it\n")
+                                         .arg(Path("example.kwy"))))
+      << refused.err.toStdString();
   EXPECT_EQ(ReadWholeFile(Path("example-00-01.fz2")), zoom);
 
   const ToolRun forced = ImportCoach({"-o", Path("example.kwy"), "--force"});
