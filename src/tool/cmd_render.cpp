@@ -33,6 +33,10 @@ int Run(const ToolArgs &args) {
     return UsageError(RenderCommand, QStringLiteral("-o %1 names no image format that Qt writes "
                                                     "(it writes %2)")
                                          .arg(output, WritableImageFormats()));
+  if (OutputIsTerminal(output))
+    return UsageError(RenderCommand,
+                      QStringLiteral("%1 is a terminal; an image goes to a file or a pipe")
+                          .arg(output == u'-' ? QStringLiteral("standard output") : output));
   const int layer = args.Number(LayerName);
   const int view = args.Number(ViewOption);
   const auto opened = OpenNamedVehicle(document, args);

@@ -2,6 +2,7 @@
 
 #include "core/files/document_file.h" // TemporaryPath
 #include "core/platform/file_replace.h"
+#include "core/platform/output_stream.h"
 #include "core/platform/standard_streams.h"
 #include "tool/tool_command.h"
 
@@ -23,11 +24,22 @@ int WriteOutput(const QString &given, QByteArrayView bytes) {
     std::fwrite(bytes.data(), 1, std::size_t(bytes.size()), stdout);
     return FinishStandardOutput(ExitOk);
   }
+  if (OutputStreamAt(given) != OutputStream::None) {
+    const FileProblem problem = WriteToStream(given, bytes);
+    return problem == FileProblem::None
+               ? ExitOk
+               : Fail(QStringLiteral("cannot write %1: %2").arg(given, ReasonText({problem})));
+  }
   const QString path = QFileInfo(given).absoluteFilePath();
   const ReplaceResult result = WriteReplacing(path, TemporaryPath, bytes);
   if (result.outcome == ReplaceOutcome::Replaced)
     return ExitOk;
   return Fail(QStringLiteral("cannot write %1: %2").arg(given, ReasonText({result.problem})));
+}
+
+bool OutputIsTerminal(const QString &given) {
+  return given == u'-' ? StandardOutputIsTerminal()
+                       : OutputStreamAt(given) == OutputStream::Terminal;
 }
 
 int FinishStandardOutput(int code) {
@@ -36,7 +48,8 @@ int FinishStandardOutput(int code) {
 }
 
 QByteArray ImageFormatFor(const QString &given) {
-  if (given == u'-')
+  // A stream has no extension to tell, and gets what standard output gets.
+  if (given == u'-' || OutputStreamAt(given) != OutputStream::None)
     return StandardOutputFormat;
   const QByteArray suffix = QFileInfo(given).suffix().toLower().toLatin1();
   return !suffix.isEmpty() && QImageWriter::supportedImageFormats().contains(suffix) ? suffix

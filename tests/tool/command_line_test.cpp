@@ -11,6 +11,13 @@
 
 #include <gtest/gtest.h>
 
+#ifndef Q_OS_WIN
+#include <fcntl.h>
+#include <poll.h>
+#include <stdlib.h>
+#include <unistd.h>
+#endif
+
 using namespace kwy;
 
 namespace {
@@ -362,3 +369,56 @@ TEST_F(CommandLineTest, OutputThatDoesNotArriveFailsTheRun) {
           << run.err.toStdString();
     }
 }
+
+#ifndef Q_OS_WIN
+// A pipe or a device given by its name takes the output as it comes, as
+// standard output does: /dev/stdout is this test's pipe.
+TEST_F(CommandLineTest, StreamedOutputGoesIntoAPipeOrDeviceGivenByName) {
+  const QStringList render = {"render", "example.kwy", "--fleet", "1", "--vehicle", "0", "-o"};
+  ASSERT_EQ(Run(render + QStringList{"file.png"}).exitCode, 0);
+  const ToolRun piped = Run(render + QStringList{"/dev/stdout"});
+  ASSERT_EQ(piped.exitCode, 0) << piped.err.toStdString();
+  EXPECT_EQ(piped.outBytes, Read("file.png")) << "a pipe has no extension: PNG";
+
+  const QByteArray dumped = Run({"dump", "example.kwy"}).outBytes;
+  const ToolRun dumpPiped = Run({"dump", "example.kwy", "-o", "/dev/stdout"});
+  ASSERT_EQ(dumpPiped.exitCode, 0) << dumpPiped.err.toStdString();
+  EXPECT_EQ(dumpPiped.outBytes, dumped);
+
+  EXPECT_EQ(Run({"dump", "example.kwy", "-o", "/dev/null"}).exitCode, 0);
+  const ToolRun full = Run({"dump", "example.kwy", "-o", "/dev/full"});
+  EXPECT_EQ(full.exitCode, 1);
+  EXPECT_TRUE(full.err.startsWith("kwytool: cannot write /dev/full: ")) << full.err.toStdString();
+}
+
+// A terminal, the standard output one or one given by name, takes no
+// picture; the refusal is a usage error, and nothing is written.
+TEST_F(CommandLineTest, RenderRefusesToWriteAPictureToATerminal) {
+  const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(terminal, 0);
+  ASSERT_EQ(::grantpt(terminal), 0);
+  ASSERT_EQ(::unlockpt(terminal), 0);
+  const QString device = QString::fromLocal8Bit(::ptsname(terminal));
+  const QStringList render = {"render", "example.kwy", "--fleet", "1", "--vehicle", "0", "-o"};
+  const struct {
+    const char *output;
+    QString named;
+  } cases[] = {{"-", "standard output"}, {"", device}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.named.toStdString());
+    const QString output = *c.output ? QString::fromLatin1(c.output) : device;
+    const ToolRun run = KwyTool(
+        render + QStringList{output},
+        {.workingDirectory = dir.path(), .output = OutputTarget::File, .outputFile = device});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.err.startsWith(
+        QStringLiteral("kwytool render: %1 is a terminal; an image goes to a file or a pipe\n")
+            .arg(c.named)))
+        << run.err.toStdString();
+  }
+  pollfd waiting{terminal, POLLIN, 0};
+  ::poll(&waiting, 1, 0);
+  EXPECT_EQ(waiting.revents & POLLIN, 0) << "nothing reached the terminal";
+  ::close(terminal);
+}
+#endif
