@@ -3,8 +3,6 @@
 #include "tool/tool_document.h"
 #include "tool/vehicle_options.h"
 
-#include <QFileInfo>
-
 namespace kwy::tool {
 
 extern const ToolCommand ExportPngCommand;
@@ -15,11 +13,11 @@ int Run(const ToolArgs &args) {
   const auto opened = OpenNamedVehicle(args.Argument(0), args);
   if (!opened)
     return ExitFailure;
-  const SheetWriteOutcome outcome =
-      WriteViewSheet(*opened->vehicle, args.Number(LayerName),
-                     SheetPathsFor(QFileInfo(args.Text(OutputName)).absoluteFilePath()));
+  const SheetWriteOutcome outcome = WriteViewSheet(*opened->vehicle, args.Number(LayerName),
+                                                   SheetPathsFor(args.Text(OutputName)));
   if (!outcome.ok)
-    return Fail(QStringLiteral("cannot write %1").arg(outcome.failedPath));
+    return Fail(QStringLiteral("cannot write %1: %2")
+                    .arg(outcome.failedPath, ReasonText({outcome.problem})));
   return ExitOk;
 }
 

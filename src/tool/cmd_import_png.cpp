@@ -34,11 +34,14 @@ int Run(const ToolArgs &args) {
   TDocument &doc = *opened->doc;
   TVehicle &vehicle = *opened->vehicle;
 
+  // The sheet's files named as the user named the sheet.
   const SheetWords words =
-      ReadViewSheet(vehicle, layer, SheetPathsFor(QFileInfo(args.Argument(1)).absoluteFilePath()),
+      ReadViewSheet(vehicle, layer, SheetPathsFor(args.Argument(1)),
                     args.Flag(ThresholdFlag) ? AlphaRule::Threshold : AlphaRule::Refuse);
   if (!words.issue.Ok()) {
     QString message = SheetIssueText(words.issue);
+    if (words.issue.problem != FileProblem::None)
+      message += QStringLiteral(": ") + ReasonText({words.issue.problem});
     if (words.issue.kind == SheetIssueKind::PartialAlpha)
       message += QStringLiteral("; --threshold takes pixels of at least half opacity as opaque "
                                 "and the others as transparent");

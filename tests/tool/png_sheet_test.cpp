@@ -188,3 +188,41 @@ TEST_F(PngSheetTest, BadArgumentsAndMissingThings) {
   const ToolRun help = KwyTool({"--help"});
   EXPECT_TRUE(help.out.contains("export-png") && help.out.contains("import-png"));
 }
+
+// A sheet's file that cannot be taken is named as the sheet was given, with
+// the reason.
+TEST_F(PngSheetTest, SheetFilesThatCannotBeReadOrWrittenAreNamedAsGivenWithTheReason) {
+  const ToolStart here{.workingDirectory = dir.path()};
+  const QStringList coach = {"--fleet", "0", "--vehicle", "1", "--layer", "1"};
+  ASSERT_EQ(KwyTool(QStringList{"export-png", "example.kwy", "-o", "coach"} + coach, here).exitCode,
+            0);
+  ASSERT_TRUE(QDir(dir.path()).mkdir("folder.png"));
+  ASSERT_TRUE(QFile::copy(Path("coach.png"), Path("text.png")));
+  {
+    QFile text(Path("text.png"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("not a picture\n");
+  }
+  const struct {
+    const char *sheet;
+    const char *message;
+  } cases[] = {
+      {"missing", "kwytool: cannot read missing.png: no such file or folder\n"},
+      {"nowhere/coach", "kwytool: cannot read nowhere/coach.png: no such file or folder\n"},
+      {"folder", "kwytool: cannot read folder.png: is a folder\n"},
+      {"text", "kwytool: text.png is not a PNG picture\n"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.sheet);
+    const ToolRun run =
+        KwyTool(QStringList{"import-png", "example.kwy", c.sheet, "-o", "out.kwy"} + coach, here);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, c.message);
+  }
+  EXPECT_FALSE(QFile::exists(Path("out.kwy")));
+
+  const ToolRun unwritable =
+      KwyTool(QStringList{"export-png", "example.kwy", "-o", "nowhere/coach"} + coach, here);
+  EXPECT_EQ(unwritable.exitCode, 1);
+  EXPECT_EQ(unwritable.err, "kwytool: cannot write nowhere/coach.png: no such file or folder\n");
+}
