@@ -56,3 +56,23 @@ TEST(EditorOptions, HelpOrVersionThatDoesNotArriveFailsTheRun) {
           << run.err.toStdString();
     }
 }
+
+#ifdef Q_OS_LINUX
+// Every tree links both programs with relocations read-only after start and
+// every symbol bound at start (the hardening that leaves objects alone).
+TEST(BuiltPrograms, BindEverySymbolAtStart) {
+  for (const char *program : {"kwytool", "kwyedit"}) {
+    SCOPED_TRACE(program);
+    QProcess readelf;
+    readelf.start(QStringLiteral("readelf"),
+                  {"-d", "-l", "-W", qEnvironmentVariable("KWY_BIN_DIR") + u'/' + program});
+    if (!readelf.waitForStarted(30000))
+      GTEST_SKIP() << "no readelf (binutils)";
+    ASSERT_TRUE(readelf.waitForFinished(30000));
+    const QString out = QString::fromLocal8Bit(readelf.readAllStandardOutput());
+    EXPECT_TRUE(out.contains("GNU_RELRO")) << out.toStdString();
+    EXPECT_TRUE(out.contains("BIND_NOW") || out.contains(QStringLiteral("Flags: NOW")))
+        << out.toStdString();
+  }
+}
+#endif
