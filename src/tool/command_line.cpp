@@ -287,7 +287,8 @@ void PrintCommandHelp(const ToolCommand &command, FILE *to) {
   }
   options.append({QStringLiteral("-h, --help"), QStringLiteral("show this help")});
   text += QStringLiteral("\nOptions:\n") + Table(options);
-  Print(to, text + u'\n' + QLatin1String(ExitStatuses));
+  Print(to,
+        text + u'\n' + QLatin1String(command.exitStatuses ? command.exitStatuses : ExitStatuses));
 }
 
 void PrintToolHelp(std::span<const ToolCommand *const> commands, FILE *to) {

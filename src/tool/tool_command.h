@@ -140,6 +140,8 @@ struct ToolCommand {
   std::span<const ToolArgument> arguments;
   std::span<const ToolOption> options;
   int (*run)(const ToolArgs &args);
+  // The statuses for --help when they are not the tool's usual ones.
+  const char *exitStatuses = nullptr;
 };
 
 } // namespace kwy::tool

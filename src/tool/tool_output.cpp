@@ -42,9 +42,13 @@ bool OutputIsTerminal(const QString &given) {
                        : OutputStreamAt(given) == OutputStream::Terminal;
 }
 
-int FinishStandardOutput(int code) {
+int FinishStandardOutput(int code, int failure) {
   const StreamProblem problem = FlushStandardOutput();
-  return problem == StreamProblem::None ? code : Fail(StandardOutputFailureText(problem));
+  if (problem == StreamProblem::None)
+    return code;
+  Fail(StandardOutputFailureText(problem));
+  std::clearerr(stdout);
+  return failure;
 }
 
 QByteArray ImageFormatFor(const QString &given) {

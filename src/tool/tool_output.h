@@ -16,9 +16,10 @@ int WriteOutput(const QString &given, QByteArrayView bytes);
 // terminal, where a picture's bytes are of no use.
 bool OutputIsTerminal(const QString &given);
 
-// `code`, or ExitFailure with the reason on stderr when what was written to
-// standard output did not all arrive (a closed stream, a full disk).
-int FinishStandardOutput(int code);
+// `code`, or `failure` with the reason on stderr when what was written to
+// standard output did not all arrive (a closed stream, a full disk); a
+// failure is reported once.
+int FinishStandardOutput(int code, int failure = 1);
 
 // The image format that an output file's extension asks for ("png" for
 // "-" and for a pipe or device), lower case; empty when Qt cannot write it.

@@ -22,9 +22,9 @@ using namespace kwy;
 
 namespace {
 
-const QStringList CommandNames = {"info",       "dump",       "convert",    "resave",
-                                  "render",     "export-png", "import-png", "check-lng",
-                                  "import-ufg", "game-sets",  "game-import"};
+const QStringList CommandNames = {"info",      "dump",       "diff",       "convert",
+                                  "resave",    "render",     "export-png", "import-png",
+                                  "check-lng", "import-ufg", "game-sets",  "game-import"};
 
 QString Example(const QString &name) {
   return qEnvironmentVariable("KWY_SOURCE_DIR") + QStringLiteral("/examples/") + name;
@@ -52,6 +52,10 @@ const QString ExitStatusLine = QStringLiteral(
     "Exit status: 0 success, 1 a file error (a file that cannot be read or written,\n"
     "or that lacks what was named), 2 a usage error.\n");
 
+const QString DiffStatusLine = QStringLiteral(
+    "Exit status: 0 the documents are the same, 1 they differ, 2 trouble (a document that\n"
+    "cannot be read, a picture that cannot be written, a usage error).\n");
+
 } // namespace
 
 TEST(CommandHelp, EachCommandsHelpGoesToStandardOutputWithStatusZero) {
@@ -62,7 +66,7 @@ TEST(CommandHelp, EachCommandsHelpGoesToStandardOutputWithStatusZero) {
     EXPECT_TRUE(help.err.isEmpty()) << help.err.toStdString();
     EXPECT_TRUE(help.out.startsWith("Usage: kwytool " + name + ' ')) << help.out.toStdString();
     EXPECT_TRUE(help.out.contains("\nOptions:\n"));
-    EXPECT_TRUE(help.out.endsWith(ExitStatusLine));
+    EXPECT_TRUE(help.out.endsWith(name == "diff" ? DiffStatusLine : ExitStatusLine));
     // Help wins over everything else on the line, even a missing argument.
     for (const QStringList &same : {QStringList{"help", name}, QStringList{name, "-h"},
                                     QStringList{name, "x", "--help", "y", "z"}}) {
