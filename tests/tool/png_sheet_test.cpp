@@ -1,5 +1,6 @@
 #include "core/files/document_file.h"
 #include "core/sheet/sheet_layout.h"
+#include "support/game_fixture.h"
 #include "support/model_samples.h"
 #include "support/tool_run.h"
 
@@ -225,4 +226,95 @@ TEST_F(PngSheetTest, SheetFilesThatCannotBeReadOrWrittenAreNamedAsGivenWithTheRe
       KwyTool(QStringList{"export-png", "example.kwy", "-o", "nowhere/coach"} + coach, here);
   EXPECT_EQ(unwritable.exitCode, 1);
   EXPECT_EQ(unwritable.err, "kwytool: cannot write nowhere/coach.png: no such file or folder\n");
+}
+
+// Every layer of every vehicle out as F-V-LAYER sheets and back in: the
+// same document, byte for byte; a sheet changed changes its layer alone.
+TEST_F(PngSheetTest, AllSheetsOfADocumentGoOutAndComeBack) {
+  const ToolStart here{.workingDirectory = dir.path()};
+  const ToolRun out = KwyTool({"export-png", "example.kwy", "--all", "-o", "sheets"}, here);
+  ASSERT_EQ(out.exitCode, 0) << out.err.toStdString();
+  QStringList expected;
+  for (std::size_t f = 0; f < doc.Fleets.size(); ++f)
+    for (std::size_t v = 0; v < doc.Fleets[f]->Vehicles.size(); ++v)
+      for (int layer = 0; layer < LayerCount; ++layer)
+        if (doc.Fleets[f]->Vehicles[v]->LayerPresent(layer))
+          for (const char *suffix : {".json", ".png", ".types.png"})
+            expected << QStringLiteral("%1-%2-%3%4").arg(f).arg(v).arg(layer).arg(suffix);
+  expected.sort();
+  EXPECT_EQ(QDir(Path("sheets")).entryList(QDir::Files, QDir::Name), expected);
+
+  const ToolRun in =
+      KwyTool({"import-png", "example.kwy", "--all", "sheets", "-o", "back.kwy"}, here);
+  ASSERT_EQ(in.exitCode, 0) << in.err.toStdString();
+  EXPECT_EQ(ReadWholeFile(Path("back.kwy")), ReadWholeFile(Path("example.kwy")));
+  EXPECT_EQ(ReadWholeFile(Path("back-00-01.fz2")), ReadWholeFile(Path("example-00-01.fz2")));
+
+  // The coach's zoom 2 sheet painted on: only its zoom file changes.
+  QImage colors(Path("sheets/0-1-1.png"));
+  const SheetRect side = LayOutSheet(*doc.Fleets[0]->Vehicles[1], LayerZoom2).views[1];
+  colors.setPixel(side.x, side.y, qRgb(9, 8, 7));
+  ASSERT_TRUE(colors.save(Path("sheets/0-1-1.png")));
+  const ToolRun changed =
+      KwyTool({"import-png", "example.kwy", "--all", "sheets", "-o", "changed.kwy"}, here);
+  ASSERT_EQ(changed.exitCode, 0) << changed.err.toStdString();
+  EXPECT_EQ(ReadWholeFile(Path("changed.kwy")), ReadWholeFile(Path("example.kwy")));
+  EXPECT_NE(ReadWholeFile(Path("changed-00-01.fz2")), ReadWholeFile(Path("example-00-01.fz2")));
+}
+
+// One refused sheet refuses them all: every refusal is named, and nothing
+// is written.
+TEST_F(PngSheetTest, AnyRefusedSheetRefusesTheWholeImport) {
+  const ToolStart here{.workingDirectory = dir.path()};
+  ASSERT_EQ(KwyTool({"export-png", "example.kwy", "--all", "-o", "sheets"}, here).exitCode, 0);
+  ASSERT_TRUE(QFile::copy(Path("sheets/0-0-2.png"), Path("sheets/7-0-2.png")));
+  ASSERT_TRUE(QFile::copy(Path("sheets/0-0-2.png"), Path("sheets/0-0-0.png")));
+  {
+    QFile broken(Path("sheets/1-1-2.png"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a picture");
+  }
+  // Names of other forms are none of the sheets and are left alone.
+  for (const char *other : {"notes.png", "01-0-2.png", "0-0-2.png.bak"})
+    ASSERT_TRUE(fixture::WriteFile(Path(QStringLiteral("sheets/") + other), "x"));
+  const ToolRun run =
+      KwyTool({"import-png", "example.kwy", "--all", "sheets", "-o", "out.kwy"}, here);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.err, "kwytool: sheets/0-0-0.png: vehicle 0 of fleet 0 has no layer 0\n"
+                     "kwytool: sheets/1-1-2.png is not a PNG picture\n"
+                     "kwytool: sheets/7-0-2.png: the document has no fleet 7\n"
+                     "kwytool: nothing imported from sheets: 3 sheet(s) refused\n");
+  EXPECT_FALSE(QFile::exists(Path("out.kwy")));
+
+  ASSERT_TRUE(QDir(Path("empty")).mkpath("."));
+  const ToolRun none =
+      KwyTool({"import-png", "example.kwy", "--all", "empty", "-o", "out.kwy"}, here);
+  EXPECT_EQ(none.exitCode, 1);
+  EXPECT_EQ(none.err, "kwytool: empty holds no sheet named F-V-LAYER.png\n");
+}
+
+TEST_F(PngSheetTest, AllGoesWithoutAChosenVehicle) {
+  const ToolStart here{.workingDirectory = dir.path()};
+  const struct {
+    QStringList args;
+    const char *message;
+  } cases[] = {
+      {{"export-png", "example.kwy", "--all", "--fleet", "0", "-o", "s"},
+       "kwytool export-png: --all takes every vehicle and layer; it goes without --fleet, "
+       "--vehicle and --layer"},
+      {{"import-png", "example.kwy", "s", "--all", "--layer", "1", "-o", "x.kwy"},
+       "kwytool import-png: --all takes every vehicle and layer; it goes without --fleet, "
+       "--vehicle and --layer"},
+      {{"export-png", "example.kwy", "--fleet", "0", "-o", "s"},
+       "kwytool export-png: --fleet F and --vehicle V, or --all, are needed"},
+      {{"import-png", "example.kwy", "s", "-o", "x.kwy"},
+       "kwytool import-png: --fleet F and --vehicle V, or --all, are needed"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.args.join(' ').toStdString());
+    const ToolRun run = KwyTool(c.args, here);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.err.startsWith(QLatin1String(c.message) + '\n')) << run.err.toStdString();
+  }
+  EXPECT_FALSE(QFile::exists(Path("s")));
 }
