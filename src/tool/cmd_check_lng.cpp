@@ -1,3 +1,4 @@
+#include "core/platform/standard_streams.h"
 #include "tool/tool_command.h"
 
 #include "core/lang/lang_check.h"
@@ -15,7 +16,7 @@ int Run(const ToolArgs &args) {
   const QString &path = args.Argument(0);
   const QStringList problems = CheckLangFile(path);
   for (const QString &problem : problems)
-    std::printf("%s: %s\n", path.toLocal8Bit().constData(), problem.toLocal8Bit().constData());
+    WriteStandardOutput((path + QStringLiteral(": ") + problem + u'\n').toLocal8Bit());
   return problems.isEmpty() ? ExitOk : ExitFailure;
 }
 

@@ -1,3 +1,4 @@
+#include "core/platform/standard_streams.h"
 #include "tool/tool_command.h"
 
 #include "core/codec/view_scan.h"
@@ -132,7 +133,7 @@ int Run(const ToolArgs &args) {
   // The picture may take standard output; the list then stays off it.
   if (!(picture && args.Text(PngOption) == u'-')) {
     const QByteArray text = lines.isEmpty() ? QByteArray() : (lines.join(u'\n') + u'\n').toUtf8();
-    std::fwrite(text.constData(), 1, std::size_t(text.size()), stdout);
+    WriteStandardOutput(text);
   }
   return FinishStandardOutput(lines.isEmpty() ? ExitSame : ExitDifferent, ExitTrouble);
 }

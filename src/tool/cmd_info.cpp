@@ -1,3 +1,4 @@
+#include "core/platform/standard_streams.h"
 #include "tool/tool_command.h"
 #include "tool/tool_document.h"
 #include "tool/vehicle_text.h"
@@ -6,6 +7,8 @@
 
 #include <QCryptographicHash>
 #include <QTextStream>
+
+#include <cstdio>
 
 namespace kwy::tool {
 
@@ -73,7 +76,10 @@ int Run(const ToolArgs &args) {
                             : OpenDocumentOrReport(args.Argument(0));
   if (!doc)
     return ExitFailure;
-  QTextStream out(stdout);
+  // Written whole at the end, so that a failed write is the last thing
+  // standard output did and its reason is known.
+  QString summaryText;
+  QTextStream out(&summaryText);
   // A path would differ between the two sides of a comparison.
   if (!textconv)
     out << (doc->FileName.isEmpty() ? GivenName(args.Argument(0)) : doc->FileName) << '\n';
@@ -94,6 +100,9 @@ int Run(const ToolArgs &args) {
         PrintViews(out, *fleet.Vehicles[v]);
     }
   }
+  out.flush();
+  const QByteArray bytes = summaryText.toUtf8();
+  WriteStandardOutput(bytes);
   return ExitOk;
 }
 

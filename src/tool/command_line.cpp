@@ -1,5 +1,7 @@
 #include "tool/command_line.h"
 
+#include "core/platform/standard_streams.h"
+
 #include <QCommandLineParser>
 
 #include <algorithm>
@@ -190,7 +192,10 @@ QString ParseError(const QCommandLineParser &parser, const QStringList &args) {
 
 void Print(FILE *to, const QString &text) {
   const QByteArray bytes = text.toLocal8Bit();
-  std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), to);
+  if (to == stdout)
+    WriteStandardOutput(bytes);
+  else
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), to);
 }
 
 // The width help text is wrapped to.

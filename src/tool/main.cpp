@@ -77,7 +77,7 @@ int Dispatch(const QStringList &args) {
   if (name == HelpCommand)
     return Help(args.mid(1));
   if (name == QLatin1String("--version")) {
-    std::printf("kwytool %s\n", kwy::ProgramVersion);
+    WriteStandardOutput(QByteArrayLiteral("kwytool ") + kwy::ProgramVersion + '\n');
     return ExitOk;
   }
   if (const ToolCommand *command = FindCommand(name))

@@ -21,7 +21,7 @@ const QByteArray StandardOutputFormat = QByteArrayLiteral("png");
 
 int WriteOutput(const QString &given, QByteArrayView bytes) {
   if (given == u'-') {
-    std::fwrite(bytes.data(), 1, std::size_t(bytes.size()), stdout);
+    WriteStandardOutput(bytes);
     return FinishStandardOutput(ExitOk);
   }
   if (OutputStreamAt(given) != OutputStream::None) {
@@ -47,7 +47,6 @@ int FinishStandardOutput(int code, int failure) {
   if (problem == StreamProblem::None)
     return code;
   Fail(StandardOutputFailureText(problem));
-  std::clearerr(stdout);
   return failure;
 }
 

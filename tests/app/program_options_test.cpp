@@ -52,8 +52,10 @@ TEST(EditorOptions, HelpOrVersionThatDoesNotArriveFailsTheRun) {
           RunProgram(QStringLiteral("kwyedit"), {option},
                      {.environment = EnvironmentWithoutDisplay(), .output = target});
       EXPECT_EQ(run.exitCode, 1);
-      EXPECT_TRUE(run.err.startsWith("kwyedit: cannot write standard output"))
-          << run.err.toStdString();
+      EXPECT_EQ(run.err,
+                target == OutputTarget::Full
+                    ? "kwyedit: cannot write standard output: no space left on the device\n"
+                    : "kwyedit: cannot write standard output: it is closed\n");
     }
 }
 

@@ -369,8 +369,10 @@ TEST_F(CommandLineTest, OutputThatDoesNotArriveFailsTheRun) {
                    (target == OutputTarget::Full ? " > /dev/full" : " >&-"));
       const ToolRun run = KwyTool(args, {.workingDirectory = dir.path(), .output = target});
       EXPECT_EQ(run.exitCode, 1);
-      EXPECT_TRUE(run.err.startsWith("kwytool: cannot write standard output"))
-          << run.err.toStdString();
+      EXPECT_EQ(run.err,
+                target == OutputTarget::Full
+                    ? "kwytool: cannot write standard output: no space left on the device\n"
+                    : "kwytool: cannot write standard output: it is closed\n");
     }
 }
 

@@ -43,18 +43,40 @@ void ReserveClosedStandardStreams() {
 
 #endif
 
-StreamProblem FlushStandardOutput() {
-  errno = 0;
-  const bool flushed = std::fflush(stdout) == 0;
-  const int error = errno;
-  if (flushed && !std::ferror(stdout))
-    return StreamProblem::None;
+namespace {
+
+StreamProblem ProblemOf(int error) {
   switch (error) {
   case EBADF: return StreamProblem::Closed;
   case ENOSPC: return StreamProblem::NoSpace;
   case EPIPE: return StreamProblem::BrokenPipe;
   default: return StreamProblem::Other;
   }
+}
+
+// The first failure of a write, told by the next flush.
+StreamProblem FailedWrite = StreamProblem::None;
+
+} // namespace
+
+void WriteStandardOutput(QByteArrayView bytes) {
+  errno = 0;
+  const std::size_t written = std::fwrite(bytes.data(), 1, std::size_t(bytes.size()), stdout);
+  if (written != std::size_t(bytes.size()) && FailedWrite == StreamProblem::None)
+    FailedWrite = ProblemOf(errno);
+}
+
+StreamProblem FlushStandardOutput() {
+  errno = 0;
+  const bool flushed = std::fflush(stdout) == 0;
+  const int error = errno;
+  const bool failed = !flushed || std::ferror(stdout);
+  std::clearerr(stdout);
+  StreamProblem problem = FailedWrite;
+  FailedWrite = StreamProblem::None;
+  if (problem == StreamProblem::None && failed)
+    problem = ProblemOf(error);
+  return problem;
 }
 
 QString StandardOutputFailureText(StreamProblem problem) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 
 #include <cstdint>
@@ -27,8 +28,12 @@ enum class StreamProblem : std::uint8_t {
   Other,
 };
 
+// Writes `bytes` to standard output. A write that fails is remembered with
+// its reason, which a later write or flush would no longer know.
+void WriteStandardOutput(QByteArrayView bytes);
+
 // Flushes standard output and tells whether everything written to it since
-// the start arrived.
+// the start (or since the last failure it told) arrived.
 StreamProblem FlushStandardOutput();
 
 // "cannot write standard output: no space left on the device", as both

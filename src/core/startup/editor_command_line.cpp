@@ -73,8 +73,10 @@ CommandLineAnswer AnswerCommandLine(const EditorCommandLine &line) {
 
 int PrintCommandLineAnswer(const CommandLineAnswer &answer) {
   const QByteArray bytes = answer.text.toLocal8Bit();
-  std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()),
-              answer.stream == AnswerStream::Out ? stdout : stderr);
+  if (answer.stream == AnswerStream::Out)
+    WriteStandardOutput(bytes);
+  else
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stderr);
   const StreamProblem problem = FlushStandardOutput();
   if (problem == StreamProblem::None)
     return answer.exitStatus;
