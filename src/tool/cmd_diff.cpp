@@ -113,6 +113,9 @@ int Run(const ToolArgs &args) {
   const bool picture = args.values.contains(QLatin1String(PngOption));
   const bool fleet = args.values.contains(QLatin1String(FleetName));
   const bool vehicle = args.values.contains(QLatin1String(VehicleName));
+  if (args.Argument(0) == u'-' && args.Argument(1) == u'-')
+    return UsageError(DiffCommand, QStringLiteral("standard input holds one document: A.kwy and "
+                                                  "B.kwy cannot both be -"));
   if (picture && !(fleet && vehicle))
     return UsageError(DiffCommand, QStringLiteral("--png needs --fleet and --vehicle"));
   if (!picture && (fleet || vehicle))

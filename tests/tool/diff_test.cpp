@@ -53,6 +53,13 @@ TEST_F(DiffTest, TheSameDocumentsSayNothingAndEndWithZero) {
   EXPECT_EQ(same.exitCode, 0) << same.err.toStdString();
   EXPECT_EQ(same.out, "");
   EXPECT_EQ(same.err, "");
+  // The same bytes from standard input come without their zoom file.
+  const ToolRun piped =
+      KwyTool({"diff", "a.kwy", "-"}, {.input = kwy::test::ReadWholeFile(dir.filePath("b.kwy")),
+                                       .workingDirectory = dir.path()});
+  EXPECT_EQ(piped.exitCode, 1) << piped.err.toStdString();
+  EXPECT_EQ(piped.out, "fleet 0 \"Passenger train\" vehicle 1 \"Coach, second class\": layer 1 "
+                       "removed\n");
 }
 
 TEST_F(DiffTest, EachDifferenceIsALineAndTheRunEndsWithOne) {
@@ -157,6 +164,8 @@ TEST_F(DiffTest, TroubleEndsWithTwo) {
         "1"},
        "kwytool: vehicle 0 of fleet 0 of a.kwy has no layer 1"},
       {{"diff", "a.kwy"}, "kwytool diff: B.kwy is missing"},
+      {{"diff", "-", "-"},
+       "kwytool diff: standard input holds one document: A.kwy and B.kwy cannot both be -"},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.args.join(' ').toStdString());
