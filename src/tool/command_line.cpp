@@ -59,13 +59,22 @@ const QString EndOfOptions = QStringLiteral("--");
 // value split into "-o" and "VALUE", as the parser, which reads a word after
 // a single dash as one name, would not.
 QStringList SplitJoinedValues(const ToolCommand &command, const QStringList &args) {
+  // Whether `arg` names an option that takes the next argument as its value.
+  const auto takesNext = [&](const QString &arg) {
+    for (const ToolOption &o : command.options)
+      for (const QString &name : Names(o))
+        if (TakesValue(o) && (arg == Dashed(name) || arg == QStringLiteral("--") + name))
+          return true;
+    return false;
+  };
   QStringList split;
   bool optionsEnded = false;
+  bool value = false; // `arg` is the value of the option before it
   for (const QString &arg : args) {
-    if (arg == EndOfOptions)
+    if (arg == EndOfOptions && !value)
       optionsEnded = true;
-    const bool joined =
-        !optionsEnded && arg.size() > 2 && arg[0] == u'-' && arg[1] != u'-' && arg[2] != u'=';
+    const bool joined = !optionsEnded && !value && arg.size() > 2 && arg[0] == u'-' &&
+                        arg[1] != u'-' && arg[2] != u'=';
     const auto letter = [&](const ToolOption &o) {
       return TakesValue(o) && std::strlen(o.name) == 1 && arg[1] == QLatin1Char(o.name[0]);
     };
@@ -73,6 +82,7 @@ QStringList SplitJoinedValues(const ToolCommand &command, const QStringList &arg
       split << arg.left(2) << arg.mid(2);
     else
       split << arg;
+    value = !optionsEnded && !value && takesNext(arg);
   }
   return split;
 }

@@ -174,6 +174,11 @@ TEST_F(CommandLineTest, ValuesAfterAnEqualsSignAndArgumentsAfterADoubleDash) {
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(Read(o.file), Read("spaced.png"));
   }
+  // A value that looks like a joined one is the value of the option before it.
+  const ToolRun valueLikeJoined = Run({"render", "example.kwy", "--fleet", "0", "--vehicle", "1",
+                                       "--zoom", "2", "--output", "-ovalue.png"});
+  ASSERT_EQ(valueLikeJoined.exitCode, 0) << valueLikeJoined.err.toStdString();
+  EXPECT_EQ(Read("-ovalue.png"), Read("spaced.png"));
   const ToolRun dumped = Run({"dump", "example.kwy", "-o-"});
   ASSERT_EQ(dumped.exitCode, 0) << dumped.err.toStdString();
   EXPECT_EQ(dumped.outBytes, Run({"dump", "example.kwy"}).outBytes);

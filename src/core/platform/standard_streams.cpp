@@ -60,6 +60,9 @@ StreamProblem FailedWrite = StreamProblem::None;
 } // namespace
 
 void WriteStandardOutput(QByteArrayView bytes) {
+  // An empty text may have no bytes at all to point to.
+  if (bytes.isEmpty())
+    return;
   errno = 0;
   const std::size_t written = std::fwrite(bytes.data(), 1, std::size_t(bytes.size()), stdout);
   if (written != std::size_t(bytes.size()) && FailedWrite == StreamProblem::None)
