@@ -4,6 +4,7 @@
 
 #include "core/files/file_caps.h"
 #include "core/platform/path_compare.h"
+#include "core/platform/regular_file.h"
 #include "core/save/document_open.h"
 #include "core/save/temporary_names.h"
 
@@ -64,6 +65,21 @@ std::unique_ptr<TDocument> OpenDocumentOrReport(const QString &given) {
   }
   if (!status) {
     Fail(QStringLiteral("cannot read %1: %2").arg(GivenName(given), ReasonText(status)));
+    return nullptr;
+  }
+  return doc;
+}
+
+std::unique_ptr<TDocument> ReadDocumentAloneOrReport(const QString &given) {
+  if (given == u'-')
+    return OpenDocumentOrReport(given);
+  auto doc = std::make_unique<TDocument>();
+  const FileBytes file = ReadRegularFile(given, qint64(MaxDocumentFileBytes));
+  FileStatus status{file.problem};
+  if (status)
+    status = ParseDocumentWithinLimits(file.bytes, *doc);
+  if (!status) {
+    Fail(QStringLiteral("cannot read %1: %2").arg(given, ReasonText(status)));
     return nullptr;
   }
   return doc;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/platform/file_status.h"
 #include "core/sheet/sheet_description.h"
 
 #include <QString>
@@ -9,7 +10,7 @@ namespace kwy {
 // Why a view sheet was not taken. Every refusal leaves the vehicle as it was.
 enum class SheetIssueKind {
   None,
-  Unreadable,            // a file that is not there, not a regular file, or not a picture
+  Unreadable,            // a file that cannot be read (`problem` says why), or is no PNG picture
   PictureSize,           // a picture's size differs from the layer's sheet
   DescriptionUnreadable, // NAME.json is there but not a sheet description
   DescriptionVersion,    // NAME.json is of a format version this program does not know
@@ -22,7 +23,10 @@ enum class SheetIssueKind {
 struct SheetIssue {
   SheetIssueKind kind = SheetIssueKind::None;
   QString path; // the file the refusal is about
-  int x = 0;    // the pixel (TypeOutsidePalette, PartialAlpha)
+  // Unreadable: why the file could not be read; None for one that was read
+  // but is no PNG picture.
+  FileProblem problem = FileProblem::None;
+  int x = 0; // the pixel (TypeOutsidePalette, PartialAlpha)
   int y = 0;
   int width = 0; // PictureSize: the picture's size, and the sheet's
   int height = 0;
