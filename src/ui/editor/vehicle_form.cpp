@@ -445,10 +445,7 @@ QString TVehicleForm::ZoomFileBase() const {
   return ZoomBaseName(path, host_->FleetPosition(), host_->VehiclePosition(vehicle_));
 }
 
-void TVehicleForm::SetFrontHeight(int height) {
-  props_->ud3->setValue(height);
-  props_->ApplySizes();
-}
+void TVehicleForm::SetFrontHeight(int height) { props_->SetFrontHeight(height); }
 
 void TVehicleForm::PlaceSidePanel(const SidePanel &p, int tag, QPoint pos) {
   const int b = BorderWidth;
