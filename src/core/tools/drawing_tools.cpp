@@ -145,10 +145,11 @@ void DrawingTools::DeleteSelection() {
   if (!area)
     return;
   history_.TakeSnapshot(host_.Vehicle(), Snapshot::IfEmpty);
-  FillRect(area->buffer, area->rect, Transparent);
+  const bool changed = FillRect(area->buffer, area->rect, Transparent);
   host_.PaintView(area->box);
   CloseStep();
-  host_.MarkModified();
+  if (changed)
+    host_.MarkModified();
 }
 
 void DrawingTools::CloseStep(const std::optional<SelectionCorners> &movedFrom) {
@@ -228,16 +229,17 @@ DrawingTools::Applied DrawingTools::Apply(const ViewMouseEvent &event, const Tar
   }
   history_.TakeSnapshot(host_.Vehicle(), drawing_ ? Snapshot::Busy : Snapshot::IfEmpty);
   dragColor_ = host_.MouseColor(slot);
+  // A line or rectangle changes pixels only when it is released.
   Applied applied = Applied::DragMoved;
   if (tool == Tool::Pen) {
-    PenStroke(target, p);
+    if (PenStroke(target, p))
+      host_.MarkModified();
     applied = Applied::PenDrew;
   } else if (drawing_) {
     dragEnd_ = p;
   } else {
     dragStart_ = p;
   }
-  host_.MarkModified();
   drawing_ = true;
   return applied;
 }
@@ -271,11 +273,12 @@ void DrawingTools::FillOrReplace(const ViewMouseEvent &event, const Target &targ
   if (selection_.SelBox1 == event.tag)
     if (const auto selected = GetSelection())
       bounds = *selected;
-  if (host_.CurrentTool() == Tool::Fill && host_.CurrentFillMode() == FillMode::Area)
-    FloodFill(target.buffer, bounds, p.x(), p.y(), to);
-  else
-    ReplaceWord(target.buffer, bounds, from, to);
-  host_.MarkModified();
+  const bool changed =
+      host_.CurrentTool() == Tool::Fill && host_.CurrentFillMode() == FillMode::Area
+          ? FloodFill(target.buffer, bounds, p.x(), p.y(), to)
+          : ReplaceWord(target.buffer, bounds, from, to);
+  if (changed)
+    host_.MarkModified();
   drawing_ = true;
 }
 
@@ -394,9 +397,10 @@ std::optional<QPoint> DrawingTools::ClampedPixelAt(const Target &target, QPoint 
 // Mouse events come only so often: a fast stroke would leave gaps between
 // the pixels under them, so each pixel is joined to the previous one of the
 // stroke by the line tool's cells.
-void DrawingTools::PenStroke(const Target &target, QPoint p) {
-  DrawLine(target.buffer, penTrail_.value_or(p), p, dragColor_);
+bool DrawingTools::PenStroke(const Target &target, QPoint p) {
+  const bool changed = DrawLine(target.buffer, penTrail_.value_or(p), p, dragColor_);
   penTrail_ = p;
+  return changed;
 }
 
 void DrawingTools::MouseUp(const ViewMouseEvent &event) {
@@ -412,8 +416,8 @@ void DrawingTools::MouseUp(const ViewMouseEvent &event) {
     // all that is painted again.
     const std::vector<PixelRect> cells = PreviewCells().Rects();
     const auto target = TargetOf(captureBox_);
-    if (target)
-      FinishDrag(*target);
+    if (target && FinishDrag(*target))
+      host_.MarkModified();
     dragEnd_ = QPoint(-1, -1);
     const int box = captureBox_;
     captureBox_ = -1;
@@ -428,14 +432,12 @@ void DrawingTools::MouseUp(const ViewMouseEvent &event) {
   CloseStep();
 }
 
-void DrawingTools::FinishDrag(const Target &target) {
-  if (host_.CurrentTool() == Tool::Line) {
-    DrawLine(target.buffer, dragStart_, dragEnd_, dragColor_);
-  } else {
-    FillRect(target.buffer,
-             PixelRect::Spanning(dragStart_.x(), dragStart_.y(), dragEnd_.x(), dragEnd_.y()),
-             dragColor_);
-  }
+bool DrawingTools::FinishDrag(const Target &target) {
+  if (host_.CurrentTool() == Tool::Line)
+    return DrawLine(target.buffer, dragStart_, dragEnd_, dragColor_);
+  return FillRect(target.buffer,
+                  PixelRect::Spanning(dragStart_.x(), dragStart_.y(), dragEnd_.x(), dragEnd_.y()),
+                  dragColor_);
 }
 
 void DrawingTools::StartSteamPlacement() {

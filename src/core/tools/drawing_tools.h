@@ -156,9 +156,10 @@ private:
   // The closing copy of an operation, as the undo steps say; with the
   // selection's place before it when the operation moved the selection.
   void CloseStep(const std::optional<SelectionCorners> &movedFrom = std::nullopt);
-  void PenStroke(const Target &target, QPoint p);
+  // Each is true when it changed a pixel.
+  bool PenStroke(const Target &target, QPoint p);
   void PlaceSteamPoint(const ViewMouseEvent &event);
-  void FinishDrag(const Target &target);
+  bool FinishDrag(const Target &target);
 
   DrawingHost &host_;
   UndoHistory &history_;

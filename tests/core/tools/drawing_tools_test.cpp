@@ -103,6 +103,11 @@ protected:
   PixelWord &Side(int x, int row) {
     return host.vehicle->ViewBuffer(BoxLeft, LayerNormal).At(x, row + shift);
   }
+  void FillExtent(PixelWord word) {
+    for (int row = 0; row < 10; ++row)
+      for (int x = 0; x < host.vehicle->Length; ++x)
+        Side(x, row) = word;
+  }
   // The pixels of the left side's extent that are not transparent.
   std::set<std::pair<int, int>> Drawn() {
     std::set<std::pair<int, int>> cells;
@@ -688,6 +693,49 @@ TEST_F(PixelChangesTest, OnlyOperationsThatChangeAPixelAreSteps) {
   EXPECT_TRUE(history.CanUndo());
   ASSERT_TRUE(history.Undo(*host.vehicle));
   EXPECT_EQ(Side(0, 0), Left);
+}
+
+// A click or a drag that leaves every pixel as it was is no undo step, and
+// it leaves the document unmodified too.
+TEST_F(PixelChangesTest, WhatChangesNoPixelMarksNothingModified) {
+  struct Case {
+    const char *what;
+    Tool tool;
+    Qt::KeyboardModifiers modifiers;
+    QPoint from, to; // the drag; a click where both are the same
+  };
+  const Case cases[] = {
+      {"pen", Tool::Pen, {}, At(1, 1), At(1, 1)},
+      {"pen stroke", Tool::Pen, {}, At(1, 1), At(4, 1)},
+      {"line", Tool::Line, {}, At(2, 2), At(6, 2)},
+      {"rectangle", Tool::Rect, {}, At(2, 3), At(5, 5)},
+      {"fill", Tool::Fill, {}, At(9, 9), At(9, 9)},
+      {"replace", Tool::Pen, Qt::AltModifier, At(9, 9), At(9, 9)},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    host.tool = c.tool;
+    const auto drag = [&] {
+      Press(c.from, Qt::LeftButton, c.modifiers);
+      Move(c.to, c.modifiers);
+      Release(c.to);
+    };
+    drag(); // the first time it draws
+    const int modified = host.modified;
+    const int filled = history.FilledSlots();
+    EXPECT_GT(modified, 0);
+    drag(); // the second time everything already is as it draws it
+    EXPECT_EQ(host.modified, modified);
+    EXPECT_EQ(history.FilledSlots(), filled);
+    host.modified = 0;
+    FillExtent(Transparent);
+  }
+  // Deleting a selection that is already transparent changes nothing either.
+  host.tool = Tool::Select;
+  Click(At(1, 1));
+  Click(At(2, 2), Qt::RightButton);
+  tools.DeleteSelection();
+  EXPECT_EQ(host.modified, 0);
 }
 
 TEST_F(DrawingToolsTest, TheReadoutNamesTheViewTheCellAndTheWord) {
