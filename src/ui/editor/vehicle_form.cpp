@@ -957,16 +957,19 @@ void TVehicleForm::iExportViewsClick() {
   QString proposed = ZoomFileBase();
   if (!proposed.isEmpty() && layer_ != LayerNormal)
     proposed += QStringLiteral("-zoom%1").arg(LayerScale(layer_));
-  SheetCommands().Export(vehicle_, layer_, proposed);
+  if (const auto done = SheetCommands().Export(vehicle_, layer_, proposed))
+    Shell().ShowStatusMessage(*done);
 }
 
 void TVehicleForm::iImportViewsClick() {
   const QString document = host_->DocumentPath();
   const QString folder = QDir::isRelativePath(document) ? QString() : QFileInfo(document).path();
-  if (!SheetCommands().Import(vehicle_, layer_, undo_, folder))
+  const auto done = SheetCommands().Import(vehicle_, layer_, undo_, folder);
+  if (!done)
     return;
   PaintAllViews();
   MarkModified();
+  Shell().ShowStatusMessage(*done);
 }
 
 void TVehicleForm::StartSteamPlacement() { tools_.StartSteamPlacement(); }
