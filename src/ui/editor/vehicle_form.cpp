@@ -33,6 +33,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegion>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
@@ -764,7 +765,7 @@ void TVehicleForm::PointerLeft(int tag) {
 }
 
 void TVehicleForm::RefreshReadout() {
-  if (!ScrollBox)
+  if (!ScrollBox || readoutHeld_)
     return;
   if (const auto now = PointerNow()) {
     ShowReadout(now->tag, now->pos);
@@ -776,6 +777,15 @@ void TVehicleForm::RefreshReadout() {
     pointer_.reset();
     Shell().ShowPointerInfo(QString(), PointerChange::OtherView);
   }
+}
+
+void TVehicleForm::ReadoutAfter(const ViewMouseEvent &event) {
+  // The box of an event at a point of its own lies under the mouse there;
+  // a drag held beyond its box may be over another.
+  if (ViewBoxes[event.tag]->rect().contains(event.pos))
+    ShowReadout(event.tag, event.pos);
+  else
+    RefreshReadout();
 }
 
 void TVehicleForm::ShowReadout(int tag, QPoint pos) {
@@ -997,23 +1007,34 @@ void TVehicleForm::closeEvent(QCloseEvent *event) {
   event->accept();
 }
 
+// A mouse event paints its boxes first and tells the readout once, after
+// them: a pen move must stay cheap.
 void TVehicleForm::ViewMouseDown(const ViewMouseEvent &event) {
   PointerSeen(event.tag, event.pos);
   lastBox_ = event.tag;
-  tools_.MouseDown(event);
-  RefreshReadout();
+  {
+    const QScopedValueRollback hold(readoutHeld_, true);
+    tools_.MouseDown(event);
+  }
+  ReadoutAfter(event);
 }
 
 void TVehicleForm::ViewMouseMove(const ViewMouseEvent &event) {
   PointerSeen(event.tag, event.pos);
-  tools_.MouseMove(event);
-  RefreshReadout();
+  {
+    const QScopedValueRollback hold(readoutHeld_, true);
+    tools_.MouseMove(event);
+  }
+  ReadoutAfter(event);
 }
 
 void TVehicleForm::ViewMouseUp(const ViewMouseEvent &event) {
   PointerSeen(event.tag, event.pos);
-  tools_.MouseUp(event);
-  RefreshReadout();
+  {
+    const QScopedValueRollback hold(readoutHeld_, true);
+    tools_.MouseUp(event);
+  }
+  ReadoutAfter(event);
 }
 
 } // namespace kwy

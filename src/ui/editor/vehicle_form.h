@@ -220,6 +220,8 @@ private:
   void PointerLeft(int tag);
   // The status bar's readout of the cell under the mouse.
   void ShowReadout(int tag, QPoint pos);
+  // The readout after a mouse event of a box.
+  void ReadoutAfter(const ViewMouseEvent &event);
   // The tab that shows `layer`, or -1 while it has none.
   int TabOf(int layer) const;
   void StepHistory(UndoHistory::Step (UndoHistory::*step)(TVehicle &));
@@ -256,6 +258,9 @@ private:
   std::optional<Pointer> pointer_;
   // The box of the last press or key, for Select All without the mouse.
   int lastBox_ = BoxLeft;
+  // On while a mouse event of a box runs, which tells the readout once at
+  // its end.
+  bool readoutHeld_ = false;
   // The vehicle pixel (in cells of the box, fractions kept) that zooming
   // keeps under the mouse while the mouse stays where it is, and what the
   // window showed after that zoom: a further step aims at the same pixel, so
