@@ -31,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRegion>
 #include <QScopedValueRollback>
@@ -189,6 +190,31 @@ void TVehicleForm::BuildViews() {
     connect(box, &ViewBox::PointerLeft, this, &TVehicleForm::PointerLeft);
     connect(box, &ViewBox::ArrowPressed, this, &TVehicleForm::ArrowPressed);
   }
+  // The mouse over the background and the panels around the boxes, and
+  // leaving the scroll box: where it is while no box sees it.
+  QList<QWidget *> around = scrollContent_->findChildren<QWidget *>();
+  around << scrollContent_ << ScrollBox->viewport();
+  for (QWidget *widget : around) {
+    if (qobject_cast<ViewBox *>(widget))
+      continue;
+    widget->setMouseTracking(true);
+    widget->installEventFilter(this);
+  }
+}
+
+bool TVehicleForm::eventFilter(QObject *watched, QEvent *event) {
+  auto *widget = qobject_cast<QWidget *>(watched);
+  if (!widget || !ScrollBox)
+    return false;
+  if (event->type() == QEvent::MouseMove) {
+    const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
+    pointerInViewport_ = widget->mapTo(ScrollBox->viewport(), at);
+    RefreshReadout();
+  } else if (event->type() == QEvent::Leave && widget == ScrollBox->viewport()) {
+    pointerInViewport_.reset();
+    RefreshReadout();
+  }
+  return false;
 }
 
 TVehicleForm::SidePanel TVehicleForm::MakeSidePanel(const char *name, int tag,

@@ -167,6 +167,7 @@ public:
 
 protected:
   void closeEvent(QCloseEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
   // Mouse events of the view boxes, by box tag.
   virtual void ViewMouseDown(const ViewMouseEvent &event);

@@ -3,6 +3,7 @@
 #include "core/lang/lang_format.h"
 #include "render/display_color.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QCheckBox>
 #include <QCursor>
@@ -171,6 +172,15 @@ TEST_F(EditorAidsTest, TheReadoutFollowsWhatChangesUnderAStillMouse) {
   EXPECT_TRUE(ReadoutEndsOn(CellText(
       under.x(), under.y(), Side(under.x(), under.y()) == Transparent ? transparent : white)))
       << Readout().toStdString();
+  // With the box zoomed away from it, the mouse moves on over the
+  // background: it is over no cell when the box comes back to where it was.
+  QTest::keyClick(Box(), Qt::Key_0, Qt::ControlModifier);
+  QWidget *viewport = form->findChild<QAbstractScrollArea *>("ScrollBox")->viewport();
+  QTest::mouseMove(viewport, viewport->rect().bottomRight() - QPoint(10, 10));
+  for (int step = 0; step < 4; ++step)
+    QTest::keyClick(Box(), Qt::Key_Plus);
+  Flush();
+  EXPECT_TRUE(ReadoutEndsOn(QString())) << Readout().toStdString();
 }
 
 } // namespace

@@ -521,14 +521,28 @@ TEST_F(VehicleFormTest, WithoutTheMouseTheKeysZoomAboutTheMiddle) {
   const QPoint middle = scroll->viewport()->rect().center();
   const QPoint cell = CellUnder(form, BoxLeft, middle);
   ASSERT_GT(cell.x(), 0);
-  QTest::mouseMove(form->Box(BoxLeft), QPoint(2, 2));
-  QEvent leave(QEvent::Leave); // the mouse went away from the boxes
-  QApplication::sendEvent(form->Box(BoxLeft), &leave);
-  form->setFocus();
-  for (const int step : {1, 1, -1}) {
-    QTest::keyClick(form, step > 0 ? Qt::Key_Plus : Qt::Key_Minus);
-    EXPECT_EQ(CellUnder(form, BoxLeft, middle).x(), cell.x())
-        << "at zoom " << form->CurrentScreenZoom();
+  // The mouse went from a box onto the background between the panels, and
+  // then out of the scroll box.
+  QWidget *background = form->findChild<QWidget *>("ScrollContent");
+  const auto away = [&](const char *what) {
+    QTest::mouseMove(form->Box(BoxLeft), QPoint(2, 2));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(form->Box(BoxLeft), &leave);
+    QTest::mouseMove(background, form->Box(BoxLeft)->mapTo(background, QPoint(2, -4)));
+    if (std::string(what) == "out") {
+      QEvent out(QEvent::Leave);
+      QApplication::sendEvent(scroll->viewport(), &out);
+    }
+  };
+  for (const char *what : {"background", "out"}) {
+    SCOPED_TRACE(what);
+    away(what);
+    form->setFocus();
+    for (const int step : {1, 1, -1, -1}) {
+      QTest::keyClick(form, step > 0 ? Qt::Key_Plus : Qt::Key_Minus);
+      EXPECT_EQ(CellUnder(form, BoxLeft, middle).x(), cell.x())
+          << "at zoom " << form->CurrentScreenZoom();
+    }
   }
 }
 
