@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 namespace kwy {
 
 // Why a view sheet was not taken. Every refusal leaves the vehicle as it was.
@@ -28,7 +30,11 @@ struct SheetIssue {
   FileProblem problem = FileProblem::None;
   int x = 0; // the pixel (TypeOutsidePalette, PartialAlpha)
   int y = 0;
-  int width = 0; // PictureSize: the picture's size, and the sheet's
+  int view = -1; // the view it belongs to, and its cell there as the editor
+  int cellX = 0; // counts it: from the left and the top row of the extent
+  int cellY = 0;
+  std::uint32_t color = 0; // TypeOutsidePalette: the type picture's ARGB there
+  int width = 0;           // PictureSize: the picture's size, and the sheet's
   int height = 0;
   int sheetWidth = 0;
   int sheetHeight = 0;

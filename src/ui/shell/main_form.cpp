@@ -348,18 +348,19 @@ TFileForm *TMainForm::ActiveFileForm() const {
 
 void TMainForm::ActiveFormChanged() {
   TMdiChild *child = ActiveChild();
-  MergeEditMenu(child ? child->EditMenu() : nullptr);
+  MergeChildMenus(child ? child->MergedMenus() : QList<QMenu *>());
   panel_->ActiveWindowChanged();
 }
 
-void TMainForm::MergeEditMenu(QMenu *menu) {
+void TMainForm::MergeChildMenus(const QList<QMenu *> &menus) {
   // The work space reports the same window again on reactivation.
-  if (mergedMenu_ == menu)
+  if (QList<QMenu *>(mergedMenus_.begin(), mergedMenus_.end()) == menus)
     return;
-  if (mergedMenu_)
-    menuBar()->removeAction(mergedMenu_->menuAction());
-  mergedMenu_ = menu;
-  if (menu)
+  for (const QPointer<QMenu> &merged : mergedMenus_)
+    if (merged)
+      menuBar()->removeAction(merged->menuAction());
+  mergedMenus_ = QList<QPointer<QMenu>>(menus.begin(), menus.end());
+  for (QMenu *menu : menus)
     menuBar()->insertMenu(mOptions->menuAction(), menu);
 }
 

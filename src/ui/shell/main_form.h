@@ -152,7 +152,7 @@ private:
   void WriteSettings();
   void LanguageLoaded();
   void ActiveFormChanged();
-  void MergeEditMenu(QMenu *menu);
+  void MergeChildMenus(const QList<QMenu *> &menus);
   void mFileClick();
   void mWindowClick();
   // The Window menu's names of the open windows, told apart: an editor's
@@ -194,7 +194,7 @@ private:
   QList<QAction *> windowItems_;
   // The Edit menu of the active child while it is shown in the menu bar; the
   // child owns it and may go first.
-  QPointer<QMenu> mergedMenu_;
+  QList<QPointer<QMenu>> mergedMenus_;
 
   QList<TFileForm *> fileForms_;
   RecentFiles history_;

@@ -48,11 +48,15 @@
   T(LanguageFolderOnly, 574, "s")   /* the folder */                                               \
   T(SheetFilter, 575, "")           /* the view sheets of the editor's Export and Import */        \
   T(SheetPictureSize, 576, "siiii") /* path, width, height, the sheet's width, height */           \
-  T(SheetDescriptionSizes, 577, "siiiiiiiiii") /* path, five sizes found, five expected */         \
+  /* path, the layer it was made from and its four sizes, the layer shown and its four */          \
+  T(SheetDescriptionSizes, 577, "ssiiiisiiii")                                                     \
   T(SheetVersion, 578, "si")                   /* path, version */                                 \
   T(SheetNoDescription, 579, "s")              /* path */                                          \
-  T(SheetTypeOutside, 580, "sii")              /* path, x, y */                                    \
+  /* path, x, y, the view, the cell there, the colour found: red, green, blue, alpha */           \
+  T(SheetTypeOutside, 580, "siisiiiiii")                                                           \
   T(SheetPartialAlpha, 581, "sii")             /* path, x, y; a Yes/No question */                 \
+  T(SheetExported, 582, "s")                   /* the status after Export Views: the picture */    \
+  T(SheetImported, 583, "s")                   /* the status after Import Views: the picture */    \
   T(ReplaceReadOnly, 589, "s")                 /* path; a Yes/No question before a save */         \
   /* the reasons shown after FileError, one per FileProblem */                                     \
   T(NoSuchFile, 590, "")                                                                           \
