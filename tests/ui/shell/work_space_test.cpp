@@ -173,9 +173,10 @@ TEST_F(WorkSpaceTest, EveryWindowShowsTheProgramsIcon) {
   TFleetForm *fleet = OpenFleet(*file, 0);
   ASSERT_TRUE(fleet);
   const QIcon icon = QApplication::windowIcon();
-  const QList<QSize> sizes = icon.availableSizes();
-  for (int side : {16, 32, 48, 64, 128, 256})
-    EXPECT_TRUE(sizes.contains(QSize(side, side))) << side;
+  // Every size, smallest first: the window system gets them in this order
+  // (_NET_WM_ICON), whatever the order of the folders they are built from.
+  const QList<QSize> sides{{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+  EXPECT_EQ(icon.availableSizes(), sides);
   // Each size is a picture of its own, not one scaled.
   EXPECT_EQ(icon.pixmap(QSize(16, 16)).size(), QSize(16, 16));
   EXPECT_EQ(icon.pixmap(QSize(256, 256)).size(), QSize(256, 256));
