@@ -126,8 +126,8 @@ void TImportForm::CreateControls() {
 
   for (int i = 0; i < 5; ++i) {
     Info[i] = new ElidedLabel(this);
+    // A screen reader reads the information string itself, as of any label.
     Info[i]->setObjectName(QStringLiteral("Info%1").arg(i));
-    Info[i]->setAccessibleName(Info[i]->objectName());
     Info[i]->setGeometry(8, 513 + 16 * i, 353, 13);
     Info[i]->setAlignment(Qt::AlignCenter);
   }

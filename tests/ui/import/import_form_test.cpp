@@ -10,6 +10,7 @@
 #include "support/game_fixture.h"
 #include "support/model_samples.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QHelpEvent>
 #include <QLabel>
@@ -290,7 +291,14 @@ TEST_F(ImportFormTest, ALongInformationStringCanBeReadWhole) {
   ASSERT_EQ(form.SelectedVehicle(), 0);
   ElidedLabel &line = *form.Info[1];
   EXPECT_EQ(line.text(), whole);
-  EXPECT_EQ(line.accessibleName(), "Info1");
+  // A screen reader reads each line as its whole string, the empty ones as
+  // nothing, never by the control's name.
+  for (int i = 0; i < 5; ++i) {
+    QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(form.Info[i]);
+    ASSERT_TRUE(reader);
+    EXPECT_EQ(reader->text(QAccessible::Name), form.Info[i]->text()) << i;
+  }
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(&line)->text(QAccessible::Name), whole);
   // The line shows its start and an ellipsis, and the tooltip the whole.
   const QString shown = line.ShownText();
   ASSERT_NE(shown, whole);
