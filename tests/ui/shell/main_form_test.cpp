@@ -16,7 +16,9 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QSettings>
+#include <QTranslator>
 #include <QUrl>
 
 #include <new>
@@ -26,6 +28,18 @@ using namespace kwy;
 using namespace kwy::test;
 
 namespace {
+
+// Qt's names of the keys in German, whatever translations the machine has.
+class GermanKeyNames : public QTranslator {
+public:
+  bool isEmpty() const override { return false; }
+  QString translate(const char *context, const char *source, const char *, int) const override {
+    if (QByteArrayView(context) != "QShortcut")
+      return {};
+    const QHash<QByteArrayView, QString> names{{"Ctrl", "Strg"}, {"Del", "Entf"}};
+    return names.value(source);
+  }
+};
 
 class MainFormTest : public AppTest {
 protected:
@@ -406,8 +420,24 @@ TEST_F(MainFormTest, ALanguageChangeRefreshesTheOpenWindowsAtOnce) {
 
   const QString german = QDir(Form().Lang().Folder()).filePath("kwy31b0_de.lng");
   ASSERT_TRUE(QFile::exists(german));
+  GermanKeyNames keyNames;
+  QCoreApplication::installTranslator(&keyNames);
+  const auto removeKeyNames = qScopeGuard([&] { QCoreApplication::removeTranslator(&keyNames); });
   prompter_.AnswerText(german);
   Form().iLanguageClick();
+  // The names of the keys beside the items follow too, in the windows that
+  // were open as in the File menu.
+  const QString undoKey = QStringLiteral("Strg+Z");
+  EXPECT_EQ(Form().findChild<QAction *>("iOpen")->text().section('\t', 1), "F3, Strg+O");
+  for (QMenu *menu :
+       {file->EditMenu(), fleet->EditMenu(), file->FilePopupMenu, fleet->FleetPopupMenu}) {
+    for (const QAction *item : menu->actions())
+      EXPECT_FALSE(item->text().contains("Ctrl") || item->text().endsWith("Del"))
+          << item->text().toStdString();
+    EXPECT_EQ(menu->findChild<QAction *>("pDelete")->text().section('\t', 1), "Entf");
+  }
+  EXPECT_EQ(file->iUndo->text().section('\t', 1), undoKey);
+  EXPECT_EQ(fleet->iUndo->text().section('\t', 1), undoKey);
   EXPECT_EQ(Form().Lang().LangFileName(), "kwy31b0_de.lng");
   EXPECT_NE(file->pNew->text(), before);
   EXPECT_EQ(file->pNew->text(), Text(51));
