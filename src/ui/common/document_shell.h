@@ -30,6 +30,10 @@ public:
   virtual void RemoveFileForm(TFileForm *form) = 0;
   // The number of the next untitled document of this run: 1, 2, ...
   virtual int NextUntitledNumber() = 0;
+  // The name by which the user tells the document apart from the others
+  // open, as the Window menu shows it: its file name, with as much of its
+  // folder as another of that name needs.
+  virtual QString DocumentName(const TFileForm &form) const = 0;
   // One error box (the file error with the path, captioned as an error) per
   // path; the first gives the reason `first` after it.
   virtual void ReportFileErrors(const QStringList &paths, FileStatus first = {}) = 0;

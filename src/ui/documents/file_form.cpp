@@ -143,7 +143,9 @@ void TFileForm::SetFileName(const QString &path) {
     form->UpdateCaption();
 }
 
-void TFileForm::UpdateCaption() { setWindowTitle(FileNameOnly() + (doc_.Modified ? " *" : "")); }
+void TFileForm::UpdateCaption() { setWindowTitle(Caption(FileNameOnly())); }
+
+QString TFileForm::Caption(const QString &name) const { return name + (doc_.Modified ? " *" : ""); }
 
 void TFileForm::SetModified(bool value) {
   if (loading_ || doc_.Modified == value)
@@ -229,7 +231,7 @@ bool TFileForm::QuerySave() {
     return true;
   const PromptAnswer answer = Prompts().Message(
       PromptIcon::Warning, PromptButtons::YesNoCancel, Text(texts::message::QuestionCaption),
-      FormatLangText(Text(texts::message::SaveModified), FileNameOnly()));
+      FormatLangText(Text(texts::message::SaveModified), Shell().DocumentName(*this)));
   switch (answer) {
   case PromptAnswer::No: return true;
   case PromptAnswer::Yes:

@@ -45,6 +45,9 @@ public:
   // other path names it.
   void SetFileName(const QString &path);
   void UpdateCaption();
+  // The caption for the document named `name`: the name, with " *" while the
+  // document is modified. The window's own is for its file name.
+  QString Caption(const QString &name) const;
   // Does nothing while the document is loading or when the state is already
   // `value`; the caption ends in " *" while the document is modified.
   void SetModified(bool value);

@@ -105,8 +105,10 @@ void TFleetForm::ApplyLanguage(LanguageApply when) {
 }
 
 void TFleetForm::UpdateCaption() {
-  setWindowTitle("[" + QFileInfo(owner_.FileName()).fileName() + "] - " + fleet_.Name);
+  setWindowTitle(Caption(QFileInfo(owner_.FileName()).fileName()));
 }
+
+QString TFleetForm::Caption(const QString &name) const { return "[" + name + "] - " + fleet_.Name; }
 
 void TFleetForm::FillVehicleBox() {
   QList<DocumentListBox::Line> lines;

@@ -37,6 +37,8 @@ public:
 
   // "[document] - fleet".
   void UpdateCaption();
+  // The caption with the document named `name`.
+  QString Caption(const QString &name) const;
   void FillVehicleBox();
   // After a change of the document's lists: the caption, the lines and the
   // editors follow the fleet. An editor whose vehicle left it goes to the

@@ -1,5 +1,6 @@
 #include "ui/shell/main_form.h"
 
+#include "core/files/document_names.h"
 #include "core/import/single_vehicle_import.h"
 #include "core/lang/file_error_text.h"
 #include "core/lang/lang_format.h"
@@ -577,26 +578,45 @@ void TMainForm::mWindowClick() {
   }
 }
 
+QString TMainForm::DocumentName(const TFileForm &form) const {
+  QStringList paths;
+  for (const TFileForm *file : fileForms_)
+    paths << file->FileName();
+  const auto index = fileForms_.indexOf(const_cast<TFileForm *>(&form));
+  return index >= 0 ? DocumentNames(paths)[index] : QFileInfo(form.FileName()).fileName();
+}
+
 QStringList TMainForm::WindowListNames(const QList<QMdiSubWindow *> &windows) const {
   QStringList names;
   for (const QMdiSubWindow *sub : windows) {
+    const auto *child = qobject_cast<const TMdiChild *>(sub->widget());
     QString name = sub->windowTitle();
-    // An editor shows its vehicle's name alone: its fleet window's title
-    // ("[document] - fleet") goes before it.
-    if (const auto *child = qobject_cast<const TMdiChild *>(sub->widget());
-        child && child->Tag() == VehicleFormTag)
+    if (!child) {
+      names << name;
+      continue;
+    }
+    switch (child->Tag()) {
+    case VehicleFormTag:
+      // An editor shows its vehicle's name alone: its fleet window's title
+      // ("[document] - fleet") goes before it.
       for (const TFileForm *file : fileForms_)
         for (const TFleetForm *fleet : file->FleetForms())
           if (fleet->VehicleForms().contains(static_cast<const TVehicleForm *>(child)))
-            name = fleet->windowTitle() + QStringLiteral(" - ") + name;
+            name = fleet->Caption(DocumentName(*file)) + QStringLiteral(" - ") + name;
+      break;
+    case FleetFormTag: {
+      const auto *fleet = static_cast<const TFleetForm *>(child);
+      name = fleet->Caption(DocumentName(fleet->FileForm()));
+      break;
+    }
+    default: {
+      const auto *file = static_cast<const TFileForm *>(child);
+      name = file->Caption(DocumentName(*file));
+    }
+    }
     names << name;
   }
-  for (qsizetype i = 0; i < names.size(); ++i) {
-    const auto repeats = std::count(names.begin(), names.begin() + i, names[i]);
-    if (repeats > 0)
-      names[i] += QStringLiteral(" (%1)").arg(repeats + 1);
-  }
-  return names;
+  return NumberRepeatedNames(names);
 }
 
 void TMainForm::TileClick() {

@@ -96,6 +96,7 @@ public:
   QMdiSubWindow *AddChild(TMdiChild *child) override;
   void RemoveFileForm(TFileForm *form) override;
   int NextUntitledNumber() override { return untitledCounter_++; }
+  QString DocumentName(const TFileForm &form) const override;
   void ReportFileErrors(const QStringList &paths, FileStatus first = {}) override;
   bool SaveFileForm(TFileForm &form) override;
   void ShowImportDialog() override;
@@ -152,9 +153,9 @@ private:
   void MergeEditMenu(QMenu *menu);
   void mFileClick();
   void mWindowClick();
-  // The Window menu's names of the open windows, told apart: an editor's
-  // title follows its fleet window's, and a name that repeats an earlier one
-  // gets a number.
+  // The Window menu's names of the open windows, told apart: each names its
+  // document as DocumentName does, an editor's title follows its fleet
+  // window's, and a name that still repeats an earlier one gets a number.
   QStringList WindowListNames(const QList<QMdiSubWindow *> &windows) const;
   QString DocumentFilter();
 
