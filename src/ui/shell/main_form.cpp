@@ -13,6 +13,7 @@
 #include "core/platform/path_compare.h"
 #include "core/platform/settings_store.h"
 #include "core/settings/app_settings.h"
+#include "core/settings/window_placement.h"
 #include "ui/common/mdi_child.h"
 #include "ui/common/menu_item.h"
 #include "ui/dialogs/move_form.h"
@@ -45,6 +46,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cmath>
 
 namespace kwy {
 
@@ -79,13 +81,42 @@ bool IsOpen(const QMdiSubWindow *sub) {
   return sub && sub->widget() && (!sub->widget()->isHidden() || sub->isMinimized());
 }
 
-// Whether any part of `rect` lies on a screen, so that a placement stored on
-// a machine with another monitor set-up does not put the window out of reach.
-bool OnSomeScreen(const QRect &rect) {
-  for (const QScreen *screen : QGuiApplication::screens())
-    if (screen->availableGeometry().intersects(rect))
-      return true;
-  return false;
+// The screen that shows the most of `rect`, or null when none shows any of
+// it, so that a placement stored on a machine with another monitor set-up
+// does not put the window out of reach.
+const QScreen *ScreenShowing(const QRect &rect) {
+  const QScreen *best = nullptr;
+  qint64 bestArea = 0;
+  for (const QScreen *screen : QGuiApplication::screens()) {
+    const QRect shown = screen->availableGeometry().intersected(rect);
+    const qint64 area = qint64(shown.width()) * shown.height();
+    if (!shown.isEmpty() && area > bestArea) {
+      best = screen;
+      bestArea = area;
+    }
+  }
+  return best;
+}
+
+// The cells of the work space `area` for `count` tiled windows: up to
+// MaxTileStrips full-width strips one above another; more in the columns of
+// the count's square root, rounded up, and the rows they need, a last row
+// that is not full sharing the whole width.
+QList<QRect> TileCells(const QRect &area, int count) {
+  const int columns = count <= MaxTileStrips ? 1 : int(std::ceil(std::sqrt(double(count))));
+  const int rows = (count + columns - 1) / columns;
+  QList<QRect> cells;
+  for (int i = 0; i < count; ++i) {
+    const int row = i / columns;
+    const int inRow = row == rows - 1 ? count - row * columns : columns;
+    const int column = i % columns;
+    const int left = area.width() * column / inRow;
+    const int right = area.width() * (column + 1) / inRow;
+    const int top = area.height() * row / rows;
+    const int bottom = area.height() * (row + 1) / rows;
+    cells << QRect(left, top, right - left, bottom - top);
+  }
+  return cells;
 }
 
 } // namespace
@@ -230,8 +261,10 @@ void TMainForm::ReadSettings() {
 
   if (const auto &pos = settings.WindowPos) {
     const QRect rect(QPoint(pos->left, pos->top), QPoint(pos->right - 1, pos->bottom - 1));
-    if (rect.isValid() && OnSomeScreen(rect))
-      setGeometry(rect);
+    if (const QScreen *screen = rect.isValid() ? ScreenShowing(rect) : nullptr) {
+      setGeometry(KeptOnScreen(rect, screen->availableGeometry()));
+      placementRestored_ = true;
+    }
     if (pos->maximized)
       setWindowState(windowState() | Qt::WindowMaximized);
   }
@@ -239,6 +272,19 @@ void TMainForm::ReadSettings() {
     panel_->SetSingleSelection(*settings.SingleSel);
   if (settings.PixelGrid)
     iPixelGrid->setChecked(*settings.PixelGrid);
+}
+
+void TMainForm::KeepFrameOnScreen() {
+  if (isMaximized() || isFullScreen() || !screen())
+    return;
+  const QRect frame = frameGeometry();
+  const QRect kept = KeptOnScreen(frame, screen()->availableGeometry());
+  if (kept == frame)
+    return;
+  const QRect inner = geometry();
+  setGeometry(kept.marginsRemoved(QMargins(inner.left() - frame.left(), inner.top() - frame.top(),
+                                           frame.right() - inner.right(),
+                                           frame.bottom() - inner.bottom())));
 }
 
 void TMainForm::WriteSettings() {
@@ -624,18 +670,18 @@ void TMainForm::TileClick() {
   for (QMdiSubWindow *sub : mdiArea_->subWindowList())
     if (!sub->isMinimized() && !sub->isHidden())
       windows.append(sub);
-  if (windows.size() > MaxTileStrips) {
-    mdiArea_->tileSubWindows();
-    return;
-  }
-  // Few windows are tiled horizontally: full-width strips one above another.
+  // The work space's own tiling would widen the whole main window, off the
+  // screen, until every window had its smallest size in its cell. Here a
+  // window that cannot be as small as its cell keeps its smallest size,
+  // within the work space as far as it fits, and the main window stays.
   const QRect area = mdiArea_->viewport()->rect();
-  int top = 0;
-  for (int i = 0; i < windows.size(); ++i) {
-    const int bottom = area.height() * (i + 1) / int(windows.size());
+  const QList<QRect> cells = TileCells(area, int(windows.size()));
+  for (qsizetype i = 0; i < windows.size(); ++i) {
     windows[i]->showNormal();
-    windows[i]->setGeometry(0, top, area.width(), bottom - top);
-    top = bottom;
+    windows[i]->setGeometry(cells[i]);
+    const QSize size = windows[i]->size();
+    windows[i]->move(std::max(0, std::min(cells[i].left(), area.width() - size.width())),
+                     std::max(0, std::min(cells[i].top(), area.height() - size.height())));
   }
 }
 
@@ -707,6 +753,8 @@ void TMainForm::showEvent(QShowEvent *event) {
   if (shown_)
     return;
   shown_ = true;
+  if (placementRestored_)
+    QMetaObject::invokeMethod(this, &TMainForm::KeepFrameOnScreen, Qt::QueuedConnection);
   if (!startupDocument_.isEmpty())
     QMetaObject::invokeMethod(
         this, [this] { OpenDocument(startupDocument_); }, Qt::QueuedConnection);

@@ -148,6 +148,9 @@ private:
   void CreateMenus();
   void ReadSettings();
   void WriteSettings();
+  // Once the window has its frame: a restored window whose frame reaches
+  // past the edge of its screen comes back within it.
+  void KeepFrameOnScreen();
   void LanguageLoaded();
   void ActiveFormChanged();
   void MergeEditMenu(QMenu *menu);
@@ -204,6 +207,7 @@ private:
   // Made once the tool panel is.
   std::optional<WindowContext> context_;
   bool shown_ = false;
+  bool placementRestored_ = false; // from the settings, not the designed one
 };
 
 } // namespace kwy

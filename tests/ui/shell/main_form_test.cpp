@@ -17,6 +17,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QSettings>
 #include <QTranslator>
 #include <QUrl>
@@ -410,6 +411,19 @@ TEST_F(MainFormTest, PlacementIsRestoredAndAMaximizedWindowComesBackMaximized) {
   form_ = std::make_unique<TMainForm>(prompter_);
   EXPECT_TRUE(form_->windowState() & Qt::WindowMaximized);
   EXPECT_EQ(form_->normalGeometry(), QRect(40, 50, 600, 400));
+
+  // A placement larger than the screen it lands on comes back on it whole,
+  // with its frame.
+  DestroyForm();
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  Form().setGeometry(screen.left() + 10, screen.top() + 10, screen.width() + 100,
+                     screen.height() + 300);
+  DestroyForm();
+  Form();
+  Flush();
+  EXPECT_TRUE(screen.contains(Form().frameGeometry()))
+      << Form().frameGeometry().width() << "x" << Form().frameGeometry().height();
+  EXPECT_GT(Form().width(), screen.width() * 9 / 10);
 }
 
 TEST_F(MainFormTest, ALanguageChangeRefreshesTheOpenWindowsAtOnce) {

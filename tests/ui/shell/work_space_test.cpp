@@ -160,6 +160,37 @@ TEST_F(WorkSpaceTest, TheWindowListTellsSameNamedWindowsApart) {
   EXPECT_EQ(WindowListTexts().first(), "&1 a.kwy *");
 }
 
+TEST_F(WorkSpaceTest, TileNeverResizesTheMainWindow) {
+  TFileForm *file = Open(MakeDocument("a.kwy", {{"F", {"V1", "V2", "V3"}}, {"G", {"W1", "W2"}}}));
+  TFleetForm *f = OpenFleet(*file, 0);
+  TFleetForm *g = OpenFleet(*file, 1);
+  ASSERT_TRUE(f && g);
+  for (TFleetForm *fleet : {f, g})
+    for (int line = 0; line < fleet->VehicleBox->count(); ++line) {
+      fleet->VehicleBox->SelectIndex(line);
+      fleet->VehicleBoxDblClick();
+    }
+  QMdiArea &area = *Form().MdiArea();
+  ASSERT_EQ(area.subWindowList().size(), 8);
+  const QRect frame = Form().geometry();
+  const QRect space = area.viewport()->rect();
+
+  Form().TileClick();
+  Flush();
+  EXPECT_EQ(Form().geometry(), frame);
+  // Every window starts within the work space; one that is not larger
+  // than it lies wholly within it.
+  for (const QMdiSubWindow *sub : area.subWindowList()) {
+    const QRect placed = sub->geometry();
+    EXPECT_TRUE(space.contains(placed.topLeft())) << sub->windowTitle().toStdString();
+    if (placed.width() <= space.width() && placed.height() <= space.height()) {
+      EXPECT_TRUE(space.contains(placed)) << sub->windowTitle().toStdString();
+    }
+  }
+  // The fleet windows, which can be small, share the space without overlap.
+  EXPECT_FALSE(f->SubWindow()->geometry().intersects(g->SubWindow()->geometry()));
+}
+
 TEST_F(WorkSpaceTest, TitlesReadExactlyAsDesigned) {
   TFileForm *file = Open(MakeDocument("a.kwy", {{"Steam", {"Loco"}}}));
   TFleetForm *fleet = OpenFleet(*file, 0);
