@@ -352,7 +352,12 @@ TFileForm *TMainForm::ActiveFileForm() const {
 
 void TMainForm::ActiveFormChanged() {
   TMdiChild *child = ActiveChild();
-  MergeEditMenu(child ? child->EditMenu() : nullptr);
+  // The work space reports no active window also while another program or a
+  // dialog has the focus; the Edit menu stays with the window that was
+  // active until another one is, or until it closes and takes its menu along.
+  const QList<QMdiSubWindow *> windows = mdiArea_->subWindowList();
+  if (child || std::none_of(windows.begin(), windows.end(), IsOpen))
+    MergeEditMenu(child ? child->EditMenu() : nullptr);
   panel_->ActiveWindowChanged();
 }
 

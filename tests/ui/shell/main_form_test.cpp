@@ -364,6 +364,17 @@ TEST_F(MainFormTest, TheActiveChildsEditMenuSitsBetweenFileAndOptions) {
   emit Form().MdiArea()->subWindowActivated(nullptr);
   EXPECT_EQ(MenuTitles(), expected);
 
+  // When another program or a dialog takes the focus, the work space
+  // deactivates its windows and reports none active; the menu stays, and
+  // follows the next window activated.
+  Form().MdiArea()->setActiveSubWindow(nullptr);
+  ASSERT_EQ(Form().MdiArea()->currentSubWindow(), nullptr);
+  EXPECT_EQ(MenuTitles(), expected);
+  EXPECT_EQ(Form().menuBar()->actions()[1], fleet->EditMenu()->menuAction());
+  Form().MdiArea()->setActiveSubWindow(file->SubWindow());
+  EXPECT_EQ(Form().menuBar()->actions()[1], file->EditMenu()->menuAction());
+  EXPECT_EQ(MenuTitles(), expected);
+
   file->CloseWithoutQuestion();
   Flush();
   EXPECT_EQ(MenuTitles(), bare);
