@@ -4,6 +4,7 @@
 #include "core/files/document_file.h"
 #include "core/io/byte_reader.h"
 #include "core/io/byte_writer.h"
+#include "core/lang/file_error_text.h"
 #include "core/lang/lang_format.h"
 #include "core/lang/texts/file.h"
 #include "core/lang/texts/menu.h"
@@ -179,8 +180,11 @@ bool TFileForm::Load() {
   loading_ = false;
   FillFleetBox();
   Shell().ReportFileErrors(outcome.failedPaths, outcome.status);
-  // A document that loaded names each zoom file whose layer it left out.
-  Shell().ReportFileErrors(outcome.unreadableZoomFiles);
+  // A document that loaded names each zoom file whose layer it left out, and
+  // why where it can tell.
+  const auto text = [this](int number) { return Text(number); };
+  for (const UnreadZoomFile &file : outcome.unreadableZoomFiles)
+    Prompts().Error(Text(texts::message::ErrorCaption), UnreadZoomFileText(text, file));
   if (!outcome.ok) {
     CloseWindow();
     return false;

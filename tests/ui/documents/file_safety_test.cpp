@@ -56,6 +56,32 @@ TEST_F(FileSafetyTest, ZoomFileThatCannotBeReadIsNamedOnce) {
   EXPECT_EQ(ReadWholeFile(zoom2), "not a zoom file");
 }
 
+TEST_F(FileSafetyTest, ZoomFileOfAnotherVehicleSaysWhyOnce) {
+  // A wagon of 30 pixels, and a zoom 2 file left under its name by a coach
+  // of 48 that stood there before.
+  TDocument doc;
+  doc.FileName = Path("set.kwy");
+  doc.Fleets.push_back(std::make_unique<TFleet>());
+  doc.Fleets[0]->Name = "F";
+  doc.Fleets[0]->Vehicles.push_back(std::make_unique<TVehicle>());
+  doc.Fleets[0]->Vehicles[0]->Length = 30;
+  ASSERT_TRUE(SaveDocument(doc).ok);
+  auto coach = SampleVehicle(4, true);
+  ASSERT_EQ(coach->Length, 48);
+  const QString stale = ZoomBaseName(doc.FileName, 0, 0) + ZoomExtension(LayerZoom2);
+  ASSERT_TRUE(WriteZoomFile(*coach, stale, LayerZoom2));
+
+  TFileForm *file = Open(doc.FileName);
+  ASSERT_TRUE(file);
+  EXPECT_EQ(Messages(),
+            QStringList{FileError(stale) + "\n" +
+                        FormatLangText(Text(texts::message::ZoomOfOtherVehicle), 96, 60)});
+  EXPECT_FALSE(file->Document().Fleets[0]->Vehicles[0]->ZoomPresent[LayerZoom2]);
+  file->SetModified(true);
+  EXPECT_TRUE(file->Save());
+  EXPECT_TRUE(Messages().isEmpty());
+}
+
 TEST_F(FileSafetyTest, DocumentThatIsAPipeIsRefusedAtOnce) {
 #ifdef Q_OS_WIN
   GTEST_SKIP() << "no named pipes in the file system here";
