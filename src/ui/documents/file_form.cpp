@@ -120,6 +120,7 @@ void TFileForm::ApplyLanguage(LanguageApply when) {
   for (const auto &[action, number] : items)
     SetItemCaption(action, Text(number));
   Label1->setText(Text(texts::file::InfoLabel));
+  UpdateCaption();
   BuildEditMenu(FilePopupMenu, mEdit, when);
 }
 
@@ -146,7 +147,17 @@ void TFileForm::SetFileName(const QString &path) {
 
 void TFileForm::UpdateCaption() { setWindowTitle(Caption(FileNameOnly())); }
 
-QString TFileForm::Caption(const QString &name) const { return name + (doc_.Modified ? " *" : ""); }
+QString TFileForm::Caption(const QString &name) const {
+  QString caption = name;
+  if (readOnly_)
+    caption += u' ' + Text(texts::file::ReadOnlyMark);
+  return caption + (doc_.Modified ? " *" : "");
+}
+
+void TFileForm::UpdateReadOnly() {
+  readOnly_ = doc_.Named && IsReadOnlyFile(doc_.FileName);
+  UpdateCaption();
+}
 
 void TFileForm::SetModified(bool value) {
   if (loading_ || doc_.Modified == value)
@@ -189,6 +200,8 @@ bool TFileForm::Load() {
     CloseWindow();
     return false;
   }
+  // Marked from the start, not only once a save has to ask.
+  UpdateReadOnly();
   return true;
 }
 
@@ -225,8 +238,9 @@ TFileForm::SaveAskingAboutReadOnly(const std::function<FileOutcome(ReadOnlyFiles
 
 bool TFileForm::ShowSaveOutcome(const FileOutcome &outcome) {
   Shell().ReportFileErrors(outcome.failedPaths, outcome.status);
-  // A successful save has cleared the modified state.
-  UpdateCaption();
+  // A successful save has cleared the modified state; the file, perhaps
+  // another one now, may have become read-only or writable.
+  UpdateReadOnly();
   return outcome.ok;
 }
 

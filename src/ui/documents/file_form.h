@@ -45,7 +45,8 @@ public:
   // other path names it.
   void SetFileName(const QString &path);
   void UpdateCaption();
-  // The caption for the document named `name`: the name, with " *" while the
+  // The caption for the document named `name`: the name, then the read-only
+  // mark while its file is one a save would ask about, and " *" while the
   // document is modified. The window's own is for its file name.
   QString Caption(const QString &name) const;
   // Does nothing while the document is loading or when the state is already
@@ -155,11 +156,15 @@ private:
   void SetInfoText(const QString &text);
   QString InfoText() const;
   QString FileNameOnly() const;
+  // Looks again whether the document's file is read-only, and shows it.
+  void UpdateReadOnly();
 
   TDocument doc_;
   DocumentHistory history_;
   bool loading_ = false;
   bool questionAsked_ = false;
+  // Whether the document's file, as last read or written, is read-only.
+  bool readOnly_ = false;
   QList<TFleetForm *> fleetForms_;
 };
 

@@ -6,6 +6,7 @@
 #include "core/files/zoom_file.h"
 #include "core/lang/file_error_text.h"
 #include "core/lang/lang_format.h"
+#include "core/lang/texts/file.h"
 #include "core/lang/texts/message.h"
 #include "support/game_fixture.h"
 #include "support/model_samples.h"
@@ -110,8 +111,12 @@ TEST_F(FileSafetyTest, ReadOnlyDocumentIsReplacedOnlyWhenTheUserSaysSo) {
   TFileForm *file = Open(path);
   ASSERT_TRUE(file);
   Messages();
+  // Marked in the title from the start, before any save asks.
+  const QString marked = "locked.kwy " + Text(texts::file::ReadOnlyMark);
+  EXPECT_EQ(file->windowTitle(), marked);
   file->InsertFleet(-1, "Added");
   file->SetModified(true);
+  EXPECT_EQ(file->windowTitle(), marked + " *");
   const QString question = Text(texts::message::QuestionCaption) + "|" +
                            FormatLangText(Text(texts::message::ReplaceReadOnly), path);
 
@@ -125,6 +130,8 @@ TEST_F(FileSafetyTest, ReadOnlyDocumentIsReplacedOnlyWhenTheUserSaysSo) {
   EXPECT_TRUE(file->Save());
   EXPECT_EQ(Messages(), QStringList{question});
   EXPECT_FALSE(file->Document().Modified);
+  // The file replaced keeps its mode, and the mark.
+  EXPECT_EQ(file->windowTitle(), marked);
   TDocument reread;
   reread.FileName = path;
   ASSERT_TRUE(LoadDocument(reread).ok);
@@ -132,6 +139,9 @@ TEST_F(FileSafetyTest, ReadOnlyDocumentIsReplacedOnlyWhenTheUserSaysSo) {
   struct stat st {};
   ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, mode_t(0444));
+  // Saved under a name of its own, the document is no longer marked.
+  EXPECT_TRUE(file->SaveAs(Path("free.kwy")));
+  EXPECT_EQ(file->windowTitle(), "free.kwy");
 #endif
 }
 

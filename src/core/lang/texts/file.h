@@ -19,6 +19,7 @@
   T(NoFleetToPaste, 171, "") /* status bar messages of a refused paste */                          \
   T(UnusableFleet, 172, "")                                                                        \
   T(FleetsFull, 173, "")                                                                           \
+  T(ReadOnlyMark, 174, "") /* after the file name in the caption of a read-only document */        \
   T(Undo, 180, "")                                                                                 \
   T(Redo, 181, "")
 
