@@ -83,6 +83,7 @@ TFileForm::TFileForm(const WindowContext &context, int tag) : TMdiChild(context,
   pMoveDown = AddMenuItem(FilePopupMenu, "pMoveDown", this, &TFileForm::pMoveDownClick);
   FleetBox->SetPopupMenu(FilePopupMenu);
   FleetBox->AddKeyCommand(pEdit, {OpenLineKey}, [this] { FleetBoxDblClick(); });
+  FleetBox->AddKeyCommand(pNew, {NewLineKey}, [this] { pNewClick(); });
   FleetBox->AddKeyCommand(pRename, {RenameLineKey}, [this] { pRenameClick(); });
   FleetBox->AddKeyCommand(pCut, {CutLineKey}, [this] { pCutClick(); });
   FleetBox->AddKeyCommand(pCopy, {CopyLineKey}, [this] { pCopyClick(); });

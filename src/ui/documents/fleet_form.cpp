@@ -55,6 +55,7 @@ TFleetForm::TFleetForm(TFileForm &owner, TFleet &fleet)
   pMoveDown = AddMenuItem(FleetPopupMenu, "pMoveDown", this, &TFleetForm::pMoveDownClick);
   VehicleBox->SetPopupMenu(FleetPopupMenu);
   VehicleBox->AddKeyCommand(pEdit, {OpenLineKey}, [this] { VehicleBoxDblClick(); });
+  VehicleBox->AddKeyCommand(pNew, {NewLineKey}, [this] { pNewClick(); });
   VehicleBox->AddKeyCommand(pCut, {CutLineKey}, [this] { pCutClick(); });
   VehicleBox->AddKeyCommand(pCopy, {CopyLineKey}, [this] { pCopyClick(); });
   VehicleBox->AddKeyCommand(pPaste, {PasteLineKey}, [this] { pPasteClick(); });

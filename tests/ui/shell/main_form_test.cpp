@@ -465,13 +465,14 @@ TEST_F(MainFormTest, ALanguageChangeRefreshesTheOpenWindowsAtOnce) {
   EXPECT_EQ(fleet->iUndo->text().section('\t', 1), undoKey);
   EXPECT_EQ(Form().Lang().LangFileName(), "kwy31b0_de.lng");
   EXPECT_NE(file->pNew->text(), before);
-  EXPECT_EQ(file->pNew->text(), Text(51));
-  EXPECT_EQ(file->EditMenu()->findChild<QAction *>("pNew", Qt::FindDirectChildrenOnly)->text(),
+  EXPECT_EQ(ItemCaption(file->pNew), Text(51));
+  EXPECT_EQ(ItemCaption(file->EditMenu()->findChild<QAction *>("pNew", Qt::FindDirectChildrenOnly)),
             Text(51));
   EXPECT_EQ(ItemCaption(file->iUndo), Text(180));
-  EXPECT_EQ(fleet->pNew->text(), Text(61));
-  EXPECT_EQ(fleet->EditMenu()->findChild<QAction *>("pNew", Qt::FindDirectChildrenOnly)->text(),
-            Text(61));
+  EXPECT_EQ(ItemCaption(fleet->pNew), Text(61));
+  EXPECT_EQ(
+      ItemCaption(fleet->EditMenu()->findChild<QAction *>("pNew", Qt::FindDirectChildrenOnly)),
+      Text(61));
   EXPECT_EQ(ItemCaption(fleet->iRedo), Text(186));
   EXPECT_NE(Form().findChild<QMenu *>("mFile")->title(), fileMenu);
   EXPECT_EQ(Form().findChild<QLabel *>("StatusPanel")->text(), Text(102) + " 1");
