@@ -24,6 +24,7 @@ namespace kwy::bench {
 class EditorBenchHost : public EditorHost {
 public:
   void EditorChangedDocument() override {}
+  void EditorPixelsChanged() override {}
   void VehicleRenamed(const TVehicle &) override {}
   QString DocumentPath() const override { return QStringLiteral("bench.kwy"); }
   int FleetPosition() const override { return 0; }

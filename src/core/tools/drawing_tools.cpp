@@ -104,8 +104,9 @@ void DrawingTools::PasteAtSelection(const ImageBlock &image) {
   history_.TakeSnapshot(host_.Vehicle(), Snapshot::IfEmpty);
   PasteImage(area->buffer, area->rect.xMin, area->rect.yMin, image);
   host_.PaintView(area->box);
+  // Told before the step closes, so that the history knows the state it records.
+  host_.MarkPixelsChanged();
   CloseStep();
-  host_.MarkModified();
 }
 
 void DrawingTools::TransformSelection(TransformKind kind) {
@@ -114,7 +115,7 @@ void DrawingTools::TransformSelection(TransformKind kind) {
     return;
   Transform(area->buffer, area->rect, kind);
   host_.PaintView(area->box);
-  host_.MarkModified();
+  host_.MarkPixelsChanged();
 }
 
 void DrawingTools::MoveSelection(QPoint offset) {
@@ -134,8 +135,8 @@ void DrawingTools::MoveSelection(QPoint offset) {
   selection_.MoveBy(used.x(), used.y());
   host_.PaintView(area->box);
   SelectionMoved();
+  host_.MarkPixelsChanged();
   CloseStep(before);
-  host_.MarkModified();
 }
 
 void DrawingTools::DeleteSelection() {
@@ -147,8 +148,8 @@ void DrawingTools::DeleteSelection() {
   history_.TakeSnapshot(host_.Vehicle(), Snapshot::IfEmpty);
   FillRect(area->buffer, area->rect, Transparent);
   host_.PaintView(area->box);
+  host_.MarkPixelsChanged();
   CloseStep();
-  host_.MarkModified();
 }
 
 void DrawingTools::CloseStep(const std::optional<SelectionCorners> &movedFrom) {
@@ -237,7 +238,7 @@ DrawingTools::Applied DrawingTools::Apply(const ViewMouseEvent &event, const Tar
   } else {
     dragStart_ = p;
   }
-  host_.MarkModified();
+  host_.MarkPixelsChanged();
   drawing_ = true;
   return applied;
 }
@@ -275,7 +276,7 @@ void DrawingTools::FillOrReplace(const ViewMouseEvent &event, const Target &targ
     FloodFill(target.buffer, bounds, p.x(), p.y(), to);
   else
     ReplaceWord(target.buffer, bounds, from, to);
-  host_.MarkModified();
+  host_.MarkPixelsChanged();
   drawing_ = true;
 }
 
@@ -355,9 +356,9 @@ void DrawingTools::EndSelectDrag() {
     host_.PaintView(captureBox_);
     break;
   case SelectDrag::Move:
-    CloseStep(liftedCorners_);
     if (!liftedOffset_.isNull())
-      host_.MarkModified();
+      host_.MarkPixelsChanged();
+    CloseStep(liftedCorners_);
     SelectionMoved();
     break;
   case SelectDrag::None:

@@ -19,6 +19,7 @@
 #include "ui/documents/edit_menu.h"
 #include "ui/documents/fleet_form.h"
 #include "ui/documents/list_history_items.h"
+#include "ui/editor/vehicle_form.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -161,9 +162,31 @@ void TFileForm::UpdateReadOnly() {
 }
 
 void TFileForm::SetModified(bool value) {
-  if (loading_ || doc_.Modified == value)
+  if (loading_)
     return;
-  doc_.Modified = value;
+  if (value)
+    changedForGood_ = true;
+  else
+    MarkSavedState();
+  UpdateModified();
+}
+
+void TFileForm::MarkSavedState() {
+  changedForGood_ = false;
+  history_.MarkSaved();
+  for (TFleetForm *fleet : fleetForms_)
+    for (TVehicleForm *editor : fleet->VehicleForms())
+      editor->MarkSaved();
+}
+
+void TFileForm::UpdateModified() {
+  bool modified = changedForGood_ || !history_.AtSavedState();
+  for (const TFleetForm *fleet : fleetForms_)
+    for (const TVehicleForm *editor : fleet->VehicleForms())
+      modified = modified || !editor->History().AtSavedState();
+  if (doc_.Modified == modified)
+    return;
+  doc_.Modified = modified;
   UpdateCaption();
 }
 
@@ -181,7 +204,7 @@ void TFileForm::TakeContents(TDocument &source) {
   SetInfoText(source.InfoText);
   // A converted file may hold more than the editing limits allow.
   ListEdit edit = InsertFleets(doc_, -1, source.Fleets, ListLimits::None);
-  Record(edit);
+  Record(edit, ListCommand::ImportFleets);
   SetModified(true);
 }
 
@@ -201,6 +224,7 @@ bool TFileForm::Load() {
     CloseWindow();
     return false;
   }
+  MarkSavedState();
   // Marked from the start, not only once a save has to ask.
   UpdateReadOnly();
   return true;
@@ -239,7 +263,11 @@ TFileForm::SaveAskingAboutReadOnly(const std::function<FileOutcome(ReadOnlyFiles
 
 bool TFileForm::ShowSaveOutcome(const FileOutcome &outcome) {
   Shell().ReportFileErrors(outcome.failedPaths, outcome.status);
-  // A successful save has cleared the modified state; the file, perhaps
+  // A save that wrote everything cleared the modified state: the document
+  // as it is now is the file's, whatever its histories hold.
+  if (!doc_.Modified)
+    MarkSavedState();
+  // The file, perhaps
   // another one now, may have become read-only or writable.
   UpdateReadOnly();
   return outcome.ok;
@@ -305,12 +333,12 @@ void TFileForm::FillFleetBox() {
   FleetBox->SetLines(lines);
 }
 
-bool TFileForm::Record(ListEdit &edit) {
+bool TFileForm::Record(ListEdit &edit, ListCommand command) {
   if (!edit.Done())
     return false;
-  history_.Add(std::move(edit.step));
+  history_.Add(std::move(edit.step), command);
   FollowLists();
-  SetModified(true);
+  UpdateModified();
   return true;
 }
 
@@ -332,17 +360,17 @@ void TFileForm::FollowLists() {
 int TFileForm::InsertFleet(int index, const QString &name) {
   auto fleet = std::make_unique<TFleet>();
   fleet->Name = name.left(MaxFleetNameLength);
-  return InsertFleet(index, fleet);
+  return InsertFleet(index, fleet, ListCommand::NewFleet);
 }
 
-int TFileForm::InsertFleet(int index, std::unique_ptr<TFleet> &fleet) {
+int TFileForm::InsertFleet(int index, std::unique_ptr<TFleet> &fleet, ListCommand command) {
   ListEdit edit = kwy::InsertFleet(doc_, index, fleet);
-  return Record(edit) ? edit.place.fleet : -1;
+  return Record(edit, command) ? edit.place.fleet : -1;
 }
 
-void TFileForm::DeleteFleet(int index) {
+void TFileForm::DeleteFleet(int index, ListCommand command) {
   ListEdit edit = RemoveFleet(doc_, index);
-  Record(edit);
+  Record(edit, command);
 }
 
 void TFileForm::FilePopupMenuPopup() {
@@ -359,8 +387,8 @@ void TFileForm::FilePopupMenuPopup() {
   pMoveUp->setEnabled(index > 0);
   pMoveDown->setEnabled(selected && index + 1 < int(doc_.Fleets.size()));
   CopyEnabledStates(FilePopupMenu, mEdit);
-  iUndo->setEnabled(history_.CanUndo());
-  iRedo->setEnabled(history_.CanRedo());
+  NameHistoryItems(history_, {iUndo, texts::file::Undo, texts::file::UndoStep},
+                   {iRedo, texts::file::Redo, texts::file::RedoStep}, Context().text);
 }
 
 void TFileForm::FleetBoxDblClick() {
@@ -412,7 +440,7 @@ void TFileForm::pRenameClick() {
     return;
   // An empty or unchanged name is refused without a word.
   ListEdit edit = RenameFleet(doc_, index, *name);
-  if (Record(edit))
+  if (Record(edit, ListCommand::RenameFleet))
     FleetBox->SelectIndex(index);
 }
 
@@ -432,7 +460,7 @@ void TFileForm::pCutClick() {
   if (index < 0)
     return;
   pCopyClick();
-  DeleteFleet(index);
+  DeleteFleet(index, ListCommand::CutFleet);
 }
 
 void TFileForm::pPasteClick() {
@@ -472,7 +500,7 @@ void TFileForm::MoveSelectedFleet(int lines) {
   if (index < 0)
     return;
   ListEdit edit = MoveFleet(doc_, index, index + lines);
-  if (Record(edit))
+  if (Record(edit, lines < 0 ? ListCommand::MoveUp : ListCommand::MoveDown))
     FleetBox->SelectIndex(edit.place.fleet);
 }
 
@@ -484,7 +512,7 @@ void TFileForm::FleetBoxLineDropped(DocumentListBox *source, int line, int befor
     return;
   // Before its own line or the next, a fleet stays where it is.
   ListEdit edit = MoveFleet(doc_, line, before > line ? before - 1 : before);
-  if (Record(edit))
+  if (Record(edit, ListCommand::MoveFleet))
     FleetBox->SelectIndex(edit.place.fleet);
 }
 
@@ -495,7 +523,7 @@ void TFileForm::FollowStep(const ListStep *step) {
   if (!step)
     return;
   FollowLists();
-  SetModified(true);
+  UpdateModified();
   const ListPlace place = step->Place();
   const int line = step->LeftDocument() ? -1 : place.IsFleet() ? place.fleet : place.vehicle;
   if (place.IsFleet())

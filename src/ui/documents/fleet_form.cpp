@@ -144,6 +144,14 @@ void TFleetForm::UpdateVehicleLine(const TVehicle &vehicle) {
 
 void TFleetForm::MarkModified() { owner_.SetModified(true); }
 
+void TFleetForm::EditorPixelsChanged() { owner_.UpdateModified(); }
+
+void TFleetForm::EditorClosed(TVehicleForm &editor) {
+  RemoveVehicleForm(&editor);
+  if (!editor.History().AtSavedState())
+    owner_.SetModified(true);
+}
+
 QString TFleetForm::DocumentPath() const { return owner_.FileName(); }
 
 int TFleetForm::FleetPosition() const {
@@ -183,18 +191,18 @@ int TFleetForm::SelectedVehicle() const { return VehicleBox->SelectedIndex(); }
 int TFleetForm::NewVehicle(int index, const QString &name) {
   auto vehicle = std::make_unique<TVehicle>();
   vehicle->Info[0] = name.left(MaxInfoLength);
-  return InsertVehicle(index, vehicle);
+  return InsertVehicle(index, vehicle, ListCommand::NewVehicle);
 }
 
-int TFleetForm::InsertVehicle(int index, std::unique_ptr<TVehicle> &vehicle) {
+int TFleetForm::InsertVehicle(int index, std::unique_ptr<TVehicle> &vehicle, ListCommand command) {
   ListEdit edit = kwy::InsertVehicle(owner_.Document(), {FleetPosition(), index}, vehicle);
-  return owner_.Record(edit) ? edit.place.vehicle : -1;
+  return owner_.Record(edit, command) ? edit.place.vehicle : -1;
 }
 
-void TFleetForm::DeleteVehicle(int index) {
+void TFleetForm::DeleteVehicle(int index, ListCommand command) {
   // The editor of the vehicle closes as the windows follow the lists.
   ListEdit edit = RemoveVehicle(owner_.Document(), {FleetPosition(), index});
-  owner_.Record(edit);
+  owner_.Record(edit, command);
 }
 
 void TFleetForm::FleetPopupMenuPopup() {
@@ -211,8 +219,8 @@ void TFleetForm::FleetPopupMenuPopup() {
   pMoveUp->setEnabled(index > 0);
   pMoveDown->setEnabled(selected && index + 1 < int(fleet_.Vehicles.size()));
   CopyEnabledStates(FleetPopupMenu, mEdit);
-  iUndo->setEnabled(owner_.History().CanUndo());
-  iRedo->setEnabled(owner_.History().CanRedo());
+  NameHistoryItems(owner_.History(), {iUndo, texts::fleet::Undo, texts::fleet::UndoStep},
+                   {iRedo, texts::fleet::Redo, texts::fleet::RedoStep}, Context().text);
 }
 
 void TFleetForm::VehicleBoxDblClick() {
@@ -265,7 +273,7 @@ void TFleetForm::pCutClick() {
   if (index < 0)
     return;
   pCopyClick();
-  DeleteVehicle(index);
+  DeleteVehicle(index, ListCommand::CutVehicle);
 }
 
 void TFleetForm::pPasteClick() {
@@ -304,7 +312,7 @@ void TFleetForm::MoveSelectedVehicle(int lines) {
     return;
   const int fleet = FleetPosition();
   ListEdit edit = MoveVehicle(owner_.Document(), {fleet, index}, {fleet, index + lines});
-  if (owner_.Record(edit))
+  if (owner_.Record(edit, lines < 0 ? ListCommand::MoveUp : ListCommand::MoveDown))
     VehicleBox->SelectIndex(edit.place.vehicle);
 }
 
@@ -332,7 +340,7 @@ void TFleetForm::MoveVehicleHere(const TFleetForm &from, int line, int before) {
   if (&from == this && before > line)
     to.vehicle = before - 1;
   ListEdit edit = MoveVehicle(owner_.Document(), {from.FleetPosition(), line}, to);
-  if (owner_.Record(edit))
+  if (owner_.Record(edit, ListCommand::MoveVehicle))
     VehicleBox->SelectIndex(edit.place.vehicle);
 }
 

@@ -465,7 +465,7 @@ void TMainForm::InsertImportedVehicle(std::unique_ptr<TVehicle> vehicle) {
   auto *fleet = static_cast<TFleetForm *>(child);
   // One step of the document's history; the document counts as modified
   // whether or not the fleet took the vehicle.
-  fleet->InsertVehicle(fleet->SelectedVehicle(), vehicle);
+  fleet->InsertVehicle(fleet->SelectedVehicle(), vehicle, ListCommand::ImportVehicle);
   fleet->FileForm().SetModified(true);
 }
 
