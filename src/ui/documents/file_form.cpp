@@ -91,6 +91,17 @@ TFileForm::TFileForm(const WindowContext &context, int tag) : TMdiChild(context,
   FleetBox->AddKeyCommand(pPaste, {PasteLineKey}, [this] { pPasteClick(); });
   FleetBox->AddKeyCommand(pDelete, {DeleteLineKey}, [this] { pDeleteClick(); });
   connect(FleetBox, &DocumentListBox::LineDropped, this, &TFileForm::FleetBoxLineDropped);
+  // A fleet of another document comes in as a copy while this one has room;
+  // a full document says so as a refused paste does.
+  FleetBox->AcceptLinesFrom([this](const DocumentListBox &source) {
+    return OtherDocumentOfList(&source) && doc_.Fleets.size() < std::size_t(MaxFleets)
+               ? Qt::CopyAction
+               : Qt::IgnoreAction;
+  });
+  connect(FleetBox, &DocumentListBox::LineRefused, this, [this](DocumentListBox *source) {
+    if (OtherDocumentOfList(source))
+      Shell().ShowStatusMessage(Text(texts::file::FleetsFull));
+  });
 
   mEdit = new QMenu(this);
   mEdit->setObjectName("mEdit");
@@ -507,13 +518,39 @@ void TFileForm::MoveSelectedFleet(int lines) {
 void TFileForm::pMoveUpClick() { MoveSelectedFleet(-1); }
 void TFileForm::pMoveDownClick() { MoveSelectedFleet(1); }
 
+const TFileForm *TFileForm::OtherDocumentOfList(const DocumentListBox *box) const {
+  const auto *form = box ? qobject_cast<const TFileForm *>(box->parentWidget()) : nullptr;
+  return form && form != this && form->FleetBox == box ? form : nullptr;
+}
+
 void TFileForm::FleetBoxLineDropped(DocumentListBox *source, int line, int before) {
+  if (const TFileForm *from = OtherDocumentOfList(source)) {
+    CopyFleetHere(*from, line, before);
+    return;
+  }
   if (source != FleetBox)
     return;
   // Before its own line or the next, a fleet stays where it is.
   ListEdit edit = MoveFleet(doc_, line, before > line ? before - 1 : before);
   if (Record(edit, ListCommand::MoveFleet))
     FleetBox->SelectIndex(edit.place.fleet);
+}
+
+void TFileForm::CopyFleetHere(const TFileForm &from, int line, int before) {
+  if (line < 0 || std::size_t(line) >= from.doc_.Fleets.size())
+    return;
+  // The copy is made as Copy and Paste make it: through the fleet's
+  // clipboard record, the zoom layers of its vehicles with it.
+  ByteWriter out;
+  WriteFleetRecord(out, *from.doc_.Fleets[std::size_t(line)]);
+  const QByteArray record = out.Take();
+  ByteReader in(record);
+  std::unique_ptr<TFleet> fleet = ReadFleetRecord(in);
+  if (!fleet)
+    return;
+  const int index = InsertFleet(before, fleet, ListCommand::DropFleet);
+  if (index >= 0)
+    FleetBox->SelectIndex(index);
 }
 
 void TFileForm::iUndoClick() { FollowStep(history_.Undo(doc_)); }

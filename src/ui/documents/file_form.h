@@ -125,6 +125,8 @@ public:
   // Undo and Redo of the document's lists, also in its fleet windows.
   void iUndoClick();
   void iRedoClick();
+  // A line of this list moves its fleet; one of another document's file
+  // window puts a copy of that fleet here.
   void FleetBoxLineDropped(DocumentListBox *source, int line, int before);
 
   DocumentListBox *FleetBox = nullptr;
@@ -151,6 +153,10 @@ protected:
 private:
   // Moves the selected fleet one line up (-1) or down (1).
   void MoveSelectedFleet(int lines);
+  // The file window of another document whose fleet list `box` is, or null.
+  const TFileForm *OtherDocumentOfList(const DocumentListBox *box) const;
+  // A copy of fleet `line` of `from` before line `before`.
+  void CopyFleetHere(const TFileForm &from, int line, int before);
   // After a step taken back or made again (none: nothing to do): the
   // windows follow, the document is modified, and the line the step acted
   // on is selected, its fleet's or in the fleet's open window its vehicle's.

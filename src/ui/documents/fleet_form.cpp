@@ -60,16 +60,19 @@ TFleetForm::TFleetForm(TFileForm &owner, TFleet &fleet)
   VehicleBox->AddKeyCommand(pCopy, {CopyLineKey}, [this] { pCopyClick(); });
   VehicleBox->AddKeyCommand(pPaste, {PasteLineKey}, [this] { pPasteClick(); });
   VehicleBox->AddKeyCommand(pDelete, {DeleteLineKey}, [this] { pDeleteClick(); });
-  // Vehicles come by drag from the document's other fleet windows while
-  // this fleet has room.
+  // Vehicles come by drag from the document's other fleet windows, moved,
+  // and from the fleet windows of other documents, copied, while this fleet
+  // has room.
   VehicleBox->AcceptLinesFrom([this](const DocumentListBox &source) {
-    return FleetFormOfList(&source) && fleet_.Vehicles.size() < std::size_t(MaxVehiclesPerFleet);
+    const TFleetForm *from = VehicleListWindow(&source);
+    if (!from || fleet_.Vehicles.size() >= std::size_t(MaxVehiclesPerFleet))
+      return Qt::IgnoreAction;
+    return &from->FileForm() == &owner_ ? Qt::MoveAction : Qt::CopyAction;
   });
   connect(VehicleBox, &DocumentListBox::LineDropped, this, &TFleetForm::VehicleBoxLineDropped);
-  // A full fleet refuses a vehicle of its document with the word a refused
-  // paste has.
+  // A full fleet refuses a vehicle with the word a refused paste has.
   connect(VehicleBox, &DocumentListBox::LineRefused, this, [this](DocumentListBox *source) {
-    if (FleetFormOfList(source))
+    if (VehicleListWindow(source))
       Shell().ShowStatusMessage(Text(texts::fleet::VehiclesFull));
   });
 
@@ -328,9 +331,34 @@ TFleetForm *TFleetForm::FleetFormOfList(const DocumentListBox *box) const {
   return nullptr;
 }
 
+TFleetForm *TFleetForm::VehicleListWindow(const DocumentListBox *box) {
+  auto *form = box ? qobject_cast<TFleetForm *>(box->parentWidget()) : nullptr;
+  return form && form->VehicleBox == box ? form : nullptr;
+}
+
 void TFleetForm::VehicleBoxLineDropped(DocumentListBox *source, int line, int before) {
   if (const TFleetForm *from = FleetFormOfList(source))
     MoveVehicleHere(*from, line, before);
+  else if (const TFleetForm *other = VehicleListWindow(source))
+    CopyVehicleHere(*other, line, before);
+}
+
+void TFleetForm::CopyVehicleHere(const TFleetForm &from, int line, int before) {
+  const auto &vehicles = from.Fleet().Vehicles;
+  if (line < 0 || std::size_t(line) >= vehicles.size())
+    return;
+  // The copy is made as Copy and Paste make it: through the vehicle's
+  // clipboard record, its zoom layers with it.
+  ByteWriter out;
+  WriteVehicleRecord(out, *vehicles[std::size_t(line)]);
+  const QByteArray record = out.Take();
+  ByteReader in(record);
+  std::unique_ptr<TVehicle> vehicle = ReadVehicleRecord(in);
+  if (!vehicle)
+    return;
+  const int index = InsertVehicle(before, vehicle, ListCommand::DropVehicle);
+  if (index >= 0)
+    VehicleBox->SelectIndex(index);
 }
 
 void TFleetForm::MoveVehicleHere(const TFleetForm &from, int line, int before) {

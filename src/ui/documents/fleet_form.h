@@ -93,7 +93,8 @@ public:
   void iUndoClick();
   void iRedoClick();
   // A line dropped from this list or from another fleet window of the
-  // document moves its vehicle here.
+  // document moves its vehicle here; one from a fleet window of another
+  // document puts a copy of its vehicle here.
   void VehicleBoxLineDropped(DocumentListBox *source, int line, int before);
 
   DocumentListBox *VehicleBox = nullptr;
@@ -119,6 +120,10 @@ private:
   TVehicleForm *VehicleFormOf(const TVehicle *vehicle) const;
   // The fleet window of the document whose list `box` is, or null.
   TFleetForm *FleetFormOfList(const DocumentListBox *box) const;
+  // The fleet window of any document whose list `box` is, or null.
+  static TFleetForm *VehicleListWindow(const DocumentListBox *box);
+  // A copy of vehicle `line` of `from`'s fleet before line `before`.
+  void CopyVehicleHere(const TFleetForm &from, int line, int before);
   void MoveSelectedVehicle(int lines);
   // Moves line `line` of `from`'s fleet before line `before` of this one.
   void MoveVehicleHere(const TFleetForm &from, int line, int before);
