@@ -17,6 +17,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QListView>
@@ -207,7 +208,22 @@ void TImportForm::showEvent(QShowEvent *event) {
     FindInstallations();
 }
 
-QString TImportForm::InstallationFolder() const { return InstallBox->currentText(); }
+QString TImportForm::InstallationFolder() const { return InstallBox->currentData().toString(); }
+
+void TImportForm::SetInstallationItem(int item, const ListedInstallation &installation) {
+  if (item == InstallBox->count())
+    InstallBox->addItem(QString());
+  InstallBox->setItemText(item, installation.shown);
+  InstallBox->setItemData(item, installation.folder);
+  // Where the folder lies on this system, when the game's user knows it by
+  // another path (a Windows one, under Wine).
+  const QString real = QFileInfo(installation.folder).canonicalFilePath();
+  InstallBox->setItemData(item,
+                          installation.shown == installation.folder || real.isEmpty()
+                              ? QVariant()
+                              : QVariant(QDir::toNativeSeparators(real) + QDir::separator()),
+                          Qt::ToolTipRole);
+}
 
 int TImportForm::SelectedSet() const {
   const QModelIndex current = SetList->currentIndex();
@@ -240,8 +256,8 @@ void TImportForm::ShowStatus(int text, int set) {
 void TImportForm::ClearStatus() { Status->SetText(QString()); }
 
 void TImportForm::FindInstallations() {
-  for (const QString &folder : RegistryInstallations(RegistrySource()))
-    InstallBox->addItem(folder);
+  for (const ListedInstallation &installation : RegistryInstallations(RegistrySource()))
+    SetInstallationItem(InstallBox->count(), installation);
   if (InstallBox->count() == 0)
     BrowseInstallation();
   CatBox->setEnabled(InstallBox->count() > 0);
@@ -255,7 +271,8 @@ void TImportForm::FindInstallations() {
 }
 
 bool TImportForm::BrowseInstallation() {
-  const QString initial = browsedEntry_ ? InstallBox->itemText(InstallBox->count() - 1) : QString();
+  const QString initial =
+      browsedEntry_ ? InstallBox->itemData(InstallBox->count() - 1).toString() : QString();
   const std::optional<QString> chosen =
       context_.prompter.ChooseFolder(context_.Text(texts::import::FolderPrompt), initial);
   if (!chosen)
@@ -267,18 +284,19 @@ bool TImportForm::BrowseInstallation() {
         FormatLangText(context_.Text(texts::message::NotAnInstallation), folder));
     return false;
   }
+  const ListedInstallation installation{folder, ShownInstallationFolder(folder)};
   if (browsedEntry_) {
-    InstallBox->setItemText(InstallBox->count() - 1, folder);
+    SetInstallationItem(InstallBox->count() - 1, installation);
     InstallBox->setCurrentIndex(InstallBox->count() - 1);
     return true;
   }
   for (int i = 0; i < InstallBox->count(); ++i)
-    if (InstallBox->itemText(i).compare(folder, Qt::CaseInsensitive) == 0) {
+    if (InstallBox->itemData(i).toString().compare(folder, Qt::CaseInsensitive) == 0) {
       InstallBox->setCurrentIndex(i);
       return true;
     }
   browsedEntry_ = true;
-  InstallBox->addItem(folder);
+  SetInstallationItem(InstallBox->count(), installation);
   InstallBox->setCurrentIndex(InstallBox->count() - 1);
   CatBox->setEnabled(true);
   return true;

@@ -12,6 +12,7 @@
 
 #include <QAccessible>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QListView>
@@ -175,6 +176,24 @@ TEST_F(ImportFormTest, FirstShowingFindsTheRegistryInstallations) {
   Choose(form.InstallBox, 0);
   EXPECT_EQ(Messages(), QStringList({Text(544) + "|" + Text(566)}));
   EXPECT_EQ(form.GameTextFile(), "kolp.lnv");
+}
+
+TEST_F(ImportFormTest, AnInstallationIsShownAsTheGamesUserKnowsIt) {
+  const QString folder = MakeInstallation("Game");
+  const QString windows = "C:\\Games\\KOLP\\";
+  TImportForm &form = Import({{"A_PFAD", folder, windows}, {"B_PFAD", folder}});
+  form.show();
+  ASSERT_EQ(form.InstallBox->count(), 2);
+  EXPECT_EQ(form.InstallBox->itemText(0), windows);
+  EXPECT_EQ(form.InstallationFolder(), folder) << "read where it lies";
+  EXPECT_EQ(form.InstallBox->itemData(0, Qt::ToolTipRole).toString(),
+            QDir::toNativeSeparators(QFileInfo(folder).canonicalFilePath()) + QDir::separator());
+  // A folder known by its own path needs no tooltip.
+  EXPECT_EQ(form.InstallBox->itemText(1), folder);
+  EXPECT_FALSE(form.InstallBox->itemData(1, Qt::ToolTipRole).isValid());
+  Choose(form.InstallBox, 0);
+  EXPECT_EQ(form.GameTextFile(), "kolp_e.lnv");
+  EXPECT_TRUE(Messages().isEmpty());
 }
 
 TEST_F(ImportFormTest, BrowseWhenTheRegistryHasNone) {
