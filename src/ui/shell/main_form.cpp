@@ -493,12 +493,30 @@ bool TMainForm::SaveFileFormAs(TFileForm &form) {
     return false;
   const QString path = QDir::toNativeSeparators(*chosen);
   documentFolder_ = FolderOf(path);
+  if (!CloseOtherWindowOf(form, path))
+    return false;
   const bool saved = form.SaveAs(path);
   // A document that could not be written under the new name keeps its old
   // one, and the history does not learn the new.
   if (form.FileName() == path)
     AddToHistory(path);
   return saved;
+}
+
+bool TMainForm::CloseOtherWindowOf(const TFileForm &form, const QString &path) {
+  // Two windows holding one file would lose the work of whichever saved
+  // first; the file is told by its identity, as Open tells it.
+  for (TFileForm *other : QList<TFileForm *>(fileForms_)) {
+    if (other == &form || !other->Document().Named || !SameFile(other->FileName(), path))
+      continue;
+    const PromptAnswer answer = prompter_.Message(
+        PromptIcon::Warning, PromptButtons::YesNo, GetLangText(texts::message::QuestionCaption),
+        FormatLangText(GetLangText(texts::message::OpenElsewhere), DocumentName(*other)));
+    // Closing asks to save a modified document first; Cancel there keeps it.
+    if (answer != PromptAnswer::Yes || !other->CloseWindow())
+      return false;
+  }
+  return true;
 }
 
 void TMainForm::FileNewExecute() { NewFileWindow(QString()); }

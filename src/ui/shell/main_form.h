@@ -161,6 +161,9 @@ private:
   // window's, and a name that still repeats an earlier one gets a number.
   QStringList WindowListNames(const QList<QMdiSubWindow *> &windows) const;
   QString DocumentFilter();
+  // Before `form` is saved as `path`: another window that holds the file
+  // there closes, once the user agrees and it may; false when it stays.
+  bool CloseOtherWindowOf(const TFileForm &form, const QString &path);
 
   Prompter &prompter_;
   Language language_;

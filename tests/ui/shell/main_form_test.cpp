@@ -3,6 +3,7 @@
 #include "core/lang/lang_format.h"
 #include "core/lang/texts/message.h"
 #include "core/platform/path_compare.h"
+#include "support/model_samples.h"
 #include "ui/common/menu_item.h"
 #include "ui/shell/application.h"
 
@@ -268,6 +269,60 @@ TEST_F(MainFormTest, SaveAsWritesTheDocumentAndItsZoomFilesUnderTheNewName) {
   const QStringList newFiles = QDir(dir_.path()).entryList({"new*"}, QDir::Files);
   EXPECT_EQ(newFiles.size(), oldFiles.size()) << newFiles.join(", ").toStdString();
   EXPECT_EQ(QDir(dir_.path()).entryList({"old*"}, QDir::Files), oldFiles);
+}
+
+TEST_F(MainFormTest, SaveAsOntoADocumentOpenElsewhereClosesThatWindowFirstOrStops) {
+  ASSERT_TRUE(QDir(dir_.path()).mkpath("docs") && QDir(dir_.path()).mkpath("docs2"));
+  const QString target =
+      MakeDocument("docs/example.kwy", {{"Passenger train", {"Loco"}}, {"Freight", {}}});
+  const QString source =
+      MakeDocument("docs2/example.kwy", {{"Passenger train", {"Loco"}}, {"Freight", {}}});
+  TFileForm *first = Open(target);
+  TFileForm *second = Open(source);
+  ASSERT_TRUE(first && second);
+  second->DeleteFleet(0);
+  const QByteArray kept = ReadWholeFile(target);
+  const QString question = Text(texts::message::QuestionCaption) + "|" +
+                           FormatLangText(Text(texts::message::OpenElsewhere),
+                                          QDir::toNativeSeparators("docs/example.kwy"));
+  Messages();
+
+  // No: nothing is written, both windows stay as they were.
+  prompter_.AnswerText(target);
+  prompter_.Answer(PromptAnswer::No);
+  EXPECT_FALSE(Form().SaveFileFormAs(*second));
+  EXPECT_EQ(Messages(), QStringList{question});
+  EXPECT_EQ(ReadWholeFile(target), kept);
+  EXPECT_EQ(Form().FileForms(), QList<TFileForm *>({first, second}));
+  EXPECT_EQ(second->FileName(), source);
+
+  // The same file by another spelling (a link to it) asks too; Yes, and
+  // the other window's own question answered Cancel, stops as well.
+  const QString link = Path("link.kwy");
+  ASSERT_TRUE(QFile::link(target, link));
+  first->SetModified(true);
+  prompter_.AnswerText(link);
+  prompter_.Answer(PromptAnswer::Yes);
+  prompter_.Answer(PromptAnswer::Cancel);
+  EXPECT_FALSE(Form().SaveFileFormAs(*second));
+  EXPECT_EQ(Messages().size(), 2);
+  EXPECT_EQ(ReadWholeFile(target), kept);
+  EXPECT_EQ(Form().FileForms().size(), 2);
+
+  // Yes, and No to saving the other: it closes, and one window holds the
+  // file, which holds this document.
+  prompter_.AnswerText(target);
+  prompter_.Answer(PromptAnswer::Yes);
+  prompter_.Answer(PromptAnswer::No);
+  EXPECT_TRUE(Form().SaveFileFormAs(*second));
+  Flush();
+  EXPECT_EQ(Form().FileForms(), QList<TFileForm *>{second});
+  EXPECT_EQ(second->FileName(), target);
+  TDocument reread;
+  reread.FileName = target;
+  ASSERT_TRUE(LoadDocument(reread).ok);
+  ASSERT_EQ(reread.Fleets.size(), 1u);
+  EXPECT_EQ(reread.Fleets[0]->Name, "Freight");
 }
 
 TEST_F(MainFormTest, FailedSaveAsKeepsTheDocumentsNameTitleAndHistory) {
