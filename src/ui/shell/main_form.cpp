@@ -275,9 +275,14 @@ void TMainForm::ReadSettings() {
 }
 
 void TMainForm::KeepFrameOnScreen() {
-  if (isMaximized() || isFullScreen() || !screen())
+  if (!framePending_ || isMaximized() || isFullScreen() || !screen())
     return;
   const QRect frame = frameGeometry();
+  // The window system may give the frame only some time after the window is
+  // shown; it is looked at again as the window moves until then.
+  if (frame == geometry())
+    return;
+  framePending_ = false;
   const QRect kept = KeptOnScreen(frame, screen()->availableGeometry());
   if (kept == frame)
     return;
@@ -776,11 +781,23 @@ void TMainForm::showEvent(QShowEvent *event) {
   if (shown_)
     return;
   shown_ = true;
-  if (placementRestored_)
-    QMetaObject::invokeMethod(this, &TMainForm::KeepFrameOnScreen, Qt::QueuedConnection);
+  framePending_ = placementRestored_;
+  QMetaObject::invokeMethod(this, &TMainForm::KeepFrameOnScreen, Qt::QueuedConnection);
   if (!startupDocument_.isEmpty())
     QMetaObject::invokeMethod(
         this, [this] { OpenDocument(startupDocument_); }, Qt::QueuedConnection);
+}
+
+void TMainForm::moveEvent(QMoveEvent *event) {
+  QMainWindow::moveEvent(event);
+  KeepFrameOnScreen();
+}
+
+void TMainForm::changeEvent(QEvent *event) {
+  QMainWindow::changeEvent(event);
+  // A window manager frames a new window before it activates it.
+  if (event->type() == QEvent::ActivationChange)
+    KeepFrameOnScreen();
 }
 
 void TMainForm::closeEvent(QCloseEvent *event) {

@@ -140,6 +140,8 @@ public:
 
 protected:
   void showEvent(QShowEvent *event) override;
+  void moveEvent(QMoveEvent *event) override;
+  void changeEvent(QEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
   void dragEnterEvent(QDragEnterEvent *event) override;
   void dropEvent(QDropEvent *event) override;
@@ -149,7 +151,7 @@ private:
   void ReadSettings();
   void WriteSettings();
   // Once the window has its frame: a restored window whose frame reaches
-  // past the edge of its screen comes back within it.
+  // past the edge of its screen comes back within it, once.
   void KeepFrameOnScreen();
   void LanguageLoaded();
   void ActiveFormChanged();
@@ -211,6 +213,7 @@ private:
   std::optional<WindowContext> context_;
   bool shown_ = false;
   bool placementRestored_ = false; // from the settings, not the designed one
+  bool framePending_ = false;      // restored, and its frame not yet fitted
 };
 
 } // namespace kwy
