@@ -8,6 +8,7 @@
 #include "core/lang/texts/message.h"
 #include "core/model/program_info.h"
 #include "core/model/vehicle.h"
+#include "core/platform/path_compare.h"
 #include "core/prompt/prompter.h"
 #include "render/vehicle_thumbnail.h"
 #include "ui/common/designed_fonts.h"
@@ -290,8 +291,11 @@ bool TImportForm::BrowseInstallation() {
     InstallBox->setCurrentIndex(InstallBox->count() - 1);
     return true;
   }
+  // Listed already, also by another path to the same folder (under Wine the
+  // registry's leads through the drive's link).
   for (int i = 0; i < InstallBox->count(); ++i)
-    if (InstallBox->itemData(i).toString().compare(folder, Qt::CaseInsensitive) == 0) {
+    if (const QString listed = InstallBox->itemData(i).toString();
+        listed.compare(folder, Qt::CaseInsensitive) == 0 || SameFile(listed, folder)) {
       InstallBox->setCurrentIndex(i);
       return true;
     }

@@ -196,6 +196,21 @@ TEST_F(ImportFormTest, AnInstallationIsShownAsTheGamesUserKnowsIt) {
   EXPECT_TRUE(Messages().isEmpty());
 }
 
+TEST_F(ImportFormTest, BrowsingToAListedFolderByAnotherPathChoosesIt) {
+  const QString folder = MakeInstallation("Game");
+  const QString link = Path("Link");
+  ASSERT_TRUE(QFile::link(Path("Game"), link));
+  TImportForm &form = Import({{"A_PFAD", link + QDir::separator(), "C:\\Games\\KOLP\\"},
+                              {"B_PFAD", MakeInstallation("Other")}});
+  form.show();
+  ASSERT_EQ(form.InstallBox->count(), 2);
+  form.InstallBox->setCurrentIndex(1);
+  prompter_.AnswerText(Path("Game"));
+  EXPECT_TRUE(form.BrowseInstallation());
+  EXPECT_EQ(form.InstallBox->count(), 2);
+  EXPECT_EQ(form.InstallBox->currentIndex(), 0);
+}
+
 TEST_F(ImportFormTest, BrowseWhenTheRegistryHasNone) {
   const QString folder = MakeInstallation("Game");
   const QString other = MakeInstallation("Other");
