@@ -168,6 +168,10 @@ void TImportForm::CreateControls() {
   connect(InsertBtn, &QPushButton::clicked, this, &TImportForm::InsertBtnClick);
   // activated: only the user's choices, never a selection made here.
   connect(InstallBox, &QComboBox::activated, this, &TImportForm::InstallBoxChange);
+  // The box itself names the folder of the installation it shows, as its
+  // items do in the open list.
+  connect(InstallBox, &QComboBox::currentIndexChanged, this,
+          [this] { InstallBox->setToolTip(InstallBox->currentData(Qt::ToolTipRole).toString()); });
   connect(CatBox, &QComboBox::activated, this, &TImportForm::CatBoxChange);
   // The selection, not the current row: a mouse press moves the current row
   // before it selects it, so the row is not yet selected when that is told.
@@ -224,6 +228,8 @@ void TImportForm::SetInstallationItem(int item, const ListedInstallation &instal
                               ? QVariant()
                               : QVariant(QDir::toNativeSeparators(real) + QDir::separator()),
                           Qt::ToolTipRole);
+  if (item == InstallBox->currentIndex())
+    InstallBox->setToolTip(InstallBox->itemData(item, Qt::ToolTipRole).toString());
 }
 
 int TImportForm::SelectedSet() const {

@@ -186,11 +186,15 @@ TEST_F(ImportFormTest, AnInstallationIsShownAsTheGamesUserKnowsIt) {
   ASSERT_EQ(form.InstallBox->count(), 2);
   EXPECT_EQ(form.InstallBox->itemText(0), windows);
   EXPECT_EQ(form.InstallationFolder(), folder) << "read where it lies";
-  EXPECT_EQ(form.InstallBox->itemData(0, Qt::ToolTipRole).toString(),
-            QDir::toNativeSeparators(QFileInfo(folder).canonicalFilePath()) + QDir::separator());
+  const QString real =
+      QDir::toNativeSeparators(QFileInfo(folder).canonicalFilePath()) + QDir::separator();
+  EXPECT_EQ(form.InstallBox->itemData(0, Qt::ToolTipRole).toString(), real);
+  EXPECT_EQ(form.InstallBox->toolTip(), real) << "the box shows it for the chosen one";
   // A folder known by its own path needs no tooltip.
   EXPECT_EQ(form.InstallBox->itemText(1), folder);
   EXPECT_FALSE(form.InstallBox->itemData(1, Qt::ToolTipRole).isValid());
+  Choose(form.InstallBox, 1);
+  EXPECT_EQ(form.InstallBox->toolTip(), "");
   Choose(form.InstallBox, 0);
   EXPECT_EQ(form.GameTextFile(), "kolp_e.lnv");
   EXPECT_TRUE(Messages().isEmpty());
