@@ -324,8 +324,9 @@ FileOutcome ReadDocumentFiles(TDocument &doc, const FolderFiles &folder) {
     const ZoomFilesToLoad zoomFiles = FindZoomFilesToLoad(doc, folder);
     if (vehicleBytes + zoomFiles.bytes > MemoryBudget() || !MemoryAvailable(zoomFiles.bytes))
       return refused({FileProblem::OutOfMemory});
-    outcome.unreadableZoomFiles =
-        LoadZoomFiles(doc, zoomFiles, LayerZoom2) + LoadZoomFiles(doc, zoomFiles, LayerZoom4);
+    outcome.unreadableZoomFiles = LoadZoomFiles(doc, zoomFiles, LayerZoom2);
+    for (UnreadZoomFile &unread : LoadZoomFiles(doc, zoomFiles, LayerZoom4))
+      outcome.unreadableZoomFiles.push_back(std::move(unread));
   } catch (const std::bad_alloc &) {
     return refused({FileProblem::OutOfMemory});
   }

@@ -72,12 +72,27 @@ struct ZoomFilesToLoad {
   std::uint64_t bytes = 0;
 };
 ZoomFilesToLoad FindZoomFilesToLoad(const TDocument &doc, const FolderFiles &folder);
+// A zoom file found for a vehicle of a document that could not be read, and
+// why: it could not be opened, it is not a zoom record of the layer or it is
+// damaged (WrongSignature), or it holds the layer of a vehicle of another
+// length (WrongLength: the length it stores and the one the vehicle has,
+// both in the layer's scale), such as a file left by a vehicle that stood at
+// that place before.
+struct UnreadZoomFile {
+  QString path;
+  ZoomReadResult result = ZoomReadResult::WrongSignature;
+  int storedLength = 0;
+  int vehicleLength = 0;
+
+  bool operator==(const UnreadZoomFile &) const = default;
+};
+
 // Reads the found zoom files of `layer` and records those that were read in
 // doc.ZoomFileLists[layer]. A layer read from a file counts as written under
 // that file's name (ZoomFilePos = fleet index and the number it was found
 // under). Returns the found files that could not be read, whose layers are
 // left out.
-QStringList LoadZoomFiles(TDocument &doc, const ZoomFilesToLoad &found, int layer);
+std::vector<UnreadZoomFile> LoadZoomFiles(TDocument &doc, const ZoomFilesToLoad &found, int layer);
 // The document's folder as a load and a save look into it, listed once
 // before the first file is read or written.
 FolderFiles ListDocumentFolder(const TDocument &doc);

@@ -31,4 +31,12 @@ QString FileErrorText(const std::function<QString(int)> &text, const QString &pa
   return message;
 }
 
+QString UnreadZoomFileText(const std::function<QString(int)> &text, const UnreadZoomFile &file) {
+  QString message = FormatLangText(text(texts::message::FileError), file.path);
+  if (file.result == ZoomReadResult::WrongLength)
+    message += u'\n' + FormatLangText(text(texts::message::ZoomOfOtherVehicle),
+                                      qlonglong(file.storedLength), qlonglong(file.vehicleLength));
+  return message;
+}
+
 } // namespace kwy

@@ -433,6 +433,8 @@ ReplaceBy HowToReplace(const Target &target) {
 
 } // namespace
 
+bool IsReadOnlyFile(const QString &path) { return IsReadOnly(Resolve(path)); }
+
 QString OtherTemporaryName(const QString &designed, int n) {
   const qsizetype nameStart = std::max(designed.lastIndexOf(u'/'), designed.lastIndexOf(u'\\')) + 1;
   const qsizetype dot = designed.lastIndexOf(u'.');

@@ -77,6 +77,11 @@ inline constexpr int TemporaryNameTries = 100;
 //   new content (ReplaceFailed). A read-only file with other names, which
 //   only `readOnly` lets a save replace, is replaced as a new file: its
 //   other names keep the old content.
+// Whether the file at `path` (at the end of any link) is one that a save
+// refuses to replace unless told it may: a read-only file as WriteReplacing
+// judges it. False where nothing is.
+bool IsReadOnlyFile(const QString &path);
+
 ReplaceResult WriteReplacing(const QString &path, TemporaryName temporaryName, QByteArrayView data,
                              ReadOnlyFiles readOnly = ReadOnlyFiles::Refuse,
                              FolderFlush flush = FolderFlush::Now);

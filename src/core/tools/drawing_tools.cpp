@@ -139,8 +139,9 @@ void DrawingTools::PasteAtSelection(const ImageBlock &image) {
   floating_->MoveTo(area->buffer, QPoint(), selection_);
   host_.PaintView(area->box);
   SelectionMoved();
+  // Told before the step closes, so that the history knows the state it records.
+  host_.MarkPixelsChanged();
   CloseStep();
-  host_.MarkModified();
 }
 
 void DrawingTools::TransformSelection(TransformKind kind) {
@@ -153,7 +154,7 @@ void DrawingTools::TransformSelection(TransformKind kind) {
   else
     Transform(area->buffer, area->rect, kind);
   host_.PaintView(area->box);
-  host_.MarkModified();
+  host_.MarkPixelsChanged();
 }
 
 void DrawingTools::MoveSelection(QPoint offset) {
@@ -174,8 +175,8 @@ void DrawingTools::MoveSelection(QPoint offset) {
   floating.MoveTo(area->buffer, to, selection_);
   host_.PaintView(area->box);
   SelectionMoved();
+  host_.MarkPixelsChanged();
   CloseStep(before);
-  host_.MarkModified();
 }
 
 void DrawingTools::DeleteSelection() {
@@ -197,9 +198,9 @@ void DrawingTools::DeleteSelection() {
   }
   const bool changed = !std::equal(before.begin(), before.end(), area->buffer.pixels);
   host_.PaintView(area->box);
-  CloseStep();
   if (changed)
-    host_.MarkModified();
+    host_.MarkPixelsChanged();
+  CloseStep();
 }
 
 void DrawingTools::SelectAll(int tag) {
@@ -353,7 +354,7 @@ DrawingTools::Applied DrawingTools::Apply(const ViewMouseEvent &event, const Tar
   Applied applied = Applied::DragMoved;
   if (tool == Tool::Pen) {
     if (PenStroke(target, p))
-      host_.MarkModified();
+      host_.MarkPixelsChanged();
     applied = Applied::PenDrew;
   } else if (drawing_) {
     dragEnd_ = p;
@@ -399,7 +400,7 @@ void DrawingTools::FillOrReplace(const ViewMouseEvent &event, const Target &targ
           ? FloodFill(target.buffer, bounds, p.x(), p.y(), to)
           : ReplaceWord(target.buffer, bounds, from, to);
   if (changed)
-    host_.MarkModified();
+    host_.MarkPixelsChanged();
   drawing_ = true;
 }
 
@@ -480,9 +481,9 @@ void DrawingTools::EndSelectDrag() {
     host_.PaintView(captureBox_);
     break;
   case SelectDrag::Move:
-    CloseStep(dragFrom_);
     if (floating_ && floating_->Offset() != dragBase_)
-      host_.MarkModified();
+      host_.MarkPixelsChanged();
+    CloseStep(dragFrom_);
     SelectionMoved();
     break;
   case SelectDrag::None:
@@ -537,7 +538,7 @@ void DrawingTools::MouseUp(const ViewMouseEvent &event) {
     const std::vector<PixelRect> cells = PreviewCells().Rects();
     const auto target = TargetOf(captureBox_);
     if (target && FinishDrag(*target))
-      host_.MarkModified();
+      host_.MarkPixelsChanged();
     dragEnd_ = QPoint(-1, -1);
     const int box = captureBox_;
     captureBox_ = -1;

@@ -14,8 +14,12 @@ class EditorHost {
 public:
   virtual ~EditorHost() = default;
 
-  // The vehicle changed: the document is now modified.
+  // The vehicle changed in a way the editor cannot take back: the document
+  // is now modified.
   virtual void EditorChangedDocument() = 0;
+  // The vehicle's pixels changed, or went back or forth in the editor's
+  // history (History()): the document may now be modified, or as saved.
+  virtual void EditorPixelsChanged() = 0;
   // The vehicle's name, Info[0], changed: its line in the fleet list follows.
   virtual void VehicleRenamed(const TVehicle &vehicle) = 0;
   // Where the vehicle's zoom files lie: the document's path and the

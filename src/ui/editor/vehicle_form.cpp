@@ -933,6 +933,17 @@ void TVehicleForm::MarkModified() {
   host_->EditorChangedDocument();
 }
 
+void TVehicleForm::MarkPixelsChanged() {
+  undo_.NotePixelsChanged();
+  PixelsStepped();
+}
+
+void TVehicleForm::PixelsStepped() {
+  if (layer_ != LayerNormal)
+    vehicle_.ZoomModified[layer_] = true;
+  host_->EditorPixelsChanged();
+}
+
 void TVehicleForm::UpdateCaption() {
   // As the system's 8-bit code page shows it: characters it lacks are replaced.
   setWindowTitle(FromAnsi(ToAnsi(vehicle_.Info[0])));
@@ -953,16 +964,18 @@ void TVehicleForm::iRedoClick() { StepHistory(&UndoHistory::RedoStep); }
 
 // Undo and redo put back the pixels of the state stepped to and repaint every
 // box. Only an empty slot there fails to restore, which the enabling of the
-// items keeps from happening. A step that changed the vehicle marks the
-// document modified, so that closing it asks before the change is lost.
+// items keeps from happening. The document then looks whether it is as saved:
+// a step away from that state makes it modified, so that closing it asks
+// before the change is lost, and one back to it clears the mark.
 void TVehicleForm::StepHistory(UndoHistory::Step (UndoHistory::*step)(TVehicle &)) {
   switch ((undo_.*step)(vehicle_)) {
   case UndoHistory::Step::Unavailable: return;
   case UndoHistory::Step::EmptySlot:
     panel_.Prompts().Inform(QString(), QStringLiteral("Wrong Undo Index"));
     break;
-  case UndoHistory::Step::Unchanged: break;
-  case UndoHistory::Step::Changed: MarkModified(); break;
+  // Either way the vehicle is in another state, perhaps the one saved.
+  case UndoHistory::Step::Unchanged: host_->EditorPixelsChanged(); break;
+  case UndoHistory::Step::Changed: PixelsStepped(); break;
   }
   // A move of the selection takes its frame back along with the pixels.
   if (const auto &selection = undo_.StepSelection()) {
@@ -1004,7 +1017,8 @@ void TVehicleForm::iImportViewsClick() {
   if (!done)
     return;
   PaintAllViews();
-  MarkModified();
+  // The import is a step of the history of its own, recorded as it closes.
+  PixelsStepped();
   Shell().ShowStatusMessage(*done);
 }
 

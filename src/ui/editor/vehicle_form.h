@@ -80,6 +80,8 @@ public:
   // The mouse handling of the boxes, with the selection and the drag.
   DrawingTools &Tools() { return tools_; }
   const UndoHistory &History() const { return undo_; }
+  // The vehicle's pixels as they are now are those of the document's file.
+  void MarkSaved() { undo_.MarkSaved(); }
   ViewBox *Box(int tag) const { return ViewBoxes[tag]; }
 
   // Operations the panel and the main window call.
@@ -122,7 +124,13 @@ public:
   // Escape: ends steam placement, gives up a drag, or deselects.
   void EscapePressed();
 
+  // A change the pixel history cannot take back (sizes, flags, texts, steam
+  // points): the document stays modified until it is saved.
   void MarkModified() override;
+  // A change of the pixels, told before the step that records it closes:
+  // undoing it, or redoing up to the state saved, shows the document as its
+  // file holds it again.
+  void MarkPixelsChanged();
   void UpdateCaption() override;
   void UpdateLayerTabs() override;
   void TabsChange();
@@ -226,6 +234,10 @@ private:
   // The tab that shows `layer`, or -1 while it has none.
   int TabOf(int layer) const;
   void StepHistory(UndoHistory::Step (UndoHistory::*step)(TVehicle &));
+  // The pixels of the layer shown are in another state of the history: its
+  // zoom file is written at the next save, and the document looks again
+  // whether it is as saved.
+  void PixelsStepped();
   ViewSheetCommands SheetCommands() const;
   // The display variants the vehicle's flags allow in the layer shown.
   DisplayChoices AvailableDisplayChoices() const;

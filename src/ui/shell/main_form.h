@@ -95,10 +95,12 @@ public:
   QMdiSubWindow *AddChild(TMdiChild *child) override;
   void RemoveFileForm(TFileForm *form) override;
   int NextUntitledNumber() override { return untitledCounter_++; }
+  QString DocumentName(const TFileForm &form) const override;
   void ReportFileErrors(const QStringList &paths, FileStatus first = {}) override;
   bool SaveFileForm(TFileForm &form) override;
   FileDialogRequest DocumentFileDialog(int title) override;
   void RememberDocumentFolder(const QString &path) override;
+  bool CloseOtherWindowOf(const TFileForm &form, const QString &path) override;
   void AddToHistory(const QString &path) override;
   void ShowImportDialog() override;
   void ShowPointerInfo(const QString &text, PointerChange change) override;
@@ -140,6 +142,8 @@ public:
 
 protected:
   void showEvent(QShowEvent *event) override;
+  void moveEvent(QMoveEvent *event) override;
+  void changeEvent(QEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
   void dragEnterEvent(QDragEnterEvent *event) override;
   void dropEvent(QDropEvent *event) override;
@@ -150,16 +154,21 @@ private:
   void CheckCurrentCodePage();
   void ReadSettings();
   void WriteSettings();
+  // Once the window has its frame: a restored window whose frame reaches
+  // past the edge of its screen comes back within it, once.
+  void KeepFrameOnScreen();
   void LanguageLoaded();
   void ActiveFormChanged();
   void MergeChildMenus(const QList<QMenu *> &menus);
   void mFileClick();
   void mWindowClick();
-  // The Window menu's names of the open windows, told apart: an editor's
-  // title follows its fleet window's, and a name that repeats an earlier one
-  // gets a number.
+  // The Window menu's names of the open windows, told apart: each names its
+  // document as DocumentName does, an editor's title follows its fleet
+  // window's, and a name that still repeats an earlier one gets a number.
   QStringList WindowListNames(const QList<QMdiSubWindow *> &windows) const;
   QString DocumentFilter();
+  // Before `form` is saved as `path`: another window that holds the file
+  // there closes, once the user agrees and it may; false when it stays.
 
   Prompter &prompter_;
   Language language_;
@@ -208,6 +217,8 @@ private:
   // Made once the tool panel is.
   std::optional<WindowContext> context_;
   bool shown_ = false;
+  bool placementRestored_ = false; // from the settings, not the designed one
+  bool framePending_ = false;      // restored, and its frame not yet fitted
 };
 
 } // namespace kwy

@@ -13,6 +13,8 @@
   T(LanguageFilter, 513, "")                                                                       \
   T(InputCancel, 521, "")                                                                          \
   T(Close, 522, "")                                                                                \
+  T(ZoomOfOtherVehicle, 530, "ii") /* after FileError: the stored length, the vehicle's */         \
+  T(OpenElsewhere, 531, "s")       /* the document's name; a Yes/No question before a Save As */   \
   T(InformationCaption, 540, "")                                                                   \
   T(DeleteCaption, 541, "")                                                                        \
   T(QuestionCaption, 542, "")                                                                      \
