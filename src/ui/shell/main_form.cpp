@@ -364,11 +364,11 @@ void TMainForm::LanguageLoaded() {
   const QList<QAction *> codePages = mCodePage->actions();
   for (qsizetype i = 0; i < codePages.size(); ++i) {
     const CodePagePair &pair = CodePagePairs()[std::size_t(i)];
-    codePages[i]->setText(QStringLiteral("%1 (%2 / %3)")
-                              .arg(GetLangText(texts::menu::CodePageWestern + int(i),
-                                               LangEntry::Consume))
-                              .arg(pair.ansi)
-                              .arg(pair.oem));
+    codePages[i]->setText(
+        QStringLiteral("%1 (%2 / %3)")
+            .arg(GetLangText(texts::menu::CodePageWestern + int(i), LangEntry::Consume))
+            .arg(pair.ansi)
+            .arg(pair.oem));
   }
   panel_->ApplyLanguage();
 
@@ -437,7 +437,11 @@ QMdiSubWindow *TMainForm::AddChild(TMdiChild *child) {
     }
   child->show();
   sub->show();
-  sub->adjustSize();
+  // A window opened while another is maximized comes up maximized too; a
+  // size fitted to its contents would leave it flagged maximized at its
+  // design size in the corner.
+  if (!sub->isMaximized())
+    sub->adjustSize();
   mdiArea_->setActiveSubWindow(sub);
   // The menu follows the window that is current now, even when the work
   // space does not report the change (it does not while hidden).

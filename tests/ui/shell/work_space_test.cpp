@@ -244,3 +244,23 @@ TEST_F(WorkSpaceTest, EveryWindowShowsTheProgramsIcon) {
         << window->objectName().toStdString();
   EXPECT_EQ(QGuiApplication::desktopFileName(), "kwyedit");
 }
+
+namespace kwy::test {
+namespace {
+
+// A window opened while another is maximized comes up maximized over the
+// whole work space, not at its design size in the corner.
+TEST_F(WorkSpaceTest, AWindowOpenedBesideAMaximizedOneFillsTheWorkSpace) {
+  Form().resize(900, 700);
+  TFileForm *a = Open(MakeDocument("a.kwy", {{"F", {}}}));
+  ASSERT_TRUE(a);
+  a->SubWindow()->showMaximized();
+  TFleetForm *fleet = OpenFleet(*a, 0);
+  ASSERT_TRUE(fleet);
+  QMdiSubWindow *sub = fleet->SubWindow();
+  EXPECT_TRUE(sub->isMaximized());
+  EXPECT_EQ(sub->size(), Form().MdiArea()->viewport()->size());
+}
+
+} // namespace
+} // namespace kwy::test
