@@ -3,6 +3,7 @@
 #include "tool/tool_document.h"
 #include "tool/vehicle_options.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace kwy::tool {
@@ -14,14 +15,20 @@ namespace {
 constexpr char OutputOption[] = "o";
 
 int Run(const ToolArgs &args) {
+  // A folder's name would give the sheet's files names of nothing but their
+  // extensions (.png, .types.png, .json): hidden files no one asked for.
+  const QString given = args.Text(OutputOption);
+  if (given.endsWith(u'/') || given.endsWith(QDir::separator()) || QFileInfo(given).isDir())
+    return Fail(QStringLiteral("-o %1 names a folder; give the sheet's name, such as %2")
+                    .arg(given, QDir(given).filePath(QStringLiteral("coach"))));
   const auto opened = OpenNamedVehicle(args.Argument(0), args);
   if (!opened)
     return ExitFailure;
-  const SheetWriteOutcome outcome =
-      WriteViewSheet(*opened->vehicle, args.Number(LayerName),
-                     SheetPathsFor(QFileInfo(args.Text(OutputOption)).absoluteFilePath()));
+  const SheetWriteOutcome outcome = WriteViewSheet(
+      *opened->vehicle, args.Number(LayerName), SheetPathsFor(QFileInfo(given).absoluteFilePath()));
   if (!outcome.ok)
-    return Fail(QStringLiteral("cannot write %1").arg(outcome.failedPath));
+    return Fail(QStringLiteral("cannot write %1: %2")
+                    .arg(outcome.failedPath, ReasonText({outcome.problem})));
   return ExitOk;
 }
 
@@ -32,7 +39,8 @@ const ToolOption Options[] = {
     VehicleOption,
     LayerOption,
     TextOption(OutputOption, "NAME", OptionUse::Required,
-               "the sheet to write: NAME.png, NAME.types.png and NAME.json"),
+               "the sheet to write: NAME.png, NAME.types.png and NAME.json (NAME is not a "
+               "folder)"),
 };
 
 } // namespace

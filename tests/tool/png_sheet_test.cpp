@@ -156,6 +156,22 @@ TEST_F(PngSheetTest, RefusedSheetsWriteNothingAndSayWhy) {
   EXPECT_EQ(left.At(3, left.height - side.height + 2), PixelWord(0x001E140A));
 }
 
+// A name that ends in a separator, or names a folder, would give the sheet
+// the hidden files .png, .types.png and .json: refused, nothing written.
+TEST_F(PngSheetTest, AnOutputThatNamesAFolderIsRefused) {
+  ASSERT_TRUE(QDir(dir.path()).mkdir("sheets"));
+  for (const QString &output : {Path("sheets/"), Path("sheets"), Path("new/")}) {
+    SCOPED_TRACE(output.toStdString());
+    const ToolRun run = KwyTool(QStringList{"export-png"} + Coach() + QStringList{"-o", output});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("names a folder")) << run.err.toStdString();
+    EXPECT_TRUE(QDir(Path("sheets"))
+                    .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                    .isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(Path("new")));
+  }
+}
+
 TEST_F(PngSheetTest, BadArgumentsAndMissingThings) {
   for (const QStringList &args : {
            QStringList{"export-png", Path("example.kwy"), "--fleet", "0", "--vehicle", "0"},
@@ -178,7 +194,8 @@ TEST_F(PngSheetTest, BadArgumentsAndMissingThings) {
   const ToolRun noFolder = KwyTool({"export-png", Path("example.kwy"), "--fleet", "0", "--vehicle",
                                     "0", "-o", Path("missing/x")});
   EXPECT_EQ(noFolder.exitCode, 1);
-  EXPECT_TRUE(noFolder.err.contains(Path("missing/x.png"))) << noFolder.err.toStdString();
+  EXPECT_TRUE(noFolder.err.contains(Path("missing/x.png") + ": no such file or folder"))
+      << noFolder.err.toStdString();
   const ToolRun noSheet = ImportCoach({"-o", Path("out.kwy")});
   EXPECT_EQ(noSheet.exitCode, 1);
   EXPECT_TRUE(noSheet.err.contains(Path("coach.png"))) << noSheet.err.toStdString();

@@ -104,10 +104,12 @@ FileProblem WriteNew(const QString &name, const Target &, NewFileAccess, QByteAr
   const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(file.handle()));
   const bool written = file.write(data.data(), data.size()) == data.size() && file.flush() &&
                        handle != INVALID_HANDLE_VALUE && FlushFileBuffers(handle);
+  // The reason is asked before anything else can change it.
+  const FileProblem problem = written ? FileProblem::None : LastFileProblem();
   file.close();
   if (!written || file.error() != QFileDevice::NoError) {
     file.remove();
-    return FileProblem::SystemError;
+    return problem == FileProblem::None ? FileProblem::SystemError : problem;
   }
   return FileProblem::None;
 }
@@ -228,7 +230,7 @@ Target Resolve(const QString &path) {
       return target;
     }
     if (hops == MaxLinkHops) {
-      target.problem = FileProblem::SystemError; // a loop of links
+      target.problem = FileProblem::LinkLoop;
       return target;
     }
     QByteArray link(PATH_MAX, '\0');
@@ -416,7 +418,7 @@ FileProblem WriteUnderFreeName(const QString &designed, const Target &target, Ne
       return problem;
     if (!taken || n == TemporaryNameTries) {
       made.clear();
-      return problem;
+      return taken ? FileProblem::NoFreeName : problem;
     }
     made = OtherTemporaryName(designed, n);
   }

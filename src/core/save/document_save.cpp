@@ -2,6 +2,7 @@
 
 #include "core/files/file_caps.h"
 #include "core/files/zoom_file.h"
+#include "core/files/zoom_file_name.h"
 #include "core/platform/save_steps.h"
 #include "core/save/interrupted_save.h"
 #include "core/save/journal_file.h"
@@ -57,16 +58,20 @@ void DiscardAll(const StagedFile &document, const ZoomSave &zoom) {
     DiscardStaged(file.file);
 }
 
-// Deletes the zoom files that go; the paths that could not be deleted.
-PathSet RemoveZoomFiles(const ZoomSave &zoom) {
+// Deletes the zoom files that go; the paths that could not be deleted, and
+// why the first of them could not.
+PathSet RemoveZoomFiles(const ZoomSave &zoom, FileProblem &firstProblem) {
   PathSet kept;
   for (const ZoomRemoval &removal : zoom.removals) {
     if (removal.kind == ZoomRemovalKind::Forget)
       continue;
-    if (RemoveFile(removal.path) == FileProblem::None)
+    if (const FileProblem problem = RemoveFile(removal.path); problem == FileProblem::None) {
       PassSaveStep();
-    else
+    } else {
+      if (kept.IsEmpty())
+        firstProblem = problem;
       kept << removal.path;
+    }
   }
   return kept;
 }
@@ -131,10 +136,12 @@ FileOutcome SaveDocument(TDocument &doc, ReadOnlyFiles readOnly) {
   doc.Named = true;
   RecordZoomFilesPlaced(doc, zoom);
 
-  const QStringList removalFailures = RecordZoomRemovals(doc, zoom, RemoveZoomFiles(zoom));
+  FileProblem removalProblem = FileProblem::SystemError;
+  const QStringList removalFailures =
+      RecordZoomRemovals(doc, zoom, RemoveZoomFiles(zoom, removalProblem));
   RemoveJournal(journal.path);
   if (!removalFailures.isEmpty())
-    return failed(removalFailures, FileProblem::SystemError);
+    return failed(removalFailures, removalProblem);
   doc.Modified = false;
   return {};
 }
@@ -170,7 +177,15 @@ FileOutcome SaveDocumentAs(TDocument &doc, const QString &path, ReadOnlyFiles re
         vehicle->ZoomFilePos = oldStates[k].position;
         ++k;
       }
-    outcome.failedPaths = QStringList{path};
+    // The user chose `path`: a failure of its document file, its temporary
+    // file or the journal names it; a zoom file in the way names itself.
+    QStringList named;
+    for (const QString &failed : outcome.failedPaths) {
+      const QString shown = ZoomFileOf(failed, path) ? failed : path;
+      if (!named.contains(shown))
+        named << shown;
+    }
+    outcome.failedPaths = named;
   }
   return outcome;
 }

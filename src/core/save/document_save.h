@@ -58,7 +58,8 @@ FileOutcome SaveDocument(TDocument &doc, ReadOnlyFiles readOnly = ReadOnlyFiles:
 // saved. When the document file cannot be written under `path`, the document
 // keeps its old name, its named state and its zoom files (and its vehicles
 // what they knew of them), and the failure names `path`, the file the user
-// chose, whatever part of the writing failed. Once the document file is
+// chose, for whatever part of the document's own writing failed, and a zoom
+// file under the new name that could not be written by its own name. Once the document file is
 // written the document has the new name, even when an unused zoom file then
 // cannot be deleted.
 FileOutcome SaveDocumentAs(TDocument &doc, const QString &path,

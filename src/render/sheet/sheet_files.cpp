@@ -144,19 +144,22 @@ SheetWriteOutcome WriteViewSheet(const TVehicle &vehicle, int layer, const Sheet
   for (const auto &file : files) {
     if (file.bytes.isEmpty()) {
       discard();
-      return {false, file.path};
+      return {false, file.path, FileProblem::OutOfMemory}; // no picture made in memory
     }
     staged.push_back(StageReplacement(file.path, SheetTemporaryPath, file.bytes));
-    if (staged.back().result.outcome != ReplaceOutcome::Replaced) {
+    if (const ReplaceResult &result = staged.back().result;
+        result.outcome != ReplaceOutcome::Replaced) {
+      const FileProblem problem = result.problem;
       discard();
-      return {false, file.path};
+      return {false, file.path, problem};
     }
   }
   for (std::size_t i = 0; i < staged.size(); ++i)
-    if (CommitReplacement(staged[i]).outcome != ReplaceOutcome::Replaced) {
+    if (const ReplaceResult result = CommitReplacement(staged[i]);
+        result.outcome != ReplaceOutcome::Replaced) {
       for (std::size_t k = i; k < staged.size(); ++k)
         DiscardStaged(staged[k]);
-      return {false, staged[i].path};
+      return {false, staged[i].path, result.problem};
     }
   return {};
 }

@@ -1,5 +1,6 @@
 #include "ui/editor/view_sheet_commands.h"
 
+#include "core/lang/file_error_text.h"
 #include "core/lang/lang_format.h"
 #include "core/lang/texts/dialog.h"
 #include "core/lang/texts/message.h"
@@ -63,10 +64,10 @@ void ViewSheetCommands::Export(const TVehicle &vehicle, int layer, const QString
   if (!path)
     return;
   const SheetWriteOutcome outcome = WriteViewSheet(vehicle, layer, SheetPathsFor(*path));
+  const auto lookup = [this](int number) { return text(number, LangEntry::Keep); };
   if (!outcome.ok)
     prompts.Error(text(texts::message::ErrorCaption, LangEntry::Keep),
-                  FormatLangText(text(texts::message::FileError, LangEntry::Keep),
-                                 Shown(outcome.failedPath)));
+                  FileErrorText(lookup, Shown(outcome.failedPath), {outcome.problem}));
 }
 
 bool ViewSheetCommands::Import(TVehicle &vehicle, int layer, UndoHistory &history,

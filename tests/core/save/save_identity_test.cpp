@@ -307,6 +307,16 @@ TEST_F(SaveIdentity, NothingButARegularFileIsReplaced) {
     EXPECT_EQ(WriteReplacing(Path("link"), TemporaryPath, "data").problem, c.problem);
     EXPECT_TRUE(QFileInfo(Path("link")).isSymLink());
   }
+  // A loop of links says so, not only that the system reported an error.
+  ASSERT_TRUE(QFile::link(Path("loop-b"), Path("loop-a")));
+  ASSERT_TRUE(QFile::link(Path("loop-a"), Path("loop-b")));
+  EXPECT_EQ(WriteReplacing(Path("loop-a"), TemporaryPath, "data").problem, FileProblem::LinkLoop);
+  const FileOutcome looped = SaveDocumentAs(doc, Path("loop-a"));
+  EXPECT_FALSE(looped.ok);
+  EXPECT_EQ(looped.failedPaths, QStringList{Path("loop-a")});
+  EXPECT_EQ(looped.status.problem, FileProblem::LinkLoop);
+  EXPECT_TRUE(QFileInfo(Path("loop-a")).isSymLink());
+
   // Save As onto a device: refused with the path, nothing written anywhere.
   const FileOutcome outcome = SaveDocumentAs(doc, device);
   EXPECT_FALSE(outcome.ok);
