@@ -4,6 +4,7 @@
 #include "core/files/zoom_file.h"
 #include "core/files/zoom_file_name.h"
 #include "core/platform/save_steps.h"
+#include "core/save/document_lock.h"
 #include "core/save/interrupted_save.h"
 #include "core/save/journal_file.h"
 #include "core/save/temporary_names.h"
@@ -86,6 +87,12 @@ FileOutcome SaveDocument(TDocument &doc, ReadOnlyFiles readOnly) {
   // What could not be opened again is not written.
   if (std::uint64_t(bytes.size()) > MaxDocumentFileBytes)
     return failed({doc.FileName}, FileProblem::TooLarge);
+
+  // One save of a document at a time, from its first look into the folder
+  // to its last change there.
+  DocumentLock lock(doc.FileName);
+  if (const FileStatus held = lock.Take(); !held)
+    return FileOutcome{false, {doc.FileName}, held, {}};
 
   FolderFiles folder = ListDocumentFolder(doc);
   // A save of this document cut short before is completed first: its journal

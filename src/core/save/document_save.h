@@ -13,7 +13,9 @@ namespace kwy {
 //
 //  1. The bytes of the document file (DocumentBytes); more than
 //     MaxDocumentFileBytes fails before anything is written.
-//  2. A save of this document cut short before is completed
+//  2. The document's lock is taken (DocumentLock), and held to the end: a
+//     second program saving it waits, then fails with Locked.
+//     A save of this document cut short before is completed
 //     (FinishInterruptedSave), so that its journal is never played over the
 //     files this save writes.
 //  3. The document file is staged: written under its temporary name
@@ -40,7 +42,9 @@ namespace kwy {
 // Writes `doc` to doc.FileName and its zoom files, as above. On success
 // clears Modified and sets Named.
 //
-// A document whose bytes would exceed MaxDocumentFileBytes fails (TooLarge)
+// A document another program is saving fails (Locked, with its process id)
+// with doc.FileName once the wait is over, with nothing written. A document
+// whose bytes would exceed MaxDocumentFileBytes fails (TooLarge)
 // with doc.FileName, and so does a document file that may not be replaced
 // (not a regular file; read-only unless `readOnly` allows it), with nothing
 // written. A temporary file, a zoom file or the journal that cannot be written

@@ -1,0 +1,120 @@
+#include "core/files/document_file.h"
+#include "core/save/document_lock.h"
+#include "core/save/document_open.h"
+#include "core/save/document_save.h"
+#include "support/model_samples.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#ifndef Q_OS_WIN
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
+using namespace kwy;
+using namespace kwy::test;
+
+namespace {
+
+class DocumentLockTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    FillSampleDocument(doc);
+    doc.FileName = dir.filePath("set1.kwy");
+    ASSERT_TRUE(SaveDocument(doc).ok);
+    before = Files();
+    SetDocumentLockWaitForTests(std::chrono::milliseconds(50));
+  }
+  void TearDown() override { SetDocumentLockWaitForTests(std::chrono::milliseconds(0)); }
+
+  std::map<QString, QByteArray> Files() const {
+    std::map<QString, QByteArray> files;
+    for (const QString &name : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
+      files[name] = ReadWholeFile(dir.filePath(name));
+    return files;
+  }
+
+  QTemporaryDir dir;
+  TDocument doc;
+  std::map<QString, QByteArray> before;
+};
+
+} // namespace
+
+TEST(LockPath, BesideTheDocumentUnderItsNameBeforeTheLastDot) {
+  EXPECT_EQ(LockPath(QStringLiteral("/data/set1.kwy")), QStringLiteral("/data/~set1.lock"));
+  EXPECT_EQ(LockPath(QStringLiteral("/data/set1.abc")), LockPath(QStringLiteral("/data/set1.kwy")));
+  EXPECT_EQ(LockPath(QStringLiteral("/a.b/set")), QStringLiteral("/a.b/~set.lock"));
+}
+
+// While another program holds the document's lock (here this one, through
+// a lock of its own), a save and an open wait, then fail naming that
+// program, and change nothing; once it lets go, both go ahead.
+TEST_F(DocumentLockTest, ASecondWriterWaitsThenFailsNamingTheHolder) {
+  auto held = std::make_unique<DocumentLock>(doc.FileName);
+  ASSERT_TRUE(held->Take());
+  before = Files();
+  doc.InfoText = QStringLiteral("changed");
+  doc.Modified = true;
+
+  const FileOutcome saved = SaveDocument(doc);
+  EXPECT_FALSE(saved.ok);
+  EXPECT_EQ(saved.failedPaths, QStringList{doc.FileName});
+  EXPECT_EQ(saved.status.problem, FileProblem::Locked);
+  EXPECT_EQ(saved.status.holder, QCoreApplication::applicationPid());
+  EXPECT_TRUE(doc.Modified);
+  EXPECT_EQ(Files(), before);
+
+  TDocument opened;
+  opened.FileName = doc.FileName;
+  const FileOutcome open = LoadDocument(opened);
+  EXPECT_FALSE(open.ok);
+  EXPECT_EQ(open.status.problem, FileProblem::Locked);
+  EXPECT_TRUE(opened.Fleets.empty());
+
+  held.reset();
+  EXPECT_TRUE(SaveDocument(doc).ok);
+  TDocument again;
+  again.FileName = doc.FileName;
+  ASSERT_TRUE(LoadDocument(again).ok);
+  EXPECT_EQ(again.InfoText, QStringLiteral("changed"));
+  EXPECT_FALSE(QFileInfo::exists(LockPath(doc.FileName)));
+}
+
+#ifndef Q_OS_WIN
+// A program that ended while it held the lock (a crash, kill -9) leaves its
+// lock file; the next save takes it over instead of waiting for no one.
+TEST_F(DocumentLockTest, ALockLeftByAProgramThatEndedIsTakenOver) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    DocumentLock lock(doc.FileName);
+    ::_exit(lock.Take() ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  ASSERT_TRUE(QFileInfo::exists(LockPath(doc.FileName)));
+
+  doc.InfoText = QStringLiteral("after the crash");
+  EXPECT_TRUE(SaveDocument(doc).ok);
+  EXPECT_FALSE(QFileInfo::exists(LockPath(doc.FileName)));
+}
+
+// Where no lock file can be made (a folder this user may only read), an
+// open reads the document all the same.
+TEST_F(DocumentLockTest, AnOpenInAFolderThatTakesNoFilesNeedsNoLock) {
+  if (::geteuid() == 0)
+    GTEST_SKIP() << "the superuser may write to any folder";
+  ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+  TDocument opened;
+  opened.FileName = doc.FileName;
+  EXPECT_TRUE(LoadDocument(opened).ok);
+  QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+#endif
