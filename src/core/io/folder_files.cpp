@@ -13,9 +13,9 @@ FolderFiles::FolderFiles(const QString &folder) : folder_(folder) {
   listed_ = QFileInfo(folder).isReadable() && dir.exists();
   if (!listed_)
     return;
-  const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
-  names_.reserve(names.size());
-  for (const QString &name : names)
+  spelled_ = dir.entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+  names_.reserve(spelled_.size());
+  for (const QString &name : spelled_)
     names_.insert(NameKey(name));
 }
 

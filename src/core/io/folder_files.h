@@ -2,6 +2,7 @@
 
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 namespace kwy {
 
@@ -15,11 +16,16 @@ public:
 
   // Whether `name` (no folder) is a regular file in the folder.
   bool Contains(const QString &name) const;
+  // Whether the folder could be listed; if not, Names() is empty.
+  bool Listed() const { return listed_; }
+  // The names of its regular files, as the folder spells them.
+  const QStringList &Names() const { return spelled_; }
 
 private:
   QString folder_;
   bool listed_ = false;
   QSet<QString> names_;
+  QStringList spelled_;
 };
 
 } // namespace kwy

@@ -7,6 +7,7 @@
 #include "core/save/document_lock.h"
 #include "core/save/interrupted_save.h"
 #include "core/save/journal_file.h"
+#include "core/save/leftover_files.h"
 #include "core/save/temporary_names.h"
 #include "core/save/zoom_save.h"
 
@@ -102,6 +103,9 @@ FileOutcome SaveDocument(TDocument &doc, ReadOnlyFiles readOnly) {
     return failed({interrupted.journal}, interrupted.problem);
   if (interrupted.folderChanged)
     folder = ListDocumentFolder(doc);
+  // What saves cut short before their journal left is cleared away, so that
+  // leftovers do not pile up; a name still taken only sends a file to another.
+  RemoveLeftovers(doc.FileName, folder);
 
   // Every new file is written under its temporary name first; no file at
   // its final name changes until the journal that lists what is left to do

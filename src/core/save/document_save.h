@@ -13,27 +13,29 @@ namespace kwy {
 //
 //  1. The bytes of the document file (DocumentBytes); more than
 //     MaxDocumentFileBytes fails before anything is written.
-//  2. The document's lock is taken (DocumentLock), and held to the end: a
+//  2. The document's lock is taken (DocumentLock) and held to the end: a
 //     second program saving it waits, then fails with Locked.
-//     A save of this document cut short before is completed
+//  3. A save of this document cut short before is completed
 //     (FinishInterruptedSave), so that its journal is never played over the
 //     files this save writes.
-//  3. The document file is staged: written under its temporary name
+//  4. The temporary files of saves cut short before their journal are
+//     removed (RemoveLeftovers).
+//  5. The document file is staged: written under its temporary name
 //     (StageReplacement, TemporaryPath).
-//  4. The zoom files that need it are staged (StageZoomFiles, zoom 2 then
+//  6. The zoom files that need it are staged (StageZoomFiles, zoom 2 then
 //     zoom 4). Should one fail, every staged file is discarded.
-//  5. The zoom files the new document no longer uses, and those loading
+//  7. The zoom files the new document no longer uses, and those loading
 //     would give a vehicle without the layer, are worked out
 //     (PlanZoomRemovals).
-//  6. The journal of what is left is written and flushed (WriteSaveJournal:
+//  8. The journal of what is left is written and flushed (WriteSaveJournal:
 //     FlushOtherFolders, WriteJournal). Until then no file at its final name
 //     has changed, so the old document opens whole; from then on the next
 //     load or save completes this one, so the new one does.
-//  7. The staged zoom files are put in place, then the document file
+//  9. The staged zoom files are put in place, then the document file
 //     (CommitReplacement); the document is named (RecordZoomFilesPlaced).
-//  8. The unused zoom files are deleted (RemoveZoomFiles,
+// 10. The unused zoom files are deleted (RemoveZoomFiles,
 //     RecordZoomRemovals).
-//  9. The journal is removed (RemoveJournal).
+// 11. The journal is removed (RemoveJournal); the lock is let go.
 //
 // What follows the journal needs no flush of the folder: the file systems
 // keep the renames and deletions of one folder in their order, so no crash
