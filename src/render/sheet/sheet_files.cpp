@@ -3,6 +3,7 @@
 #include "core/platform/file_replace.h"
 #include "core/platform/regular_file.h"
 #include "core/sheet/type_palette.h"
+#include "render/sheet/png_colour_table.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -81,7 +82,7 @@ FileState ReadSheetFile(const QString &path, QByteArray &bytes) {
 // of its pixels are decoded; ReadSheet looks at nothing else then.
 std::optional<SheetPicture> DecodePicture(const QByteArray &bytes, const SheetLayout &layout) {
   QBuffer buffer;
-  buffer.setData(bytes);
+  buffer.setData(WithFullColourTable(bytes));
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer, "png");
   reader.setAutoTransform(false);
