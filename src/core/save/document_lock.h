@@ -36,10 +36,13 @@ public:
   // is held, and also where no lock file can be made beside the document (a
   // folder this user may not write to: an open needs no lock there, and a
   // save fails at its own first file with the system's reason). Locked, with
-  // the holder's process id, while another program holds it.
+  // the holder's process id, while another program holds it. A lock file of
+  // this user's that names no process (a lock cut short while it was
+  // written) is taken over once it is older than a lock takes to write.
   FileStatus Take();
 
 private:
+  QString documentPath_;
   QLockFile lock_;
 };
 

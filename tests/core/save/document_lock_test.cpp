@@ -2,11 +2,13 @@
 #include "core/save/document_lock.h"
 #include "core/save/document_open.h"
 #include "core/save/document_save.h"
+#include "support/game_fixture.h"
 #include "support/model_samples.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -118,3 +120,25 @@ TEST_F(DocumentLockTest, AnOpenInAFolderThatTakesNoFilesNeedsNoLock) {
   QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 #endif
+
+// A lock file that names no process, as a program ended between making it
+// and writing it leaves one: once it is older than a lock takes to write,
+// the save takes it over instead of failing for good; a fresh one is taken
+// for a lock being made.
+TEST_F(DocumentLockTest, AnEmptyLockFileBlocksOnlyWhileItMayBeBeingWritten) {
+  const QString lock = LockPath(doc.FileName);
+  ASSERT_TRUE(fixture::WriteFile(lock, QByteArray()));
+  doc.InfoText = QStringLiteral("changed");
+  const FileOutcome blocked = SaveDocument(doc);
+  EXPECT_FALSE(blocked.ok);
+  EXPECT_EQ(blocked.status.problem, FileProblem::Locked);
+  EXPECT_EQ(blocked.status.holder, 0);
+
+  QFile file(lock);
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-60),
+                               QFileDevice::FileModificationTime));
+  file.close();
+  EXPECT_TRUE(SaveDocument(doc).ok);
+  EXPECT_FALSE(QFileInfo::exists(lock));
+}
