@@ -41,29 +41,41 @@ DocumentLock::DocumentLock(const QString &documentPath)
 }
 
 FileStatus DocumentLock::Take() {
+  const QString path = LockPath(documentPath_);
+  // Only a regular file under the name can be a lock: the lock's reader
+  // would wait for ever on a pipe planted there, or follow a link. What
+  // someone put in the way makes no lock, as in a folder that takes none.
+  if (const QFileInfo at(path); at.isSymLink() || (at.exists() && !at.isFile()))
+    return {};
   if (lock_.tryLock(int(Wait().count())))
     return {};
   if (lock_.error() != QLockFile::LockFailedError)
     return {};
-  qint64 pid = 0;
-  QString host;
-  QString program;
-  if (lock_.getLockInfo(&pid, &host, &program)) {
-    FileStatus status{FileProblem::Locked};
-    status.holder = pid;
-    return status;
-  }
+  if (const FileStatus held = Held(); held.holder != 0)
+    return held;
   // A lock file that names no process: one cut short while it was written
   // (the process ended between making it and writing it), or anything else
   // under the name. Once it is older than any lock being written, it is
-  // this user's leftover and goes; someone else's stays in the way.
-  const QString path = LockPath(documentPath_);
+  // no lock: this user's leftover goes and the lock is taken; someone
+  // else's file makes no lock, as above.
   const QFileInfo info(path);
-  if (IsOwnRegularFile(path) &&
-      info.lastModified().msecsTo(QDateTime::currentDateTime()) > UnwrittenLockAge.count() &&
-      RemoveFile(path) == FileProblem::None && lock_.tryLock(int(Wait().count())))
+  if (info.lastModified().msecsTo(QDateTime::currentDateTime()) <= UnwrittenLockAge.count())
+    return {FileProblem::Locked};
+  if (!IsOwnRegularFile(path))
     return {};
-  return {FileProblem::Locked};
+  if (RemoveFile(path) == FileProblem::None && lock_.tryLock(int(Wait().count())))
+    return {};
+  return Held();
+}
+
+FileStatus DocumentLock::Held() const {
+  FileStatus status{FileProblem::Locked};
+  qint64 pid = 0;
+  QString host;
+  QString program;
+  if (lock_.getLockInfo(&pid, &host, &program))
+    status.holder = pid;
+  return status;
 }
 
 void SetDocumentLockWaitForTests(std::chrono::milliseconds wait) {

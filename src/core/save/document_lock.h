@@ -36,12 +36,18 @@ public:
   // is held, and also where no lock file can be made beside the document (a
   // folder this user may not write to: an open needs no lock there, and a
   // save fails at its own first file with the system's reason). Locked, with
-  // the holder's process id, while another program holds it. A lock file of
-  // this user's that names no process (a lock cut short while it was
-  // written) is taken over once it is older than a lock takes to write.
+  // the holder's process id, while another program holds it. What no
+  // program can hold makes no lock either, so that nothing planted under
+  // the name stops a save: anything but a regular file there (a pipe would
+  // make the lock's reader wait for ever), and a file that names no process
+  // and is older than a lock takes to write, which, when it is this user's
+  // (a lock cut short while it was written), is removed and the lock taken.
   FileStatus Take();
 
 private:
+  // Locked, with the holder's process id where the lock file names one.
+  FileStatus Held() const;
+
   QString documentPath_;
   QLockFile lock_;
 };

@@ -4,6 +4,7 @@
 #include "core/save/document_save.h"
 #include "support/game_fixture.h"
 #include "support/model_samples.h"
+#include "support/watchdog.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,10 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <functional>
+
 #ifndef Q_OS_WIN
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -106,6 +110,45 @@ TEST_F(DocumentLockTest, ALockLeftByAProgramThatEndedIsTakenOver) {
   doc.InfoText = QStringLiteral("after the crash");
   EXPECT_TRUE(SaveDocument(doc).ok);
   EXPECT_FALSE(QFileInfo::exists(LockPath(doc.FileName)));
+}
+
+// What someone put under the lock's name and no program can hold (a pipe,
+// on which the lock's reader would wait for ever; a link; another user's
+// file that names no process) makes no lock: the open and the save go
+// ahead and leave it where it is.
+TEST_F(DocumentLockTest, WhatIsPlantedUnderTheLocksNameStopsNothing) {
+  const QString lock = LockPath(doc.FileName);
+  const struct {
+    const char *what;
+    std::function<bool()> plant;
+  } cases[] = {
+      {"a pipe", [&] { return ::mkfifo(QFile::encodeName(lock).constData(), 0644) == 0; }},
+      {"a link", [&] { return QFile::link(doc.FileName, lock); }},
+      {"another user's old file",
+       [&] {
+         if (::geteuid() != 0)
+           return false;
+         QFile file(lock);
+         return file.open(QIODevice::WriteOnly) && file.write("junk") == 4 && file.flush() &&
+                file.setFileTime(QDateTime::currentDateTime().addSecs(-60),
+                                 QFileDevice::FileModificationTime) &&
+                ::chown(QFile::encodeName(lock).constData(), 4321, 4321) == 0;
+       }},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    QFile::remove(lock);
+    if (!c.plant())
+      continue; // not as this user
+    const Watchdog watchdog("a save with something planted under the lock's name");
+    TDocument opened;
+    opened.FileName = doc.FileName;
+    EXPECT_TRUE(LoadDocument(opened).ok);
+    doc.InfoText += u'+';
+    EXPECT_TRUE(SaveDocument(doc).ok);
+    EXPECT_TRUE(QFileInfo(lock).exists() || QFileInfo(lock).isSymLink());
+  }
+  QFile::remove(lock);
 }
 
 // Where no lock file can be made (a folder this user may only read), an
