@@ -12,6 +12,7 @@
 // content and link, and nothing new appears elsewhere but a temporary file
 // beside where such a link leads.
 #include "folder_input.h"
+#include "memory_folder.h"
 
 #include "core/files/document_file.h"
 #include "core/files/zoom_file.h"
@@ -43,16 +44,7 @@ using namespace kwy;
 
 namespace {
 
-// A folder in memory where there is one, since every save syncs its files.
-const QString &Root() {
-  static const std::unique_ptr<QTemporaryDir> dir = [] {
-    const QString shm = QStringLiteral("/dev/shm");
-    return std::make_unique<QTemporaryDir>((QDir(shm).exists() ? shm : QDir::tempPath()) +
-                                           QStringLiteral("/kwy-folder-fuzz-XXXXXX"));
-  }();
-  static const QString path = dir->path() + QStringLiteral("/root");
-  return path;
-}
+const QString &Root() { return fuzz::MemoryFolder(QStringLiteral("root")); }
 
 QString PathOf(int name) {
   return Root() + u'/' + QLatin1String(fuzz::FolderNames[name % fuzz::FolderNameCount]);

@@ -2,7 +2,7 @@
 
 #include "core/platform/file_facts.h"
 #include "core/platform/file_replace.h"
-#include "core/platform/path_compare.h"
+#include "core/save/temporary_names.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -27,10 +27,7 @@ std::chrono::milliseconds Wait() {
 } // namespace
 
 QString LockPath(const QString &documentPath) {
-  const QString name = QFileInfo(documentPath).fileName();
-  const qsizetype dot = name.lastIndexOf(u'.');
-  return SiblingPath(documentPath,
-                     u'~' + (dot >= 0 ? name.left(dot) : name) + QStringLiteral(".lock"));
+  return BesideDocumentPath(documentPath, QStringLiteral(".lock"));
 }
 
 DocumentLock::DocumentLock(const QString &documentPath)
