@@ -53,11 +53,11 @@
   T(SheetNoDescription, 579, "s")              /* path */                                          \
   T(SheetTypeOutside, 580, "sii")              /* path, x, y */                                    \
   T(SheetPartialAlpha, 581, "sii")             /* path, x, y; a Yes/No question */                 \
-  T(Locked, 582, "i")                          /* the other program's process id */                \
-  T(DiskFull, 583, "")                                                                             \
-  T(ReadOnlyFileSystem, 584, "")                                                                   \
-  T(LinkLoop, 585, "")                                                                             \
-  T(NoFreeName, 586, "")                                                                           \
+  T(Locked, 584, "i")                          /* the other program's process id */                \
+  T(DiskFull, 585, "")                                                                             \
+  T(ReadOnlyFileSystem, 586, "")                                                                   \
+  T(LinkLoop, 587, "")                                                                             \
+  T(NoFreeName, 588, "")                                                                           \
   T(ReplaceReadOnly, 589, "s")                 /* path; a Yes/No question before a save */         \
   /* the reasons shown after FileError, one per FileProblem */                                     \
   T(NoSuchFile, 590, "")                                                                           \
