@@ -5,6 +5,7 @@
 #include "tool/vehicle_options.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace kwy::tool {
 
@@ -47,6 +48,11 @@ int Run(const ToolArgs &args) {
     const auto doc = OpenDocumentOrReport(given);
     return doc ? WriteAllSheets(*doc, output) : ExitFailure;
   }
+  // A folder's name would give the sheet's files names of nothing but their
+  // extensions (.png, .types.png, .json): hidden files no one asked for.
+  if (output.endsWith(u'/') || output.endsWith(QDir::separator()) || QFileInfo(output).isDir())
+    return Fail(QStringLiteral("-o %1 names a folder; give the sheet's name, such as %2")
+                    .arg(output, QDir(output).filePath(QStringLiteral("coach"))));
   const auto opened = OpenNamedVehicle(given, args);
   if (!opened)
     return ExitFailure;
@@ -62,8 +68,8 @@ const ToolOption Options[] = {
     FlagOption(AllFlag, "every layer of every vehicle, each as the sheet F-V-LAYER in the "
                         "folder -o names (made if it is not there)"),
     OutputOption("NAME", OptionUse::Required,
-                 "the sheet to write: NAME.png, NAME.types.png and NAME.json; with --all "
-                 "the folder"),
+                 "the sheet to write: NAME.png, NAME.types.png and NAME.json (NAME is "
+                 "not a folder); with --all the folder"),
 };
 
 } // namespace

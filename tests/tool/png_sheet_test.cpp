@@ -161,6 +161,46 @@ TEST_F(PngSheetTest, RefusedSheetsWriteNothingAndSayWhy) {
   EXPECT_EQ(left.At(3, left.height - side.height + 2), PixelWord(0x001E140A));
 }
 
+// A type picture whose palette index lies beyond its colour table names no
+// type (Qt takes such a pixel as opaque black, the colour of Normal): it is
+// refused like a colour outside the palette, with its coordinates.
+TEST_F(PngSheetTest, ATypeIndexBeyondTheColourTableIsRefused) {
+  ASSERT_EQ(ExportCoach().exitCode, 0);
+  QImage types(Path("coach.types.png"));
+  ASSERT_EQ(types.format(), QImage::Format_Indexed8);
+  const SheetRect side = LayOutSheet(*doc.Fleets[0]->Vehicles[1], LayerZoom2).views[1];
+  const int x = side.x + 3;
+  const int y = side.y + 2;
+  ASSERT_LT(types.colorCount(), 255);
+  types.scanLine(y)[x] = uchar(types.colorCount() + 1);
+  ASSERT_TRUE(types.save(Path("coach.types.png")));
+  const ToolRun run = ImportCoach({"-o", Path("out.kwy")});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_TRUE(run.err.contains(
+      QStringLiteral("%1 has a colour outside the palette of colour types at %2, %3")
+          .arg(Path("coach.types.png"))
+          .arg(x)
+          .arg(y)))
+      << run.err.toStdString();
+  EXPECT_FALSE(QFile::exists(Path("out.kwy")));
+}
+
+// A name that ends in a separator, or names a folder, would give the sheet
+// the hidden files .png, .types.png and .json: refused, nothing written.
+TEST_F(PngSheetTest, AnOutputThatNamesAFolderIsRefused) {
+  ASSERT_TRUE(QDir(dir.path()).mkdir("sheets"));
+  for (const QString &output : {Path("sheets/"), Path("sheets"), Path("new/")}) {
+    SCOPED_TRACE(output.toStdString());
+    const ToolRun run = KwyTool(QStringList{"export-png"} + Coach() + QStringList{"-o", output});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("names a folder")) << run.err.toStdString();
+    EXPECT_TRUE(QDir(Path("sheets"))
+                    .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                    .isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(Path("new")));
+  }
+}
+
 TEST_F(PngSheetTest, BadArgumentsAndMissingThings) {
   for (const QStringList &args : {
            QStringList{"export-png", Path("example.kwy"), "--fleet", "0", "--vehicle", "0"},
@@ -183,7 +223,8 @@ TEST_F(PngSheetTest, BadArgumentsAndMissingThings) {
   const ToolRun noFolder = KwyTool({"export-png", Path("example.kwy"), "--fleet", "0", "--vehicle",
                                     "0", "-o", Path("missing/x")});
   EXPECT_EQ(noFolder.exitCode, 1);
-  EXPECT_TRUE(noFolder.err.contains(Path("missing/x.png"))) << noFolder.err.toStdString();
+  EXPECT_TRUE(noFolder.err.contains(Path("missing/x.png") + ": no such file or folder"))
+      << noFolder.err.toStdString();
   const ToolRun noSheet = ImportCoach({"-o", Path("out.kwy")});
   EXPECT_EQ(noSheet.exitCode, 1);
   EXPECT_TRUE(noSheet.err.contains(Path("coach.png"))) << noSheet.err.toStdString();

@@ -44,6 +44,11 @@ QString FindListedZoomFile(const FolderFiles &folder, const QString &base, int l
   for (const QString &extension : ZoomExtensions(layer))
     if (folder.Contains(name + extension))
       return base + extension;
+  // A folder, a pipe or a device under the name cannot be read, and the
+  // load says so, as of a zoom file that cannot be read.
+  for (const QString &extension : ZoomExtensions(layer))
+    if (folder.ContainsOther(name + extension))
+      return base + extension;
   return {};
 }
 

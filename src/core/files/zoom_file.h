@@ -65,7 +65,9 @@ void WriteZoomRecord(ByteWriter &out, const TVehicle &vehicle, int layer);
 // The zoom files a document just read has, looked up once for the memory
 // check and the reading in its folder as listed: per layer, one path for each
 // vehicle in reading order, empty where the vehicle has none. A vehicle's
-// files are found under ZoomFileNumber.
+// files are found under ZoomFileNumber. Where no regular file but something
+// else (a folder, a pipe, a device) stands under a vehicle's name, that is
+// found, so that its reading fails and the load names it.
 struct ZoomFilesToLoad {
   std::array<std::vector<QString>, ZoomLayerCount> paths;
   // The memory the layers of all found files would take.

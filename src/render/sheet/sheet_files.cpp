@@ -3,6 +3,7 @@
 #include "core/platform/file_replace.h"
 #include "core/platform/regular_file.h"
 #include "core/sheet/type_palette.h"
+#include "render/sheet/png_colour_table.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -88,7 +89,7 @@ std::optional<SheetPicture> DecodePicture(const QByteArray &bytes, const SheetLa
   if (!bytes.startsWith(PngSignature))
     return std::nullopt;
   QBuffer buffer;
-  buffer.setData(bytes);
+  buffer.setData(WithFullColourTable(bytes));
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer, "png");
   reader.setAutoTransform(false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/platform/file_status.h"
 #include "core/sheet/view_sheet.h"
 
 #include <QString>

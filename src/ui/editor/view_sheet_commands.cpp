@@ -1,5 +1,6 @@
 #include "ui/editor/view_sheet_commands.h"
 
+#include "core/lang/file_error_text.h"
 #include "core/lang/lang_format.h"
 #include "core/lang/texts/dialog.h"
 #include "core/lang/texts/editor.h"
@@ -84,9 +85,9 @@ std::optional<QString> ViewSheetCommands::Export(const TVehicle &vehicle, int la
   const SheetPaths paths = SheetPathsFor(*path);
   const SheetWriteOutcome outcome = WriteViewSheet(vehicle, layer, paths);
   if (!outcome.ok) {
+    const auto lookup = [this](int number) { return text(number, LangEntry::Keep); };
     prompts.Error(text(texts::message::ErrorCaption, LangEntry::Keep),
-                  FormatLangText(text(texts::message::FileError, LangEntry::Keep),
-                                 Shown(outcome.failedPath)));
+                  FileErrorText(lookup, Shown(outcome.failedPath), {outcome.problem}));
     return std::nullopt;
   }
   return FormatLangText(text(texts::message::SheetExported, LangEntry::Keep), Shown(paths.colors));

@@ -59,6 +59,11 @@
   T(SheetPartialAlpha, 581, "sii")             /* path, x, y; a Yes/No question */                 \
   T(SheetExported, 582, "s")                   /* the status after Export Views: the picture */    \
   T(SheetImported, 583, "s")                   /* the status after Import Views: the picture */    \
+  T(Locked, 584, "i")                          /* the other program's process id */                \
+  T(DiskFull, 585, "")                                                                             \
+  T(ReadOnlyFileSystem, 586, "")                                                                   \
+  T(LinkLoop, 587, "")                                                                             \
+  T(NoFreeName, 588, "")                                                                           \
   T(ReplaceReadOnly, 589, "s")                 /* path; a Yes/No question before a save */         \
   /* the reasons shown after FileError, one per FileProblem */                                     \
   T(NoSuchFile, 590, "")                                                                           \
