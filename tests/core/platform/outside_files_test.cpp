@@ -46,7 +46,7 @@ protected:
   QString path(const QString &name) const { return dir.filePath(name); }
 
   // A pipe no one writes: a reader that opens it as a file waits for ever.
-  void MakePipe(const QString &name) {
+  void MakePipe([[maybe_unused]] const QString &name) {
 #ifdef Q_OS_WIN
     GTEST_SKIP() << "no named pipes in the file system here";
 #else
