@@ -64,6 +64,11 @@ function(kwy_windows_deploy target)
       message(FATAL_ERROR "KWY_QT_TRANSLATIONS holds no qtbase_*.qm: ${KWY_QT_TRANSLATIONS}")
     endif()
     install(FILES ${catalogues} DESTINATION ${bin}/translations)
+    # And in the build tree too, as the language files, for the tests.
+    foreach(catalogue IN LISTS catalogues)
+      get_filename_component(name ${catalogue} NAME)
+      configure_file(${catalogue} ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/translations/${name} COPYONLY)
+    endforeach()
   endif()
 endfunction()
 

@@ -53,7 +53,7 @@ KWY_WINDOWS_PACKAGES=(
   cmake ninja-build g++ pkg-config ccache perl dpkg-dev
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix nsis wine wine64
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n googletest
-  xvfb xdotool x11-utils
+  fonts-dejavu-core xvfb xdotool x11-utils
 )
 
 # What building the Debian package and checking it needs (scripts/package, the

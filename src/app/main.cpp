@@ -1,4 +1,5 @@
 #include "core/platform/program_arguments.h"
+#include "core/platform/standard_streams.h"
 #include "core/startup/editor_command_line.h"
 #include "ui/dialogs/qt_prompter.h"
 #include "ui/import/import_form.h"
@@ -17,6 +18,7 @@ int main(int argc, char **argv) {
   const kwy::EditorCommandLine line = kwy::ReadEditorCommandLine(kwy::ProgramArguments(argc, argv));
   if (line.request != kwy::CommandLineRequest::Start) {
     const kwy::CommandLineAnswer answer = kwy::AnswerCommandLine(line);
+    kwy::UseParentConsole();
     std::fputs(answer.text.toLocal8Bit().constData(),
                answer.stream == kwy::AnswerStream::Out ? stdout : stderr);
     return answer.exitStatus;

@@ -48,8 +48,12 @@ inline ToolRun RunProgram(const QString &program, const QStringList &args,
   EXPECT_TRUE(process.waitForFinished(30000));
   const bool finished = process.exitStatus() == QProcess::NormalExit;
   const QByteArray out = process.readAllStandardOutput();
-  return {finished ? process.exitCode() : -1, QString::fromLocal8Bit(out),
-          QString::fromLocal8Bit(process.readAllStandardError()), out};
+  QString err = QString::fromLocal8Bit(process.readAllStandardError());
+#ifdef Q_OS_WIN
+  // Standard error stays a text stream there: its lines end in CR LF.
+  err.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+#endif
+  return {finished ? process.exitCode() : -1, QString::fromLocal8Bit(out), err, out};
 }
 
 // This process's environment without any display: no platform plugin chosen,

@@ -116,6 +116,10 @@ FileProblem WriteNew(const QString &name, const Target &, NewFileAccess, QByteAr
 // read-only file is made writable for it and read-only again after.
 // None, or why the move failed.
 FileProblem MoveOver(const QString &from, const Target &target) {
+  // A folder or a device that came to stand at the name since the save
+  // began is not handed to ReplaceFileW, which not every system refuses.
+  if (target.problem != FileProblem::None)
+    return target.problem;
   const std::wstring source = NativePath(from);
   const std::wstring destination = NativePath(target.path);
   if (!target.exists)

@@ -102,6 +102,8 @@ TEST_F(OutsideFiles, OnlyRegularFilesWithinTheCapAreRead) {
 
 TEST_F(OutsideFiles, LinksAreFollowedToWhatTheyNameAndJudgedByIt) {
   MakePipe("pipe");
+  if (IsSkipped())
+    return;
   ASSERT_TRUE(fixture::WriteFile(path("file"), "bytes"));
   ASSERT_TRUE(QFile::link(path("file"), path("to file")));
   ASSERT_TRUE(QFile::link(path("pipe"), path("to pipe")));
@@ -168,6 +170,8 @@ TEST_F(OutsideFiles, EveryReaderRefusesAPipeAtOnce) {
     SCOPED_TRACE(c.pipe);
     QFile::remove(path(c.pipe));
     MakePipe(c.pipe);
+    if (IsSkipped())
+      return;
     const Watchdog watchdog(c.pipe);
     EXPECT_TRUE(c.refused());
   }
