@@ -47,13 +47,16 @@ inline ToolRun RunProgram(const QString &program, const QStringList &args,
   process.closeWriteChannel();
   EXPECT_TRUE(process.waitForFinished(30000));
   const bool finished = process.exitStatus() == QProcess::NormalExit;
-  const QByteArray out = process.readAllStandardOutput();
+  const QByteArray bytes = process.readAllStandardOutput();
+  QString out = QString::fromLocal8Bit(bytes);
   QString err = QString::fromLocal8Bit(process.readAllStandardError());
 #ifdef Q_OS_WIN
-  // Standard error stays a text stream there: its lines end in CR LF.
+  // Text streams there end their lines in CR LF (kwytool's standard output
+  // is binary, the editor's and standard error are text).
+  out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   err.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 #endif
-  return {finished ? process.exitCode() : -1, QString::fromLocal8Bit(out), err, out};
+  return {finished ? process.exitCode() : -1, out, err, bytes};
 }
 
 // This process's environment without any display: no platform plugin chosen,

@@ -139,12 +139,15 @@ FileProblem MoveOver(const QString &from, const Target &target) {
 // Write-through moves are on the disk when they return.
 void SyncFolder(const QString &) {}
 
-// What stands at `path` itself, a link not followed.
+// What stands at `path` itself, a link not followed: a folder there is
+// refused (MoveOver).
 Target Entry(const QString &path) {
   Target target{path};
   const DWORD attributes = GetFileAttributesW(NativePath(path).c_str());
   target.exists = attributes != INVALID_FILE_ATTRIBUTES;
   target.attributes = target.exists ? attributes : 0;
+  if (target.exists && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+    target.problem = FileProblem::IsFolder;
   return target;
 }
 
