@@ -88,12 +88,23 @@ set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS
   IfFileExists '${kwy_runtime}' 0 +2
   ExecWait '\\\"${kwy_runtime}\\\" /install /quiet /norestart'")
 # The extension is given back only while it still names this program's type.
+# The installer's own key goes with the vendor's key above it, which cpack
+# would leave behind empty.
 set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS
     "ReadRegStr $0 HKCR '.kwy' ''
   StrCmp $0 '${kwy_document_class}' 0 +2
   DeleteRegKey HKCR '.kwy'
   DeleteRegKey HKCR '${kwy_document_class}'
-  System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'")
+  System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
+  DeleteRegKey SHCTX 'Software\\${CPACK_PACKAGE_VENDOR}\\${CPACK_PACKAGE_INSTALL_DIRECTORY}'
+  DeleteRegKey /ifempty SHCTX 'Software\\${CPACK_PACKAGE_VENDOR}'")
+
+# The installer of the 64-bit programs is a 64-bit program itself: it writes
+# the registry's and the file system's 64-bit views, and runs where 32-bit
+# programs do not (Wine without its 32-bit part).
+if(WIN32 AND CMAKE_SIZEOF_VOID_P EQUAL 8)
+  set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+endif()
 
 if(WIN32)
   set(CPACK_GENERATOR NSIS)

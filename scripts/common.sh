@@ -46,6 +46,19 @@ KWY_TEST_PACKAGES=(
   fonts-noto-core fonts-noto-mono
 )
 
+# What scripts/windows-build needs: the MinGW-w64 cross compilers (posix
+# threads, as Qt needs them), NSIS, Wine to run what it built, dpkg-dev to
+# unpack Debian's source of qt6-base, the host Qt of the same version (its
+# tools build the Windows Qt), Qt's translations, GoogleTest's source, the
+# fonts the widget tests run under and the X server the installer's test
+# shows the editor on.
+KWY_WINDOWS_PACKAGES=(
+  cmake ninja-build g++ pkg-config ccache perl dpkg-dev
+  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix nsis wine wine64
+  qt6-base-dev qt6-base-dev-tools qt6-translations-l10n googletest
+  fonts-dejavu-core xvfb xdotool x11-utils
+)
+
 # What building the Debian package and checking it needs (scripts/package, the
 # package stage of scripts/test): dpkg-shlibdeps for its dependencies and
 # dpkg-buildflags for its flags, lintian, the validators of the desktop entry

@@ -16,8 +16,12 @@ int main(int argc, char **argv) {
   // --help, --version and a refused option need no display.
   kwy::ReserveClosedStandardStreams();
   const kwy::EditorCommandLine line = kwy::ReadEditorCommandLine(kwy::ProgramArguments(argc, argv));
-  if (line.request != kwy::CommandLineRequest::Start)
+  if (line.request != kwy::CommandLineRequest::Start) {
+    // On Windows the editor has no console of its own; its answer goes to
+    // the one it was started from.
+    kwy::UseParentConsole();
     return kwy::PrintCommandLineAnswer(kwy::AnswerCommandLine(line));
+  }
   // Qt sees only the program's name: the editor's command line has no
   // options of Qt's, and a document named like one must not be taken.
   int qtArgc = 1;

@@ -9,11 +9,7 @@
 #include "core/save/temporary_names.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-
-#include <algorithm>
-#include <cstdio>
 
 namespace kwy::tool {
 
@@ -22,23 +18,10 @@ namespace {
 // The document's bytes from standard input: ok, or why not. No more than one
 // byte past the largest document is read: what never ends is refused.
 FileStatus ReadStandardInput(TDocument &doc) {
-  QFile in;
-  if (!in.open(stdin, QIODevice::ReadOnly))
-    return {FileProblem::SystemError};
-  constexpr qint64 Chunk = 1 << 16;
-  const qint64 cap = qint64(MaxDocumentFileBytes);
-  QByteArray data;
-  for (;;) {
-    const QByteArray chunk = in.read(std::min(Chunk, cap + 1 - data.size()));
-    if (in.error() != QFileDevice::NoError)
-      return {FileProblem::SystemError};
-    if (chunk.isEmpty())
-      break;
-    data += chunk;
-    if (data.size() > cap)
-      return {FileProblem::TooLarge};
-  }
-  return ParseDocumentWithinLimits(data, doc);
+  const FileBytes in = ReadAllStandardInput(qint64(MaxDocumentFileBytes));
+  if (in.problem != FileProblem::None)
+    return {in.problem};
+  return ParseDocumentWithinLimits(in.bytes, doc);
 }
 
 } // namespace

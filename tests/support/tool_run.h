@@ -64,9 +64,16 @@ inline ToolRun RunProgram(const QString &program, const QStringList &args,
   process.closeWriteChannel();
   EXPECT_TRUE(process.waitForFinished(30000));
   const bool finished = process.exitStatus() == QProcess::NormalExit;
-  const QByteArray out = process.readAllStandardOutput();
-  return {finished ? process.exitCode() : -1, QString::fromLocal8Bit(out),
-          QString::fromLocal8Bit(process.readAllStandardError()), out};
+  const QByteArray bytes = process.readAllStandardOutput();
+  QString out = QString::fromLocal8Bit(bytes);
+  QString err = QString::fromLocal8Bit(process.readAllStandardError());
+#ifdef Q_OS_WIN
+  // Text streams there end their lines in CR LF (kwytool's standard output
+  // is binary, the editor's and standard error are text).
+  out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  err.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+#endif
+  return {finished ? process.exitCode() : -1, out, err, bytes};
 }
 
 // This process's environment without any display: no platform plugin chosen,

@@ -328,6 +328,9 @@ TEST_F(CommandLineTest, ASaveCutShortThatCannotBeCompletedNamesItsJournal) {
 }
 
 TEST_F(CommandLineTest, AnUnreadableFileIsRefusedWithPermissionDenied) {
+#ifdef Q_OS_WIN
+  GTEST_SKIP() << "Qt takes only the write permission away here (the read-only attribute)";
+#endif
   const std::optional<QStringList> wrapper = PermissionsBindingWrapper();
   if (!wrapper)
     GTEST_SKIP() << "file permissions cannot be made to bind here";

@@ -119,14 +119,19 @@ QString DecodeCodePage(QByteArrayView bytes, CodePage page) {
   return text;
 }
 
+// A character the page lacks becomes "?", as elsewhere, not the nearest
+// letter the system would pick for it (L for an L with a stroke): what a name
+// lost stays visible.
 QByteArray EncodeCodePage(QStringView text, CodePage page) {
   if (text.isEmpty())
     return {};
   const auto *wide = reinterpret_cast<const wchar_t *>(text.utf16());
-  const int n =
-      WideCharToMultiByte(SystemPage(page), 0, wide, int(text.size()), nullptr, 0, "?", nullptr);
+  constexpr DWORD Flags = WC_NO_BEST_FIT_CHARS;
+  const int n = WideCharToMultiByte(SystemPage(page), Flags, wide, int(text.size()), nullptr, 0,
+                                    "?", nullptr);
   QByteArray bytes(n, Qt::Uninitialized);
-  WideCharToMultiByte(SystemPage(page), 0, wide, int(text.size()), bytes.data(), n, "?", nullptr);
+  WideCharToMultiByte(SystemPage(page), Flags, wide, int(text.size()), bytes.data(), n, "?",
+                      nullptr);
   return bytes;
 }
 

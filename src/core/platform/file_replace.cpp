@@ -119,6 +119,10 @@ FileProblem WriteNew(const QString &name, const Target &, NewFileAccess, QByteAr
 // read-only file is made writable for it and read-only again after.
 // None, or why the move failed.
 FileProblem MoveOver(const QString &from, const Target &target) {
+  // A folder or a device that came to stand at the name since the save
+  // began is not handed to ReplaceFileW, which not every system refuses.
+  if (target.problem != FileProblem::None)
+    return target.problem;
   const std::wstring source = NativePath(from);
   const std::wstring destination = NativePath(target.path);
   if (!target.exists)
@@ -138,12 +142,15 @@ FileProblem MoveOver(const QString &from, const Target &target) {
 // Write-through moves are on the disk when they return.
 void SyncFolder(const QString &) {}
 
-// What stands at `path` itself, a link not followed.
+// What stands at `path` itself, a link not followed: a folder there is
+// refused (MoveOver).
 Target Entry(const QString &path) {
   Target target{path};
   const DWORD attributes = GetFileAttributesW(NativePath(path).c_str());
   target.exists = attributes != INVALID_FILE_ATTRIBUTES;
   target.attributes = target.exists ? attributes : 0;
+  if (target.exists && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+    target.problem = FileProblem::IsFolder;
   return target;
 }
 

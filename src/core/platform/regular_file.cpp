@@ -88,6 +88,19 @@ FileBytes Read(const QString &path, qint64 cap) {
   });
 }
 
+FileBytes ReadInput(qint64 cap) {
+  const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+  if (!input || input == INVALID_HANDLE_VALUE)
+    return {{}, FileProblem::SystemError};
+  return ReadToEnd(0, cap, [&](char *to, qint64 count) -> qint64 {
+    DWORD got = 0;
+    if (ReadFile(input, to, DWORD(std::min<qint64>(count, 1 << 30)), &got, nullptr))
+      return qint64(got);
+    // The writer of a pipe closed its end.
+    return GetLastError() == ERROR_BROKEN_PIPE ? 0 : -1;
+  });
+}
+
 #else
 
 FileBytes Read(const QString &path, qint64 cap) {
@@ -115,6 +128,16 @@ FileBytes Read(const QString &path, qint64 cap) {
   });
 }
 
+FileBytes ReadInput(qint64 cap) {
+  return ReadToEnd(0, cap, [&](char *to, qint64 count) -> qint64 {
+    for (;;) {
+      const ssize_t got = ::read(STDIN_FILENO, to, std::size_t(count));
+      if (got >= 0 || errno != EINTR)
+        return got;
+    }
+  });
+}
+
 #endif
 
 } // namespace
@@ -122,6 +145,14 @@ FileBytes Read(const QString &path, qint64 cap) {
 FileBytes ReadRegularFile(const QString &path, qint64 cap) {
   try {
     return Read(path, cap);
+  } catch (const std::bad_alloc &) {
+    return {{}, FileProblem::OutOfMemory};
+  }
+}
+
+FileBytes ReadAllStandardInput(qint64 cap) {
+  try {
+    return ReadInput(cap);
   } catch (const std::bad_alloc &) {
     return {{}, FileProblem::OutOfMemory};
   }

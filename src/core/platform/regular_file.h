@@ -23,4 +23,11 @@ struct FileBytes {
 // (see memory.h), and when they cannot be held all the same.
 FileBytes ReadRegularFile(const QString &path, qint64 cap);
 
+// Reads standard input to its end, whatever it is (a file, a pipe, a
+// terminal), refusing it once it passes `cap` bytes (TooLarge), so that one
+// that never ends is refused; OutOfMemory as above. The system's own handle
+// is read: on Windows, the C library's stream takes the end of a pipe for an
+// error.
+FileBytes ReadAllStandardInput(qint64 cap);
+
 } // namespace kwy

@@ -39,5 +39,11 @@ StreamProblem FlushStandardOutput();
 // "cannot write standard output: no space left on the device", as both
 // programs report it.
 QString StandardOutputFailureText(StreamProblem problem);
+// Lets a program that has no console of its own (the editor, a windowed
+// program on Windows) print to the console of the program that started it,
+// such as cmd.exe, where its standard output or error goes nowhere else. A
+// stream that the starter redirected to a file or a pipe stays as it is.
+// Elsewhere the standard streams are always the starter's.
+void UseParentConsole();
 
 } // namespace kwy

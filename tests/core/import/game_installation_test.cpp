@@ -1,6 +1,7 @@
 #include "core/import/game_installation.h"
 #include "core/import/game_paths.h"
 #include "core/import/game_registry.h"
+#include "core/platform/path_compare.h"
 
 #include "support/game_fixture.h"
 
@@ -34,6 +35,8 @@ struct Installation {
 } // namespace
 
 TEST(GameInstallation, FilesFoundIgnoringLetterCase) {
+  if (FileNameCase() == Qt::CaseInsensitive)
+    GTEST_SKIP() << "names that differ only in letter case are one file here";
   Installation game;
   game.MakeValid();
   game.Write("Zoom2/05000-03.FZZ", "z");

@@ -31,7 +31,10 @@ TEST(FolderFiles, ListsTheRegularFilesOfTheFolderByTheFileSystemsNames) {
   EXPECT_TRUE(files.Contains(QStringLiteral(".hidden-00-00.fz2")));
   EXPECT_TRUE(files.Contains(QStringLiteral("link-00-00.fz2")));
   EXPECT_FALSE(files.Contains(QStringLiteral("set1-00-01.fz2"))); // a folder
+#ifndef Q_OS_WIN
+  // A link there is a shortcut: a regular file of its own.
   EXPECT_FALSE(files.Contains(QStringLiteral("broken-00-00.fz2")));
+#endif
   EXPECT_FALSE(files.Contains(QStringLiteral("fifo-00-00.fz2")));
   EXPECT_FALSE(files.Contains(QStringLiteral("set1-00-02.fz2")));
   EXPECT_EQ(files.Contains(QStringLiteral("SET1-00-00.FZ2")),

@@ -210,7 +210,12 @@ TEST(LanguageFolder, ExecutableFolderOrInstalledDataFolder) {
   QTemporaryDir root;
   ASSERT_TRUE(QDir(root.path()).mkpath("bin"));
   const QString bin = root.filePath("bin");
+#ifdef Q_OS_WIN
+  // The installer puts them beside the program.
+  EXPECT_EQ(LanguageFolderBeside(bin), QDir::cleanPath(bin));
+#else
   EXPECT_EQ(LanguageFolderBeside(bin), QDir::cleanPath(root.filePath("share/kwyedit")));
+#endif
   WriteFile(bin + "/kwy31b0.lng", English);
   EXPECT_EQ(LanguageFolderBeside(bin), QDir::cleanPath(bin));
 

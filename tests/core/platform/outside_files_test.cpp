@@ -48,7 +48,7 @@ protected:
   QString Path(const QString &name) const { return dir.filePath(name); }
 
   // A pipe no one writes: a reader that opens it as a file waits for ever.
-  void MakePipe(const QString &name) {
+  void MakePipe([[maybe_unused]] const QString &name) {
 #ifdef Q_OS_WIN
     GTEST_SKIP() << "no named pipes in the file system here";
 #else
@@ -104,6 +104,8 @@ TEST_F(OutsideFiles, OnlyRegularFilesWithinTheCapAreRead) {
 
 TEST_F(OutsideFiles, LinksAreFollowedToWhatTheyNameAndJudgedByIt) {
   MakePipe("pipe");
+  if (IsSkipped())
+    return;
   ASSERT_TRUE(fixture::WriteFile(Path("file"), "bytes"));
   ASSERT_TRUE(QFile::link(Path("file"), Path("to file")));
   ASSERT_TRUE(QFile::link(Path("pipe"), Path("to pipe")));
@@ -170,6 +172,8 @@ TEST_F(OutsideFiles, EveryReaderRefusesAPipeAtOnce) {
     SCOPED_TRACE(c.pipe);
     QFile::remove(Path(c.pipe));
     MakePipe(c.pipe);
+    if (IsSkipped())
+      return;
     const Watchdog watchdog(c.pipe);
     EXPECT_TRUE(c.refused());
   }

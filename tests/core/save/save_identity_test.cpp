@@ -19,7 +19,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -49,6 +51,10 @@ protected:
 #ifdef Q_OS_WIN
     GTEST_SKIP() << "file modes, owners and links of POSIX systems";
 #endif
+    SaveFirst();
+  }
+
+  void SaveFirst() {
     ASSERT_TRUE(dir.isValid());
     doc.FileName = Path("set1.kwy");
     doc.Fleets.push_back(std::make_unique<TFleet>());
@@ -206,6 +212,51 @@ TEST_F(SaveIdentity, SomeoneElsesLinkInASharedFolderIsNotFollowed) {
   SetMode(dir.path(), 0700);
 #endif
 }
+
+#ifdef Q_OS_WIN
+// Windows has other names for a file too (hard links, on NTFS): a save
+// writes the new content into the file itself there as well.
+class WindowsSaveIdentity : public SaveIdentity {
+protected:
+  void SetUp() override { SaveFirst(); }
+
+  static std::wstring Native(const QString &path) {
+    return QDir::toNativeSeparators(path).toStdWString();
+  }
+  // The file system's number of the file a path names.
+  static quint64 FileIndex(const QString &path) {
+    const HANDLE file =
+        CreateFileW(Native(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    EXPECT_NE(file, INVALID_HANDLE_VALUE) << qPrintable(path);
+    BY_HANDLE_FILE_INFORMATION info{};
+    EXPECT_TRUE(GetFileInformationByHandle(file, &info));
+    CloseHandle(file);
+    return (quint64(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+  }
+};
+
+TEST_F(WindowsSaveIdentity, HardLinksKeepShowingTheFile) {
+  const QString documentLink = path("copy.kwy");
+  const QString zoomLink = path("copy.fz2");
+  for (const auto &[file, link] :
+       {std::pair(doc.FileName, documentLink), std::pair(zoom2(), zoomLink)}) {
+    ASSERT_TRUE(CreateHardLinkW(Native(link).c_str(), Native(file).c_str(), nullptr))
+        << qPrintable(link);
+  }
+  const quint64 documentFile = FileIndex(doc.FileName);
+  const quint64 zoomFile = FileIndex(zoom2());
+  ASSERT_TRUE(SaveDocument(doc).ok);
+  EXPECT_EQ(ReadWholeFile(doc.FileName), DocumentBytes(doc));
+  EXPECT_EQ(ReadWholeFile(documentLink), DocumentBytes(doc));
+  EXPECT_EQ(ReadWholeFile(zoom2()), zoom2Bytes());
+  EXPECT_EQ(ReadWholeFile(zoomLink), zoom2Bytes());
+  EXPECT_EQ(FileIndex(doc.FileName), documentFile);
+  EXPECT_EQ(FileIndex(zoom2()), zoomFile);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+            (QStringList{"copy.fz2", "copy.kwy", "set1-00-00.fz2", "set1.kwy"}));
+}
+#endif
 
 TEST_F(SaveIdentity, HardLinksKeepShowingTheFile) {
 #ifndef Q_OS_WIN

@@ -382,11 +382,9 @@ TEST_F(DocumentWindowsTest, FileMessagesGiveTheReasonAfterTheDesignedText) {
   ASSERT_NE(file, nullptr);
   ASSERT_TRUE(QDir(Path("gone")).removeRecursively());
   EXPECT_FALSE(file->Save());
-  EXPECT_EQ(
-      Messages(),
-      QStringList({Text(544) + "|" +
-                   FormatLangText(Text(555), QDir::fromNativeSeparators(Path("gone/~a.tmp"))) +
-                   "\n" + Text(texts::message::NoSuchFile)}));
+  EXPECT_EQ(Messages(),
+            QStringList({Text(544) + "|" + FormatLangText(Text(555), Path("gone/~a.tmp")) + "\n" +
+                         Text(texts::message::NoSuchFile)}));
 }
 
 TEST_F(DocumentWindowsTest, AFailedLoadIsReportedAndClosesItsWindow) {

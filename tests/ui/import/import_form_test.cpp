@@ -217,8 +217,12 @@ TEST_F(ImportFormTest, BrowsingToAListedFolderByAnotherPathChoosesIt) {
 }
 
 TEST_F(ImportFormTest, BrowseWhenTheRegistryHasNone) {
-  const QString folder = MakeInstallation("Game");
-  const QString other = MakeInstallation("Other");
+  // On Windows the program writes a browsed folder in capitals.
+  const auto browsed = [](const QString &chosen) {
+    return BrowsedInstallationFolder(chosen, BrowsedFolderCase());
+  };
+  const QString folder = browsed(MakeInstallation("Game"));
+  const QString other = browsed(MakeInstallation("Other"));
   TImportForm &form = Import();
   prompter_.AnswerText(Path("Game"));
   form.show();
@@ -240,8 +244,7 @@ TEST_F(ImportFormTest, BrowseWhenTheRegistryHasNone) {
   prompter_.AnswerText(Path("nowhere"));
   EXPECT_FALSE(form.BrowseInstallation());
   EXPECT_EQ(Messages(),
-            QStringList({Text(544) + "|" +
-                         FormatLangText(Text(565), Path("nowhere") + QDir::separator())}));
+            QStringList({Text(544) + "|" + FormatLangText(Text(565), browsed(Path("nowhere")))}));
   EXPECT_EQ(form.InstallBox->count(), 1);
   EXPECT_EQ(BrowsedInstallationFolder("c:/game", FolderCase::Upper),
             QDir::toNativeSeparators("C:/GAME/"));

@@ -102,8 +102,9 @@ TEST_F(TextFitTest, DialogsShowTheirTextsWholeInEachLanguage) {
     for (QDialog *dialog : dialogs) {
       dialog->show();
       Flush();
-      EXPECT_EQ(CutTexts(dialog), QStringList())
-          << file << " " << dialog->metaObject()->className();
+      const QStringList cut = CutTexts(dialog);
+      EXPECT_EQ(cut, QStringList()) << file << " " << dialog->metaObject()->className() << ": "
+                                    << cut.join(u'|').toStdString();
       dialog->hide();
     }
   }
