@@ -42,8 +42,8 @@ QString FindListedZoomFile(const FolderFiles &folder, const QString &base, int l
     return {};
   const QString name = base.mid(NameStart(base));
   for (const QString &extension : ZoomExtensions(layer))
-    if (folder.Contains(name + extension))
-      return base + extension;
+    if (const QString found = ZoomFileSpelling(folder, name + extension); !found.isEmpty())
+      return base.left(NameStart(base)) + found;
   return {};
 }
 
@@ -118,10 +118,7 @@ ZoomReadResult ReadFile(TVehicle &vehicle, const QString &path, int layer, Memor
 QString FindZoomFile(const QString &base, int layer) {
   if (base.isEmpty())
     return {};
-  for (const QString &extension : ZoomExtensions(layer))
-    if (QFileInfo(base + extension).isFile())
-      return base + extension;
-  return {};
+  return FindListedZoomFile(DocumentFolder(base), base, layer);
 }
 
 ZoomReadResult ReadZoomFile(TVehicle &vehicle, const QString &path, int layer) {

@@ -16,13 +16,22 @@ FolderFiles::FolderFiles(const QString &folder) : folder_(folder) {
   const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
   names_.reserve(names.size());
   for (const QString &name : names)
-    names_.insert(NameKey(name));
+    names_[name.toCaseFolded()] << name;
 }
 
 bool FolderFiles::Contains(const QString &name) const {
-  if (listed_)
-    return names_.contains(NameKey(name));
-  return QFileInfo(QDir(folder_).filePath(name)).isFile();
+  if (!listed_)
+    return QFileInfo(QDir(folder_).filePath(name)).isFile();
+  const auto found = names_.constFind(name.toCaseFolded());
+  if (found == names_.cend())
+    return false;
+  return FileNameCase() == Qt::CaseInsensitive || found->contains(name);
+}
+
+QStringList FolderFiles::Spellings(const QString &name) const {
+  if (!listed_)
+    return Contains(name) ? QStringList{name} : QStringList{};
+  return names_.value(name.toCaseFolded());
 }
 
 } // namespace kwy

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QSet>
+#include <QHash>
 #include <QString>
+#include <QStringList>
 
 namespace kwy {
 
@@ -15,11 +16,18 @@ public:
 
   // Whether `name` (no folder) is a regular file in the folder.
   bool Contains(const QString &name) const;
+  // The names of the folder's files that are `name` but for letter case,
+  // `name` itself among them, as the folder spells them. Where names ignore
+  // letter case there is one at most. A folder that could not be listed
+  // knows `name` alone, if it is a file.
+  QStringList Spellings(const QString &name) const;
 
 private:
   QString folder_;
   bool listed_ = false;
-  QSet<QString> names_;
+  // By the name with its letter case folded: where names ignore it, the
+  // one file of that name; elsewhere every file that differs only in it.
+  QHash<QString, QStringList> names_;
 };
 
 } // namespace kwy

@@ -130,6 +130,7 @@ FileOutcome SaveDocument(TDocument &doc, ReadOnlyFiles readOnly) {
     return failed({replaced.failedPath}, replaced.problem);
   doc.Named = true;
   RecordZoomFilesPlaced(doc, zoom);
+  RespellZoomFiles(zoom);
 
   const QStringList removalFailures = RecordZoomRemovals(doc, zoom, RemoveZoomFiles(zoom));
   RemoveJournal(journal.path);

@@ -29,6 +29,8 @@ namespace kwy {
 //     load or save completes this one, so the new one does.
 //  7. The staged zoom files are put in place, then the document file
 //     (CommitReplacement); the document is named (RecordZoomFilesPlaced).
+//     Zoom files that a file system ignoring letter case holds under
+//     another spelling take the document's (RespellZoomFiles).
 //  8. The unused zoom files are deleted (RemoveZoomFiles,
 //     RecordZoomRemovals).
 //  9. The journal is removed (RemoveJournal).
