@@ -36,11 +36,12 @@ int main(int argc, char **argv) {
     // window, in this order: each takes its texts once as it is made.
     new kwy::TImportForm(form.Context());
     form.CreateEditorDialogs();
-    // The document is made absolute so that the history names the file from
-    // any folder.
-    if (!line.document.isEmpty())
-      form.SetStartupDocument(
-          QDir::toNativeSeparators(QFileInfo(line.document).absoluteFilePath()));
+    // The documents are made absolute so that the history names the files
+    // from any folder.
+    QStringList documents;
+    for (const QString &document : line.documents)
+      documents << QDir::toNativeSeparators(QFileInfo(document).absoluteFilePath());
+    form.SetStartupDocuments(documents, line.refusedNames);
     form.show();
     return app.exec();
   } catch (...) {

@@ -1,6 +1,5 @@
 #include "ui/shell/main_form.h"
 
-#include "core/platform/code_page.h"
 #include "core/import/single_vehicle_import.h"
 #include "core/lang/file_error_text.h"
 #include "core/lang/lang_format.h"
@@ -12,6 +11,7 @@
 #include "core/platform/code_page.h"
 #include "core/platform/open_problem.h"
 #include "core/platform/path_compare.h"
+#include "core/platform/program_arguments.h"
 #include "core/platform/settings_store.h"
 #include "core/settings/app_settings.h"
 #include "ui/common/mdi_child.h"
@@ -313,11 +313,11 @@ void TMainForm::LanguageLoaded() {
   const QList<QAction *> codePages = mCodePage->actions();
   for (qsizetype i = 0; i < codePages.size(); ++i) {
     const CodePagePair &pair = CodePagePairs()[std::size_t(i)];
-    codePages[i]->setText(QStringLiteral("%1 (%2 / %3)")
-                              .arg(GetLangText(texts::menu::CodePageWestern + int(i),
-                                               LangEntry::Consume))
-                              .arg(pair.ansi)
-                              .arg(pair.oem));
+    codePages[i]->setText(
+        QStringLiteral("%1 (%2 / %3)")
+            .arg(GetLangText(texts::menu::CodePageWestern + int(i), LangEntry::Consume))
+            .arg(pair.ansi)
+            .arg(pair.oem));
   }
   panel_->ApplyLanguage();
 
@@ -420,6 +420,14 @@ void TMainForm::OpenDocument(const QString &path) {
   TFileForm *form = NewFileWindow(path);
   if (form->Load())
     AddToHistory(path);
+}
+
+void TMainForm::OpenDocuments(const QStringList &paths, const QStringList &refusedNames) {
+  for (const QString &path : paths)
+    OpenDocument(path);
+  for (const QString &name : refusedNames)
+    prompter_.Error(GetLangText(texts::message::ErrorCaption),
+                    FormatLangText(GetLangText(texts::message::UnusableName), name));
 }
 
 void TMainForm::AddToHistory(const QString &path) {
@@ -701,13 +709,24 @@ void TMainForm::ArrangeClick() {
 }
 
 void TMainForm::DropFiles(const QList<QUrl> &urls) {
+  QStringList paths;
+  QStringList refused;
   for (const QUrl &url : urls) {
     if (!url.isLocalFile())
       continue;
     const QString path = QDir::toNativeSeparators(url.toLocalFile());
-    if (IsDocumentPath(path) && !QFileInfo(path).isDir())
-      OpenDocument(path);
+    if (!IsDocumentPath(path) || QFileInfo(path).isDir())
+      continue;
+    // A name of bytes that are not UTF-8 reads as other text, the name of
+    // another file.
+    const QByteArray bytes =
+        QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+    if (bytes != url.path(QUrl::FullyDecoded).toUtf8())
+      refused << ShownName(bytes);
+    else
+      paths << path;
   }
+  OpenDocuments(paths, refused);
 }
 
 void TMainForm::showEvent(QShowEvent *event) {
@@ -715,9 +734,9 @@ void TMainForm::showEvent(QShowEvent *event) {
   if (shown_)
     return;
   shown_ = true;
-  if (!startupDocument_.isEmpty())
+  if (!startupDocuments_.isEmpty() || !refusedNames_.isEmpty())
     QMetaObject::invokeMethod(
-        this, [this] { OpenDocument(startupDocument_); }, Qt::QueuedConnection);
+        this, [this] { OpenDocuments(startupDocuments_, refusedNames_); }, Qt::QueuedConnection);
 }
 
 void TMainForm::closeEvent(QCloseEvent *event) {

@@ -72,8 +72,15 @@ public:
   TMoveForm *MoveForm() const { return editorDialogs_.move; }
   TSteamForm *SteamForm() const { return editorDialogs_.steam; }
 
-  // The document opened when the window is first shown (the command line).
-  void SetStartupDocument(const QString &path) { startupDocument_ = path; }
+  // The documents opened when the window is first shown (the command line),
+  // and the names given there that are not opened (EditorCommandLine).
+  void SetStartupDocuments(const QStringList &paths, const QStringList &refusedNames = {}) {
+    startupDocuments_ = paths;
+    refusedNames_ = refusedNames;
+  }
+  // Opens each document as Open does, in order, and then tells the user of
+  // each name that could not be opened under the name it was given.
+  void OpenDocuments(const QStringList &paths, const QStringList &refusedNames = {});
 
   const QList<TFileForm *> &FileForms() const { return fileForms_; }
   // The active MDI child (the current one of the work space), or null.
@@ -203,7 +210,8 @@ private:
   std::optional<int> memoryBudgetMiB_; // kept as the settings had it
   std::optional<int> codePage_;        // the user's choice; unset follows the system
   int untitledCounter_ = 1;
-  QString startupDocument_;
+  QStringList startupDocuments_;
+  QStringList refusedNames_;
   EditorDialogs editorDialogs_;
   // Made once the tool panel is.
   std::optional<WindowContext> context_;

@@ -74,7 +74,7 @@ TEST_F(MainFormTest, FirstStartWritesTheFirstValuesAndShowsNoHistory) {
 TEST_F(MainFormTest, CommandLineDocumentOpensWhenTheWindowIsFirstShown) {
   const QString path = MakeDocument("start.kwy", {{"Steam", {"Loco"}}});
   form_ = std::make_unique<TMainForm>(prompter_);
-  form_->SetStartupDocument(path);
+  form_->SetStartupDocuments({path});
   EXPECT_TRUE(form_->FileForms().isEmpty());
   form_->show();
   Flush();
@@ -85,6 +85,24 @@ TEST_F(MainFormTest, CommandLineDocumentOpensWhenTheWindowIsFirstShown) {
   EXPECT_EQ(file->FleetBox->count(), 1);
   EXPECT_EQ(History()[0], path);
   EXPECT_EQ(Form().findChild<QLabel *>("StatusPanel")->text(), Text(102) + " 1");
+}
+
+TEST_F(MainFormTest, EveryCommandLineDocumentOpensAndRefusedNamesAreTold) {
+  const QString a = MakeDocument("a.kwy", {{"A", {}}});
+  const QString b = MakeDocument("b.kwy", {{"B", {}}});
+  form_ = std::make_unique<TMainForm>(prompter_);
+  form_->SetStartupDocuments({a, b, a}, {"lat\\xe9n.kwy"});
+  form_->show();
+  Flush();
+  ASSERT_EQ(form_->FileForms().size(), 2);
+  EXPECT_EQ(form_->FileForms()[0]->FileName(), a);
+  EXPECT_EQ(form_->FileForms()[1]->FileName(), b);
+  // The first document named again comes to the front, as Open does it.
+  EXPECT_EQ(form_->ActiveFileForm(), form_->FileForms()[0]);
+  EXPECT_EQ(History().mid(0, 2), QStringList({b, a}));
+  EXPECT_EQ(Messages(),
+            QStringList{Text(texts::message::ErrorCaption) + "|" +
+                        FormatLangText(Text(texts::message::UnusableName), "lat\\xe9n.kwy")});
 }
 
 TEST_F(MainFormTest, OpeningAnOpenPathBringsItsWindowToTheFront) {
@@ -175,6 +193,20 @@ TEST_F(MainFormTest, DroppedDocumentsOpenWhateverTheCaseOfTheirExtension) {
   EXPECT_EQ(Form().FileForms()[0]->FileName(), capitals);
   EXPECT_EQ(Form().FileForms()[1]->FileName(), plain);
   EXPECT_TRUE(Messages().isEmpty());
+
+  // A name of bytes that are not UTF-8 would read as the name of another
+  // file (here one that exists): it is refused, and named as it is.
+  MakeDocument("lat\uFFFDn.kwy", {});
+  const QUrl latin1(QUrl::fromLocalFile(Path("x")).toString(QUrl::FullyEncoded).chopped(1) +
+                    "lat%E9n.kwy");
+  ASSERT_TRUE(latin1.isLocalFile());
+  Form().DropFiles({latin1});
+  Flush();
+  EXPECT_EQ(Form().FileForms().size(), 2);
+  EXPECT_EQ(Messages(),
+            QStringList{Text(texts::message::ErrorCaption) + "|" +
+                        FormatLangText(Text(texts::message::UnusableName),
+                                       QFileInfo(Path("x")).path() + "/lat\\xe9n.kwy")});
 }
 
 TEST_F(MainFormTest, NewDocumentsAreNumberedAndStartModified) {
