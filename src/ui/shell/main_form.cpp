@@ -3,6 +3,7 @@
 #include "core/import/single_vehicle_import.h"
 #include "core/lang/file_error_text.h"
 #include "core/lang/lang_format.h"
+#include "core/lang/locale_language.h"
 #include "core/lang/texts/dialog.h"
 #include "core/lang/texts/menu.h"
 #include "core/lang/texts/message.h"
@@ -42,8 +43,10 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
@@ -62,8 +65,16 @@ constexpr int MaxTileStrips = 3;
 // How long a message stays in the status bar, in milliseconds, unless
 // another takes its place.
 constexpr int StatusMessageTime = 8000;
+// How often handed documents look again whether a modal box is still up,
+// in milliseconds.
+constexpr int HandoverRetryTime = 250;
 
-QString ProgramFolder() { return QDir::toNativeSeparators(QCoreApplication::applicationDirPath()); }
+// Where the file dialogs start at a first start: the user's documents
+// folder, or the home folder where there is none.
+QString FirstDocumentFolder() {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return QDir::toNativeSeparators(QFileInfo(documents).isDir() ? documents : QDir::homePath());
+}
 
 QString FolderOf(const QString &path) {
   return QDir::toNativeSeparators(QFileInfo(path).absolutePath());
@@ -242,7 +253,9 @@ void TMainForm::CheckCurrentCodePage() {
 
 void TMainForm::ReadSettings() {
   SettingsStore store;
-  const AppSettings settings = kwy::ReadSettings(store, ProgramFolder());
+  const AppSettings settings = kwy::ReadSettings(store, [this] {
+    return FirstValues{FirstDocumentFolder(), LanguageFileOfLocale(language_.Folder(), QLocale())};
+  });
   history_ = settings.History;
   documentFolder_ = settings.DocumentFolder;
   importDir_ = settings.ImportDir;
@@ -430,6 +443,20 @@ void TMainForm::OpenDocuments(const QStringList &paths, const QStringList &refus
                     FormatLangText(GetLangText(texts::message::UnusableName), name));
 }
 
+void TMainForm::TakeHandedDocuments(const HandedDocuments &documents) {
+  // A box or dialog that is up keeps its question: the documents wait.
+  if (QApplication::activeModalWidget()) {
+    QTimer::singleShot(HandoverRetryTime, this,
+                       [this, documents] { TakeHandedDocuments(documents); });
+    return;
+  }
+  if (isMinimized())
+    showNormal();
+  raise();
+  activateWindow();
+  OpenDocuments(documents.paths, documents.refusedNames);
+}
+
 void TMainForm::AddToHistory(const QString &path) {
   RememberDocumentFolder(path);
   history_.Add(path);
@@ -492,8 +519,14 @@ void TMainForm::RememberDocumentFolder(const QString &path) { documentFolder_ = 
 void TMainForm::FileNewExecute() { NewFileWindow(QString()); }
 
 void TMainForm::FileOpenExecute() {
-  if (const auto path = prompter_.OpenFile(DocumentFileDialog(texts::dialog::OpenTitle)))
-    OpenDocument(QDir::toNativeSeparators(*path));
+  const auto chosen = prompter_.OpenFile(DocumentFileDialog(texts::dialog::OpenTitle));
+  if (!chosen)
+    return;
+  // The next dialog starts where this one ended, even when the file then
+  // does not load.
+  const QString path = QDir::toNativeSeparators(*chosen);
+  RememberDocumentFolder(path);
+  OpenDocument(path);
 }
 
 void TMainForm::FileSaveExecute() {

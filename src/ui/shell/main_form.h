@@ -7,6 +7,7 @@
 #include "ui/common/document_shell.h"
 #include "ui/common/import_destination.h"
 #include "ui/common/window_context.h"
+#include "ui/instance/editor_handover.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -81,6 +82,10 @@ public:
   // Opens each document as Open does, in order, and then tells the user of
   // each name that could not be opened under the name it was given.
   void OpenDocuments(const QStringList &paths, const QStringList &refusedNames = {});
+  // The documents a later start of the editor handed over: opened as
+  // OpenDocuments does once no modal box or dialog is up, and the window
+  // comes to the front.
+  void TakeHandedDocuments(const HandedDocuments &documents);
 
   const QList<TFileForm *> &FileForms() const { return fileForms_; }
   // The active MDI child (the current one of the work space), or null.

@@ -1,6 +1,7 @@
 #include "app_fixture.h"
 
 #include "core/lang/lang_format.h"
+#include "core/lang/texts/dialog.h"
 #include "core/lang/texts/message.h"
 #include "core/platform/code_page.h"
 #include "core/platform/path_compare.h"
@@ -19,6 +20,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include <new>
@@ -55,8 +57,12 @@ protected:
 TEST_F(MainFormTest, FirstStartWritesTheFirstValuesAndShowsNoHistory) {
   Form();
   QSettings stored = Stored();
+  // The dialogs start in the user's documents folder (the home folder
+  // without one), not in the program's folder.
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   EXPECT_EQ(stored.value("P1").toString(),
-            QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
+            QDir::toNativeSeparators(QFileInfo(documents).isDir() ? documents : QDir::homePath()));
+  EXPECT_EQ(Form().DocumentFolder(), stored.value("P1").toString());
   EXPECT_EQ(stored.value("P2").toString(), stored.value("P1").toString());
   EXPECT_EQ(stored.value("LangFile").toString(), "kwy31b0.lng");
   EXPECT_EQ(stored.value("H0").toString(), "");
@@ -69,6 +75,38 @@ TEST_F(MainFormTest, FirstStartWritesTheFirstValuesAndShowsNoHistory) {
   EXPECT_FALSE(FileItem("iSave")->isEnabled());
   EXPECT_FALSE(FileItem("iSaveAs")->isEnabled());
   EXPECT_EQ(Form().findChild<QLabel *>("StatusPanel")->text(), Text(102) + " 0");
+}
+
+TEST_F(MainFormTest, FirstStartSpeaksTheLanguageOfTheLocale) {
+  // The program's locale as the system's would set it.
+  const QLocale before;
+  QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+  Form();
+  QLocale::setDefault(before);
+  EXPECT_EQ(Form().Lang().LangFileName(), "kwy31b0_de.lng");
+  EXPECT_EQ(MenuTitles().first(), "&Datei");
+  DestroyForm();
+  EXPECT_EQ(Stored().value("LangFile").toString(), "kwy31b0_de.lng");
+
+  // Later starts keep the file the settings name, whatever the locale.
+  Form().Lang().SetLangFileName(QStringLiteral("kwy31b0.lng"));
+  DestroyForm();
+  QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+  Form();
+  QLocale::setDefault(before);
+  EXPECT_EQ(MenuTitles().first(), "&File");
+}
+
+TEST_F(MainFormTest, OpenAndSaveAsStartInTheLastFolderUsed) {
+  QDir(dir_.path()).mkdir("other");
+  const QString inOther = Path("other/missing.kwy");
+  prompter_.AnswerText(inOther);
+  Form().FileOpenExecute();
+  Flush();
+  Messages();
+  // The file does not load, but the folder was the one last used.
+  EXPECT_EQ(Form().DocumentFolder(), QDir::toNativeSeparators(dir_.filePath("other")));
+  EXPECT_EQ(Form().DocumentFileDialog(texts::dialog::SaveTitle).folder, Form().DocumentFolder());
 }
 
 TEST_F(MainFormTest, CommandLineDocumentOpensWhenTheWindowIsFirstShown) {
@@ -103,6 +141,26 @@ TEST_F(MainFormTest, EveryCommandLineDocumentOpensAndRefusedNamesAreTold) {
   EXPECT_EQ(Messages(),
             QStringList{Text(texts::message::ErrorCaption) + "|" +
                         FormatLangText(Text(texts::message::UnusableName), "lat\\xe9n.kwy")});
+}
+
+TEST_F(MainFormTest, HandedDocumentsOpenAsOpenOpensThem) {
+  const QString a = MakeDocument("a.kwy", {{"A", {}}});
+  const QString b = MakeDocument("b.kwy", {{"B", {}}});
+  TFileForm *first = Open(a);
+  Form().TakeHandedDocuments({{b, a, Path("missing.kwy")}, {"lat\\xe9n.kwy"}});
+  Flush();
+  ASSERT_EQ(Form().FileForms().size(), 2);
+  EXPECT_EQ(Form().FileForms()[1]->FileName(), b);
+  // The open one came to the front; the missing one is reported, the
+  // refused name told.
+  EXPECT_EQ(Form().ActiveFileForm(), first);
+  const QStringList shown = Messages();
+  ASSERT_EQ(shown.size(), 2);
+  EXPECT_TRUE(shown[0].contains(Path("missing.kwy"))) << shown[0].toStdString();
+  EXPECT_EQ(shown[1], Text(texts::message::ErrorCaption) + "|" +
+                          FormatLangText(Text(texts::message::UnusableName), "lat\\xe9n.kwy"));
+  // Bringing an open document to the front leaves the history as it is.
+  EXPECT_EQ(History().mid(0, 2), QStringList({b, a}));
 }
 
 TEST_F(MainFormTest, OpeningAnOpenPathBringsItsWindowToTheFront) {
