@@ -144,6 +144,13 @@ TMainForm::TMainForm(Prompter &prompter, QWidget *parent)
   QGuiApplication::setDesktopFileName(QLatin1String(DesktopEntryName));
 
   connect(mdiArea_, &QMdiArea::subWindowActivated, this, &TMainForm::ActiveFormChanged);
+  // Coming back from another program, the active document is looked at on
+  // disk again.
+  connect(qApp, &QGuiApplication::applicationStateChanged, this,
+          [this](Qt::ApplicationState state) {
+            if (state == Qt::ApplicationActive)
+              CheckActiveDocumentOnDisk();
+          });
   connect(&language_, &Language::Loaded, this, &TMainForm::LanguageLoaded);
 
   // Reading the settings loads the language, which sets every text and the
@@ -363,6 +370,13 @@ void TMainForm::ActiveFormChanged() {
   TMdiChild *child = ActiveChild();
   MergeEditMenu(child ? child->EditMenu() : nullptr);
   panel_->ActiveWindowChanged();
+  CheckActiveDocumentOnDisk();
+}
+
+void TMainForm::CheckActiveDocumentOnDisk() {
+  // Once the activation is over: the question is a box of its own.
+  if (TFileForm *form = ActiveFileForm())
+    QMetaObject::invokeMethod(form, &TFileForm::CheckDisk, Qt::QueuedConnection);
 }
 
 void TMainForm::MergeEditMenu(QMenu *menu) {

@@ -164,6 +164,9 @@ private:
   void WriteSettings();
   void LanguageLoaded();
   void ActiveFormChanged();
+  // Asks the active document's window, soon, whether another program
+  // changed its files (TFileForm::CheckDisk).
+  void CheckActiveDocumentOnDisk();
   void MergeEditMenu(QMenu *menu);
   void mFileClick();
   void mWindowClick();
