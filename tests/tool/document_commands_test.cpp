@@ -198,6 +198,22 @@ TEST_F(DocumentCommandsTest, SetsRenamedInOtherLetterCaseKeepTheirZoomLayers) {
   }
 }
 
+TEST_F(DocumentCommandsTest, ADocumentOfTheSameNameButForLetterCaseKeepsItsZoomFiles) {
+  if (QFileInfo::exists(Path("EXAMPLE.KWY")))
+    GTEST_SKIP() << "file names ignore letter case here";
+  // Example.kwy beside example.kwy: example-00-01.fz2 is example.kwy's.
+  ASSERT_TRUE(QFile::copy(Path("example.kwy"), Path("Example.kwy")));
+  const QByteArray zoom = ReadWholeFile(Path("example-00-01.fz2"));
+  const ToolRun info = KwyTool({"info", Path("Example.kwy")});
+  EXPECT_EQ(info.exitCode, 0) << info.err.toStdString();
+  EXPECT_TRUE(info.out.contains("zoom 2: absent")) << info.out.toStdString();
+  EXPECT_EQ(KwyTool({"resave", Path("Example.kwy")}).exitCode, 0);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files, QDir::Name),
+            (QStringList{"Example.kwy", "example-00-01.fz2", "example.kwy"}));
+  EXPECT_EQ(ReadWholeFile(Path("example-00-01.fz2")), zoom);
+  EXPECT_TRUE(KwyTool({"info", Path("example.kwy")}).out.contains("zoom 2: length 96"));
+}
+
 TEST_F(DocumentCommandsTest, FailuresAndBadArguments) {
   const QByteArray bytes = ReadWholeFile(Path("example.kwy"));
   for (qsizetype cut :
