@@ -67,7 +67,8 @@ int RunProgram(int argc, char **argv) {
   prompter.SetParent(&form);
   new TImportForm(form.Context());
   form.CreateEditorDialogs();
-  form.SetStartupDocument(QDir::toNativeSeparators(QStringLiteral(KWY_EXAMPLE_DIR "/example.kwy")));
+  form.SetStartupDocuments(
+      {QDir::toNativeSeparators(QStringLiteral(KWY_EXAMPLE_DIR "/example.kwy"))});
   form.show();
   QuitWhen(form, [&form] { return !form.FileForms().isEmpty(); });
   return app.exec();

@@ -1,8 +1,10 @@
+#include "core/platform/editor_server_name.h"
 #include "core/platform/program_arguments.h"
 #include "core/platform/standard_streams.h"
 #include "core/startup/editor_command_line.h"
 #include "ui/dialogs/qt_prompter.h"
 #include "ui/import/import_form.h"
+#include "ui/instance/editor_handover.h"
 #include "ui/shell/application.h"
 #include "ui/shell/main_form.h"
 
@@ -10,6 +12,39 @@
 #include <QFileInfo>
 
 #include <exception>
+
+namespace {
+
+// How this start meets the editor of the user's session: it handed its
+// documents to it and is to end; or it is that editor now, with the server
+// that takes the documents of later starts; or it runs without one
+// (--new-instance, or no server could listen).
+struct Instance {
+  bool handed = false;
+  kwy::EditorServer *server = nullptr;
+};
+
+Instance JoinSession(const kwy::EditorCommandLine &line, const kwy::HandedDocuments &documents) {
+  if (line.instance == kwy::EditorInstance::Own)
+    return {};
+  const QString name = kwy::EditorServerName();
+  if (kwy::HandToRunningEditor(name, documents))
+    return {true, nullptr};
+  auto *server = new kwy::EditorServer(qApp);
+  switch (server->Listen(name)) {
+  case kwy::EditorServer::Listening::Started: return {false, server};
+  case kwy::EditorServer::Listening::Taken:
+    // Another start got there first.
+    if (kwy::HandToRunningEditor(name, documents))
+      return {true, nullptr};
+    break;
+  case kwy::EditorServer::Listening::Failed: break;
+  }
+  delete server;
+  return {};
+}
+
+} // namespace
 
 int main(int argc, char **argv) {
   // The command line is read before the application object exists, so that
@@ -26,6 +61,17 @@ int main(int argc, char **argv) {
   // options of Qt's, and a document named like one must not be taken.
   int qtArgc = 1;
   kwy::TApplication app(qtArgc, argv);
+  // The documents are made absolute so that the history, and an editor
+  // running elsewhere, name the files from any folder.
+  kwy::HandedDocuments documents;
+  for (const QString &document : line.documents)
+    documents.paths << QDir::toNativeSeparators(QFileInfo(document).absoluteFilePath());
+  documents.refusedNames = line.refusedNames;
+  // One editor per user session: a later start hands its documents to it
+  // and ends.
+  const Instance instance = JoinSession(line, documents);
+  if (instance.handed)
+    return 0;
   kwy::QtPrompter prompter;
   app.SetPrompter(&prompter);
   try {
@@ -37,11 +83,10 @@ int main(int argc, char **argv) {
     // window, in this order: each takes its texts once as it is made.
     new kwy::TImportForm(form.Context());
     form.CreateEditorDialogs();
-    // The document is made absolute so that the history names the file from
-    // any folder.
-    if (!line.document.isEmpty())
-      form.SetStartupDocument(
-          QDir::toNativeSeparators(QFileInfo(line.document).absoluteFilePath()));
+    form.SetStartupDocuments(documents.paths, documents.refusedNames);
+    if (instance.server)
+      QObject::connect(instance.server, &kwy::EditorServer::DocumentsHanded, &form,
+                       &kwy::TMainForm::TakeHandedDocuments);
     form.show();
     return app.exec();
   } catch (...) {

@@ -7,6 +7,7 @@
 
 #include "core/model/program_info.h"
 #include "core/platform/memory.h"
+#include "core/platform/program_arguments.h"
 #include "core/platform/settings_store.h"
 #include "core/settings/app_settings.h"
 
@@ -30,6 +31,16 @@ const ToolCommand *FindCommand(const QString &name) {
     if (name == QLatin1String(command->name))
       return command;
   return nullptr;
+}
+
+// An argument whose bytes its text does not give back would name another
+// file than the one the user named; nothing is read or written then.
+int RefusedArgument(const ProgramArgument &argument) {
+  std::fprintf(stderr,
+               "kwytool: '%s' is not UTF-8 text: no file is read or written under another name "
+               "than the one given (rename the file)\n",
+               argument.shown.toLocal8Bit().constData());
+  return ExitUsage;
 }
 
 int UnknownCommand(const QString &name) {
@@ -94,13 +105,18 @@ int main(int argc, char *argv[]) {
   using namespace kwy::tool;
   kwy::ReserveClosedStandardStreams();
   kwy::UseBinaryStandardStreams();
+  // Read before the application object, which may take some for itself.
+  const std::vector<kwy::ProgramArgument> arguments = kwy::ProgramArguments(argc, argv);
   QCoreApplication app(argc, argv);
+  for (const kwy::ProgramArgument &argument : arguments)
+    if (argument.form == kwy::ArgumentText::Altered)
+      return FinishStandardOutput(RefusedArgument(argument));
   {
     const kwy::SettingsStore store;
     if (const std::optional<int> mib = kwy::StoredMemoryBudget(store))
       kwy::SetMemoryBudget(std::uint64_t(*mib) << 20);
   }
-  QStringList args = app.arguments().mid(1);
+  QStringList args = kwy::ArgumentTexts(arguments);
   const int code = TakeCodePageOption(args) ? Dispatch(args) : ExitUsage;
   // Whatever went to standard output, a summary, a help or a list, is the
   // run's result: output that did not arrive fails the run.

@@ -161,6 +161,59 @@ TEST_F(DocumentCommandsTest, ResaveTouchesOnlyTheZoomFilesTheRulesSay) {
   EXPECT_EQ(ReadWholeFile(Path("example-00-01.fz2")), zoom);
 }
 
+// Sets renamed where names ignore letter case keep their zoom layers: the
+// tool reads them, writes them beside a copy and, saving the set, gives
+// them the document's spelling.
+TEST_F(DocumentCommandsTest, SetsRenamedInOtherLetterCaseKeepTheirZoomLayers) {
+  const QByteArray zoom = ReadWholeFile(Path("example-00-01.fz2"));
+  const struct {
+    const char *document, *zoomFile, *ownZoomFile;
+  } cases[] = {
+      {"EXAMPLE.KWY", "EXAMPLE-00-01.FZ2", "EXAMPLE-00-01.fz2"},
+      {"Mixed.kwy", "mixed-00-01.fz2", "Mixed-00-01.fz2"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.document);
+    QTemporaryDir set;
+    const auto in = [&](const char *name) { return set.filePath(QString::fromLatin1(name)); };
+    ASSERT_TRUE(QFile::copy(Path("example.kwy"), in(c.document)));
+    ASSERT_TRUE(QFile::copy(Path("example-00-01.fz2"), in(c.zoomFile)));
+
+    const ToolRun info = KwyTool({"info", in(c.document)});
+    EXPECT_EQ(info.exitCode, 0) << info.err.toStdString();
+    EXPECT_TRUE(info.out.contains("zoom 2: length 96")) << info.out.toStdString();
+
+    const ToolRun convert = KwyTool({"convert", in(c.document), in("OUT.KWY")});
+    EXPECT_EQ(convert.exitCode, 0) << convert.err.toStdString();
+    EXPECT_EQ(ReadWholeFile(in("OUT-00-01.fz2")), zoom);
+
+    // The name filter ignores letter case: a file left in the old spelling
+    // would show beside the new one.
+    const ToolRun resave = KwyTool({"resave", in(c.document)});
+    EXPECT_EQ(resave.exitCode, 0) << resave.err.toStdString();
+    EXPECT_EQ(
+        QDir(set.path()).entryList({QString::fromLatin1(c.ownZoomFile)}, QDir::Files, QDir::Name),
+        QStringList{QString::fromLatin1(c.ownZoomFile)});
+    EXPECT_EQ(ReadWholeFile(in(c.ownZoomFile)), zoom);
+  }
+}
+
+TEST_F(DocumentCommandsTest, ADocumentOfTheSameNameButForLetterCaseKeepsItsZoomFiles) {
+  if (QFileInfo::exists(Path("EXAMPLE.KWY")))
+    GTEST_SKIP() << "file names ignore letter case here";
+  // Example.kwy beside example.kwy: example-00-01.fz2 is example.kwy's.
+  ASSERT_TRUE(QFile::copy(Path("example.kwy"), Path("Example.kwy")));
+  const QByteArray zoom = ReadWholeFile(Path("example-00-01.fz2"));
+  const ToolRun info = KwyTool({"info", Path("Example.kwy")});
+  EXPECT_EQ(info.exitCode, 0) << info.err.toStdString();
+  EXPECT_TRUE(info.out.contains("zoom 2: absent")) << info.out.toStdString();
+  EXPECT_EQ(KwyTool({"resave", Path("Example.kwy")}).exitCode, 0);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files, QDir::Name),
+            (QStringList{"Example.kwy", "example-00-01.fz2", "example.kwy"}));
+  EXPECT_EQ(ReadWholeFile(Path("example-00-01.fz2")), zoom);
+  EXPECT_TRUE(KwyTool({"info", Path("example.kwy")}).out.contains("zoom 2: length 96"));
+}
+
 TEST_F(DocumentCommandsTest, FailuresAndBadArguments) {
   const QByteArray bytes = ReadWholeFile(Path("example.kwy"));
   for (qsizetype cut :

@@ -42,8 +42,8 @@ QString FindListedZoomFile(const FolderFiles &folder, const QString &base, int l
     return {};
   const QString name = base.mid(NameStart(base));
   for (const QString &extension : ZoomExtensions(layer))
-    if (folder.Contains(name + extension))
-      return base + extension;
+    if (const QString found = ZoomFileSpelling(folder, name + extension); !found.isEmpty())
+      return base.left(NameStart(base)) + found;
   // A folder, a pipe or a device under the name cannot be read, and the
   // load says so, as of a zoom file that cannot be read.
   for (const QString &extension : ZoomExtensions(layer))
@@ -128,10 +128,7 @@ ZoomReadResult ReadFile(TVehicle &vehicle, const QString &path, int layer, Memor
 QString FindZoomFile(const QString &base, int layer) {
   if (base.isEmpty())
     return {};
-  for (const QString &extension : ZoomExtensions(layer))
-    if (QFileInfo(base + extension).isFile())
-      return base + extension;
-  return {};
+  return FindListedZoomFile(DocumentFolder(base), base, layer);
 }
 
 ZoomReadResult ReadZoomFile(TVehicle &vehicle, const QString &path, int layer) {

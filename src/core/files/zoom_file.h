@@ -46,7 +46,8 @@ enum class ZoomReadResult : int {
 };
 
 // base + ZoomExtension(layer) when that file exists; for layer 1 otherwise the
-// older base + ".fzz"; else empty.
+// older base + ".fzz"; else empty. Each is looked for as ZoomFileSpelling
+// finds it, and named as the folder spells it.
 QString FindZoomFile(const QString &base, int layer);
 
 // Reads the zoom file at `path` into layer `layer`. Only a regular file of

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/io/folder_files.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -19,6 +21,15 @@ namespace kwy {
 // fleet; a load finds it under the number the vehicle's record stores
 // (ZoomFileNumber). The names are built (ZoomFilePath) and recognised
 // (ZoomFileOf) from the one description in zoom_file_name.cpp.
+//
+// A set renamed where file names ignore letter case keeps its zoom files
+// under the old spelling: EXAMPLE.KWY beside EXAMPLE-00-01.FZ2, Mixed.kwy
+// beside mixed-00-01.fz2. Where no file has a zoom file's exact name, the
+// one file whose name differs from it only in letter case holds it, unless
+// another document of the folder (a ".kwy" file) has that name for its own,
+// in any letter case: beside MySet.kwy, myset-00-01.fz2 stays myset.kwy's. A save writes the
+// layer under the document's own spelling and removes the old file
+// (ZoomFileSpelling decides, zoom_save.h acts).
 
 // Which extension of a layer a name carries.
 enum class ZoomNameForm { Current, Older };
@@ -48,6 +59,16 @@ QString ZoomFilePath(const QString &documentPath, const ZoomFileKey &key);
 // compares it). A number too long for an int reads as the largest int, a
 // position no vehicle has.
 std::optional<ZoomFileKey> ZoomFileOf(const QString &path, const QString &documentPath);
+// ZoomFileOf, and also a file of the document's in other letter case that
+// no other document of `folder`, the document's folder, has for its own.
+std::optional<ZoomFileKey> ZoomFileOf(const QString &path, const QString &documentPath,
+                                      const FolderFiles &folder);
+
+// The file of `folder` that holds the zoom file `name` (a bare name as
+// ZoomFilePath makes it): `name` itself where the folder has it; else the one
+// file whose name differs from it only in letter case, when exactly one does
+// and no other document of the folder has that name for its own; else empty.
+QString ZoomFileSpelling(const FolderFiles &folder, const QString &name);
 
 // The number a vehicle's zoom files are found under when the document is
 // loaded: the number its record stores. That takes 8 bits, and the writer

@@ -1,6 +1,6 @@
 #include "core/import/game_paths.h"
 
-#include "core/files/zoom_file.h"
+#include "core/files/zoom_file_name.h"
 #include "core/model/vehicle.h"
 
 #include <QDir>
@@ -92,9 +92,12 @@ QString AlternativeZoomBase(const QString &folder, int set, int vehicle) {
 
 std::optional<QString> FindAlternativeZoomFile(const QString &folder, int set, int vehicle,
                                                int layer) {
-  if (const QString exact = FindZoomFile(AlternativeZoomBase(folder, set, vehicle), layer);
-      !exact.isEmpty())
-    return exact;
+  // The exact names first, in the order of the extensions, without listing
+  // the folder for each vehicle.
+  const QString base = AlternativeZoomBase(folder, set, vehicle);
+  for (const QString &extension : ZoomExtensions(layer))
+    if (QFileInfo(base + extension).isFile())
+      return base + extension;
   const QString name =
       QLatin1String(AlternativeZoomFolderName) + u'/' + AlternativeZoomName(set, vehicle);
   const QStringList extensions = layer == LayerZoom4

@@ -16,19 +16,21 @@ FolderFiles::FolderFiles(const QString &folder) : folder_(folder) {
   spelled_ = dir.entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
   names_.reserve(spelled_.size());
   for (const QString &name : spelled_)
-    names_.insert(NameKey(name));
+    names_[name.toCaseFolded()] << name;
   for (const QString &name :
        dir.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)) {
-    const QString key = NameKey(name);
-    if (!names_.contains(key))
-      others_.insert(key);
+    if (!Contains(name))
+      others_.insert(NameKey(name));
   }
 }
 
 bool FolderFiles::Contains(const QString &name) const {
-  if (listed_)
-    return names_.contains(NameKey(name));
-  return QFileInfo(QDir(folder_).filePath(name)).isFile();
+  if (!listed_)
+    return QFileInfo(QDir(folder_).filePath(name)).isFile();
+  const auto found = names_.constFind(name.toCaseFolded());
+  if (found == names_.cend())
+    return false;
+  return FileNameCase() == Qt::CaseInsensitive || found->contains(name);
 }
 
 bool FolderFiles::ContainsOther(const QString &name) const {
@@ -36,6 +38,12 @@ bool FolderFiles::ContainsOther(const QString &name) const {
     return others_.contains(NameKey(name));
   const QFileInfo info(QDir(folder_).filePath(name));
   return (info.exists() || info.isSymLink()) && !info.isFile();
+}
+
+QStringList FolderFiles::Spellings(const QString &name) const {
+  if (!listed_)
+    return Contains(name) ? QStringList{name} : QStringList{};
+  return names_.value(name.toCaseFolded());
 }
 
 } // namespace kwy

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -20,6 +21,11 @@ public:
   // Whether something else stands under `name`: a folder, a pipe, a device,
   // a socket or a link that leads to none of them.
   bool ContainsOther(const QString &name) const;
+  // The names of the folder's files that are `name` but for letter case,
+  // `name` itself among them, as the folder spells them. Where names ignore
+  // letter case there is one at most. A folder that could not be listed
+  // knows `name` alone, if it is a file.
+  QStringList Spellings(const QString &name) const;
   // Whether the folder could be listed; if not, Names() is empty.
   bool Listed() const { return listed_; }
   // The names of its regular files, as the folder spells them.
@@ -28,7 +34,9 @@ public:
 private:
   QString folder_;
   bool listed_ = false;
-  QSet<QString> names_;
+  // By the name with its letter case folded: where names ignore it, the
+  // one file of that name; elsewhere every file that differs only in it.
+  QHash<QString, QStringList> names_;
   QSet<QString> others_;
   QStringList spelled_;
 };

@@ -1,65 +1,13 @@
 #include "core/platform/path_compare.h"
 
+#include "core/platform/file_stamp.h"
+
 #include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
-#include <cstdint>
-#include <optional>
-
-#ifdef Q_OS_WIN
-#include <windows.h>
-#else
-#include <QFile>
-#include <sys/stat.h>
-#endif
 
 namespace kwy {
-
-namespace {
-
-// What tells one file apart from every other on the machine while it exists.
-struct FileIdentity {
-  std::uint64_t volume = 0;
-  std::uint64_t file = 0;
-
-  friend bool operator==(const FileIdentity &, const FileIdentity &) = default;
-};
-
-#ifdef Q_OS_WIN
-
-// The volume's serial number and the file's index on it. The file is opened
-// for its attributes only, shared every way, so that it can be asked while
-// another program holds it open.
-std::optional<FileIdentity> IdentityOf(const QString &path) {
-  const QString native = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-  HANDLE handle = CreateFileW(reinterpret_cast<LPCWSTR>(native.utf16()), 0,
-                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                              OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-  if (handle == INVALID_HANDLE_VALUE)
-    return std::nullopt;
-  BY_HANDLE_FILE_INFORMATION info{};
-  const bool known = GetFileInformationByHandle(handle, &info) != 0;
-  CloseHandle(handle);
-  if (!known)
-    return std::nullopt;
-  return FileIdentity{info.dwVolumeSerialNumber,
-                      (std::uint64_t(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
-}
-
-#else
-
-// The device and the inode, links followed.
-std::optional<FileIdentity> IdentityOf(const QString &path) {
-  struct stat status {};
-  if (::stat(QFile::encodeName(path).constData(), &status) != 0)
-    return std::nullopt;
-  return FileIdentity{std::uint64_t(status.st_dev), std::uint64_t(status.st_ino)};
-}
-
-#endif
-
-} // namespace
 
 Qt::CaseSensitivity FileNameCase() {
 #if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
@@ -97,10 +45,10 @@ QString PathKey(const QString &path) {
 }
 
 bool SameFile(const QString &a, const QString &b) {
-  const std::optional<FileIdentity> first = IdentityOf(a);
-  const std::optional<FileIdentity> second = IdentityOf(b);
-  if (first && second)
-    return *first == *second;
+  const FileStamp first = StampOf(a);
+  const FileStamp second = StampOf(b);
+  if (first.exists && second.exists)
+    return first.SameFileAs(second);
   return SamePath(QFileInfo(a).absoluteFilePath(), QFileInfo(b).absoluteFilePath());
 }
 

@@ -146,6 +146,7 @@ FileOutcome SaveDocument(TDocument &doc, ReadOnlyFiles readOnly) {
     return failed({replaced.failedPath}, replaced.problem);
   doc.Named = true;
   RecordZoomFilesPlaced(doc, zoom);
+  RespellZoomFiles(zoom);
 
   FileProblem removalProblem = FileProblem::SystemError;
   const QStringList removalFailures =

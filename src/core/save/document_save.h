@@ -33,6 +33,8 @@ namespace kwy {
 //     load or save completes this one, so the new one does.
 //  9. The staged zoom files are put in place, then the document file
 //     (CommitReplacement); the document is named (RecordZoomFilesPlaced).
+//     Zoom files that a file system ignoring letter case holds under
+//     another spelling take the document's (RespellZoomFiles).
 // 10. The unused zoom files are deleted (RemoveZoomFiles,
 //     RecordZoomRemovals).
 // 11. The journal is removed (RemoveJournal); the lock is let go.

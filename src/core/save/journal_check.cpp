@@ -18,6 +18,14 @@ bool IsZoomFile(const QString &path, const QString &documentPath) {
   return ZoomFileOf(path, documentPath).has_value();
 }
 
+// A save deletes a zoom file of the document in other letter case once it
+// has written the layer under the document's spelling; the folder is listed
+// only for such a name.
+bool IsZoomFileToDelete(const QString &path, const QString &documentPath) {
+  return IsZoomFile(path, documentPath) ||
+         ZoomFileOf(path, documentPath, FolderFiles(QFileInfo(documentPath).absolutePath()));
+}
+
 // Whether a save could have given the temporary file of `target` the name
 // `name`.
 bool IsTemporaryNameOf(const QString &name, const QString &target, TemporaryName temporaryName) {
@@ -45,12 +53,13 @@ std::optional<JournalTask> CheckStep(const QString &documentPath, const JournalS
     return std::nullopt;
   const QString finalPath = SiblingPath(documentPath, step.final);
   const bool document = SameName(step.final, QFileInfo(documentPath).fileName());
-  const bool zoom = !document && IsZoomFile(finalPath, documentPath);
   if (step.action == JournalAction::Delete) {
-    if (!zoom || !step.temporary.isEmpty() || step.target != JournalTarget::AtName)
+    if (document || !IsZoomFileToDelete(finalPath, documentPath) || !step.temporary.isEmpty() ||
+        step.target != JournalTarget::AtName)
       return std::nullopt;
     return JournalTask{step.action, {}, finalPath};
   }
+  const bool zoom = !document && IsZoomFile(finalPath, documentPath);
   if (!(document || zoom) || !IsBareFileName(step.temporary))
     return std::nullopt;
   const QString target = TargetOf(finalPath, step.target);

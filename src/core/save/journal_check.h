@@ -31,7 +31,9 @@ struct JournalTask {
 //   gives that file's temporary file (the designed one or one of the other
 //   names tried), and is one of this user's own regular files, not a link
 //   (IsOwnRegularFile), or is gone (the step was done);
-// - a deletion removes one of the document's zoom files.
+// - a deletion removes one of the document's zoom files, or one of them in
+//   other letter case that no other document of the folder has for its own
+//   (ZoomFileOf with the folder).
 //
 // The journal file itself is judged by whoever found it (interrupted_save.h).
 std::optional<std::vector<JournalTask>> CheckJournal(const QString &documentPath,

@@ -3,6 +3,8 @@
 #include "core/files/zoom_file.h"
 #include "core/files/zoom_file_name.h"
 #include "core/io/byte_writer.h"
+#include "core/platform/letter_case_rename.h"
+#include "core/platform/path_compare.h"
 #include "core/save/temporary_names.h"
 
 #include <QFileInfo>
@@ -38,15 +40,30 @@ bool WouldBeRead(const TVehicle &vehicle, const QString &path, int layer) {
 void PlanPositionClearing(const FolderFiles &folder, const QString &base, const TVehicle &vehicle,
                           int layer, PathSet &planned, ZoomSave &save) {
   for (const QString &extension : ZoomExtensions(layer)) {
-    const QString path = base + extension;
-    if (planned.Contains(path) || !folder.Contains(path.mid(NameStart(path))) ||
-        !QFileInfo(path).isFile())
+    const QString name = ZoomFileSpelling(folder, base.mid(NameStart(base)) + extension);
+    if (name.isEmpty())
+      continue;
+    const QString path = base.left(NameStart(base)) + name;
+    if (planned.Contains(path) || !QFileInfo(path).isFile())
       continue;
     if (!WouldBeRead(vehicle, path, layer))
       return;
     planned << path;
     save.removals.push_back({path, layer, ZoomRemovalKind::Reported});
   }
+}
+
+// The files of `folder` that are the used zoom file `path` in another
+// spelling of its name: the same file, where the file system ignores letter
+// case. Where it does not, a file in other spelling is another file, which
+// goes as any other does.
+QStringList OtherSpellings(const FolderFiles &folder, const QString &path) {
+  QStringList same;
+  const QString name = path.mid(NameStart(path));
+  for (const QString &spelling : folder.Spellings(name))
+    if (spelling != name && SameFile(SiblingPath(path, spelling), path))
+      same << SiblingPath(path, spelling);
+  return same;
 }
 
 } // namespace
@@ -100,20 +117,30 @@ void StageZoomFiles(TDocument &doc, const FolderFiles &folder, int layer, ReadOn
 
 void PlanZoomRemovals(const TDocument &doc, const FolderFiles &folder, int layer, ZoomSave &save) {
   PathSet used;
+  // What is used under another spelling of its name is kept, respelled.
+  PathSet respelled;
   for (std::size_t f = 0; f < doc.Fleets.size(); ++f) {
     const auto &vehicles = doc.Fleets[f]->Vehicles;
-    for (std::size_t v = 0; v < vehicles.size(); ++v)
-      if (vehicles[v]->ZoomPresent[layer])
-        used.Insert(ZoomFilePath(doc.FileName, {int(f), int(v), layer}));
+    for (std::size_t v = 0; v < vehicles.size(); ++v) {
+      if (!vehicles[v]->ZoomPresent[layer])
+        continue;
+      const QString path = ZoomFilePath(doc.FileName, {int(f), int(v), layer});
+      used.Insert(path);
+      for (const QString &spelling : OtherSpellings(folder, path)) {
+        respelled << spelling;
+        save.respellings.push_back({spelling, path});
+      }
+    }
   }
-  // Files of deleted or moved vehicles, of layers switched off and of the
-  // older extension. Only this document's own files are ever deleted.
+  // Files of deleted or moved vehicles, of layers switched off, of the
+  // older extension and in other letter case. Only this document's own files
+  // are ever deleted.
   PathSet planned;
   for (const QString &path : doc.ZoomFileLists[layer]) {
     if (used.Contains(path))
       continue;
-    const std::optional<ZoomFileKey> key = ZoomFileOf(path, doc.FileName);
-    const bool own = key && key->layer == layer;
+    const std::optional<ZoomFileKey> key = ZoomFileOf(path, doc.FileName, folder);
+    const bool own = key && key->layer == layer && !respelled.Contains(path);
     if (own)
       planned << path;
     save.removals.push_back({path, layer, own ? ZoomRemovalKind::Quiet : ZoomRemovalKind::Forget});
@@ -136,6 +163,11 @@ void RecordZoomFilesPlaced(TDocument &doc, const ZoomSave &save) {
     file.vehicle->ZoomFilePos[file.layer] = file.position;
     doc.ZoomFileLists[file.layer] << file.file.path;
   }
+}
+
+void RespellZoomFiles(const ZoomSave &save) {
+  for (const ZoomRespelling &respelling : save.respellings)
+    RenameLetterCase(respelling.from, respelling.to);
 }
 
 QStringList RecordZoomRemovals(TDocument &doc, const ZoomSave &save, const PathSet &kept) {

@@ -41,11 +41,20 @@ struct ZoomRemoval {
   ZoomRemovalKind kind = ZoomRemovalKind::Quiet;
 };
 
+// A zoom file that a file system ignoring letter case holds under another
+// spelling of the name the save gives it (a set renamed there): the same
+// file, respelled once the save has put everything in place.
+struct ZoomRespelling {
+  QString from;
+  QString to;
+};
+
 struct ZoomSave {
   std::vector<StagedZoomFile> staged;
   QStringList failed;                           // files that could not be staged
   FileProblem firstProblem = FileProblem::None; // why failed.first() could not
   std::vector<ZoomRemoval> removals;
+  std::vector<ZoomRespelling> respellings;
 };
 
 // Stages the zoom files of `layer` that changed, are new, are missing from
@@ -60,7 +69,16 @@ void StageZoomFiles(TDocument &doc, const FolderFiles &folder, int layer, ReadOn
 // at every position whose vehicle has no such layer, the files under the
 // position's name that loading would read into it, so that the saved
 // document loads back with the same layers. Adds them to `save`.
+//
+// A recorded file in other letter case (ZoomFileSpelling) goes like any
+// other once the layer is written under the document's spelling; where the
+// file system ignores letter case it is the very file written, and is
+// respelled instead (`save.respellings`), never deleted.
 void PlanZoomRemovals(const TDocument &doc, const FolderFiles &folder, int layer, ZoomSave &save);
+// Once everything is in place: gives the files of `save.respellings` the
+// document's spelling where the file system allows that. A file left in
+// the old spelling still loads, so nothing is reported.
+void RespellZoomFiles(const ZoomSave &save);
 // Once the staged files are in place: each vehicle's layer counts as written
 // there, and the lists hold the files.
 void RecordZoomFilesPlaced(TDocument &doc, const ZoomSave &save);

@@ -19,20 +19,20 @@ const QString MemoryBudgetName = QStringLiteral("MemoryBudget");
 
 QString HistoryName(int index) { return QStringLiteral("H%1").arg(index); }
 
-void WriteFirstValues(SettingsStore &store, const QString &programFolder) {
+void WriteFirstValues(SettingsStore &store, const FirstValues &first) {
   for (int i = 0; i < HistorySize; ++i)
     store.SetString(HistoryName(i), QString());
-  store.SetString(DocumentFolderName, programFolder);
-  store.SetString(ImportDirName, programFolder);
-  store.SetString(LangFileName, QString::fromLatin1(DefaultLangFile));
+  store.SetString(DocumentFolderName, first.folder);
+  store.SetString(ImportDirName, first.folder);
+  store.SetString(LangFileName, first.langFile);
   store.Sync();
 }
 
 } // namespace
 
-AppSettings ReadSettings(SettingsStore &store, const QString &programFolder) {
+AppSettings ReadSettings(SettingsStore &store, const std::function<FirstValues()> &first) {
   if (!store.Exists())
-    WriteFirstValues(store, programFolder);
+    WriteFirstValues(store, first());
   AppSettings settings;
   for (int i = 0; i < HistorySize; ++i)
     settings.History.SetEntry(i, store.String(HistoryName(i)));

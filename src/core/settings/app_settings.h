@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace kwy {
@@ -44,11 +45,18 @@ void ApplyCodePages(const AppSettings &settings);
 // setting (kwytool): read only, and nothing from a store without one.
 std::optional<int> StoredMemoryBudget(const SettingsStore &store);
 
+// What a first start writes besides the empty history.
+struct FirstValues {
+  // Where the open, save and import dialogs start.
+  QString folder;
+  QString langFile;
+};
+
 // Reads the settings. An empty store is a first start: the first values are
-// written (empty history, both folders `programFolder`, the default language
-// file) and then read like any others. A WindowPos, SingleSel or PixelGrid
-// value that does not convert is left out.
-AppSettings ReadSettings(SettingsStore &store, const QString &programFolder);
+// written (empty history, both folders and the language file as `first`
+// gives them, asked only then) and then read like any others. A WindowPos,
+// SingleSel or PixelGrid value that does not convert is left out.
+AppSettings ReadSettings(SettingsStore &store, const std::function<FirstValues()> &first);
 
 // Writes every value, WindowPos, SingleSel and PixelGrid only when set;
 // reports whether the store took them.

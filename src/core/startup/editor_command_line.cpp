@@ -11,15 +11,18 @@ namespace {
 
 const QString EndOfOptions = QStringLiteral("--");
 
-const char Usage[] = "Usage: kwyedit [OPTION]... [--] [DOCUMENT]\n"
+const char Usage[] = "Usage: kwyedit [OPTION]... [--] [DOCUMENT]...\n"
                      "\n"
-                     "Edits vehicle documents (.kwy). DOCUMENT is opened at start-up.\n"
+                     "Edits vehicle documents (.kwy). Each DOCUMENT is opened at start-up. When\n"
+                     "the editor already runs in this session, the documents open there and\n"
+                     "this start ends.\n"
                      "\n"
                      "Options:\n"
-                     "  -h, --help   show this help\n"
-                     "  --version    show the version\n"
-                     "  --           end of the options: what follows is the document,\n"
-                     "               even if its name starts with \"-\"\n"
+                     "  -h, --help       show this help\n"
+                     "  --version        show the version\n"
+                     "  --new-instance   start another editor even when one is running\n"
+                     "  --               end of the options: what follows are documents,\n"
+                     "                   even if their names start with \"-\"\n"
                      "\n"
                      "Exit status: 2 for bad arguments.\n";
 
@@ -29,11 +32,11 @@ bool IsOption(const QString &argument) { return argument.size() > 1 && argument.
 
 } // namespace
 
-EditorCommandLine ReadEditorCommandLine(const QStringList &arguments) {
+EditorCommandLine ReadEditorCommandLine(const std::vector<ProgramArgument> &arguments) {
   EditorCommandLine line;
-  bool documentGiven = false;
   bool optionsEnded = false;
-  for (const QString &argument : arguments) {
+  for (const ProgramArgument &given : arguments) {
+    const QString &argument = given.text;
     if (!optionsEnded && argument == EndOfOptions) {
       optionsEnded = true;
     } else if (!optionsEnded && IsOption(argument)) {
@@ -42,17 +45,29 @@ EditorCommandLine ReadEditorCommandLine(const QStringList &arguments) {
       } else if (argument == QLatin1String("--version")) {
         if (line.request != CommandLineRequest::Help)
           line.request = CommandLineRequest::Version;
+      } else if (argument == QLatin1String("--new-instance")) {
+        line.instance = EditorInstance::Own;
       } else {
-        return {CommandLineRequest::Refused, {}, argument};
+        return {CommandLineRequest::Refused, {}, given.shown, {}, EditorInstance::Shared};
       }
-    } else if (!documentGiven) {
-      line.document = argument;
-      documentGiven = true;
+    } else if (given.form == ArgumentText::Altered) {
+      line.refusedNames << given.shown;
+    } else if (!argument.isEmpty()) {
+      line.documents << argument;
     }
   }
-  if (line.request != CommandLineRequest::Start)
-    line.document.clear();
+  if (line.request != CommandLineRequest::Start) {
+    line.documents.clear();
+    line.refusedNames.clear();
+  }
   return line;
+}
+
+EditorCommandLine ReadEditorCommandLine(const QStringList &arguments) {
+  std::vector<ProgramArgument> given;
+  for (const QString &argument : arguments)
+    given.push_back({argument, ArgumentText::Faithful, argument});
+  return ReadEditorCommandLine(given);
 }
 
 CommandLineAnswer AnswerCommandLine(const EditorCommandLine &line) {

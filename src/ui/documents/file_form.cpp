@@ -11,6 +11,7 @@
 #include "core/lang/texts/menu.h"
 #include "core/lang/texts/message.h"
 #include "core/model/program_info.h"
+#include "core/platform/path_compare.h"
 #include "core/prompt/prompter.h"
 #include "core/save/document_open.h"
 #include "core/save/document_save.h"
@@ -37,6 +38,17 @@ namespace kwy {
 namespace {
 
 constexpr QSize DesignedSize(643, 426);
+
+// The fleets of a document read again, kept until the windows that showed
+// them, which close with the reload but are deleted later, are gone.
+class RetiredFleets : public QObject {
+public:
+  explicit RetiredFleets(std::vector<std::unique_ptr<TFleet>> fleets)
+      : fleets_(std::move(fleets)) {}
+
+private:
+  std::vector<std::unique_ptr<TFleet>> fleets_;
+};
 constexpr int BottomPanelHeight = 100;
 constexpr int InfoMemoHeight = 78;
 // The fleet names are drawn in a fixed-pitch bold font this many pixels high.
@@ -230,11 +242,7 @@ bool TFileForm::Load() {
   loading_ = false;
   FillFleetBox();
   Shell().ReportFileErrors(outcome.failedPaths, outcome.status);
-  // A document that loaded names each zoom file whose layer it left out, and
-  // why where it can tell.
-  const auto text = [this](int number) { return Text(number); };
-  for (const UnreadZoomFile &file : outcome.unreadableZoomFiles)
-    Prompts().Error(Text(texts::message::ErrorCaption), UnreadZoomFileText(text, file));
+  ReportUnreadZoomFiles(outcome);
   if (!outcome.ok) {
     CloseWindow();
     return false;
@@ -242,13 +250,98 @@ bool TFileForm::Load() {
   MarkSavedState();
   // Marked from the start, not only once a save has to ask.
   UpdateReadOnly();
+  disk_ = TakeDiskState(doc_);
   return true;
 }
 
+bool TFileForm::Reload() {
+  TDocument fresh;
+  fresh.FileName = doc_.FileName;
+  fresh.Named = true;
+  const FileOutcome outcome = LoadDocument(fresh);
+  Shell().ReportFileErrors(outcome.failedPaths, outcome.status);
+  ReportUnreadZoomFiles(outcome);
+  if (!outcome.ok)
+    return false;
+  for (TFleetForm *form : QList<TFleetForm *>(fleetForms_))
+    form->CloseWindow();
+  history_.Clear();
+  (new RetiredFleets(std::move(doc_.Fleets)))->deleteLater();
+  doc_ = std::move(fresh);
+  loading_ = true;
+  SetInfoText(doc_.InfoText);
+  loading_ = false;
+  FillFleetBox();
+  MarkSavedState();
+  UpdateReadOnly();
+  UpdateCaption();
+  disk_ = TakeDiskState(doc_);
+  return true;
+}
+
+// A document that loaded names each zoom file whose layer it left out, and
+// why where it can tell.
+void TFileForm::ReportUnreadZoomFiles(const FileOutcome &outcome) {
+  const auto text = [this](int number) { return Text(number); };
+  for (const UnreadZoomFile &file : outcome.unreadableZoomFiles)
+    Prompts().Error(Text(texts::message::ErrorCaption), UnreadZoomFileText(text, file));
+}
+
+void TFileForm::KeepOverDisk(const QStringList &changed) {
+  KeepOwnVersion(doc_, changed);
+  disk_ = TakeDiskState(doc_);
+  SetModified(true);
+}
+
+void TFileForm::CheckDisk() {
+  if (askingAboutDisk_ || loading_ || !doc_.Named)
+    return;
+  const QStringList changed = ChangedOnDisk(disk_);
+  if (changed.isEmpty())
+    return;
+  // Activating a window again while the box is up asks nothing more.
+  askingAboutDisk_ = true;
+  const PromptAnswer answer = Prompts().Message(
+      PromptIcon::Warning, PromptButtons::YesNo, Text(texts::message::QuestionCaption),
+      FormatLangText(Text(texts::message::ChangedOnDisk),
+                     QDir::toNativeSeparators(changed.first())));
+  // A document that cannot be read again stays as it is here.
+  if (answer != PromptAnswer::Yes || !Reload())
+    KeepOverDisk(changed);
+  askingAboutDisk_ = false;
+}
+
+bool TFileForm::CheckDiskBeforeSave() {
+  const QStringList changed = ChangedOnDisk(disk_);
+  if (changed.isEmpty())
+    return true;
+  askingAboutDisk_ = true;
+  const PromptAnswer answer = Prompts().Message(
+      PromptIcon::Warning, PromptButtons::YesNoCancel, Text(texts::message::QuestionCaption),
+      FormatLangText(Text(texts::message::ChangedBeforeSave),
+                     QDir::toNativeSeparators(changed.first())));
+  askingAboutDisk_ = false;
+  switch (answer) {
+  case PromptAnswer::No: KeepOverDisk(changed); return true;
+  case PromptAnswer::Yes:
+    // Read again instead of saved; a document that cannot be read again
+    // stays, unsaved, and the question comes back.
+    Reload();
+    return false;
+  default: return false;
+  }
+}
+
 bool TFileForm::Save() {
+  if (!CheckDiskBeforeSave())
+    return false;
   doc_.InfoText = InfoText();
-  return ShowSaveOutcome(SaveAskingAboutReadOnly(
+  const bool saved = ShowSaveOutcome(SaveAskingAboutReadOnly(
       [&](ReadOnlyFiles readOnly) { return SaveDocument(doc_, readOnly); }));
+  // What is on the disk now is this window's, whatever of the save went
+  // through.
+  disk_ = TakeDiskState(doc_);
+  return saved;
 }
 
 bool TFileForm::SaveAs() {
@@ -263,10 +356,14 @@ bool TFileForm::SaveAs() {
   Shell().RememberDocumentFolder(path);
   if (!Shell().CloseOtherWindowOf(*this, path))
     return false;
+  // Onto the document's own file it is a save.
+  if (doc_.Named && SameFile(path, doc_.FileName) && !CheckDiskBeforeSave())
+    return false;
 
   doc_.InfoText = InfoText();
   const FileOutcome outcome = SaveAskingAboutReadOnly(
       [&](ReadOnlyFiles readOnly) { return SaveDocumentAs(doc_, path, readOnly); });
+  disk_ = TakeDiskState(doc_);
   for (TFleetForm *form : fleetForms_)
     form->UpdateCaption();
   const bool saved = ShowSaveOutcome(outcome);

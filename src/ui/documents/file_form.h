@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/files/disk_state.h"
 #include "core/lists/document_history.h"
 #include "core/lists/list_commands.h"
 #include "core/model/document.h"
@@ -88,6 +89,21 @@ public:
   bool SaveAs();
   // Closes the window without the save question (asked already).
   void CloseWithoutQuestion();
+
+  // Changes on disk. When another program has changed the document's file
+  // or one of its zoom files since this window read or wrote them, the user
+  // chooses: reload the document from the disk, losing the changes here, or
+  // keep this version, which the next save writes over the files on disk
+  // (KeepOwnVersion). Asked when one of the document's windows is activated;
+  // a save asks first, with Cancel too (SaveAs as well when it writes the
+  // document's own file), so that no save writes over a newer file without
+  // the question.
+  void CheckDisk();
+  // Reads the document again from its file, as it is on disk now, in place
+  // of this version: its fleet windows and their editors close and the
+  // history of its lists goes. A file that cannot be read is reported and
+  // this version stays. True when the document was read.
+  bool Reload();
 
   // A new empty fleet before line `index` (-1: at the end). The result is its
   // line, or -1 when the document already holds its ten fleets.
@@ -180,6 +196,12 @@ private:
   bool ShowSaveOutcome(const FileOutcome &outcome);
   // After a save or a load: the document as it is now is its file's.
   void MarkSavedState();
+  void ReportUnreadZoomFiles(const FileOutcome &outcome);
+  // The question before a save: true when the save may go on.
+  bool CheckDiskBeforeSave();
+  // Keeps this version over the changed files: they count as seen, and the
+  // document as modified.
+  void KeepOverDisk(const QStringList &changed);
   void SetInfoText(const QString &text);
   QString InfoText() const;
   QString FileNameOnly() const;
@@ -194,6 +216,9 @@ private:
   bool changedForGood_ = false;
   // Whether the document's file, as last read or written, is read-only.
   bool readOnly_ = false;
+  // The document's files as this window last read or wrote them.
+  DiskState disk_;
+  bool askingAboutDisk_ = false;
   QList<TFleetForm *> fleetForms_;
 };
 

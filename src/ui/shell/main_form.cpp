@@ -4,6 +4,7 @@
 #include "core/import/single_vehicle_import.h"
 #include "core/lang/file_error_text.h"
 #include "core/lang/lang_format.h"
+#include "core/lang/locale_language.h"
 #include "core/lang/texts/dialog.h"
 #include "core/lang/texts/menu.h"
 #include "core/lang/texts/message.h"
@@ -12,6 +13,7 @@
 #include "core/platform/code_page.h"
 #include "core/platform/open_problem.h"
 #include "core/platform/path_compare.h"
+#include "core/platform/program_arguments.h"
 #include "core/platform/settings_store.h"
 #include "core/settings/app_settings.h"
 #include "core/settings/window_placement.h"
@@ -43,8 +45,10 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
@@ -64,8 +68,16 @@ constexpr int MaxTileStrips = 3;
 // How long a message stays in the status bar, in milliseconds, unless
 // another takes its place.
 constexpr int StatusMessageTime = 8000;
+// How often handed documents look again whether a modal box is still up,
+// in milliseconds.
+constexpr int HandoverRetryTime = 250;
 
-QString ProgramFolder() { return QDir::toNativeSeparators(QCoreApplication::applicationDirPath()); }
+// Where the file dialogs start at a first start: the user's documents
+// folder, or the home folder where there is none.
+QString FirstDocumentFolder() {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return QDir::toNativeSeparators(QFileInfo(documents).isDir() ? documents : QDir::homePath());
+}
 
 QString FolderOf(const QString &path) {
   return QDir::toNativeSeparators(QFileInfo(path).absolutePath());
@@ -164,6 +176,13 @@ TMainForm::TMainForm(Prompter &prompter, QWidget *parent)
   QGuiApplication::setDesktopFileName(QLatin1String(DesktopEntryName));
 
   connect(mdiArea_, &QMdiArea::subWindowActivated, this, &TMainForm::ActiveFormChanged);
+  // Coming back from another program, the active document is looked at on
+  // disk again.
+  connect(qApp, &QGuiApplication::applicationStateChanged, this,
+          [this](Qt::ApplicationState state) {
+            if (state == Qt::ApplicationActive)
+              CheckActiveDocumentOnDisk();
+          });
   connect(&language_, &Language::Loaded, this, &TMainForm::LanguageLoaded);
 
   // Reading the settings loads the language, which sets every text and the
@@ -273,7 +292,9 @@ void TMainForm::CheckCurrentCodePage() {
 
 void TMainForm::ReadSettings() {
   SettingsStore store;
-  const AppSettings settings = kwy::ReadSettings(store, ProgramFolder());
+  const AppSettings settings = kwy::ReadSettings(store, [this] {
+    return FirstValues{FirstDocumentFolder(), LanguageFileOfLocale(language_.Folder(), QLocale())};
+  });
   history_ = settings.History;
   documentFolder_ = settings.DocumentFolder;
   importDir_ = settings.ImportDir;
@@ -406,6 +427,13 @@ void TMainForm::ActiveFormChanged() {
   if (child || std::none_of(windows.begin(), windows.end(), IsOpen))
     MergeChildMenus(child ? child->MergedMenus() : QList<QMenu *>());
   panel_->ActiveWindowChanged();
+  CheckActiveDocumentOnDisk();
+}
+
+void TMainForm::CheckActiveDocumentOnDisk() {
+  // Once the activation is over: the question is a box of its own.
+  if (TFileForm *form = ActiveFileForm())
+    QMetaObject::invokeMethod(form, &TFileForm::CheckDisk, Qt::QueuedConnection);
 }
 
 void TMainForm::MergeChildMenus(const QList<QMenu *> &menus) {
@@ -481,6 +509,28 @@ void TMainForm::OpenDocument(const QString &path) {
   TFileForm *form = NewFileWindow(path);
   if (form->Load())
     AddToHistory(path);
+}
+
+void TMainForm::OpenDocuments(const QStringList &paths, const QStringList &refusedNames) {
+  for (const QString &path : paths)
+    OpenDocument(path);
+  for (const QString &name : refusedNames)
+    prompter_.Error(GetLangText(texts::message::ErrorCaption),
+                    FormatLangText(GetLangText(texts::message::UnusableName), name));
+}
+
+void TMainForm::TakeHandedDocuments(const HandedDocuments &documents) {
+  // A box or dialog that is up keeps its question: the documents wait.
+  if (QApplication::activeModalWidget()) {
+    QTimer::singleShot(HandoverRetryTime, this,
+                       [this, documents] { TakeHandedDocuments(documents); });
+    return;
+  }
+  if (isMinimized())
+    showNormal();
+  raise();
+  activateWindow();
+  OpenDocuments(documents.paths, documents.refusedNames);
 }
 
 void TMainForm::AddToHistory(const QString &path) {
@@ -561,8 +611,14 @@ bool TMainForm::CloseOtherWindowOf(const TFileForm &form, const QString &path) {
 void TMainForm::FileNewExecute() { NewFileWindow(QString()); }
 
 void TMainForm::FileOpenExecute() {
-  if (const auto path = prompter_.OpenFile(DocumentFileDialog(texts::dialog::OpenTitle)))
-    OpenDocument(QDir::toNativeSeparators(*path));
+  const auto chosen = prompter_.OpenFile(DocumentFileDialog(texts::dialog::OpenTitle));
+  if (!chosen)
+    return;
+  // The next dialog starts where this one ended, even when the file then
+  // does not load.
+  const QString path = QDir::toNativeSeparators(*chosen);
+  RememberDocumentFolder(path);
+  OpenDocument(path);
 }
 
 void TMainForm::FileSaveExecute() {
@@ -797,13 +853,24 @@ void TMainForm::ArrangeClick() {
 }
 
 void TMainForm::DropFiles(const QList<QUrl> &urls) {
+  QStringList paths;
+  QStringList refused;
   for (const QUrl &url : urls) {
     if (!url.isLocalFile())
       continue;
     const QString path = QDir::toNativeSeparators(url.toLocalFile());
-    if (IsDocumentPath(path) && !QFileInfo(path).isDir())
-      OpenDocument(path);
+    if (!IsDocumentPath(path) || QFileInfo(path).isDir())
+      continue;
+    // A name of bytes that are not UTF-8 reads as other text, the name of
+    // another file.
+    const QByteArray bytes =
+        QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+    if (bytes != url.path(QUrl::FullyDecoded).toUtf8())
+      refused << ShownName(bytes);
+    else
+      paths << path;
   }
+  OpenDocuments(paths, refused);
 }
 
 void TMainForm::showEvent(QShowEvent *event) {
@@ -813,9 +880,9 @@ void TMainForm::showEvent(QShowEvent *event) {
   shown_ = true;
   framePending_ = placementRestored_;
   QMetaObject::invokeMethod(this, &TMainForm::KeepFrameOnScreen, Qt::QueuedConnection);
-  if (!startupDocument_.isEmpty())
+  if (!startupDocuments_.isEmpty() || !refusedNames_.isEmpty())
     QMetaObject::invokeMethod(
-        this, [this] { OpenDocument(startupDocument_); }, Qt::QueuedConnection);
+        this, [this] { OpenDocuments(startupDocuments_, refusedNames_); }, Qt::QueuedConnection);
 }
 
 void TMainForm::moveEvent(QMoveEvent *event) {

@@ -7,6 +7,7 @@
 #include "ui/common/document_shell.h"
 #include "ui/common/import_destination.h"
 #include "ui/common/window_context.h"
+#include "ui/instance/editor_handover.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -72,8 +73,19 @@ public:
   TMoveForm *MoveForm() const { return editorDialogs_.move; }
   TSteamForm *SteamForm() const { return editorDialogs_.steam; }
 
-  // The document opened when the window is first shown (the command line).
-  void SetStartupDocument(const QString &path) { startupDocument_ = path; }
+  // The documents opened when the window is first shown (the command line),
+  // and the names given there that are not opened (EditorCommandLine).
+  void SetStartupDocuments(const QStringList &paths, const QStringList &refusedNames = {}) {
+    startupDocuments_ = paths;
+    refusedNames_ = refusedNames;
+  }
+  // Opens each document as Open does, in order, and then tells the user of
+  // each name that could not be opened under the name it was given.
+  void OpenDocuments(const QStringList &paths, const QStringList &refusedNames = {});
+  // The documents a later start of the editor handed over: opened as
+  // OpenDocuments does once no modal box or dialog is up, and the window
+  // comes to the front.
+  void TakeHandedDocuments(const HandedDocuments &documents);
 
   const QList<TFileForm *> &FileForms() const { return fileForms_; }
   // The active MDI child (the current one of the work space), or null.
@@ -159,6 +171,9 @@ private:
   void KeepFrameOnScreen();
   void LanguageLoaded();
   void ActiveFormChanged();
+  // Asks the active document's window, soon, whether another program
+  // changed its files (TFileForm::CheckDisk).
+  void CheckActiveDocumentOnDisk();
   void MergeChildMenus(const QList<QMenu *> &menus);
   void mFileClick();
   void mWindowClick();
@@ -212,7 +227,8 @@ private:
   std::optional<int> memoryBudgetMiB_; // kept as the settings had it
   std::optional<int> codePage_;        // the user's choice; unset follows the system
   int untitledCounter_ = 1;
-  QString startupDocument_;
+  QStringList startupDocuments_;
+  QStringList refusedNames_;
   EditorDialogs editorDialogs_;
   // Made once the tool panel is.
   std::optional<WindowContext> context_;

@@ -1,9 +1,12 @@
 #include "core/files/zoom_file_name.h"
 #include "core/model/vehicle.h"
+#include "core/platform/path_compare.h"
+#include "support/game_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QTemporaryDir>
 
 #include <limits>
 
@@ -94,4 +97,80 @@ TEST(ZoomFileNumber, StoredNumberBelow256AndThePositionsUpperBitsAbove) {
   EXPECT_EQ(ZoomFileNumber(256, 0), 256);
   EXPECT_EQ(ZoomFileNumber(300, 300 & 0xFF), 300);
   EXPECT_EQ(ZoomFileNumber(511, 5), 261);
+}
+
+// Letter case: a set renamed where names ignore it keeps its zoom files
+// under the old spelling, and they stay its own unless another document of
+// the folder has that spelling for its own.
+TEST(ZoomFileSpelling, TakesTheOneFileInOtherLetterCaseThatNoOtherDocumentOwns) {
+  if (FileNameCase() == Qt::CaseInsensitive)
+    GTEST_SKIP() << "file names ignore letter case here: one spelling per name";
+  const struct {
+    const char *id;
+    std::vector<const char *> files;
+    const char *wanted;
+    const char *found; // "" for none
+  } cases[] = {
+      {"exact",
+       {"Mixed.kwy", "Mixed-00-01.fz2", "mixed-00-01.fz2"},
+       "Mixed-00-01.fz2",
+       "Mixed-00-01.fz2"},
+      {"renamed set", {"Mixed.kwy", "mixed-00-01.fz2"}, "Mixed-00-01.fz2", "mixed-00-01.fz2"},
+      {"extension only",
+       {"EXAMPLE.KWY", "EXAMPLE-00-01.FZ2"},
+       "EXAMPLE-00-01.fz2",
+       "EXAMPLE-00-01.FZ2"},
+      {"older extension", {"Mixed.kwy", "MIXED-00-01.FZZ"}, "Mixed-00-01.fzz", "MIXED-00-01.FZZ"},
+      {"another document's", {"MySet.kwy", "myset.kwy", "myset-00-01.fz2"}, "MySet-00-01.fz2", ""},
+      {"another document's, its extension in capitals",
+       {"MySet.kwy", "myset.KWY", "myset-00-01.fz2"},
+       "MySet-00-01.fz2",
+       ""},
+      {"two documents that could have renamed it: neither's",
+       {"MySet.kwy", "MYSET.kwy", "myset-00-01.fz2"},
+       "MySet-00-01.fz2",
+       ""},
+      {"two spellings: neither",
+       {"Mixed.kwy", "mixed-00-01.fz2", "MIXED-00-01.fz2"},
+       "Mixed-00-01.fz2",
+       ""},
+      {"none", {"Mixed.kwy", "mixed-00-02.fz2"}, "Mixed-00-01.fz2", ""},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.id);
+    QTemporaryDir dir;
+    for (const char *name : c.files)
+      ASSERT_TRUE(fixture::WriteFile(dir.filePath(QString::fromLatin1(name)), "x"));
+    EXPECT_EQ(ZoomFileSpelling(FolderFiles(dir.path()), QString::fromLatin1(c.wanted)),
+              QString::fromLatin1(c.found));
+  }
+}
+
+TEST(ZoomFileOf, TakesFilesInOtherLetterCaseWithTheFolderOnly) {
+  if (FileNameCase() == Qt::CaseInsensitive)
+    GTEST_SKIP() << "file names ignore letter case here";
+  QTemporaryDir dir;
+  for (const char *name : {"Mixed.kwy", "MySet.kwy", "myset.kwy"})
+    ASSERT_TRUE(fixture::WriteFile(dir.filePath(QString::fromLatin1(name)), "x"));
+  const FolderFiles folder(dir.path());
+  const struct {
+    const char *path;
+    const char *document;
+    bool alone, withFolder;
+  } cases[] = {
+      {"mixed-00-01.fz2", "Mixed.kwy", false, true},
+      {"MIXED-02-03.FZ4", "Mixed.kwy", false, true},
+      {"Mixed-00-01.fz2", "Mixed.kwy", true, true},
+      {"myset-00-01.fz2", "MySet.kwy", false, false}, // myset.kwy's
+      {"mixed-00-01.fz3", "Mixed.kwy", false, false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.path);
+    const QString path = dir.filePath(QString::fromLatin1(c.path));
+    const QString document = dir.filePath(QString::fromLatin1(c.document));
+    EXPECT_EQ(ZoomFileOf(path, document).has_value(), c.alone);
+    EXPECT_EQ(ZoomFileOf(path, document, folder).has_value(), c.withFolder);
+  }
+  // The folder part is compared as the file system does.
+  EXPECT_FALSE(ZoomFileOf(dir.filePath("../mixed-00-01.fz2"), dir.filePath("Mixed.kwy"), folder));
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <optional>
@@ -126,4 +127,18 @@ TEST_F(ZoomLayerSwitchTest, WithoutAFileANewLayerIsMadeOnlyAfterAYes) {
         for (int x = 0; x < zoom.width; ++x)
           ASSERT_EQ(zoom.At(x, y), normal.At(x / 2, y / 2)) << x << ", " << y;
     }
+}
+
+TEST_F(ZoomLayerSwitchTest, AFileInOtherLetterCaseIsReadAsLoadingReadsIt) {
+  // The set was renamed where names ignore letter case: Set.kwy's zoom file
+  // is still set-00-00.fz2.
+  const QString base = dir.filePath(QStringLiteral("Set-00-00"));
+  const QString file = dir.filePath(QStringLiteral("set-00-00.fz2"));
+  ASSERT_TRUE(WriteZoomFile(*source, file, LayerZoom2));
+  auto v = Absent();
+  const ZoomSwitchOutcome outcome =
+      SwitchZoomLayer(*v, LayerZoom2, base, [](ZoomQuestion) { return false; });
+  EXPECT_EQ(outcome.result, ZoomSwitch::Read);
+  EXPECT_EQ(QFileInfo(outcome.path).fileName(), QFileInfo(file).fileName());
+  ExpectSameLayerPixels(*v, *source, LayerZoom2);
 }

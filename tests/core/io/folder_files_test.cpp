@@ -45,3 +45,22 @@ TEST(FolderFiles, ListsTheRegularFilesOfTheFolderByTheFileSystemsNames) {
   EXPECT_FALSE(files.Contains(QStringLiteral("set1-00-03.fz2")));
   EXPECT_FALSE(FolderFiles(path("missing")).Contains(QStringLiteral("set1-00-00.fz2")));
 }
+
+TEST(FolderFiles, SpellingsAreTheNamesThatDifferOnlyInLetterCase) {
+  QTemporaryDir dir;
+  const bool caseBlind = FileNameCase() == Qt::CaseInsensitive;
+  const QStringList names = caseBlind ? QStringList{"Mixed-00-01.fz2"}
+                                      : QStringList{"Mixed-00-01.fz2", "mixed-00-01.fz2"};
+  for (const QString &name : names)
+    ASSERT_TRUE(fixture::WriteFile(dir.filePath(name), "zoom"));
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("MIXED-00-01.fz2"))); // a folder
+
+  const FolderFiles files(dir.path());
+  QStringList spellings = files.Spellings(QStringLiteral("MIXED-00-01.FZ2"));
+  spellings.sort();
+  EXPECT_EQ(spellings, names);
+  EXPECT_EQ(files.Spellings(QStringLiteral("mixed-00-02.fz2")), QStringList());
+  // Where names tell letter case apart, only the exact one is contained.
+  EXPECT_TRUE(files.Contains(QStringLiteral("Mixed-00-01.fz2")));
+  EXPECT_EQ(files.Contains(QStringLiteral("MIXED-00-01.FZ2")), caseBlind);
+}

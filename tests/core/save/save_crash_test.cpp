@@ -138,6 +138,17 @@ void HardLinks(const QString &documentPath) {
     ASSERT_EQ(::link(QFile::encodeName(file).constData(), QFile::encodeName(link).constData()), 0);
 }
 
+// The zoom files under another spelling of the document's name, as a set
+// renamed where names ignore letter case has them.
+void RenamedSet(const QString &documentPath) {
+  const QDir dir = QFileInfo(documentPath).dir();
+  for (const QString &name : dir.entryList({"*.fz?"}, QDir::Files))
+    ASSERT_TRUE(QFile::rename(dir.filePath(name), dir.filePath(name.toUpper())));
+}
+
+// Nothing changes but the names the zoom files are written under.
+void Unchanged(TDocument &doc) { doc.Modified = true; }
+
 // The first vehicle goes, so the others move up a place and their zoom files
 // are written under new names; the new first drops its zoom 2 layer and the
 // new second's zoom 4 changes.
@@ -172,6 +183,11 @@ const CrashCase Cases[] = {
     // step.
     {"MiddleRemovedHardLinked", "middle vehicle removed, hard-linked files", HardLinks,
      RemoveMiddle, 1 + 2 + 1 + 2 + 1 + 2 + 2 + 1},
+    // The document and all six zoom files staged under the document's
+    // spelling; the journal; six renames and the document's; the six files
+    // of the old spelling deleted; the journal removed.
+    {"RenamedSet", "zoom files in other letter case", RenamedSet, Unchanged,
+     1 + 6 + 1 + 6 + 1 + 6 + 1},
 };
 
 class SaveCrash : public ::testing::TestWithParam<CrashCase> {

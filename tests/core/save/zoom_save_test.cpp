@@ -2,6 +2,7 @@
 #include "core/codec/run_codec.h"
 #include "core/files/document_file.h"
 #include "core/files/zoom_file.h"
+#include "core/platform/path_compare.h"
 #include "core/save/document_open.h"
 #include "core/save/document_save.h"
 #include "core/save/zoom_save.h"
@@ -44,7 +45,11 @@ QByteArray StoredUnder(const TDocument &doc, const std::vector<std::uint8_t> &nu
 class ZoomSaveTest : public ::testing::Test {
 protected:
   QString Path(const QString &name) const { return dir.filePath(name); }
-  QStringList Files() const { return QDir(dir.path()).entryList(QDir::Files); }
+  QStringList Files() const { return Sorted(QDir(dir.path()).entryList(QDir::Files)); }
+  static QStringList Sorted(QStringList names) {
+    names.sort();
+    return names;
+  }
 
   // Saves, then replaces every zoom file's content by a marker, so that the
   // next save shows which files it wrote.
@@ -232,7 +237,8 @@ TEST_F(ZoomSaveTest, SaveAsOverAnotherDocumentsFilesKeepsNoneThatLoadingWouldAdo
   ASSERT_TRUE(SaveDocument(doc).ok);
   // Another document saved as set2 before: a zoom 2 file for each position.
   for (const char *name : {"set2-00-00.fz2", "set2-00-01.fz2"})
-    ASSERT_TRUE(fixture::WriteFile(Path(name), ZoomRecordBytes(*SampleVehicle(21, true), LayerZoom2)));
+    ASSERT_TRUE(
+        fixture::WriteFile(Path(name), ZoomRecordBytes(*SampleVehicle(21, true), LayerZoom2)));
 
   ASSERT_TRUE(SaveDocumentAs(doc, Path("set2.kwy")).ok);
   EXPECT_EQ(QDir(dir.path()).entryList({"set2*"}, QDir::Files),
@@ -374,6 +380,81 @@ TEST_F(ZoomSaveTest, OnlyThisDocumentsOwnFilesAreDeleted) {
   EXPECT_TRUE(QFileInfo::exists(Path("set2-00-01.fz2")));
   EXPECT_TRUE(QFileInfo::exists(Path("other/Set1-00-01.fz2")));
   EXPECT_TRUE(doc->ZoomFileLists[LayerZoom2].IsEmpty());
+}
+
+// Sets renamed where names ignore letter case: the document's zoom files
+// under another spelling still hold its layers, and a save writes them under
+// the document's own spelling and removes the old files.
+TEST_F(ZoomSaveTest, RenamedSetKeepsItsLayersAndTakesTheDocumentsSpelling) {
+  const struct {
+    const char *document;
+    QString (*spelling)(const QString &name); // the zoom files' names on disk
+  } cases[] = {
+      {"EXAMPLE.KWY", [](const QString &name) { return name.toUpper(); }},
+      {"Mixed.kwy", [](const QString &name) { return name.toLower(); }},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.document);
+    for (const QString &name : Files())
+      ASSERT_TRUE(QFile::remove(Path(name)));
+    TDocument doc;
+    FillSampleDocument(doc);
+    doc.FileName = Path(c.document);
+    ASSERT_TRUE(SaveDocument(doc).ok);
+    const QStringList own = Files();
+    QStringList renamed;
+    for (const QString &name : own) {
+      const QString other = name.endsWith(".kwy", Qt::CaseInsensitive) ? name : c.spelling(name);
+      if (other != name) {
+        ASSERT_TRUE(QFile::rename(Path(name), Path(other)));
+      }
+      renamed << other;
+    }
+    ASSERT_EQ(Files(), Sorted(renamed));
+
+    const auto back = Load(c.document);
+    ExpectSameDocument(doc, *back);
+    ASSERT_TRUE(SaveDocument(*back).ok);
+    EXPECT_EQ(Files(), Sorted(own));
+    ExpectSameDocument(doc, *Load(c.document));
+    // The document knows its files by their new names: the next save
+    // writes none of them.
+    for (const int layer : {LayerZoom2, LayerZoom4})
+      EXPECT_EQ(back->ZoomFileLists[layer].size(), doc.ZoomFileLists[layer].size());
+    EXPECT_TRUE(
+        back->ZoomFileLists[LayerZoom2].Contains(ZoomFilePath(doc.FileName, {0, 0, LayerZoom2})));
+    SaveAndMark(*back);
+    ASSERT_TRUE(SaveDocument(*back).ok);
+    for (const QString &name : own)
+      EXPECT_FALSE(name.contains(".fz") && Written(name)) << name.toStdString();
+  }
+}
+
+TEST_F(ZoomSaveTest, DocumentsWhoseNamesDifferInLetterCaseKeepTheirOwnFiles) {
+  if (FileNameCase() == Qt::CaseInsensitive)
+    GTEST_SKIP() << "file names ignore letter case here";
+  // myset.kwy has zoom layers; MySet.kwy, beside it, the same vehicles
+  // without them.
+  TDocument lower;
+  FillSampleDocument(lower);
+  lower.FileName = Path("myset.kwy");
+  ASSERT_TRUE(SaveDocument(lower).ok);
+  const QStringList lowerFiles = Files();
+  TDocument upper;
+  FillSampleDocument(upper);
+  for (const auto &fleet : upper.Fleets)
+    for (const auto &vehicle : fleet->Vehicles)
+      for (const int layer : {LayerZoom2, LayerZoom4})
+        vehicle->FreeLayer(layer);
+  upper.FileName = Path("MySet.kwy");
+  ASSERT_TRUE(SaveDocument(upper).ok);
+
+  const auto back = Load("MySet.kwy");
+  ExpectSameDocument(upper, *back);
+  back->Modified = true;
+  ASSERT_TRUE(SaveDocument(*back).ok);
+  EXPECT_EQ(Files(), Sorted(lowerFiles + QStringList{"MySet.kwy"}));
+  ExpectSameDocument(lower, *Load("myset.kwy"));
 }
 
 TEST_F(ZoomSaveTest, ZoomFileThatCannotBeWrittenIsReportedAndTriedAgain) {

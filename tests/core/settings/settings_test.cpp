@@ -34,16 +34,23 @@ std::array<QString, HistorySize> Entries(std::initializer_list<const char *> pat
   return entries;
 }
 
+FirstValues SomeFirstValues() { return {"/opt/kwy", "kwy31b0.lng"}; }
+
 } // namespace
 
 TEST_F(SettingsTest, FirstStartWritesTheFirstValues) {
   SettingsStore store;
   ASSERT_FALSE(store.Exists());
-  const AppSettings settings = ReadSettings(store, "/opt/kwy");
+  int asked = 0;
+  const AppSettings settings = ReadSettings(store, [&asked] {
+    ++asked;
+    return FirstValues{"/home/u/Documents", "kwy31b0_de.lng"};
+  });
+  EXPECT_EQ(asked, 1);
   EXPECT_EQ(settings.History.Entries(), Entries({}));
-  EXPECT_EQ(settings.DocumentFolder, "/opt/kwy");
-  EXPECT_EQ(settings.ImportDir, "/opt/kwy");
-  EXPECT_EQ(settings.LangFile, "kwy31b0.lng");
+  EXPECT_EQ(settings.DocumentFolder, "/home/u/Documents");
+  EXPECT_EQ(settings.ImportDir, "/home/u/Documents");
+  EXPECT_EQ(settings.LangFile, "kwy31b0_de.lng");
   EXPECT_FALSE(settings.WindowPos);
   EXPECT_FALSE(settings.SingleSel);
 
@@ -51,7 +58,18 @@ TEST_F(SettingsTest, FirstStartWritesTheFirstValues) {
   QStringList keys = raw.allKeys();
   keys.sort();
   EXPECT_EQ(keys, QStringList({"H0", "H1", "H2", "H3", "H4", "H5", "H6", "LangFile", "P1", "P2"}));
-  EXPECT_EQ(raw.value("P2").toString(), "/opt/kwy");
+  EXPECT_EQ(raw.value("P2").toString(), "/home/u/Documents");
+
+  // Only a first start asks for the first values.
+  SettingsStore again;
+  EXPECT_EQ(ReadSettings(again,
+                         [&asked] {
+                           ++asked;
+                           return FirstValues{};
+                         })
+                .LangFile,
+            "kwy31b0_de.lng");
+  EXPECT_EQ(asked, 1);
 }
 
 TEST_F(SettingsTest, ValuesSurviveAWriteAndARead) {
@@ -68,7 +86,7 @@ TEST_F(SettingsTest, ValuesSurviveAWriteAndARead) {
     ASSERT_TRUE(WriteSettings(store, written));
   }
   SettingsStore store;
-  const AppSettings read = ReadSettings(store, "/unused");
+  const AppSettings read = ReadSettings(store, SomeFirstValues);
   EXPECT_EQ(read.History.Entries(), Entries({"/a/two.kwy", "/a/one.kwy"}));
   EXPECT_EQ(read.DocumentFolder, "/docs");
   EXPECT_EQ(read.ImportDir, "/imports");
@@ -105,7 +123,7 @@ TEST_F(SettingsTest, ValuesOfTheWrongKindAreIgnored) {
       raw.setValue(c.name, c.value);
     }
     SettingsStore store;
-    const AppSettings read = ReadSettings(store, "/unused");
+    const AppSettings read = ReadSettings(store, SomeFirstValues);
     EXPECT_EQ(read.History[0], "/x.kwy");
     EXPECT_EQ(bool(read.WindowPos), c.windowPos);
     EXPECT_EQ(read.SingleSel, c.singleSel);
@@ -132,7 +150,7 @@ TEST_F(SettingsTest, MemoryBudgetSettingSetsTheBudgetOnlyWhenAboveZero) {
     SCOPED_TRACE(c.stored);
     Raw().setValue("MemoryBudget", c.stored);
     SettingsStore store;
-    const AppSettings settings = ReadSettings(store, "/opt/kwy");
+    const AppSettings settings = ReadSettings(store, SomeFirstValues);
     ApplyMemoryBudget(settings);
     EXPECT_EQ(MemoryBudget(), c.budget);
     EXPECT_EQ(StoredMemoryBudget(store), settings.MemoryBudgetMiB);
@@ -149,13 +167,13 @@ TEST_F(SettingsTest, ThePixelGridIsKeptWhenSet) {
       ASSERT_TRUE(WriteSettings(store, written));
     }
     SettingsStore store;
-    EXPECT_EQ(ReadSettings(store, "/unused").PixelGrid, std::optional<bool>(grid));
+    EXPECT_EQ(ReadSettings(store, SomeFirstValues).PixelGrid, std::optional<bool>(grid));
     EXPECT_EQ(Raw().value("PixelGrid").toInt(), grid ? 1 : 0);
   }
   // A value that is no number leaves the switch as it starts.
   Raw().setValue("PixelGrid", QString("on"));
   SettingsStore store;
-  EXPECT_FALSE(ReadSettings(store, "/unused").PixelGrid);
+  EXPECT_FALSE(ReadSettings(store, SomeFirstValues).PixelGrid);
 }
 
 TEST(WindowPlacement, SeventeenLittleEndianBytes) {

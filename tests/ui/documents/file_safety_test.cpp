@@ -15,7 +15,9 @@
 #include "support/model_samples.h"
 #include "support/watchdog.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #ifndef Q_OS_WIN
 #include <sys/stat.h>
@@ -150,3 +152,23 @@ TEST_F(FileSafetyTest, ReadOnlyDocumentIsReplacedOnlyWhenTheUserSaysSo) {
 }
 
 } // namespace
+
+TEST_F(FileSafetyTest, ASetRenamedInOtherLetterCaseKeepsItsZoomLayerInTheEditor) {
+  const QString path = MakeZoomedDocument();
+  const QString renamed = Path("Zoomed.kwy");
+  ASSERT_TRUE(QFile::rename(path, renamed));
+  const QString zoom2 = ZoomBaseName(path, 0, 0) + ZoomExtension(LayerZoom2);
+  const QString own = ZoomBaseName(renamed, 0, 0) + ZoomExtension(LayerZoom2);
+  const QByteArray bytes = ReadWholeFile(zoom2);
+  TFileForm *file = Open(renamed);
+  ASSERT_TRUE(file);
+  EXPECT_TRUE(Messages().isEmpty());
+  EXPECT_TRUE(file->Document().Fleets[0]->Vehicles[0]->ZoomPresent[LayerZoom2]);
+  // The save writes the layer under the document's spelling; the old file
+  // goes (where names ignore letter case the two are one file).
+  file->SetModified(true);
+  EXPECT_TRUE(file->Save());
+  EXPECT_EQ(ReadWholeFile(own), bytes);
+  EXPECT_EQ(QDir(dir_.path()).entryList({"*.fz2"}, QDir::Files, QDir::Name),
+            QStringList{QFileInfo(own).fileName()});
+}

@@ -1,6 +1,7 @@
 #include "app_fixture.h"
 
 #include "core/lang/lang_format.h"
+#include "core/lang/texts/dialog.h"
 #include "core/lang/texts/message.h"
 #include "core/platform/code_page.h"
 #include "core/platform/path_compare.h"
@@ -23,6 +24,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QTranslator>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include <new>
@@ -71,8 +73,12 @@ protected:
 TEST_F(MainFormTest, FirstStartWritesTheFirstValuesAndShowsNoHistory) {
   Form();
   QSettings stored = Stored();
+  // The dialogs start in the user's documents folder (the home folder
+  // without one), not in the program's folder.
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   EXPECT_EQ(stored.value("P1").toString(),
-            QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
+            QDir::toNativeSeparators(QFileInfo(documents).isDir() ? documents : QDir::homePath()));
+  EXPECT_EQ(Form().DocumentFolder(), stored.value("P1").toString());
   EXPECT_EQ(stored.value("P2").toString(), stored.value("P1").toString());
   EXPECT_EQ(stored.value("LangFile").toString(), "kwy31b0.lng");
   EXPECT_EQ(stored.value("H0").toString(), "");
@@ -87,10 +93,42 @@ TEST_F(MainFormTest, FirstStartWritesTheFirstValuesAndShowsNoHistory) {
   EXPECT_EQ(Form().findChild<QLabel *>("StatusPanel")->text(), Text(102) + " 0");
 }
 
+TEST_F(MainFormTest, FirstStartSpeaksTheLanguageOfTheLocale) {
+  // The program's locale as the system's would set it.
+  const QLocale before;
+  QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+  Form();
+  QLocale::setDefault(before);
+  EXPECT_EQ(Form().Lang().LangFileName(), "kwy31b0_de.lng");
+  EXPECT_EQ(MenuTitles().first(), "&Datei");
+  DestroyForm();
+  EXPECT_EQ(Stored().value("LangFile").toString(), "kwy31b0_de.lng");
+
+  // Later starts keep the file the settings name, whatever the locale.
+  Form().Lang().SetLangFileName(QStringLiteral("kwy31b0.lng"));
+  DestroyForm();
+  QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+  Form();
+  QLocale::setDefault(before);
+  EXPECT_EQ(MenuTitles().first(), "&File");
+}
+
+TEST_F(MainFormTest, OpenAndSaveAsStartInTheLastFolderUsed) {
+  QDir(dir_.path()).mkdir("other");
+  const QString inOther = Path("other/missing.kwy");
+  prompter_.AnswerText(inOther);
+  Form().FileOpenExecute();
+  Flush();
+  Messages();
+  // The file does not load, but the folder was the one last used.
+  EXPECT_EQ(Form().DocumentFolder(), QDir::toNativeSeparators(dir_.filePath("other")));
+  EXPECT_EQ(Form().DocumentFileDialog(texts::dialog::SaveTitle).folder, Form().DocumentFolder());
+}
+
 TEST_F(MainFormTest, CommandLineDocumentOpensWhenTheWindowIsFirstShown) {
   const QString path = MakeDocument("start.kwy", {{"Steam", {"Loco"}}});
   form_ = std::make_unique<TMainForm>(prompter_);
-  form_->SetStartupDocument(path);
+  form_->SetStartupDocuments({path});
   EXPECT_TRUE(form_->FileForms().isEmpty());
   form_->show();
   Flush();
@@ -101,6 +139,44 @@ TEST_F(MainFormTest, CommandLineDocumentOpensWhenTheWindowIsFirstShown) {
   EXPECT_EQ(file->FleetBox->count(), 1);
   EXPECT_EQ(History()[0], path);
   EXPECT_EQ(Form().findChild<QLabel *>("StatusPanel")->text(), Text(102) + " 1");
+}
+
+TEST_F(MainFormTest, EveryCommandLineDocumentOpensAndRefusedNamesAreTold) {
+  const QString a = MakeDocument("a.kwy", {{"A", {}}});
+  const QString b = MakeDocument("b.kwy", {{"B", {}}});
+  form_ = std::make_unique<TMainForm>(prompter_);
+  form_->SetStartupDocuments({a, b, a}, {"lat\\xe9n.kwy"});
+  form_->show();
+  Flush();
+  ASSERT_EQ(form_->FileForms().size(), 2);
+  EXPECT_EQ(form_->FileForms()[0]->FileName(), a);
+  EXPECT_EQ(form_->FileForms()[1]->FileName(), b);
+  // The first document named again comes to the front, as Open does it.
+  EXPECT_EQ(form_->ActiveFileForm(), form_->FileForms()[0]);
+  EXPECT_EQ(History().mid(0, 2), QStringList({b, a}));
+  EXPECT_EQ(Messages(),
+            QStringList{Text(texts::message::ErrorCaption) + "|" +
+                        FormatLangText(Text(texts::message::UnusableName), "lat\\xe9n.kwy")});
+}
+
+TEST_F(MainFormTest, HandedDocumentsOpenAsOpenOpensThem) {
+  const QString a = MakeDocument("a.kwy", {{"A", {}}});
+  const QString b = MakeDocument("b.kwy", {{"B", {}}});
+  TFileForm *first = Open(a);
+  Form().TakeHandedDocuments({{b, a, Path("missing.kwy")}, {"lat\\xe9n.kwy"}});
+  Flush();
+  ASSERT_EQ(Form().FileForms().size(), 2);
+  EXPECT_EQ(Form().FileForms()[1]->FileName(), b);
+  // The open one came to the front; the missing one is reported, the
+  // refused name told.
+  EXPECT_EQ(Form().ActiveFileForm(), first);
+  const QStringList shown = Messages();
+  ASSERT_EQ(shown.size(), 2);
+  EXPECT_TRUE(shown[0].contains(Path("missing.kwy"))) << shown[0].toStdString();
+  EXPECT_EQ(shown[1], Text(texts::message::ErrorCaption) + "|" +
+                          FormatLangText(Text(texts::message::UnusableName), "lat\\xe9n.kwy"));
+  // Bringing an open document to the front leaves the history as it is.
+  EXPECT_EQ(History().mid(0, 2), QStringList({b, a}));
 }
 
 TEST_F(MainFormTest, OpeningAnOpenPathBringsItsWindowToTheFront) {
@@ -191,6 +267,20 @@ TEST_F(MainFormTest, DroppedDocumentsOpenWhateverTheCaseOfTheirExtension) {
   EXPECT_EQ(Form().FileForms()[0]->FileName(), capitals);
   EXPECT_EQ(Form().FileForms()[1]->FileName(), plain);
   EXPECT_TRUE(Messages().isEmpty());
+
+  // A name of bytes that are not UTF-8 would read as the name of another
+  // file (here one that exists): it is refused, and named as it is.
+  MakeDocument("lat\uFFFDn.kwy", {});
+  const QUrl latin1(QUrl::fromLocalFile(Path("x")).toString(QUrl::FullyEncoded).chopped(1) +
+                    "lat%E9n.kwy");
+  ASSERT_TRUE(latin1.isLocalFile());
+  Form().DropFiles({latin1});
+  Flush();
+  EXPECT_EQ(Form().FileForms().size(), 2);
+  EXPECT_EQ(Messages(),
+            QStringList{Text(texts::message::ErrorCaption) + "|" +
+                        FormatLangText(Text(texts::message::UnusableName),
+                                       QFileInfo(Path("x")).path() + "/lat\\xe9n.kwy")});
 }
 
 TEST_F(MainFormTest, NewDocumentsAreNumberedAndStartModified) {

@@ -75,7 +75,11 @@
   T(SystemError, 596, "")                                                                          \
   T(NotRegularFile, 597, "")                                                                       \
   T(TooLarge, 598, "")                                                                             \
-  T(ReadOnly, 599, "")
+  T(ReadOnly, 599, "")                                                                             \
+  /* files from other programs */                                                                  \
+  T(UnusableName, 650, "s")      /* the name as given, bytes not text as \xNN */                   \
+  T(ChangedOnDisk, 651, "s")     /* the changed file; a Yes/No question: Yes reloads */            \
+  T(ChangedBeforeSave, 652, "s") /* the same before a save; Yes/No/Cancel: No saves over it */
 
 namespace kwy::texts::message {
 KWY_TEXTS(KWY_TEXT_NAME)
