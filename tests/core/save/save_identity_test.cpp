@@ -237,22 +237,22 @@ protected:
 };
 
 TEST_F(WindowsSaveIdentity, HardLinksKeepShowingTheFile) {
-  const QString documentLink = path("copy.kwy");
-  const QString zoomLink = path("copy.fz2");
+  const QString documentLink = Path("copy.kwy");
+  const QString zoomLink = Path("copy.fz2");
   for (const auto &[file, link] :
-       {std::pair(doc.FileName, documentLink), std::pair(zoom2(), zoomLink)}) {
+       {std::pair(doc.FileName, documentLink), std::pair(Zoom2(), zoomLink)}) {
     ASSERT_TRUE(CreateHardLinkW(Native(link).c_str(), Native(file).c_str(), nullptr))
         << qPrintable(link);
   }
   const quint64 documentFile = FileIndex(doc.FileName);
-  const quint64 zoomFile = FileIndex(zoom2());
+  const quint64 zoomFile = FileIndex(Zoom2());
   ASSERT_TRUE(SaveDocument(doc).ok);
   EXPECT_EQ(ReadWholeFile(doc.FileName), DocumentBytes(doc));
   EXPECT_EQ(ReadWholeFile(documentLink), DocumentBytes(doc));
-  EXPECT_EQ(ReadWholeFile(zoom2()), zoom2Bytes());
-  EXPECT_EQ(ReadWholeFile(zoomLink), zoom2Bytes());
+  EXPECT_EQ(ReadWholeFile(Zoom2()), Zoom2Bytes());
+  EXPECT_EQ(ReadWholeFile(zoomLink), Zoom2Bytes());
   EXPECT_EQ(FileIndex(doc.FileName), documentFile);
-  EXPECT_EQ(FileIndex(zoom2()), zoomFile);
+  EXPECT_EQ(FileIndex(Zoom2()), zoomFile);
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
             (QStringList{"copy.fz2", "copy.kwy", "set1-00-00.fz2", "set1.kwy"}));
 }
