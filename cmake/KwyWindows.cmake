@@ -47,7 +47,7 @@ function(kwy_windows_deploy target)
   endif()
   set(bin ${CMAKE_INSTALL_BINDIR})
   kwy_install_library(${bin} $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui>
-                      $<TARGET_FILE:Qt6::Widgets>)
+                      $<TARGET_FILE:Qt6::Widgets> $<TARGET_FILE:Qt6::Network>)
   kwy_install_library(${bin}/platforms $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin>)
   kwy_install_library(${bin}/styles $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin>)
   if(MINGW)
