@@ -102,6 +102,23 @@ TEST_F(EditorRedrawTest, TheItemSaysWhatItDrawsFromAndNeedsALayerToDrawFrom) {
   }
 }
 
+// The dialog is made long after start-up, when the dialogs made then have
+// consumed their texts: it finds every one of its own.
+TEST_F(EditorRedrawTest, TheDialogFindsItsTextsInTheProgramsLanguage) {
+  Form().CreateEditorDialogs(); // as the program starts
+  TVehicleForm *form = Open(ZoomedVehicle());
+  form->ShowLayer(LayerZoom2);
+  prompter.ClearRecords();
+  TScaleForm *dialog = OpenDialog(form);
+  ASSERT_TRUE(dialog);
+  EXPECT_TRUE(prompter.Records().empty()) << prompter.Records()[0].text.toStdString();
+  for (QAbstractButton *button : dialog->findChildren<QAbstractButton *>())
+    EXPECT_FALSE(button->text().isEmpty() || button->text().startsWith(u'#'))
+        << button->objectName().toStdString();
+  EXPECT_EQ(dialog->CloseBtn->text(), Text(texts::scale::Close));
+  dialog->close();
+}
+
 // Apply redraws the views the boxes show, as ScaleLayer makes them, in one
 // step of the history that Undo takes back exactly; the document is modified
 // and the zoom layer is written at the next save.
