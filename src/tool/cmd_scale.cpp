@@ -76,7 +76,7 @@ bool ScaleVehicle(TVehicle &vehicle, int fleet, int number, int from, int to, Sc
   }
   if (add)
     vehicle.CreateLayer(to);
-  ScaleLayer(vehicle, from, to, method, 0xFFFF);
+  ScaleLayer(vehicle, from, to, method, AllViews);
   return true;
 }
 

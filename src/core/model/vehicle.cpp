@@ -53,14 +53,8 @@ void TVehicle::CreateLayer(int layer, LayerFill fill, const TVehicle *source) {
     return;
 
   // The coarser layer c and factor b for scaling up and for derived sizes.
-  int c = LayerNormal;
-  int b = 2;
-  if (layer == LayerZoom4) {
-    if (ZoomPresent[LayerZoom2])
-      c = LayerZoom2;
-    else
-      b = 4;
-  }
+  const int c = CoarserLayer(layer);
+  const int b = LayerScale(layer) / LayerScale(c);
 
   if (fill == LayerFill::ScaledUp && zoom) {
     auto block = NewBlock(layer);

@@ -171,6 +171,12 @@ public:
   // Makes a layer: empty, copied from `source`, or scaled up from the next
   // coarser present layer. A present zoom layer is left unchanged.
   void CreateLayer(int layer, LayerFill fill = LayerFill::Plain, const TVehicle *source = nullptr);
+  // The next coarser present layer, which a new zoom layer is scaled up from
+  // and takes its sizes from: zoom 2 for zoom 4 where it is present, else the
+  // normal scale.
+  int CoarserLayer(int layer) const {
+    return layer == LayerZoom4 && ZoomPresent[LayerZoom2] ? LayerZoom2 : LayerNormal;
+  }
   // Releases a zoom layer's buffers and text; the normal layer only on destruction.
   void FreeLayer(int layer);
 

@@ -51,6 +51,9 @@ PixelGrid ViewGrid(const TVehicle &vehicle, int view, int layer);
 void PutViewGrid(TVehicle &vehicle, int view, int layer, const PixelGrid &grid,
                  const std::optional<PixelRect> &area = std::nullopt);
 
+// Every view, as the `views` of ScaleLayer.
+inline constexpr std::uint16_t AllViews = 0xFFFF;
+
 // Redraws the views of `views` (bit v for view v; views absent from the
 // target are left out) of layer `to` from layer `from`, or only `area` (in
 // the target view's extent coordinates) of them. Checks first and changes

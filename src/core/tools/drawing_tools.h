@@ -119,6 +119,10 @@ public:
   // No selection: the corners lie in different boxes again, and pixels
   // afloat are set down where they lie.
   void Deselect();
+  // Pixels afloat are set down where they lie; the selection stays. Before a
+  // command that rewrites the pixels under them, so that no later move
+  // brings back what they covered from before it.
+  void SetDown() { floating_.reset(); }
   // The Escape key: gives up a drag under way (a moved selection goes back
   // with its pixels, a line or rectangle draws nothing, a rubber band takes
   // the selection away) and otherwise deselects. The rest of the drag is

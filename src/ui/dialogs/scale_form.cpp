@@ -2,7 +2,6 @@
 
 #include "core/lang/lang_format.h"
 #include "core/lang/texts/editor.h"
-#include "core/lang/texts/message.h"
 #include "core/lang/texts/scale.h"
 #include "render/paint_view.h"
 
@@ -117,7 +116,7 @@ TScaleForm::TScaleForm(ScaleEditor &editor, const LangLookup &text, QWidget *par
   auto *buttons = new QDialogButtonBox(this);
   bApply = buttons->addButton(t(texts::scale::Apply), QDialogButtonBox::AcceptRole);
   bApply->setObjectName("bApply");
-  CloseBtn = buttons->addButton(t(texts::message::Close), QDialogButtonBox::RejectRole);
+  CloseBtn = buttons->addButton(t(texts::scale::Close), QDialogButtonBox::RejectRole);
   CloseBtn->setObjectName("CloseBtn");
 
   auto *form = new QGridLayout;

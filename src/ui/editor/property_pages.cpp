@@ -4,11 +4,13 @@
 #include "core/lang/lang_format.h"
 #include "core/lang/texts/editor.h"
 #include "core/lang/texts/message.h"
+#include "core/lang/texts/scale.h"
 #include "core/prompt/prompter.h"
 #include "core/properties/size_edit.h"
 #include "core/properties/size_limits.h"
 #include "core/properties/steam_points.h"
 #include "core/properties/vehicle_flags.h"
+#include "core/scaling/layer_scaling.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -410,6 +412,9 @@ void PropertyPages::cbZoomClick(int layer) {
     break;
   case ZoomSwitch::Read: editor_.UpdateLayerTabs(); break;
   case ZoomSwitch::Created:
+    // Asked once the designed fill is there, so that No leaves it untouched.
+    if (AskSmoothFill())
+      ScaleLayer(vehicle, vehicle.CoarserLayer(layer), layer, ScaleMethod::Smooth, AllViews);
     LoadProperties();
     editor_.UpdateLayerTabs();
     editor_.ShowLayer(layer);
@@ -431,6 +436,12 @@ bool PropertyPages::Confirm(ZoomQuestion question, int layer) {
   return prompter_.Message(PromptIcon::Question, PromptButtons::YesNo,
                            text_(texts::message::QuestionCaption, LangEntry::Keep),
                            text_(text, LangEntry::Keep)) == PromptAnswer::Yes;
+}
+
+bool PropertyPages::AskSmoothFill() {
+  return prompter_.Message(PromptIcon::Question, PromptButtons::YesNo,
+                           text_(texts::message::QuestionCaption, LangEntry::Keep),
+                           text_(texts::scale::SmoothFill, LangEntry::Keep)) == PromptAnswer::Yes;
 }
 
 void PropertyPages::InfoChange() {

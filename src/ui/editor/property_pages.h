@@ -120,6 +120,9 @@ private:
   void SetChecked(QCheckBox *box, bool checked);
   // Asks the zoom layer switch's question about `layer`; true on Yes.
   bool Confirm(ZoomQuestion question, int layer);
+  // Whether a new zoom layer is to be smoothed (Scale2x) from the layer it
+  // was filled from instead of keeping each pixel doubled; true on Yes.
+  bool AskSmoothFill();
   void ShowFlags();
 
   PropertyEditor &editor_;

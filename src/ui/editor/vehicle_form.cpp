@@ -1,9 +1,11 @@
 #include "ui/editor/vehicle_form.h"
 
+#include "core/codec/view_scan.h"
 #include "core/files/zoom_file.h"
 #include "core/lang/texts/editor.h"
 #include "core/lang/texts/menu.h"
 #include "core/lang/texts/message.h"
+#include "core/lang/texts/scale.h"
 #include "core/pixels/transform.h"
 #include "core/platform/code_page.h"
 #include "core/prompt/prompter.h"
@@ -14,6 +16,7 @@
 #include "ui/common/document_shell.h"
 #include "ui/common/menu_item.h"
 #include "ui/dialogs/move_form.h"
+#include "ui/dialogs/scale_form.h"
 #include "ui/dialogs/steam_form.h"
 #include "ui/editor/editor_host.h"
 #include "ui/editor/image_clipboard.h"
@@ -334,6 +337,8 @@ void TVehicleForm::BuildMenus() {
   mEdit->addSeparator();
   iExportViews = AddMenuItem(mEdit, "iExportViews", this, &TVehicleForm::iExportViewsClick);
   iImportViews = AddMenuItem(mEdit, "iImportViews", this, &TVehicleForm::iImportViewsClick);
+  mEdit->addSeparator();
+  iRedrawScale = AddMenuItem(mEdit, "iRedrawScale", this, &TVehicleForm::iRedrawScaleClick);
   // The menu shows the keys; the editor's own short-cuts act on them, so that
   // only the editor with the focus answers and the enabling is fresh.
   for (const auto &[item, keys] : EditKeys(*this)) {
@@ -433,6 +438,7 @@ void TVehicleForm::ApplyLanguage(LanguageApply) {
   iShift->setText(text(texts::editor::Shift));
   iExportViews->setText(text(texts::editor::ExportViews));
   iImportViews->setText(text(texts::editor::ImportViews));
+  UpdateRedrawItem();
   bShow->setText(text(texts::editor::Show));
   PageControl->setTabText(0, text(texts::editor::SizeSheet));
   PageControl->setTabText(1, text(texts::editor::GenPropsSheet));
@@ -498,6 +504,7 @@ void TVehicleForm::TabsChange() {
   else
     layer_ = LayerNormal;
   zoomAnchor_.reset();
+  UpdateRedrawItem();
   LoadProperties();
 }
 
@@ -957,6 +964,15 @@ void TVehicleForm::UpdateEditMenu() {
   for (QAction *item : {iCut, iCopy, iPaste, iDelete, iDeselect})
     item->setEnabled(selected);
   iSelectAll->setEnabled(vehicle_.LayerPresent(layer_));
+  UpdateRedrawItem();
+}
+
+void TVehicleForm::UpdateRedrawItem() {
+  const int caption = layer_ == LayerZoom2   ? texts::scale::RedrawFromNormal
+                      : layer_ == LayerZoom4 ? texts::scale::RedrawFromSmaller
+                                             : texts::scale::MakeNormal;
+  iRedrawScale->setText(panel_.Text(caption));
+  iRedrawScale->setEnabled(!ScaleSourceLayers(vehicle_, layer_).empty());
 }
 
 void TVehicleForm::iUndoClick() { StepHistory(&UndoHistory::UndoStep); }
@@ -1020,6 +1036,66 @@ void TVehicleForm::iImportViewsClick() {
   // The import is a step of the history of its own, recorded as it closes.
   PixelsStepped();
   Shell().ShowStatusMessage(*done);
+}
+
+void TVehicleForm::iRedrawScaleClick() {
+  // The redraw rewrites what floating pixels lie on: they are set down, and
+  // the selection frames them where they are.
+  tools_.SetDown();
+  auto *form = new TScaleForm(
+      *this, [this](int number, LangEntry) { return panel_.Text(number); }, this);
+  form->setAttribute(Qt::WA_DeleteOnClose);
+  form->setWindowModality(Qt::ApplicationModal);
+  form->show();
+  form->activateWindow();
+}
+
+std::uint16_t TVehicleForm::ShownViews() const {
+  std::uint16_t views = 0;
+  for (int tag = 0; tag < BoxCount; ++tag)
+    if (const auto view = ViewOfBox(tag, displayMode_, vehicle_.Flags[layer_]))
+      views |= std::uint16_t(1u << *view);
+  // The extra end views' boxes are there, hidden, without those views.
+  return views & PresentViews(vehicle_.Flags[layer_]);
+}
+
+std::optional<SelectedViewArea> TVehicleForm::SelectedArea() const {
+  const auto selected = tools_.SelectedPixels();
+  if (!selected)
+    return std::nullopt;
+  const auto view = ViewOfBox(selected->box, displayMode_, vehicle_.Flags[layer_]);
+  if (!view)
+    return std::nullopt;
+  // The selection counts the buffer's rows; a side view's extent lies in
+  // its bottom rows.
+  const ViewScan scan(vehicle_, *view, layer_);
+  PixelRect rect = selected->rect;
+  rect.yMin -= scan.Top();
+  rect.yMax -= scan.Top();
+  rect = rect.ClippedTo(scan.Width(), scan.Height());
+  if (rect.IsEmpty())
+    return std::nullopt;
+  return SelectedViewArea{*view, rect};
+}
+
+void TVehicleForm::RedrawLayer(int from, ScaleMethod method, std::uint16_t views,
+                               const std::optional<PixelRect> &area) {
+  tools_.SetDown();
+  std::vector<PixelGrid> before;
+  for (int v = 0; v < ViewCount; ++v)
+    before.push_back(ViewGrid(vehicle_, v, layer_));
+  undo_.TakeSnapshot(vehicle_, Snapshot::IfEmpty);
+  if (ScaleLayer(vehicle_, from, layer_, method, views, area) != LayerScaleProblem::None)
+    return;
+  bool changed = false;
+  for (int v = 0; v < ViewCount && !changed; ++v)
+    changed = ViewGrid(vehicle_, v, layer_) != before[std::size_t(v)];
+  // Told before the step closes, as the drawing tools do, so that the
+  // history knows the state it records.
+  if (changed)
+    MarkPixelsChanged();
+  undo_.TakeSnapshot(vehicle_, Snapshot::IfChanged);
+  PaintAllViews();
 }
 
 void TVehicleForm::StartSteamPlacement() { tools_.StartSteamPlacement(); }

@@ -8,6 +8,7 @@
 #include "render/paint_view.h"
 #include "ui/common/mdi_child.h"
 #include "ui/dialogs/dialog_editors.h"
+#include "ui/dialogs/scale_editor.h"
 #include "ui/editor/editor_tools_host.h"
 #include "ui/editor/property_pages.h"
 #include "ui/editor/tool_panel.h"
@@ -49,6 +50,7 @@ class TVehicleForm : public TMdiChild,
                      public PropertyEditor,
                      public SteamEditor,
                      public MoveEditor,
+                     public ScaleEditor,
                      public BoxPicture {
   Q_OBJECT
 
@@ -157,6 +159,9 @@ public:
   // view sheet and back; an import is one step of undo.
   void iExportViewsClick();
   void iImportViewsClick();
+  // The Edit menu's redraw of the layer shown from another scale: the
+  // dialog, modal for this editor. Pixels afloat are set down first.
+  void iRedrawScaleClick();
 
   // What the property pages and the dialogs ask of their editor.
   void ShowLayer(int layer) override;
@@ -165,6 +170,10 @@ public:
   void VehicleRenamed() override;
   QString ZoomFileBase() const override;
   void SetFrontHeight(int height) override;
+  std::uint16_t ShownViews() const override;
+  std::optional<SelectedViewArea> SelectedArea() const override;
+  void RedrawLayer(int from, ScaleMethod method, std::uint16_t views,
+                   const std::optional<PixelRect> &area) override;
 
   // The layout menu, opened at the top right corner of bMenu.
   void bMenuClick();
@@ -239,6 +248,9 @@ private:
   // whether it is as saved.
   void PixelsStepped();
   ViewSheetCommands SheetCommands() const;
+  // The redraw item's caption follows the layer shown, and the item is
+  // enabled while another layer to draw from is present.
+  void UpdateRedrawItem();
   // The display variants the vehicle's flags allow in the layer shown.
   DisplayChoices AvailableDisplayChoices() const;
   // The view panels in the colours of the display variant shown.
@@ -321,6 +333,7 @@ private:
   QAction *iShift = nullptr;
   QAction *iExportViews = nullptr;
   QAction *iImportViews = nullptr;
+  QAction *iRedrawScale = nullptr;
   QAction *iZoomIn = nullptr;
   QAction *iZoomOut = nullptr;
   QAction *iActualSize = nullptr;

@@ -1,6 +1,7 @@
 #include "core/files/zoom_file.h"
 #include "core/lang/lang_format.h"
 #include "core/save/zoom_save.h"
+#include "core/scaling/layer_scaling.h"
 #include "ui/editor/property_pages.h"
 
 #include "fake_editor.h"
@@ -354,10 +355,12 @@ TEST_F(PropertyPagesTest, ZoomLayersComeAndGo) {
   EXPECT_FALSE(pages_->cbZoom2->isChecked());
   EXPECT_EQ(editor_.undoCleared, 0);
 
-  // Yes makes it from the normal layer and shows it.
+  // Yes makes it from the normal layer and shows it; the question after it
+  // about smoothing, unanswered, keeps the pixels doubled.
   prompter_.Answer(PromptAnswer::Yes);
   Click(pages_->cbZoom2);
-  EXPECT_EQ(TakeMessages(prompter_).size(), 1);
+  EXPECT_EQ(TakeMessages(prompter_),
+            QStringList({texts_(542) + "|" + texts_(568), texts_(542) + "|" + texts_(695)}));
   EXPECT_TRUE(V().ZoomPresent[LayerZoom2]);
   EXPECT_TRUE(pages_->cbZoom2->isChecked());
   EXPECT_EQ(editor_.layer, LayerZoom2);
@@ -407,6 +410,73 @@ TEST_F(PropertyPagesTest, ZoomLayersComeAndGo) {
                    FormatLangText(texts_(555), QDir::toNativeSeparators(editor_.base + ".fz2"))}));
   EXPECT_FALSE(V().ZoomPresent[LayerZoom2]);
   EXPECT_FALSE(pages_->cbZoom2->isChecked());
+}
+
+// A new zoom layer is smoothed from the layer it was filled from on Yes to
+// the question after its creation; No leaves the designed doubling exactly.
+TEST_F(PropertyPagesTest, ANewZoomLayerIsSmoothedOnlyOnYes) {
+  // Staircases in the left side and the front view: doubled they stay
+  // stairs, smoothed their corners fill in.
+  const auto draw = [](TVehicle &v, int layer, PixelWord word) {
+    PixelGrid side = ViewGrid(v, 1, layer);
+    for (int i = 0; i < 4; ++i)
+      side.Set(3 + i, side.height - 1 - i, word);
+    PutViewGrid(v, 1, layer, side);
+    v.ViewBuffer(3, layer).At(2, 2) = word;
+    v.ViewBuffer(3, layer).At(3, 3) = word;
+  };
+  struct Case {
+    const char *name;
+    bool zoom2First; // zoom 2 present (drawn otherwise) before zoom 4 is added
+    int layer;
+    PromptAnswer answer;
+  } cases[] = {
+      {"zoom 2 smoothed", false, LayerZoom2, PromptAnswer::Yes},
+      {"zoom 2 doubled", false, LayerZoom2, PromptAnswer::No},
+      {"zoom 4 from the normal scale", false, LayerZoom4, PromptAnswer::Yes},
+      {"zoom 4 from zoom 2", true, LayerZoom4, PromptAnswer::Yes},
+      {"zoom 4 doubled from zoom 2", true, LayerZoom4, PromptAnswer::No},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    editor_.vehicle = std::make_unique<TVehicle>();
+    draw(V(), LayerNormal, MakePixelWord(ColorNormal, 0x336699));
+    if (c.zoom2First) {
+      V().CreateLayer(LayerZoom2, LayerFill::ScaledUp);
+      draw(V(), LayerZoom2, MakePixelWord(ColorWindow0Yellow, 0x808000));
+    }
+    const TVehicle before(V());
+    Show(LayerNormal);
+    prompter_.Answer(PromptAnswer::Yes);
+    prompter_.Answer(c.answer);
+    Click(c.layer == LayerZoom2 ? pages_->cbZoom2 : pages_->cbZoom4);
+    ASSERT_EQ(prompter_.Records().size(), 2u);
+    const auto &asked = prompter_.Records()[1];
+    EXPECT_EQ(asked.icon, PromptIcon::Question);
+    EXPECT_EQ(asked.buttons, PromptButtons::YesNo);
+    EXPECT_EQ(asked.text, texts_(695));
+    prompter_.ClearRecords();
+    ASSERT_TRUE(V().ZoomPresent[c.layer]);
+    EXPECT_EQ(editor_.layer, c.layer);
+    EXPECT_TRUE(V().ZoomModified[c.layer]);
+
+    if (c.answer == PromptAnswer::No) {
+      TVehicle designed(before);
+      designed.CreateLayer(c.layer, LayerFill::ScaledUp);
+      EXPECT_TRUE(std::equal(V().LayerPixels(c.layer),
+                             V().LayerPixels(c.layer) + LayerWords(c.layer),
+                             std::as_const(designed).LayerPixels(c.layer)));
+      continue;
+    }
+    const int from = c.zoom2First ? LayerZoom2 : LayerNormal;
+    const int factor = LayerScale(c.layer) / LayerScale(from);
+    for (const int view : {1, 3}) {
+      const PixelGrid smoothed =
+          ScaleGrid(ViewGrid(before, view, from), factor, ScaleMethod::Smooth);
+      EXPECT_EQ(ViewGrid(V(), view, c.layer), smoothed) << view;
+      EXPECT_NE(smoothed, ScaleGrid(ViewGrid(before, view, from), factor, ScaleMethod::Doubled));
+    }
+  }
 }
 
 TEST_F(PropertyPagesTest, TypingFollowsAtEveryKeystroke) {

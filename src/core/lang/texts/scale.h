@@ -20,7 +20,8 @@
   T(SizesDiffer, 692, "ss") /* the scale redrawn, the scale drawn from */                          \
   T(Before, 693, "")                                                                               \
   T(After, 694, "")                                                                                \
-  T(SmoothFill, 695, "") /* asked when a new zoom layer is filled from a smaller one */
+  T(SmoothFill, 695, "") /* asked when a new zoom layer is filled from a smaller one */            \
+  T(Close, 696, "")      /* the dialog's own: the steam dialog consumes the shared 522 */
 
 namespace kwy::texts::scale {
 KWY_TEXTS(KWY_TEXT_NAME)
