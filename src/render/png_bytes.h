@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+
+namespace kwy {
+
+// The bytes of `image` as a PNG file, at Qt's default compression: an image
+// with an alpha channel as RGBA. Empty when the image cannot be written.
+QByteArray PngBytes(const QImage &image);
+
+} // namespace kwy
