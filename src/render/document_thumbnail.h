@@ -10,10 +10,10 @@ namespace kwy {
 inline constexpr int MinThumbnailSize = 8;
 inline constexpr int MaxThumbnailSize = 2048;
 
-// A train fitted into a thumbnail smaller than this share of its own size
-// (at one screen pixel per normal pixel) is too small to read: the first
-// vehicle is shown alone instead.
-inline constexpr double MinReadableScale = 0.5;
+// A train that would have to be shrunk below one screen pixel per normal
+// pixel to fit a thumbnail is too small to read: pixel art loses its pixels
+// there, and the first vehicle is shown alone instead.
+inline constexpr double MinReadableScale = 1.0;
 
 // The picture a file manager shows for a document: the train of its first
 // fleet with vehicles (TrainPicture, daylight, the gap of the preview), or

@@ -47,23 +47,25 @@ TDocument Document(std::vector<std::unique_ptr<TVehicle>> vehicles) {
 TEST(DocumentThumbnail, TheTrainOrItsFirstVehicleFittedAndCentred) {
   struct Case {
     const char *what;
-    int vehicles; // of 40 x 10 normal pixels
+    int vehicles;
+    int length; // of each vehicle, 10 normal pixels high
     int size;
     QSize shown; // the opaque part
   };
   const Case cases[] = {
       // 81 x 10 at 2 screen pixels per pixel.
-      {"a short train at a whole zoom", 2, 200, {162, 20}},
-      // 81 x 10 fitted into 64: scaled to 0.79, still readable.
-      {"a short train scaled down", 2, 64, {64, 8}},
-      // 409 x 10 into 128 is 0.31 of its size: the first vehicle, 3 x.
-      {"a long train gives way to its first vehicle", 10, 128, {120, 30}},
+      {"a short train at a whole zoom", 2, 40, 200, {162, 20}},
+      // 81 x 10 would have to shrink to 0.79 to fit: its first vehicle, 1 x.
+      {"a train too small to read gives way to its first vehicle", 2, 40, 64, {40, 10}},
+      {"a long train gives way to its first vehicle", 10, 40, 128, {120, 30}},
+      // 200 x 10 into 64: smoothly scaled down to 0.32.
+      {"a vehicle too long for the size", 3, 200, 64, {64, 3}},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
     std::vector<std::unique_ptr<TVehicle>> vehicles;
     for (int i = 0; i < c.vehicles; ++i)
-      vehicles.push_back(Plain(40, 10));
+      vehicles.push_back(Plain(c.length, 10));
     const QImage thumbnail = DocumentThumbnail(Document(std::move(vehicles)), c.size);
     ASSERT_EQ(thumbnail.size(), QSize(c.size, c.size));
     EXPECT_TRUE(thumbnail.hasAlphaChannel());
