@@ -13,6 +13,7 @@
 #include "core/prompt/prompter.h"
 #include "core/save/document_open.h"
 #include "core/save/document_save.h"
+#include "render/list_pictures.h"
 #include "ui/common/clipboard_blocks.h"
 #include "ui/common/designed_fonts.h"
 #include "ui/common/document_shell.h"
@@ -29,6 +30,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace kwy {
 
@@ -104,6 +107,7 @@ TFileForm::TFileForm(const WindowContext &context, int tag) : TMdiChild(context,
   connect(InfoMemo, &QPlainTextEdit::textChanged, this, [this] { SetModified(true); });
 
   ApplyLanguage(LanguageApply::Create);
+  SetListPictures(Shell().ListPictureSize());
   resize(DesignedSize);
 }
 
@@ -298,8 +302,30 @@ int TFileForm::SelectedFleet() const { return FleetBox->SelectedIndex(); }
 void TFileForm::FillFleetBox() {
   QList<DocumentListBox::Line> lines;
   for (const auto &fleet : doc_.Fleets)
-    lines.append({fleet->Name, fleet.get()});
+    lines.append({fleet->Name, fleet.get(), FleetListPicture(*fleet, pictures_)});
   FleetBox->SetLines(lines);
+}
+
+void TFileForm::SetListPictures(ListPictures size) {
+  pictures_ = size;
+  FleetBox->ShowPictures(PicturePlace::AfterText,
+                         size == ListPictures::Off ? 0 : ListPictureHeight(size));
+  FillFleetBox();
+  for (TFleetForm *form : fleetForms_)
+    form->SetListPictures(size);
+}
+
+void TFileForm::VehiclePictureChanged(const TVehicle &vehicle) {
+  for (std::size_t i = 0; i < doc_.Fleets.size(); ++i) {
+    const TFleet &fleet = *doc_.Fleets[i];
+    if (std::none_of(fleet.Vehicles.begin(), fleet.Vehicles.end(),
+                     [&](const auto &held) { return held.get() == &vehicle; }))
+      continue;
+    if (pictures_ != ListPictures::Off)
+      FleetBox->SetPicture(int(i), FleetListPicture(fleet, pictures_));
+    if (TFleetForm *form = FleetFormOf(&fleet))
+      form->UpdateVehiclePicture(vehicle);
+  }
 }
 
 bool TFileForm::Record(ListEdit &edit) {

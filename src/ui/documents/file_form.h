@@ -4,6 +4,7 @@
 #include "core/lists/list_commands.h"
 #include "core/model/document.h"
 #include "core/platform/file_replace.h"
+#include "core/settings/list_pictures.h"
 #include "ui/common/mdi_child.h"
 
 #include <QList>
@@ -85,6 +86,13 @@ public:
   int InsertFleet(int index, std::unique_ptr<TFleet> &fleet);
   void DeleteFleet(int index);
   void FillFleetBox();
+  // The pictures of this window's list and its fleet windows' (Options, List
+  // Pictures): each fleet as the beginning of its train.
+  void SetListPictures(ListPictures size);
+  ListPictures ListPictureSize() const { return pictures_; }
+  // A vehicle of the document was drawn in, after the stroke: its pictures
+  // follow, in the lists and in the train previews.
+  void VehiclePictureChanged(const TVehicle &vehicle);
   int SelectedFleet() const;
 
   // Every change of the document's lists, here and in its fleet windows: a
@@ -167,6 +175,7 @@ private:
   DocumentHistory history_;
   bool loading_ = false;
   bool questionAsked_ = false;
+  ListPictures pictures_ = ListPictures::Off;
   QList<TFleetForm *> fleetForms_;
 };
 

@@ -7,6 +7,7 @@
 #include "core/lang/texts/menu.h"
 #include "core/lang/texts/message.h"
 #include "core/prompt/prompter.h"
+#include "render/list_pictures.h"
 #include "ui/common/clipboard_blocks.h"
 #include "ui/common/document_shell.h"
 #include "ui/common/menu_item.h"
@@ -82,7 +83,8 @@ TFleetForm::TFleetForm(TFileForm &owner, TFleet &fleet)
 
   ApplyLanguage(LanguageApply::Create);
   UpdateCaption();
-  FillVehicleBox();
+  // Filling the list with its pictures.
+  SetListPictures(owner_.ListPictureSize());
   resize(DesignedSize);
 }
 
@@ -111,8 +113,24 @@ void TFleetForm::UpdateCaption() {
 void TFleetForm::FillVehicleBox() {
   QList<DocumentListBox::Line> lines;
   for (const auto &vehicle : fleet_.Vehicles)
-    lines.append({vehicle->Info[0], vehicle.get()});
+    lines.append({vehicle->Info[0], vehicle.get(), VehicleListPicture(*vehicle, pictures_)});
   VehicleBox->SetLines(lines);
+}
+
+void TFleetForm::SetListPictures(ListPictures size) {
+  pictures_ = size;
+  VehicleBox->ShowPictures(PicturePlace::BeforeText,
+                           size == ListPictures::Off ? 0 : ListPictureHeight(size));
+  FillVehicleBox();
+}
+
+void TFleetForm::UpdateVehiclePicture(const TVehicle &vehicle) {
+  if (const int line = VehiclePosition(vehicle); line >= 0 && pictures_ != ListPictures::Off)
+    VehicleBox->SetPicture(line, VehicleListPicture(vehicle, pictures_));
+}
+
+void TFleetForm::VehiclePictureChanged(const TVehicle &vehicle) {
+  owner_.VehiclePictureChanged(vehicle);
 }
 
 void TFleetForm::FollowFleet() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/fleet.h"
+#include "core/settings/list_pictures.h"
 #include "ui/common/mdi_child.h"
 #include "ui/editor/editor_host.h"
 
@@ -46,6 +47,10 @@ public:
   void AdoptEditor(TVehicleForm &editor);
   // Shows a vehicle's changed first information string in its line.
   void UpdateVehicleLine(const TVehicle &vehicle);
+  // The pictures of the list: each vehicle's left side view, or none.
+  void SetListPictures(ListPictures size);
+  // Shows a vehicle's picture as it is drawn now.
+  void UpdateVehiclePicture(const TVehicle &vehicle);
   // Marks the document modified; every change to the fleet and its vehicles
   // goes through here.
   void MarkModified();
@@ -65,6 +70,7 @@ public:
   // What the editors of this fleet's vehicles report and ask.
   void EditorChangedDocument() override { MarkModified(); }
   void VehicleRenamed(const TVehicle &vehicle) override { UpdateVehicleLine(vehicle); }
+  void VehiclePictureChanged(const TVehicle &vehicle) override;
   QString DocumentPath() const override;
   int FleetPosition() const override;
   int VehiclePosition(const TVehicle &vehicle) const override;
@@ -118,6 +124,7 @@ private:
   TFileForm &owner_;
   TFleet &fleet_;
   QList<TVehicleForm *> vehicleForms_;
+  ListPictures pictures_ = ListPictures::Off;
 };
 
 } // namespace kwy

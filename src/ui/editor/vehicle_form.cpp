@@ -764,6 +764,10 @@ void TVehicleForm::MarkModified() {
   if (layer_ != LayerNormal)
     vehicle_.ZoomModified[layer_] = true;
   host_->EditorChangedDocument();
+  if (buttonHeld_)
+    picturePending_ = true;
+  else
+    host_->VehiclePictureChanged(vehicle_);
 }
 
 void TVehicleForm::UpdateCaption() {
@@ -857,17 +861,30 @@ void TVehicleForm::bShowClick() {
 
 void TVehicleForm::closeEvent(QCloseEvent *event) {
   // Every change is already in the vehicle, which the document owns; there
-  // is nothing to ask.
+  // is nothing to ask. A window closed during a stroke leaves the pictures
+  // as the vehicle now is.
+  if (picturePending_)
+    host_->VehiclePictureChanged(vehicle_);
   host_->EditorClosed(*this);
   event->accept();
 }
 
-void TVehicleForm::ViewMouseDown(const ViewMouseEvent &event) { tools_.MouseDown(event); }
+void TVehicleForm::ViewMouseDown(const ViewMouseEvent &event) {
+  buttonHeld_ = (event.buttons & (Qt::LeftButton | Qt::RightButton)) != 0;
+  tools_.MouseDown(event);
+}
 
 void TVehicleForm::ViewMouseMove(const ViewMouseEvent &event) {
   tools_.MouseMove(event);
   ShowReadout(event.tag, event.pos);
 }
-void TVehicleForm::ViewMouseUp(const ViewMouseEvent &event) { tools_.MouseUp(event); }
+void TVehicleForm::ViewMouseUp(const ViewMouseEvent &event) {
+  tools_.MouseUp(event);
+  buttonHeld_ = (event.buttons & (Qt::LeftButton | Qt::RightButton)) != 0;
+  if (picturePending_ && !buttonHeld_) {
+    picturePending_ = false;
+    host_->VehiclePictureChanged(vehicle_);
+  }
+}
 
 } // namespace kwy

@@ -247,6 +247,11 @@ private:
 
   std::array<ViewBox *, BoxCount> ViewBoxes{};
   bool memoryReportQueued_ = false;
+  // While a mouse button is held in a box (a stroke, a drag), the host hears
+  // of the vehicle's picture only once it is released, so that the lists
+  // and the preview take no time from the stroke.
+  bool buttonHeld_ = false;
+  bool picturePending_ = false;
 
   QTabBar *Tabs = nullptr;
   QScrollArea *ScrollBox = nullptr;

@@ -1,6 +1,5 @@
 #include "ui/shell/main_form.h"
 
-#include "core/platform/code_page.h"
 #include "core/import/single_vehicle_import.h"
 #include "core/lang/file_error_text.h"
 #include "core/lang/lang_format.h"
@@ -8,6 +7,7 @@
 #include "core/lang/texts/menu.h"
 #include "core/lang/texts/message.h"
 #include "core/lang/texts/panel.h"
+#include "core/lang/texts/pictures.h"
 #include "core/model/program_info.h"
 #include "core/platform/code_page.h"
 #include "core/platform/open_problem.h"
@@ -201,6 +201,7 @@ void TMainForm::CreateMenus() {
   iPixelGrid->setObjectName("iPixelGrid");
   iPixelGrid->setCheckable(true);
   connect(iPixelGrid, &QAction::toggled, panel_, &ToolPanel::SetPixelGrid);
+  CreateListPicturesMenu();
   CreateCodePageMenu();
 
   mWindow = menuBar()->addMenu(QString());
@@ -232,6 +233,37 @@ void TMainForm::CreateCodePageMenu() {
       UseCodePages(pair);
     });
   }
+}
+
+// One radio item per size; the choice is kept in the settings.
+void TMainForm::CreateListPicturesMenu() {
+  mListPictures = mOptions->addMenu(QString());
+  mListPictures->setObjectName("mListPictures");
+  auto *group = new QActionGroup(mListPictures);
+  const struct {
+    QAction *&item;
+    const char *name;
+    ListPictures size;
+  } items[] = {{iPicturesOff, "iPicturesOff", ListPictures::Off},
+               {iPicturesSmall, "iPicturesSmall", ListPictures::Small},
+               {iPicturesLarge, "iPicturesLarge", ListPictures::Large}};
+  for (const auto &entry : items) {
+    const ListPictures size = entry.size;
+    entry.item = mListPictures->addAction(QString());
+    entry.item->setObjectName(entry.name);
+    entry.item->setCheckable(true);
+    entry.item->setData(int(size));
+    group->addAction(entry.item);
+    connect(entry.item, &QAction::triggered, this, [this, size] { SetListPictures(size); });
+  }
+}
+
+void TMainForm::SetListPictures(ListPictures size) {
+  listPictures_ = size;
+  for (QAction *item : mListPictures->actions())
+    item->setChecked(item->data().toInt() == int(size));
+  for (TFileForm *form : fileForms_)
+    form->SetListPictures(size);
 }
 
 void TMainForm::CheckCurrentCodePage() {
@@ -269,6 +301,7 @@ void TMainForm::ReadSettings() {
     panel_->SetSingleSelection(*settings.SingleSel);
   if (settings.PixelGrid)
     iPixelGrid->setChecked(*settings.PixelGrid);
+  SetListPictures(settings.Pictures.value_or(DefaultListPictures));
 }
 
 void TMainForm::WriteSettings() {
@@ -279,6 +312,7 @@ void TMainForm::WriteSettings() {
   settings.LangFile = language_.LangFileName();
   settings.SingleSel = panel_->SingleSelection();
   settings.PixelGrid = panel_->PixelGrid();
+  settings.Pictures = listPictures_;
   settings.MemoryBudgetMiB = memoryBudgetMiB_;
   settings.CodePage = codePage_;
   const QRect normal = normalGeometry();
@@ -309,15 +343,21 @@ void TMainForm::LanguageLoaded() {
   for (const auto &[action, number] : items)
     SetItemCaption(action, GetLangText(number, LangEntry::Consume));
   set(mCodePage, texts::menu::TextEncoding);
+  set(mListPictures, texts::pictures::ListPictures);
+  const std::pair<QAction *, int> pictures[] = {{iPicturesOff, texts::pictures::PicturesOff},
+                                                {iPicturesSmall, texts::pictures::PicturesSmall},
+                                                {iPicturesLarge, texts::pictures::PicturesLarge}};
+  for (const auto &[action, number] : pictures)
+    SetItemCaption(action, GetLangText(number, LangEntry::Consume));
   // The pairs in the order of their script names, 1252/850 first.
   const QList<QAction *> codePages = mCodePage->actions();
   for (qsizetype i = 0; i < codePages.size(); ++i) {
     const CodePagePair &pair = CodePagePairs()[std::size_t(i)];
-    codePages[i]->setText(QStringLiteral("%1 (%2 / %3)")
-                              .arg(GetLangText(texts::menu::CodePageWestern + int(i),
-                                               LangEntry::Consume))
-                              .arg(pair.ansi)
-                              .arg(pair.oem));
+    codePages[i]->setText(
+        QStringLiteral("%1 (%2 / %3)")
+            .arg(GetLangText(texts::menu::CodePageWestern + int(i), LangEntry::Consume))
+            .arg(pair.ansi)
+            .arg(pair.oem));
   }
   panel_->ApplyLanguage();
 
