@@ -9,6 +9,7 @@
 #include "core/lang/texts/file.h"
 #include "core/lang/texts/menu.h"
 #include "core/lang/texts/message.h"
+#include "core/lang/texts/pictures.h"
 #include "core/model/program_info.h"
 #include "core/prompt/prompter.h"
 #include "core/save/document_open.h"
@@ -22,6 +23,7 @@
 #include "ui/documents/edit_menu.h"
 #include "ui/documents/fleet_form.h"
 #include "ui/documents/list_history_items.h"
+#include "ui/preview/train_form.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -87,6 +89,8 @@ TFileForm::TFileForm(const WindowContext &context, int tag) : TMdiChild(context,
   FilePopupMenu->addSeparator();
   pMoveUp = AddMenuItem(FilePopupMenu, "pMoveUp", this, &TFileForm::pMoveUpClick);
   pMoveDown = AddMenuItem(FilePopupMenu, "pMoveDown", this, &TFileForm::pMoveDownClick);
+  FilePopupMenu->addSeparator();
+  pTrain = AddMenuItem(FilePopupMenu, "pTrain", this, &TFileForm::pTrainClick);
   FleetBox->SetPopupMenu(FilePopupMenu);
   FleetBox->AddKeyCommand(pEdit, {OpenLineKey}, [this] { FleetBoxDblClick(); });
   FleetBox->AddKeyCommand(pRename, {RenameLineKey}, [this] { pRenameClick(); });
@@ -94,6 +98,7 @@ TFileForm::TFileForm(const WindowContext &context, int tag) : TMdiChild(context,
   FleetBox->AddKeyCommand(pCopy, {CopyLineKey}, [this] { pCopyClick(); });
   FleetBox->AddKeyCommand(pPaste, {PasteLineKey}, [this] { pPasteClick(); });
   FleetBox->AddKeyCommand(pDelete, {DeleteLineKey}, [this] { pDeleteClick(); });
+  FleetBox->AddKeyCommand(pTrain, {TrainPreviewKey}, [this] { pTrainClick(); });
   connect(FleetBox, &DocumentListBox::LineDropped, this, &TFileForm::FleetBoxLineDropped);
 
   mEdit = new QMenu(this);
@@ -122,8 +127,8 @@ void TFileForm::ApplyLanguage(LanguageApply when) {
       {pRename, texts::file::Rename},     {pCut, texts::file::Cut},
       {pCopy, texts::file::Copy},         {pPaste, texts::file::Paste},
       {pDelete, texts::file::Delete},     {pMoveUp, texts::file::MoveUp},
-      {pMoveDown, texts::file::MoveDown}, {iUndo, texts::file::Undo},
-      {iRedo, texts::file::Redo}};
+      {pMoveDown, texts::file::MoveDown}, {pTrain, texts::pictures::TrainPreview},
+      {iUndo, texts::file::Undo},         {iRedo, texts::file::Redo}};
   for (const auto &[action, number] : items)
     SetItemCaption(action, Text(number));
   Label1->setText(Text(texts::file::InfoLabel));
@@ -146,9 +151,19 @@ void TFileForm::SetFileName(const QString &path) {
   if (name == doc_.FileName)
     return;
   doc_.FileName = name;
+  UpdateWindowCaptions();
+}
+
+void TFileForm::UpdateWindowCaptions() {
   UpdateCaption();
   for (TFleetForm *form : fleetForms_)
     form->UpdateCaption();
+  for (TTrainForm *form : trainForms_)
+    form->UpdateCaption();
+}
+
+QString TFileForm::FleetTitle(const TFleet &fleet) const {
+  return "[" + FileNameOnly() + "] - " + fleet.Name;
 }
 
 void TFileForm::UpdateCaption() { setWindowTitle(FileNameOnly() + (doc_.Modified ? " *" : "")); }
@@ -214,8 +229,7 @@ bool TFileForm::SaveAs() {
   doc_.InfoText = InfoText();
   const FileOutcome outcome = SaveAskingAboutReadOnly(
       [&](ReadOnlyFiles readOnly) { return SaveDocumentAs(doc_, path, readOnly); });
-  for (TFleetForm *form : fleetForms_)
-    form->UpdateCaption();
+  UpdateWindowCaptions();
   const bool saved = ShowSaveOutcome(outcome);
   // A document that could not be written under the new name keeps its old
   // one, and the history does not learn the new.
@@ -276,6 +290,9 @@ void TFileForm::closeEvent(QCloseEvent *event) {
   for (TFleetForm *form : QList<TFleetForm *>(fleetForms_))
     form->CloseWindow();
   fleetForms_.clear();
+  for (TTrainForm *form : QList<TTrainForm *>(trainForms_))
+    form->CloseWindow();
+  trainForms_.clear();
   Shell().RemoveFileForm(this);
   event->accept();
 }
@@ -325,7 +342,26 @@ void TFileForm::VehiclePictureChanged(const TVehicle &vehicle) {
       FleetBox->SetPicture(int(i), FleetListPicture(fleet, pictures_));
     if (TFleetForm *form = FleetFormOf(&fleet))
       form->UpdateVehiclePicture(vehicle);
+    for (TTrainForm *form : trainForms_)
+      if (&form->Fleet() == &fleet)
+        form->FollowFleet();
   }
+}
+
+void TFileForm::ShowTrainPreview(const TFleet &fleet) {
+  for (TTrainForm *form : trainForms_)
+    if (&form->Fleet() == &fleet) {
+      form->BringToFront();
+      return;
+    }
+  auto *form = new TTrainForm(Context(), fleet, *this);
+  trainForms_.append(form);
+  Shell().AddChild(form);
+}
+
+void TFileForm::pTrainClick() {
+  if (const int index = SelectedFleet(); index >= 0)
+    ShowTrainPreview(*doc_.Fleets[std::size_t(index)]);
 }
 
 bool TFileForm::Record(ListEdit &edit) {
@@ -350,6 +386,17 @@ void TFileForm::FollowLists() {
   }
   for (TFleetForm *form : fleetForms_)
     form->FollowFleet();
+  // A preview whose fleet left the document closes; the others show the
+  // fleet's vehicles in their new order.
+  for (TTrainForm *form : QList<TTrainForm *>(trainForms_)) {
+    const bool held =
+        std::any_of(doc_.Fleets.begin(), doc_.Fleets.end(),
+                    [form](const auto &fleet) { return fleet.get() == &form->Fleet(); });
+    if (held)
+      form->FollowFleet();
+    else
+      form->CloseWindow();
+  }
 }
 
 int TFileForm::InsertFleet(int index, const QString &name) {
@@ -381,6 +428,7 @@ void TFileForm::FilePopupMenuPopup() {
   pDelete->setEnabled(selected);
   pMoveUp->setEnabled(index > 0);
   pMoveDown->setEnabled(selected && index + 1 < int(doc_.Fleets.size()));
+  pTrain->setEnabled(selected);
   CopyEnabledStates(FilePopupMenu, mEdit);
   iUndo->setEnabled(history_.CanUndo());
   iRedo->setEnabled(history_.CanRedo());

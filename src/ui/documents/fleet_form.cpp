@@ -6,6 +6,7 @@
 #include "core/lang/texts/fleet.h"
 #include "core/lang/texts/menu.h"
 #include "core/lang/texts/message.h"
+#include "core/lang/texts/pictures.h"
 #include "core/prompt/prompter.h"
 #include "render/list_pictures.h"
 #include "ui/common/clipboard_blocks.h"
@@ -18,7 +19,6 @@
 #include "ui/editor/vehicle_form.h"
 
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QMenu>
 #include <QVBoxLayout>
 
@@ -54,12 +54,15 @@ TFleetForm::TFleetForm(TFileForm &owner, TFleet &fleet)
   FleetPopupMenu->addSeparator();
   pMoveUp = AddMenuItem(FleetPopupMenu, "pMoveUp", this, &TFleetForm::pMoveUpClick);
   pMoveDown = AddMenuItem(FleetPopupMenu, "pMoveDown", this, &TFleetForm::pMoveDownClick);
+  FleetPopupMenu->addSeparator();
+  pTrain = AddMenuItem(FleetPopupMenu, "pTrain", this, &TFleetForm::pTrainClick);
   VehicleBox->SetPopupMenu(FleetPopupMenu);
   VehicleBox->AddKeyCommand(pEdit, {OpenLineKey}, [this] { VehicleBoxDblClick(); });
   VehicleBox->AddKeyCommand(pCut, {CutLineKey}, [this] { pCutClick(); });
   VehicleBox->AddKeyCommand(pCopy, {CopyLineKey}, [this] { pCopyClick(); });
   VehicleBox->AddKeyCommand(pPaste, {PasteLineKey}, [this] { pPasteClick(); });
   VehicleBox->AddKeyCommand(pDelete, {DeleteLineKey}, [this] { pDeleteClick(); });
+  VehicleBox->AddKeyCommand(pTrain, {TrainPreviewKey}, [this] { pTrainClick(); });
   // Vehicles come by drag from the document's other fleet windows while
   // this fleet has room.
   VehicleBox->AcceptLinesFrom([this](const DocumentListBox &source) {
@@ -99,16 +102,14 @@ void TFleetForm::ApplyLanguage(LanguageApply when) {
       {pCut, texts::fleet::Cut},           {pCopy, texts::fleet::Copy},
       {pPaste, texts::fleet::Paste},       {pDelete, texts::fleet::Delete},
       {pImport, texts::fleet::Import},     {pMoveUp, texts::fleet::MoveUp},
-      {pMoveDown, texts::fleet::MoveDown}, {iUndo, texts::fleet::Undo},
-      {iRedo, texts::fleet::Redo}};
+      {pMoveDown, texts::fleet::MoveDown}, {pTrain, texts::pictures::TrainPreview},
+      {iUndo, texts::fleet::Undo},         {iRedo, texts::fleet::Redo}};
   for (const auto &[action, number] : items)
     SetItemCaption(action, Text(number));
   BuildEditMenu(FleetPopupMenu, mEdit, when);
 }
 
-void TFleetForm::UpdateCaption() {
-  setWindowTitle("[" + QFileInfo(owner_.FileName()).fileName() + "] - " + fleet_.Name);
-}
+void TFleetForm::UpdateCaption() { setWindowTitle(owner_.FleetTitle(fleet_)); }
 
 void TFleetForm::FillVehicleBox() {
   QList<DocumentListBox::Line> lines;
@@ -323,6 +324,7 @@ void TFleetForm::MoveSelectedVehicle(int lines) {
     VehicleBox->SelectIndex(edit.place.vehicle);
 }
 
+void TFleetForm::pTrainClick() { owner_.ShowTrainPreview(fleet_); }
 void TFleetForm::pMoveUpClick() { MoveSelectedVehicle(-1); }
 void TFleetForm::pMoveDownClick() { MoveSelectedVehicle(1); }
 void TFleetForm::iUndoClick() { owner_.iUndoClick(); }

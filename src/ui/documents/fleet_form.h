@@ -88,6 +88,7 @@ public:
   void pImportClick();
   void pMoveUpClick();
   void pMoveDownClick();
+  void pTrainClick();
   void iUndoClick();
   void iRedoClick();
   // A line dropped from this list or from another fleet window of the
@@ -105,6 +106,7 @@ public:
   QAction *pImport = nullptr;
   QAction *pMoveUp = nullptr;
   QAction *pMoveDown = nullptr;
+  QAction *pTrain = nullptr;
   QAction *iUndo = nullptr;
   QAction *iRedo = nullptr;
 

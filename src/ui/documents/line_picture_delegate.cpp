@@ -1,9 +1,11 @@
 #include "ui/documents/line_picture_delegate.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace kwy {
 
@@ -24,7 +26,10 @@ LinePictureDelegate::LinePictureDelegate(PicturePlace place, QObject *parent)
     : QStyledItemDelegate(parent), place_(place) {}
 
 int LinePictureDelegate::TextWidth(const QStyleOptionViewItem &option, const QString &text) {
-  return option.fontMetrics.horizontalAdvance(text) + 2 * TextMargin(option);
+  // The text is laid out in fractions of a pixel: its width rounded up, so
+  // that it is never elided.
+  const qreal advance = QFontMetricsF(option.font).horizontalAdvance(text);
+  return int(std::ceil(advance)) + 1 + 2 * TextMargin(option);
 }
 
 void LinePictureDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,

@@ -23,6 +23,7 @@
 #include "ui/editor/tool_panel.h"
 #include "ui/editor/vehicle_form.h"
 #include "ui/import/import_form.h"
+#include "ui/preview/train_form.h"
 #include "ui/shell/pointer_readout.h"
 #include "ui/shell/program_icon.h"
 
@@ -362,7 +363,7 @@ void TMainForm::LanguageLoaded() {
   panel_->ApplyLanguage();
 
   // Every open window follows at once: each document's file window, then its
-  // fleet windows, then their editors.
+  // fleet windows, their editors, and its train previews.
   for (TFileForm *file : fileForms_) {
     file->ApplyLanguage(LanguageApply::Change);
     for (TFleetForm *fleet : file->FleetForms()) {
@@ -370,6 +371,8 @@ void TMainForm::LanguageLoaded() {
       for (TVehicleForm *editor : fleet->VehicleForms())
         editor->ApplyLanguage(LanguageApply::Change);
     }
+    for (TTrainForm *train : file->TrainForms())
+      train->ApplyLanguage(LanguageApply::Change);
   }
   panel_->UpdateDisplayRadios();
   panel_->UpdateSelectionInfo();
