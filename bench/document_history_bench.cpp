@@ -40,7 +40,7 @@ void FillFullDocument(TDocument &doc) {
 void Record(DocumentHistory &history, ListEdit edit) {
   if (!edit.Done())
     std::abort();
-  history.Add(std::move(edit.step));
+  history.Add(std::move(edit.step), ListCommand::PasteFleet);
 }
 
 // Cut and Paste through the clipboard's fleet record, as the file window

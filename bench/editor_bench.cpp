@@ -59,6 +59,7 @@ constexpr PixelWord Wall = 0x00404040;
 class BenchHost : public EditorHost {
 public:
   void EditorChangedDocument() override {}
+  void EditorPixelsChanged() override {}
   void VehicleRenamed(const TVehicle &) override {}
   QString DocumentPath() const override { return QStringLiteral("bench.kwy"); }
   int FleetPosition() const override { return 0; }

@@ -15,10 +15,10 @@
 #include "core/files/document_file.h"
 #include "core/save/document_open.h"
 #include "core/save/document_save.h"
-#include "core/save/document_open.h"
-#include "core/save/document_save.h"
+#include "support/many_fleets.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QTemporaryDir>
 
 #if defined(__linux__)
@@ -98,8 +98,32 @@ void DurableCopy(benchmark::State &state) {
       state.SkipWithError("copy failed");
 }
 
+// Opening the most fleets a document under the cap holds (1.2 million empty
+// ones, 24 MB): the reader's checks are n log n in them. Budget: well under a
+// second, the time a user waits for a large document.
+void OpenEmptyFleets(benchmark::State &state) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("fleets.kwy");
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly) ||
+      file.write(test::EmptyFleetsDocument(int(state.range(0)))) < 0) {
+    state.SkipWithError("cannot write the document");
+    return;
+  }
+  file.close();
+  for (auto _ : state) {
+    TDocument doc;
+    doc.FileName = path;
+    if (!LoadDocument(doc).ok) {
+      state.SkipWithError("the document did not open");
+      return;
+    }
+  }
+}
+
 BENCHMARK(Save)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 BENCHMARK(DurableCopy)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenEmptyFleets)->Arg(120'000)->Arg(1'200'000)->Unit(benchmark::kMillisecond);
 
 constexpr double FloorLimit = 1.5;
 

@@ -13,6 +13,16 @@ function(kwy_target_defaults target)
     endif()
   endif()
   target_compile_definitions(${target} PRIVATE QT_NO_NARROWING_CONVERSIONS_IN_CONNECT)
+  # Every tree links with the hardening that lives in the link step alone:
+  # relocations read-only after start and every symbol bound at start. No
+  # object file changes, so the compiler cache keeps every hit. The hardening
+  # that changes objects (stack protector, _FORTIFY_SOURCE) comes with
+  # Debian's flags in the package build (scripts/package) only: in the other
+  # trees it would change every object's cache key, and no longer share the
+  # objects they compile alike.
+  if(UNIX AND NOT APPLE)
+    target_link_options(${target} PRIVATE LINKER:-z,relro LINKER:-z,now)
+  endif()
   if(KWY_SANITIZE)
     target_compile_options(${target} PRIVATE -fsanitize=${KWY_SANITIZE} -fno-omit-frame-pointer
                                              -fno-sanitize-recover=all)

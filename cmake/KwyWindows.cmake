@@ -25,6 +25,11 @@ function(kwy_windows_deploy target)
   if(NOT WIN32)
     return()
   endif()
+  # Qt's deploy script, and with it the Windows installer, came with Qt 6.3.
+  if(Qt6_VERSION VERSION_LESS 6.3)
+    message(FATAL_ERROR "The Windows build needs Qt 6.3 or later for its deploy step "
+                        "(qt_generate_deploy_app_script); this is Qt ${Qt6_VERSION}.")
+  endif()
   if(Qt6_VERSION VERSION_GREATER_EQUAL 6.5)
     qt_generate_deploy_app_script(TARGET ${target} OUTPUT_SCRIPT deploy_script
                                   NO_UNSUPPORTED_PLATFORM_ERROR)

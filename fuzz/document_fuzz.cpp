@@ -9,6 +9,7 @@
 // read back to the same document.
 #include "extent_compare.h"
 #include "fuzz_parts.h"
+#include "memory_folder.h"
 #include "model_checks.h"
 
 #include "core/files/document_file.h"
@@ -27,16 +28,7 @@ using namespace kwy;
 
 namespace {
 
-// A folder in memory where there is one, since every save syncs its files.
-const QString &Folder() {
-  static const std::unique_ptr<QTemporaryDir> dir = [] {
-    const QString shm = QStringLiteral("/dev/shm");
-    return std::make_unique<QTemporaryDir>((QDir(shm).exists() ? shm : QDir::tempPath()) +
-                                           QStringLiteral("/kwy-fuzz-XXXXXX"));
-  }();
-  static const QString path = dir->path() + QStringLiteral("/data");
-  return path;
-}
+const QString &Folder() { return fuzz::MemoryFolder(QStringLiteral("data")); }
 
 void WriteFile(const QString &path, QByteArrayView bytes) {
   QFile file(path);

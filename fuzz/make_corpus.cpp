@@ -4,6 +4,7 @@
 //   make_corpus <folder>     writes <folder>/<target>/<seed>
 #include "clipboard_input.h"
 #include "codec_input.h"
+#include "folder_input.h"
 #include "fuzz_parts.h"
 
 #include "core/clipboard/image_block.h"
@@ -609,6 +610,51 @@ void JournalSeeds() {
   }
 }
 
+// Folders of save_folder_fuzz (folder_input.h): a document with its zoom
+// files, leftovers, journals to complete (its own, another document's, one
+// aimed at a file that is not the document's), links and another name of
+// the document, and a pipe under the lock's name.
+void SaveFolderSeeds() {
+  using fuzz::FolderEntry;
+  const auto entry = [](FolderEntry kind, int name, int value) {
+    const char bytes[] = {char(kind), char(name), char(value)};
+    return QByteArray(bytes, sizeof(bytes));
+  };
+  const auto bytes = [&](int name, const QByteArray &content) {
+    ByteWriter out;
+    out.Bytes(entry(FolderEntry::Bytes, name, 0));
+    out.U16(std::uint16_t(content.size()));
+    out.Bytes(content);
+    return out.Take();
+  };
+  // A journal of one rename of `temporary` over `final`; bit 0 of `document`
+  // names set1.kwy, else document / 2 picks the name.
+  const auto journal = [&](int document, int temporary, int final) {
+    const char step[] = {1, 0, 0, char(temporary), char(final)};
+    return entry(FolderEntry::Journal, 8, document) + QByteArray(step, sizeof(step));
+  };
+  const QByteArray document = entry(FolderEntry::Document, 0, 5);
+  const QByteArray zoomed =
+      document + entry(FolderEntry::Zoom, 1, 0) + entry(FolderEntry::Zoom, 3, 0);
+  Seed("save_folder_fuzz", "document-and-zoom-files", zoomed);
+  Seed("save_folder_fuzz", "leftovers",
+       zoomed + bytes(6, "left") + bytes(7, "left") + bytes(10, "left") + bytes(14, "other's") +
+           entry(FolderEntry::Document, 13, 0));
+  Seed("save_folder_fuzz", "journal-to-complete",
+       document + entry(FolderEntry::Document, 6, 1) + journal(1, 6, 0));
+  Seed("save_folder_fuzz", "journal-of-another-document",
+       document + entry(FolderEntry::Document, 12, 0) + entry(FolderEntry::Document, 6, 1) +
+           journal(2 * 12, 6, 12));
+  Seed("save_folder_fuzz", "journal-aimed-elsewhere",
+       document + bytes(21, "planted") + journal(1, 21, 16));
+  Seed("save_folder_fuzz", "document-a-link-outside", entry(FolderEntry::Link, 0, 18));
+  Seed("save_folder_fuzz", "document-a-relative-link",
+       entry(FolderEntry::Document, 16, 2) + entry(FolderEntry::Link, 0, 0x80 | 16));
+  Seed("save_folder_fuzz", "document-with-another-name",
+       document + entry(FolderEntry::HardLink, 16, 0) + entry(FolderEntry::Mode, 0, 0));
+  Seed("save_folder_fuzz", "pipe-under-the-lock", zoomed + entry(FolderEntry::Pipe, 11, 0));
+}
+
 int main(int argc, char **argv) {
   if (argc != 2) {
     std::fprintf(stderr, "usage: make_corpus <folder>\n");
@@ -626,5 +672,6 @@ int main(int argc, char **argv) {
   LangSeeds();
   SheetSeeds();
   JournalSeeds();
+  SaveFolderSeeds();
   return 0;
 }

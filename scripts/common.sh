@@ -47,9 +47,10 @@ KWY_TEST_PACKAGES=(
 )
 
 # What building the Debian package and checking it needs (scripts/package, the
-# package stage of scripts/test): dpkg-shlibdeps for its dependencies, and the
-# validators of the desktop entry and of the AppStream description.
-KWY_PACKAGING_PACKAGES=(dpkg-dev desktop-file-utils appstream)
+# package stage of scripts/test): dpkg-shlibdeps for its dependencies and
+# dpkg-buildflags for its flags, lintian, the validators of the desktop entry
+# and of the AppStream description, and the MIME database's compiler.
+KWY_PACKAGING_PACKAGES=(dpkg-dev lintian desktop-file-utils appstream shared-mime-info)
 
 # kwy_install_dependencies PACKAGE...: installs those of the packages that are
 # missing, as root or through sudo. Where that cannot be done (not root, and

@@ -1,4 +1,5 @@
 #include "core/platform/program_arguments.h"
+#include "core/platform/standard_streams.h"
 #include "core/startup/editor_command_line.h"
 #include "ui/dialogs/qt_prompter.h"
 #include "ui/import/import_form.h"
@@ -8,19 +9,15 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <cstdio>
 #include <exception>
 
 int main(int argc, char **argv) {
   // The command line is read before the application object exists, so that
   // --help, --version and a refused option need no display.
+  kwy::ReserveClosedStandardStreams();
   const kwy::EditorCommandLine line = kwy::ReadEditorCommandLine(kwy::ProgramArguments(argc, argv));
-  if (line.request != kwy::CommandLineRequest::Start) {
-    const kwy::CommandLineAnswer answer = kwy::AnswerCommandLine(line);
-    std::fputs(answer.text.toLocal8Bit().constData(),
-               answer.stream == kwy::AnswerStream::Out ? stdout : stderr);
-    return answer.exitStatus;
-  }
+  if (line.request != kwy::CommandLineRequest::Start)
+    return kwy::PrintCommandLineAnswer(kwy::AnswerCommandLine(line));
   // Qt sees only the program's name: the editor's command line has no
   // options of Qt's, and a document named like one must not be taken.
   int qtArgc = 1;

@@ -1,3 +1,4 @@
+#include "core/platform/standard_streams.h"
 #include "tool/tool_command.h"
 
 #include "core/lang/lang_check.h"
@@ -18,11 +19,10 @@ int Run(const ToolArgs &args) {
   const QString &path = args.Argument(0);
   const LangCheck check =
       CheckLangFile(path, args.Flag(StrictFlag) ? AddedTexts::AsProblems : AddedTexts::AsNotes);
-  const QByteArray name = path.toLocal8Bit();
   for (const QString &problem : check.problems)
-    std::printf("%s: %s\n", name.constData(), problem.toLocal8Bit().constData());
+    WriteStandardOutput((path + QStringLiteral(": ") + problem + u'\n').toLocal8Bit());
   for (const QString &note : check.notes)
-    std::printf("%s: note: %s\n", name.constData(), note.toLocal8Bit().constData());
+    WriteStandardOutput((path + QStringLiteral(": note: ") + note + u'\n').toLocal8Bit());
   return check.problems.isEmpty() ? ExitOk : ExitFailure;
 }
 
@@ -40,8 +40,6 @@ const ToolCommand CheckLngCommand = {
     "Checks that a language file holds every text the program uses, with the right placeholders; "
     "prints one line per problem. A text the program added beyond the designed catalogue that "
     "the file lacks is a note: the program shows its English.",
-    Arguments,
-    Options,
-    Run};
+    Arguments, Options, Run};
 
 } // namespace kwy::tool

@@ -19,7 +19,6 @@ extern const ToolCommand DumpCommand;
 namespace {
 
 constexpr char PixelsOption[] = "pixels";
-constexpr char OutputOption[] = "o";
 
 // Lowercase hex SHA-256 of a view's whole buffer, each word as 4 bytes
 // little-endian, row by row. The rows lie one after another, so where words
@@ -115,7 +114,7 @@ int Run(const ToolArgs &args) {
   }
   const QJsonObject root{{QStringLiteral("info"), doc->InfoText},
                          {QStringLiteral("fleets"), fleets}};
-  const QString given = args.Text(OutputOption);
+  const QString given = args.Text(OutputName);
   const QString output = given.isEmpty() ? QStringLiteral("-") : given;
   return WriteOutput(output, QJsonDocument(root).toJson(QJsonDocument::Indented));
 }
@@ -126,8 +125,8 @@ const ToolArgument Arguments[] = {
 
 const ToolOption Options[] = {
     FlagOption(PixelsOption, "add a SHA-256 digest of every view buffer"),
-    TextOption(OutputOption, "OUT.json", OptionUse::Optional,
-               "the JSON file to write; - or none for standard output", Dash::StandardOutput),
+    OutputOption("OUT.json", OptionUse::Optional,
+                 "the JSON file to write; - or none for standard output", Dash::StandardOutput),
 };
 
 } // namespace

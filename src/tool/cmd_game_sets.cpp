@@ -1,4 +1,5 @@
 #include "core/import/game_installation.h"
+#include "core/platform/standard_streams.h"
 #include "tool/game_tool.h"
 #include "tool/tool_command.h"
 
@@ -23,7 +24,7 @@ int Run(const ToolArgs &args) {
   for (const GameSet &set : load.sets) {
     const QByteArray line =
         (QStringLiteral("%1\t").arg(set.Number, 5, 10, QChar(u'0')) + set.Name + u'\n').toUtf8();
-    std::fwrite(line.constData(), 1, std::size_t(line.size()), stdout);
+    WriteStandardOutput(line);
   }
   return ExitOk;
 }

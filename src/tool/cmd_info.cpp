@@ -1,7 +1,14 @@
+#include "core/platform/standard_streams.h"
 #include "tool/tool_command.h"
 #include "tool/tool_document.h"
+#include "tool/vehicle_text.h"
 
+#include "core/codec/view_scan.h"
+
+#include <QCryptographicHash>
 #include <QTextStream>
+
+#include <cstdio>
 
 namespace kwy::tool {
 
@@ -9,59 +16,25 @@ extern const ToolCommand InfoCommand;
 
 namespace {
 
-struct NamedFlag {
-  std::uint32_t bit;
-  const char *name;
-};
+constexpr char TextconvFlag[] = "textconv";
+constexpr int DigestDigits = 16;
 
-constexpr NamedFlag FlagNames[] = {
-    {FlagSingleEnded, "single-ended"},
-    {FlagRev, "rev"},
-    {FlagLwx, "lwx"},
-    {FlagExtraFrontRear, "extra-front-rear"},
-    {FlagRunCoded, "run-coded"},
-    {FlagExtraSide, "extra-side"},
-    {FlagDoorsRight, "doors-right"},
-    {FlagDoorsLeft, "doors-left"},
-    {FlagMotorized, "motorized"},
-};
+// What a summary covers: the document with its zoom files, or, for a
+// textconv driver, the document file alone with its views' digests.
+enum class Summary { Document, FileAlone };
 
-// "0x8201 (single-ended run-coded motorized)", other bits as "+0x...".
-QString FlagsText(std::uint32_t flags) {
-  QStringList names;
-  std::uint32_t rest = flags;
-  for (const NamedFlag &f : FlagNames)
-    if (flags & f.bit) {
-      names << QLatin1String(f.name);
-      rest &= ~f.bit;
-    }
-  if (rest)
-    names << QStringLiteral("+0x%1").arg(rest, 0, 16);
-  return QStringLiteral("0x%1 (%2)").arg(flags, 0, 16).arg(names.join(u' '));
-}
-
-QString SizesText(const TVehicle &v, int layer) {
-  return QStringLiteral("length %1, side height %2, width %3, front height %4")
-      .arg(v.Length * LayerScale(layer))
-      .arg(v.SideHeight[layer])
-      .arg(v.Width[layer])
-      .arg(v.FrontHeight[layer]);
-}
-
-void PrintVehicle(QTextStream &out, int index, const TVehicle &v) {
+void PrintVehicle(QTextStream &out, int index, const TVehicle &v, Summary summary) {
   out << "    vehicle " << index << " \"" << v.Info[0] << "\": " << SizesText(v, LayerNormal)
       << ", flags " << FlagsText(v.Flags[LayerNormal]) << '\n';
   for (int k = 1; k < InfoCount; ++k)
     if (!v.Info[k].isEmpty())
       out << "      info " << k << ": " << v.Info[k] << '\n';
-  if (v.SteamCount > 0) {
-    out << "      steam:";
-    for (int p = 0; p < v.SteamCount && p < MaxSteamPoints; ++p)
-      out << " (" << v.Steam[3 * p] << ", " << v.Steam[3 * p + 1] << ", " << v.Steam[3 * p + 2]
-          << ')';
-    out << '\n';
-  }
+  if (v.SteamCount > 0)
+    out << "      steam: " << SteamText(v) << '\n';
+  // The zoom layers live in files of their own, which a file alone lacks.
   for (int layer : {LayerZoom2, LayerZoom4}) {
+    if (summary == Summary::FileAlone)
+      break;
     out << "      zoom " << LayerScale(layer) << ": ";
     if (!v.ZoomPresent[layer]) {
       out << "absent\n";
@@ -74,12 +47,42 @@ void PrintVehicle(QTextStream &out, int index, const TVehicle &v) {
   }
 }
 
+// A digest of the words of a view's extent, short enough for a line and
+// long enough that two views that differ never share it in practice.
+QString ViewDigest(const TVehicle &v, int view, int layer) {
+  const ViewScan scan(v, view, layer);
+  const ConstViewPixels pixels = v.ViewBuffer(view, layer);
+  QCryptographicHash hash(QCryptographicHash::Sha256);
+  for (int y = 0; y < scan.Height(); ++y)
+    for (int x = 0; x < scan.Width(); ++x) {
+      const PixelWord w = pixels.At(x, scan.Top() + y);
+      const char bytes[4] = {char(w), char(w >> 8), char(w >> 16), char(w >> 24)};
+      hash.addData(QByteArrayView(bytes, 4));
+    }
+  return QString::fromLatin1(hash.result().toHex().left(DigestDigits));
+}
+
+// The lines of the normal layer's views for --textconv: a view's pixels
+// that change change its line.
+void PrintViews(QTextStream &out, const TVehicle &v) {
+  for (int view = 0; view < ViewCount; ++view)
+    out << "      view " << view << ": " << ViewDigest(v, view, LayerNormal) << '\n';
+}
+
 int Run(const ToolArgs &args) {
-  const auto doc = OpenDocumentOrReport(args.Argument(0));
+  const bool textconv = args.Flag(TextconvFlag);
+  const Summary summary = textconv ? Summary::FileAlone : Summary::Document;
+  const auto doc = textconv ? ReadDocumentAloneOrReport(args.Argument(0))
+                            : OpenDocumentOrReport(args.Argument(0));
   if (!doc)
     return ExitFailure;
-  QTextStream out(stdout);
-  out << (doc->FileName.isEmpty() ? GivenName(args.Argument(0)) : doc->FileName) << '\n';
+  // Written whole at the end, so that a failed write is the last thing
+  // standard output did and its reason is known.
+  QString summaryText;
+  QTextStream out(&summaryText);
+  // A path would differ between the two sides of a comparison.
+  if (!textconv)
+    out << (doc->FileName.isEmpty() ? GivenName(args.Argument(0)) : doc->FileName) << '\n';
   if (!doc->InfoText.isEmpty()) {
     QString text = doc->InfoText;
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
@@ -91,9 +94,15 @@ int Run(const ToolArgs &args) {
     const TFleet &fleet = *doc->Fleets[f];
     out << "  fleet " << f << " \"" << fleet.Name << "\": " << fleet.Vehicles.size()
         << " vehicle(s)\n";
-    for (std::size_t v = 0; v < fleet.Vehicles.size(); ++v)
-      PrintVehicle(out, int(v), *fleet.Vehicles[v]);
+    for (std::size_t v = 0; v < fleet.Vehicles.size(); ++v) {
+      PrintVehicle(out, int(v), *fleet.Vehicles[v], summary);
+      if (textconv)
+        PrintViews(out, *fleet.Vehicles[v]);
+    }
   }
+  out.flush();
+  const QByteArray bytes = summaryText.toUtf8();
+  WriteStandardOutput(bytes);
   return ExitOk;
 }
 
@@ -101,13 +110,15 @@ const ToolArgument Arguments[] = {
     {"DOC.kwy", "the document; - reads it from standard input (without zoom files)",
      Dash::StandardInput}};
 
+const ToolOption Options[] = {FlagOption(
+    TextconvFlag, "for a git textconv driver: the document alone, without its path and zoom "
+                  "files, with a digest of each view of the normal layer")};
+
 } // namespace
 
 const ToolCommand InfoCommand = {
     "info",
     "Prints a summary: information text, fleets, vehicles with sizes, flags and zoom layers.",
-    Arguments,
-    {},
-    Run};
+    Arguments, Options, Run};
 
 } // namespace kwy::tool

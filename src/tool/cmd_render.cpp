@@ -19,7 +19,6 @@ namespace {
 constexpr char ViewOption[] = "view";
 constexpr char NightOption[] = "night";
 constexpr char ZoomOption[] = "zoom";
-constexpr char OutputOption[] = "o";
 
 // The largest screen zoom of the editor's boxes.
 constexpr int MaxZoom = 8;
@@ -28,12 +27,16 @@ constexpr int MaxZoom = 8;
 // RGB image in the format the output's extension names.
 int Run(const ToolArgs &args) {
   const QString &document = args.Argument(0);
-  const QString output = args.Text(OutputOption);
+  const QString output = args.Text(OutputName);
   const QByteArray format = ImageFormatFor(output);
   if (format.isEmpty())
     return UsageError(RenderCommand, QStringLiteral("-o %1 names no image format that Qt writes "
                                                     "(it writes %2)")
                                          .arg(output, WritableImageFormats()));
+  if (OutputIsTerminal(output))
+    return UsageError(RenderCommand,
+                      QStringLiteral("%1 is a terminal; an image goes to a file or a pipe")
+                          .arg(output == u'-' ? QStringLiteral("standard output") : output));
   const int layer = args.Number(LayerName);
   const int view = args.Number(ViewOption);
   const auto opened = OpenNamedVehicle(document, args);
@@ -63,10 +66,10 @@ const ToolOption Options[] = {
     OptionalNumber(NightOption, "M", 0, NightModeCount - 1, 0,
                    "0 daylight, 1 to 3 the night stages"),
     OptionalNumber(ZoomOption, "Z", 1, MaxZoom, 1, "screen pixels per pixel, 1 to 8"),
-    TextOption(OutputOption, "OUT", OptionUse::Required,
-               "the image to write, in the format its extension names (png, bmp, ...); - "
-               "writes PNG to standard output",
-               Dash::StandardOutput),
+    OutputOption("OUT", OptionUse::Required,
+                 "the image to write, in the format its extension names (png, bmp, ...); - "
+                 "writes PNG to standard output",
+                 Dash::StandardOutput),
 };
 
 } // namespace

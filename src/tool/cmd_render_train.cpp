@@ -22,7 +22,6 @@ constexpr char NightOption[] = "night";
 constexpr char ZoomOption[] = "zoom";
 constexpr char GapOption[] = "gap";
 constexpr char VariantOption[] = "variant";
-constexpr char OutputOption[] = "o";
 
 // The picture's bytes in `format`: PNG exactly as the editor's train preview
 // exports it, other formats as Qt writes them.
@@ -40,12 +39,16 @@ QByteArray ImageBytes(const QImage &image, const QByteArray &format) {
 // settings, pixel for pixel.
 int Run(const ToolArgs &args) {
   const QString &document = args.Argument(0);
-  const QString output = args.Text(OutputOption);
+  const QString output = args.Text(OutputName);
   const QByteArray format = ImageFormatFor(output);
   if (format.isEmpty())
     return UsageError(RenderTrainCommand,
                       QStringLiteral("-o %1 names no image format that Qt writes (it writes %2)")
                           .arg(output, WritableImageFormats()));
+  if (OutputIsTerminal(output))
+    return UsageError(RenderTrainCommand,
+                      QStringLiteral("%1 is a terminal; an image goes to a file or a pipe")
+                          .arg(output == u'-' ? QStringLiteral("standard output") : output));
   const std::unique_ptr<TDocument> doc = OpenDocumentOrReport(document);
   if (!doc)
     return ExitFailure;
@@ -91,10 +94,10 @@ const ToolOption Options[] = {
                    "pixels between two vehicles, 0 to 64"),
     OptionalNumber(VariantOption, "V", DisplayNormal, DisplayBoth, DisplayNormal,
                    "the side views: 0 normal, 1 extra, 2 doors opened, 3 both"),
-    TextOption(OutputOption, "OUT", OptionUse::Required,
-               "the image to write, in the format its extension names (png, ...); - writes "
-               "PNG to standard output",
-               Dash::StandardOutput),
+    OutputOption("OUT", OptionUse::Required,
+                 "the image to write, in the format its extension names (png, ...); - writes "
+                 "PNG to standard output",
+                 Dash::StandardOutput),
 };
 
 } // namespace

@@ -4,12 +4,15 @@
 #include "core/files/zoom_file.h"
 #include "render/document_thumbnail.h"
 #include "render/png_bytes.h"
+#include "tool/command_line.h"
 #include "tool/tool_messages.h"
 #include "tool/tool_output.h"
 
 #include <QFileInfo>
 
 namespace kwy::tool {
+
+extern const ToolCommand ThumbnailCommand;
 
 namespace {
 
@@ -24,6 +27,10 @@ constexpr int DefaultSize = 128;
 int Run(const ToolArgs &args) {
   const QString &document = args.Argument(0);
   const QString &output = args.Argument(1);
+  if (OutputIsTerminal(output))
+    return UsageError(ThumbnailCommand,
+                      QStringLiteral("%1 is a terminal; a picture goes to a file or a pipe")
+                          .arg(output == u'-' ? QStringLiteral("standard output") : output));
   TDocument doc;
   doc.FileName = QFileInfo(document).absoluteFilePath();
   const FileOutcome outcome = ReadDocumentFiles(doc, ListDocumentFolder(doc));

@@ -1,9 +1,12 @@
 #include "tool/command_line.h"
 
+#include "core/platform/standard_streams.h"
 #include "tool/code_page_option.h"
 
 #include <QCommandLineParser>
 
+#include <algorithm>
+#include <cstring>
 #include <optional>
 
 namespace kwy::tool {
@@ -23,12 +26,81 @@ QString Dashed(const QString &name) {
 
 QString Dashed(const ToolOption &option) { return Dashed(QLatin1String(option.name)); }
 
-// "--fleet F", "--pixels"
+// "--fleet F", "--pixels", "-o OUT"
 QString OptionSyntax(const ToolOption &option) {
   QString syntax = Dashed(option);
   if (option.kind != OptionKind::Flag)
     syntax += u' ' + QLatin1String(option.valueName);
   return syntax;
+}
+
+// The syntax with the long name beside the letter: "-o, --output OUT".
+QString FullSyntax(const ToolOption &option) {
+  if (!option.longName)
+    return OptionSyntax(option);
+  return Dashed(option) + QStringLiteral(", ") +
+         OptionSyntax({.name = option.longName,
+                       .description = "",
+                       .kind = option.kind,
+                       .valueName = option.valueName});
+}
+
+QStringList Names(const ToolOption &option) {
+  QStringList names{QLatin1String(option.name)};
+  if (option.longName)
+    names << QLatin1String(option.longName);
+  return names;
+}
+
+bool TakesValue(const ToolOption &option) { return option.kind != OptionKind::Flag; }
+
+const QString EndOfOptions = QStringLiteral("--");
+
+// The arguments with every "-oVALUE" of a one-letter option that takes a
+// value split into "-o" and "VALUE", as the parser, which reads a word after
+// a single dash as one name, would not.
+QStringList SplitJoinedValues(const ToolCommand &command, const QStringList &args) {
+  // Whether `arg` names an option that takes the next argument as its value.
+  const auto takesNext = [&](const QString &arg) {
+    for (const ToolOption &o : command.options)
+      for (const QString &name : Names(o))
+        if (TakesValue(o) && (arg == Dashed(name) || arg == QStringLiteral("--") + name))
+          return true;
+    return false;
+  };
+  QStringList split;
+  bool optionsEnded = false;
+  bool value = false; // `arg` is the value of the option before it
+  for (const QString &arg : args) {
+    if (arg == EndOfOptions && !value)
+      optionsEnded = true;
+    const bool joined = !optionsEnded && !value && arg.size() > 2 && arg[0] == u'-' &&
+                        arg[1] != u'-' && arg[2] != u'=';
+    const auto letter = [&](const ToolOption &o) {
+      return TakesValue(o) && std::strlen(o.name) == 1 && arg[1] == QLatin1Char(o.name[0]);
+    };
+    if (joined && std::any_of(command.options.begin(), command.options.end(), letter))
+      split << arg.left(2) << arg.mid(2);
+    else
+      split << arg;
+    value = !optionsEnded && !value && takesNext(arg);
+  }
+  return split;
+}
+
+// The option the parser did not know, as it was typed: "-dash.kwy",
+// "--pixel". The parser gives its name only, without the dashes that say
+// how it was typed.
+QString TypedOption(const QString &name, const QStringList &args) {
+  for (const QString &arg : args) {
+    if (arg == EndOfOptions)
+      break;
+    QString typed = arg.section(u'=', 0, 0);
+    const qsizetype dashes = typed.startsWith(EndOfOptions) ? 2 : typed.startsWith(u'-') ? 1 : 0;
+    if (dashes > 0 && typed.mid(dashes) == name)
+      return typed;
+  }
+  return Dashed(name);
 }
 
 std::optional<int> ParseNumber(const QString &text, int low, int high) {
@@ -50,7 +122,9 @@ QHash<QString, QString> OptionValues(const ToolCommand &command, const QCommandL
   const QStringList given = parser.optionNames();
   for (const ToolOption &option : command.options) {
     const QString name = QLatin1String(option.name);
-    const qsizetype times = given.count(name);
+    qsizetype times = 0;
+    for (const QString &each : Names(option))
+      times += given.count(each);
     if (times > 1) {
       error = QStringLiteral("%1 is given %2 times").arg(Dashed(option)).arg(times);
       return {};
@@ -109,10 +183,16 @@ QStringList Arguments(const ToolCommand &command, const QCommandLineParser &pars
   return given;
 }
 
-QString ParseError(const QCommandLineParser &parser) {
+QString ParseError(const QCommandLineParser &parser, const QStringList &args) {
   const QStringList unknown = parser.unknownOptionNames();
-  if (!unknown.isEmpty())
-    return QStringLiteral("unknown option %1").arg(Dashed(unknown.first()));
+  if (!unknown.isEmpty()) {
+    const QString typed = TypedOption(unknown.first(), args);
+    QString message = QStringLiteral("unknown option %1").arg(typed);
+    // A name with a dot or a folder in it was more likely meant as a file.
+    if (typed.contains(u'.') || typed.contains(u'/'))
+      message += QStringLiteral(" (a file whose name starts with - goes after --)");
+    return message;
+  }
   QString text = parser.errorText();
   if (!text.isEmpty())
     text[0] = text[0].toLower();
@@ -123,7 +203,10 @@ QString ParseError(const QCommandLineParser &parser) {
 
 void Print(FILE *to, const QString &text) {
   const QByteArray bytes = text.toLocal8Bit();
-  std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), to);
+  if (to == stdout)
+    WriteStandardOutput(bytes);
+  else
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), to);
 }
 
 // The width help text is wrapped to.
@@ -170,14 +253,15 @@ int RunCommand(const ToolCommand &command, const QStringList &args) {
   const QCommandLineOption help(QStringList{QStringLiteral("h"), HelpName});
   parser.addOption(help);
   for (const ToolOption &option : command.options) {
-    QCommandLineOption o(QLatin1String(option.name));
-    if (option.kind != OptionKind::Flag)
+    QCommandLineOption o(Names(option));
+    if (TakesValue(option))
       o.setValueName(QLatin1String(option.valueName));
     parser.addOption(o);
   }
   // The parser expects the program's name first.
-  if (!parser.parse(QStringList{QLatin1String(command.name)} + args))
-    return UsageError(command, ParseError(parser));
+  const QStringList split = SplitJoinedValues(command, args);
+  if (!parser.parse(QStringList{QLatin1String(command.name)} + split))
+    return UsageError(command, ParseError(parser, split));
   if (parser.isSet(help)) {
     PrintCommandHelp(command, stdout);
     return ExitOk;
@@ -215,11 +299,12 @@ void PrintCommandHelp(const ToolCommand &command, FILE *to) {
     QString description = QLatin1String(option.description);
     if (option.fallback)
       description += QStringLiteral(" (default %1)").arg(*option.fallback);
-    options.append({OptionSyntax(option), description});
+    options.append({FullSyntax(option), description});
   }
   options.append({QStringLiteral("-h, --help"), QStringLiteral("show this help")});
   text += QStringLiteral("\nOptions:\n") + Table(options);
-  Print(to, text + u'\n' + QLatin1String(ExitStatuses));
+  Print(to,
+        text + u'\n' + QLatin1String(command.exitStatuses ? command.exitStatuses : ExitStatuses));
 }
 
 void PrintToolHelp(std::span<const ToolCommand *const> commands, FILE *to) {

@@ -9,6 +9,7 @@ namespace kwy::tool {
 // and to the table below (see tool_command.h).
 extern const ToolCommand CheckLngCommand;
 extern const ToolCommand ConvertCommand;
+extern const ToolCommand DiffCommand;
 extern const ToolCommand DumpCommand;
 extern const ToolCommand InfoCommand;
 extern const ToolCommand ResaveCommand;
@@ -27,9 +28,9 @@ extern const std::span<const ToolCommand *const> Commands;
 namespace {
 
 const ToolCommand *const Table[] = {
-    &InfoCommand,        &DumpCommand,      &ConvertCommand,   &ResaveCommand,     &RenderCommand,
-    &RenderTrainCommand, &ThumbnailCommand, &ExportPngCommand, &ImportPngCommand,  &ScaleCommand,
-    &CheckLngCommand,    &ImportUfgCommand, &GameSetsCommand,  &GameImportCommand,
+    &InfoCommand,   &DumpCommand,        &DiffCommand,      &ConvertCommand,   &ResaveCommand,
+    &RenderCommand, &RenderTrainCommand, &ThumbnailCommand, &ExportPngCommand, &ImportPngCommand,
+    &ScaleCommand,  &CheckLngCommand,    &ImportUfgCommand, &GameSetsCommand,  &GameImportCommand,
 };
 
 } // namespace

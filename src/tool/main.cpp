@@ -3,6 +3,7 @@
 #include "tool/command_line.h"
 #include "tool/tool_command.h"
 #include "tool/tool_messages.h"
+#include "tool/tool_output.h"
 
 #include "core/model/program_info.h"
 #include "core/platform/memory.h"
@@ -65,22 +66,8 @@ int Help(const QStringList &args) {
   return ExitOk;
 }
 
-} // namespace
-
-} // namespace kwy::tool
-
-int main(int argc, char *argv[]) {
-  using namespace kwy::tool;
-  kwy::UseBinaryStandardStreams();
-  QCoreApplication app(argc, argv);
-  {
-    const kwy::SettingsStore store;
-    if (const std::optional<int> mib = kwy::StoredMemoryBudget(store))
-      kwy::SetMemoryBudget(std::uint64_t(*mib) << 20);
-  }
-  QStringList args = app.arguments().mid(1);
-  if (!TakeCodePageOption(args))
-    return ExitUsage;
+// Runs what the command line asks for and returns its exit status.
+int Dispatch(const QStringList &args) {
   if (args.isEmpty()) {
     PrintToolHelp(Commands, stderr);
     return ExitUsage;
@@ -91,10 +78,31 @@ int main(int argc, char *argv[]) {
   if (name == HelpCommand)
     return Help(args.mid(1));
   if (name == QLatin1String("--version")) {
-    std::printf("kwytool %s\n", kwy::ProgramVersion);
+    WriteStandardOutput(QByteArrayLiteral("kwytool ") + kwy::ProgramVersion + '\n');
     return ExitOk;
   }
   if (const ToolCommand *command = FindCommand(name))
     return RunGuarded(*command, args.mid(1));
   return UnknownCommand(name);
+}
+
+} // namespace
+
+} // namespace kwy::tool
+
+int main(int argc, char *argv[]) {
+  using namespace kwy::tool;
+  kwy::ReserveClosedStandardStreams();
+  kwy::UseBinaryStandardStreams();
+  QCoreApplication app(argc, argv);
+  {
+    const kwy::SettingsStore store;
+    if (const std::optional<int> mib = kwy::StoredMemoryBudget(store))
+      kwy::SetMemoryBudget(std::uint64_t(*mib) << 20);
+  }
+  QStringList args = app.arguments().mid(1);
+  const int code = TakeCodePageOption(args) ? Dispatch(args) : ExitUsage;
+  // Whatever went to standard output, a summary, a help or a list, is the
+  // run's result: output that did not arrive fails the run.
+  return FinishStandardOutput(code);
 }

@@ -41,7 +41,8 @@ enum class OptionKind : std::uint8_t {
 enum class OptionUse : std::uint8_t { Optional, Required };
 
 // An option, given as "--name VALUE", "--name=VALUE" or, for a one-letter
-// name, "-n VALUE".
+// name, "-n VALUE" and "-nVALUE"; one with a long name beside its letter also
+// as "--long VALUE" and "--long=VALUE".
 struct ToolOption {
   const char *name;        // without dashes: "fleet", or "o" for -o
   const char *description; // one line for --help
@@ -52,6 +53,7 @@ struct ToolOption {
   int high = 0;
   std::optional<int> fallback = std::nullopt; // Number: the value of an Optional one left out
   Dash dash = Dash::FileName;                 // Text: what "-" means
+  const char *longName = nullptr;             // a one-letter option's other name: "output"
 };
 
 // The options of each kind, as the commands list them.
@@ -86,6 +88,15 @@ constexpr ToolOption TextOption(const char *name, const char *valueName, OptionU
           .valueName = valueName,
           .use = use,
           .dash = dash};
+}
+
+// The output file of a command, -o FILE, also --output FILE.
+inline constexpr char OutputName[] = "o";
+constexpr ToolOption OutputOption(const char *valueName, OptionUse use, const char *description,
+                                  Dash dash = Dash::FileName) {
+  ToolOption option = TextOption(OutputName, valueName, use, description, dash);
+  option.longName = "output";
+  return option;
 }
 
 // A command's arguments as the parser checked them: every argument present,
@@ -129,6 +140,8 @@ struct ToolCommand {
   std::span<const ToolArgument> arguments;
   std::span<const ToolOption> options;
   int (*run)(const ToolArgs &args);
+  // The statuses for --help when they are not the tool's usual ones.
+  const char *exitStatuses = nullptr;
 };
 
 } // namespace kwy::tool

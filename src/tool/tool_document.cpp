@@ -4,6 +4,7 @@
 
 #include "core/files/file_caps.h"
 #include "core/platform/path_compare.h"
+#include "core/platform/regular_file.h"
 #include "core/save/document_open.h"
 #include "core/save/temporary_names.h"
 
@@ -51,9 +52,18 @@ std::unique_ptr<TDocument> OpenDocumentOrReport(const QString &given) {
     doc->FileName = QFileInfo(given).absoluteFilePath();
     const FileOutcome outcome = LoadDocument(*doc);
     status = outcome.status;
-    for (const QString &zoomFile : outcome.unreadableZoomFiles)
-      WarnIncomplete(QStringLiteral("cannot read the zoom file %1; its layer is left out")
-                         .arg(QDir::toNativeSeparators(zoomFile)));
+    for (const UnreadZoomFile &zoomFile : outcome.unreadableZoomFiles) {
+      const QString path = QDir::toNativeSeparators(zoomFile.path);
+      if (zoomFile.result == ZoomReadResult::WrongLength)
+        WarnIncomplete(QStringLiteral("cannot read the zoom file %1, which belongs to a vehicle "
+                                      "of other sizes (length %2, not %3); its layer is left out")
+                           .arg(path)
+                           .arg(zoomFile.storedLength)
+                           .arg(zoomFile.vehicleLength));
+      else
+        WarnIncomplete(
+            QStringLiteral("cannot read the zoom file %1; its layer is left out").arg(path));
+    }
     // The journal of a save cut short, beside the document as it was given.
     if (!status && !outcome.failedPaths.isEmpty() && outcome.failedPaths.first() != doc->FileName) {
       const QString journal = SiblingPath(given, QFileInfo(outcome.failedPaths.first()).fileName());
@@ -64,6 +74,21 @@ std::unique_ptr<TDocument> OpenDocumentOrReport(const QString &given) {
   }
   if (!status) {
     Fail(QStringLiteral("cannot read %1: %2").arg(GivenName(given), ReasonText(status)));
+    return nullptr;
+  }
+  return doc;
+}
+
+std::unique_ptr<TDocument> ReadDocumentAloneOrReport(const QString &given) {
+  if (given == u'-')
+    return OpenDocumentOrReport(given);
+  auto doc = std::make_unique<TDocument>();
+  const FileBytes file = ReadRegularFile(given, qint64(MaxDocumentFileBytes));
+  FileStatus status{file.problem};
+  if (status)
+    status = ParseDocumentWithinLimits(file.bytes, *doc);
+  if (!status) {
+    Fail(QStringLiteral("cannot read %1: %2").arg(given, ReasonText(status)));
     return nullptr;
   }
   return doc;

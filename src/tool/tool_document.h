@@ -16,6 +16,12 @@ namespace kwy::tool {
 // refused.
 std::unique_ptr<TDocument> OpenDocumentOrReport(const QString &given);
 
+// The document the user named read alone, as its bytes are: no zoom files,
+// and a save cut short beside it left as it is, so that nothing is written
+// and nothing beside it changes what is read; "-" reads standard input.
+// Null, with "cannot read PATH: REASON" on stderr, when it is refused.
+std::unique_ptr<TDocument> ReadDocumentAloneOrReport(const QString &given);
+
 // A document opened for one layer of one of its vehicles.
 struct OpenedVehicle {
   std::unique_ptr<TDocument> doc;

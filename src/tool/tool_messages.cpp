@@ -41,6 +41,13 @@ QString ReasonText(FileStatus status) {
   case FileProblem::NotRegularFile: return QStringLiteral("not a regular file");
   case FileProblem::TooLarge: return QStringLiteral("too large");
   case FileProblem::ReadOnly: return QStringLiteral("read-only");
+  case FileProblem::Locked:
+    return QStringLiteral("the document is being saved by another program (pid %1)")
+        .arg(status.holder);
+  case FileProblem::DiskFull: return QStringLiteral("no space left on the disk");
+  case FileProblem::ReadOnlyFileSystem: return QStringLiteral("read-only file system");
+  case FileProblem::LinkLoop: return QStringLiteral("too many levels of links");
+  case FileProblem::NoFreeName: return QStringLiteral("no free name for a new file beside it");
   }
   return QString();
 }

@@ -2,6 +2,8 @@
 
 #include "core/files/document_file.h"
 #include "core/platform/file_replace.h"
+#include "core/platform/output_stream.h"
+#include "core/platform/standard_streams.h"
 #include "core/save/temporary_names.h"
 #include "tool/tool_command.h"
 
@@ -20,10 +22,14 @@ const QByteArray StandardOutputFormat = QByteArrayLiteral("png");
 
 int WriteOutput(const QString &given, QByteArrayView bytes) {
   if (given == u'-') {
-    const bool written = std::fwrite(bytes.data(), 1, std::size_t(bytes.size()), stdout) ==
-                             std::size_t(bytes.size()) &&
-                         std::fflush(stdout) == 0;
-    return written ? ExitOk : Fail(QStringLiteral("cannot write standard output"));
+    WriteStandardOutput(bytes);
+    return FinishStandardOutput(ExitOk);
+  }
+  if (OutputStreamAt(given) != OutputStream::None) {
+    const FileProblem problem = WriteToStream(given, bytes);
+    return problem == FileProblem::None
+               ? ExitOk
+               : Fail(QStringLiteral("cannot write %1: %2").arg(given, ReasonText({problem})));
   }
   const QString path = QFileInfo(given).absoluteFilePath();
   const ReplaceResult result = WriteReplacing(path, TemporaryPath, bytes);
@@ -32,8 +38,22 @@ int WriteOutput(const QString &given, QByteArrayView bytes) {
   return Fail(QStringLiteral("cannot write %1: %2").arg(given, ReasonText({result.problem})));
 }
 
+bool OutputIsTerminal(const QString &given) {
+  return given == u'-' ? StandardOutputIsTerminal()
+                       : OutputStreamAt(given) == OutputStream::Terminal;
+}
+
+int FinishStandardOutput(int code, int failure) {
+  const StreamProblem problem = FlushStandardOutput();
+  if (problem == StreamProblem::None)
+    return code;
+  Fail(StandardOutputFailureText(problem));
+  return failure;
+}
+
 QByteArray ImageFormatFor(const QString &given) {
-  if (given == u'-')
+  // A stream has no extension to tell, and gets what standard output gets.
+  if (given == u'-' || OutputStreamAt(given) != OutputStream::None)
     return StandardOutputFormat;
   const QByteArray suffix = QFileInfo(given).suffix().toLower().toLatin1();
   return !suffix.isEmpty() && QImageWriter::supportedImageFormats().contains(suffix) ? suffix

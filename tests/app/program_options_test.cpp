@@ -43,3 +43,38 @@ TEST(ToolOptions, VersionIsTheProjects) {
   EXPECT_EQ(tool.exitCode, 0);
   EXPECT_EQ(tool.out, QStringLiteral("kwytool %1\n").arg(kwy::ProgramVersion));
 }
+
+TEST(EditorOptions, HelpOrVersionThatDoesNotArriveFailsTheRun) {
+  for (const OutputTarget target : {OutputTarget::Full, OutputTarget::Closed})
+    for (const char *option : {"--help", "--version"}) {
+      SCOPED_TRACE(option);
+      const ToolRun run =
+          RunProgram(QStringLiteral("kwyedit"), {option},
+                     {.environment = EnvironmentWithoutDisplay(), .output = target});
+      EXPECT_EQ(run.exitCode, 1);
+      EXPECT_EQ(run.err,
+                target == OutputTarget::Full
+                    ? "kwyedit: cannot write standard output: no space left on the device\n"
+                    : "kwyedit: cannot write standard output: it is closed\n");
+    }
+}
+
+#ifdef Q_OS_LINUX
+// Every tree links both programs with relocations read-only after start and
+// every symbol bound at start (the hardening that leaves objects alone).
+TEST(BuiltPrograms, BindEverySymbolAtStart) {
+  for (const char *program : {"kwytool", "kwyedit"}) {
+    SCOPED_TRACE(program);
+    QProcess readelf;
+    readelf.start(QStringLiteral("readelf"),
+                  {"-d", "-l", "-W", qEnvironmentVariable("KWY_BIN_DIR") + u'/' + program});
+    if (!readelf.waitForStarted(30000))
+      GTEST_SKIP() << "no readelf (binutils)";
+    ASSERT_TRUE(readelf.waitForFinished(30000));
+    const QString out = QString::fromLocal8Bit(readelf.readAllStandardOutput());
+    EXPECT_TRUE(out.contains("GNU_RELRO")) << out.toStdString();
+    EXPECT_TRUE(out.contains("BIND_NOW") || out.contains(QStringLiteral("Flags: NOW")))
+        << out.toStdString();
+  }
+}
+#endif

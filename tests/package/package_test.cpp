@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QImage>
 #include <QMap>
+#include <QMimeDatabase>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QSet>
@@ -222,4 +223,65 @@ TEST_F(PackageTest, IconsAreCrispAtEverySize) {
       }
     EXPECT_EQ(foreign, 0);
   }
+}
+
+// Debian's hardening, as lintian looks for it: read-only relocations bound at
+// start, the stack protector and the checked forms of the C library's
+// functions (_FORTIFY_SOURCE).
+TEST_F(PackageTest, TheProgramsAreHardened) {
+  for (const char *program : {"kwytool", "kwyedit"}) {
+    SCOPED_TRACE(program);
+    const QString path = Installed(QStringLiteral("bin/") + program);
+    const ToolRun dynamic = RunCommand("readelf", {"-d", "-W", path});
+    ASSERT_EQ(dynamic.exitCode, 0) << dynamic.err.toStdString();
+    EXPECT_TRUE(dynamic.out.contains(QRegularExpression(QStringLiteral("BIND_NOW|FLAGS_1.*NOW"))))
+        << dynamic.out.toStdString();
+    const ToolRun headers = RunCommand("readelf", {"-l", "-W", path});
+    EXPECT_TRUE(headers.out.contains("GNU_RELRO")) << headers.out.toStdString();
+    const ToolRun symbols = RunCommand("readelf", {"--dyn-syms", "-W", path});
+    EXPECT_TRUE(symbols.out.contains("__stack_chk_fail")) << program;
+    EXPECT_TRUE(symbols.out.contains(QRegularExpression(QStringLiteral("__\\w+_chk@")))) << program;
+  }
+}
+
+TEST_F(PackageTest, LintianFindsNoErrorOrWarning) {
+  const ToolRun lintian = RunCommand("lintian", {"--tag-display-limit", "0", package});
+  ASSERT_NE(lintian.exitCode, -1) << "lintian (lintian) did not run";
+  QStringList findings;
+  for (const QString &line : lintian.out.split(u'\n'))
+    if (line.startsWith("E: ") || line.startsWith("W: "))
+      findings << line;
+  EXPECT_TRUE(findings.isEmpty()) << findings.join(u'\n').toStdString();
+}
+
+// The MIME type is told by the document's signature after its information
+// text as well as by the name. Compiled with the system's own types into a
+// database of the unpacked root, which this process's MIME database reads as
+// it first starts (each test runs in a process of its own).
+TEST_F(PackageTest, TheMimeTypeTellsADocumentByItsSignature) {
+  const QString mime = root.filePath("usr/share/mime");
+  ASSERT_TRUE(QFile::copy("/usr/share/mime/packages/freedesktop.org.xml",
+                          mime + "/packages/freedesktop.org.xml"));
+  const ToolRun update = RunCommand("update-mime-database", {mime});
+  ASSERT_EQ(update.exitCode, 0) << "update-mime-database (shared-mime-info): "
+                                << update.err.toStdString();
+  qputenv("XDG_DATA_HOME", root.filePath("nowhere").toLocal8Bit());
+  qputenv("XDG_DATA_DIRS", root.filePath("usr/share").toLocal8Bit());
+  const QMimeDatabase types;
+  const QString vehicles = QStringLiteral("application/x-kwy-vehicles");
+  ASSERT_TRUE(types.mimeTypeForName(vehicles).isValid());
+
+  QFile example(qEnvironmentVariable("KWY_SOURCE_DIR") + "/examples/example.kwy");
+  ASSERT_TRUE(example.open(QIODevice::ReadOnly));
+  const QByteArray document = example.readAll();
+  const qsizetype textEnd = document.indexOf('\x1A');
+  ASSERT_GT(textEnd, 0);
+  // The longest information text the program keeps.
+  const QByteArray longText = QByteArray(2047, 'x') + document.mid(textEnd);
+  EXPECT_EQ(types.mimeTypeForData(document).name(), vehicles);
+  EXPECT_EQ(types.mimeTypeForData(longText).name(), vehicles);
+  EXPECT_NE(types.mimeTypeForData(QByteArray("a text, not a vehicle file\n")).name(), vehicles);
+  EXPECT_NE(types.mimeTypeForData(document.left(textEnd + 3)).name(), vehicles)
+      << "a signature cut short";
+  EXPECT_EQ(types.mimeTypeForFile("set1.kwy", QMimeDatabase::MatchExtension).name(), vehicles);
 }

@@ -21,14 +21,21 @@ struct ToolRun {
   QByteArray outBytes; // standard output as written, for binary output
 };
 
+// Where a program's standard output goes: to the test, to a device that is
+// always full, to a file (a terminal's device, a pipe), or nowhere: the
+// program starts with it closed.
+enum class OutputTarget { Captured, Full, File, Closed };
+
 // How a program is started: the bytes for its standard input, the folder it
-// runs in (the test's own when empty), a command it runs under, and its
-// environment.
+// runs in (the test's own when empty), a command it runs under, its
+// environment and its standard output.
 struct ToolStart {
   QByteArray input = {};
   QString workingDirectory = {};
   QStringList wrapper = {}; // e.g. {"setpriv", ...}: the program becomes its last argument
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  OutputTarget output = OutputTarget::Captured;
+  QString outputFile = {}; // OutputTarget::File
 };
 
 inline ToolRun RunProgram(const QString &program, const QStringList &args,
@@ -37,6 +44,16 @@ inline ToolRun RunProgram(const QString &program, const QStringList &args,
   process.setProcessEnvironment(start.environment);
   if (!start.workingDirectory.isEmpty())
     process.setWorkingDirectory(start.workingDirectory);
+  switch (start.output) {
+  case OutputTarget::Captured: break;
+  case OutputTarget::Full: process.setStandardOutputFile(QStringLiteral("/dev/full")); break;
+  case OutputTarget::File: process.setStandardOutputFile(start.outputFile); break;
+  case OutputTarget::Closed:
+#ifndef Q_OS_WIN
+    process.setChildProcessModifier([] { ::close(STDOUT_FILENO); });
+#endif
+    break;
+  }
   const QString path = qEnvironmentVariable("KWY_BIN_DIR") + u'/' + program;
   if (start.wrapper.isEmpty())
     process.start(path, args);

@@ -11,13 +11,20 @@
 
 #include <gtest/gtest.h>
 
+#ifndef Q_OS_WIN
+#include <fcntl.h>
+#include <poll.h>
+#include <stdlib.h>
+#include <unistd.h>
+#endif
+
 using namespace kwy;
 
 namespace {
 
 const QStringList CommandNames = {
-    "info",       "dump",       "convert",   "resave",     "render",    "render-train", "thumbnail",
-    "export-png", "import-png", "check-lng", "import-ufg", "game-sets", "game-import"};
+    "info",      "dump",       "diff",       "convert",   "resave",     "render",    "render-train",
+    "thumbnail", "export-png", "import-png", "check-lng", "import-ufg", "game-sets", "game-import"};
 
 QString Example(const QString &name) {
   return qEnvironmentVariable("KWY_SOURCE_DIR") + QStringLiteral("/examples/") + name;
@@ -45,6 +52,10 @@ const QString ExitStatusLine = QStringLiteral(
     "Exit status: 0 success, 1 a file error (a file that cannot be read or written,\n"
     "or that lacks what was named), 2 a usage error.\n");
 
+const QString DiffStatusLine = QStringLiteral(
+    "Exit status: 0 the documents are the same, 1 they differ, 2 trouble (a document that\n"
+    "cannot be read, a picture that cannot be written, a usage error).\n");
+
 } // namespace
 
 TEST(CommandHelp, EachCommandsHelpGoesToStandardOutputWithStatusZero) {
@@ -55,7 +66,7 @@ TEST(CommandHelp, EachCommandsHelpGoesToStandardOutputWithStatusZero) {
     EXPECT_TRUE(help.err.isEmpty()) << help.err.toStdString();
     EXPECT_TRUE(help.out.startsWith("Usage: kwytool " + name + ' ')) << help.out.toStdString();
     EXPECT_TRUE(help.out.contains("\nOptions:\n"));
-    EXPECT_TRUE(help.out.endsWith(ExitStatusLine));
+    EXPECT_TRUE(help.out.endsWith(name == "diff" ? DiffStatusLine : ExitStatusLine));
     // Help wins over everything else on the line, even a missing argument.
     for (const QStringList &same : {QStringList{"help", name}, QStringList{name, "-h"},
                                     QStringList{name, "x", "--help", "y", "z"}}) {
@@ -94,7 +105,15 @@ TEST_F(CommandLineTest, UsageErrorsNameTheCulprit) {
       {{"dump", "--pixel", "example.kwy"}, "kwytool dump: unknown option --pixel"},
       {render + QStringList{"--nigth", "1", "-o", "a.png"},
        "kwytool render: unknown option --nigth"},
-      {{"dump", "-pixel", "example.kwy"}, "kwytool dump: unknown option --pixel"},
+      {{"dump", "-pixel", "example.kwy"}, "kwytool dump: unknown option -pixel"},
+      // Named as typed; what looks like a file is told where such names go.
+      {{"info", "-dash.kwy"},
+       "kwytool info: unknown option -dash.kwy (a file whose name starts with - goes after --)"},
+      {{"info", "-ox6.png", "example.kwy"},
+       "kwytool info: unknown option -ox6.png (a file whose name starts with - goes after --)"},
+      {{"dump", "--pixel=1", "example.kwy"}, "kwytool dump: unknown option --pixel"},
+      {render + QStringList{"-o", "a.png", "--output", "b.png"},
+       "kwytool render: -o is given 2 times"},
       {render + QStringList{"--zoom", "9", "-o", "a.png"},
        "kwytool render: --zoom must be 1 to 8, not '9'"},
       {render + QStringList{"--night", "4", "-o", "a.png"},
@@ -139,6 +158,30 @@ TEST_F(CommandLineTest, ValuesAfterAnEqualsSignAndArgumentsAfterADoubleDash) {
                               "2", "-o", "spaced.png"});
   ASSERT_EQ(spaced.exitCode, 0) << spaced.err.toStdString();
   EXPECT_EQ(Read("equals.png"), Read("spaced.png"));
+
+  // The output file joined to its letter, and by its long name.
+  const struct {
+    QStringList output;
+    const char *file;
+  } outputs[] = {{{"-ojoined.png"}, "joined.png"},
+                 {{"--output", "long.png"}, "long.png"},
+                 {{"--output=long-equals.png"}, "long-equals.png"}};
+  for (const auto &o : outputs) {
+    SCOPED_TRACE(o.file);
+    const ToolRun run =
+        Run(QStringList{"render", "example.kwy", "--fleet", "0", "--vehicle", "1", "--zoom", "2"} +
+            o.output);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(Read(o.file), Read("spaced.png"));
+  }
+  // A value that looks like a joined one is the value of the option before it.
+  const ToolRun valueLikeJoined = Run({"render", "example.kwy", "--fleet", "0", "--vehicle", "1",
+                                       "--zoom", "2", "--output", "-ovalue.png"});
+  ASSERT_EQ(valueLikeJoined.exitCode, 0) << valueLikeJoined.err.toStdString();
+  EXPECT_EQ(Read("-ovalue.png"), Read("spaced.png"));
+  const ToolRun dumped = Run({"dump", "example.kwy", "-o-"});
+  ASSERT_EQ(dumped.exitCode, 0) << dumped.err.toStdString();
+  EXPECT_EQ(dumped.outBytes, Run({"dump", "example.kwy"}).outBytes);
 
   // After "--" a name that starts with a dash is a file, not an option.
   const ToolRun dashed = Run({"info", "--", "-dash.kwy"});
@@ -314,3 +357,79 @@ TEST_F(CommandLineTest, SaveErrorsNameTheTargetAndWhy) {
   EXPECT_EQ(render.exitCode, 1);
   EXPECT_EQ(render.err, "kwytool: cannot write missing/a.png: no such file or folder\n");
 }
+
+TEST_F(CommandLineTest, OutputThatDoesNotArriveFailsTheRun) {
+  const QStringList runs[] = {
+      {"--help"},
+      {"--version"},
+      {"help", "info"},
+      {"info", "--help"},
+      {"info", "example.kwy"},
+      {"dump", "example.kwy"},
+      {"render", "example.kwy", "--fleet", "1", "--vehicle", "0", "-o", "-"},
+  };
+  for (const OutputTarget target : {OutputTarget::Full, OutputTarget::Closed})
+    for (const QStringList &args : runs) {
+      SCOPED_TRACE(args.join(' ').toStdString() +
+                   (target == OutputTarget::Full ? " > /dev/full" : " >&-"));
+      const ToolRun run = KwyTool(args, {.workingDirectory = dir.path(), .output = target});
+      EXPECT_EQ(run.exitCode, 1);
+      EXPECT_EQ(run.err,
+                target == OutputTarget::Full
+                    ? "kwytool: cannot write standard output: no space left on the device\n"
+                    : "kwytool: cannot write standard output: it is closed\n");
+    }
+}
+
+#ifndef Q_OS_WIN
+// A pipe or a device given by its name takes the output as it comes, as
+// standard output does: /dev/stdout is this test's pipe.
+TEST_F(CommandLineTest, StreamedOutputGoesIntoAPipeOrDeviceGivenByName) {
+  const QStringList render = {"render", "example.kwy", "--fleet", "1", "--vehicle", "0", "-o"};
+  ASSERT_EQ(Run(render + QStringList{"file.png"}).exitCode, 0);
+  const ToolRun piped = Run(render + QStringList{"/dev/stdout"});
+  ASSERT_EQ(piped.exitCode, 0) << piped.err.toStdString();
+  EXPECT_EQ(piped.outBytes, Read("file.png")) << "a pipe has no extension: PNG";
+
+  const QByteArray dumped = Run({"dump", "example.kwy"}).outBytes;
+  const ToolRun dumpPiped = Run({"dump", "example.kwy", "-o", "/dev/stdout"});
+  ASSERT_EQ(dumpPiped.exitCode, 0) << dumpPiped.err.toStdString();
+  EXPECT_EQ(dumpPiped.outBytes, dumped);
+
+  EXPECT_EQ(Run({"dump", "example.kwy", "-o", "/dev/null"}).exitCode, 0);
+  const ToolRun full = Run({"dump", "example.kwy", "-o", "/dev/full"});
+  EXPECT_EQ(full.exitCode, 1);
+  EXPECT_TRUE(full.err.startsWith("kwytool: cannot write /dev/full: ")) << full.err.toStdString();
+}
+
+// A terminal, the standard output one or one given by name, takes no
+// picture; the refusal is a usage error, and nothing is written.
+TEST_F(CommandLineTest, RenderRefusesToWriteAPictureToATerminal) {
+  const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(terminal, 0);
+  ASSERT_EQ(::grantpt(terminal), 0);
+  ASSERT_EQ(::unlockpt(terminal), 0);
+  const QString device = QString::fromLocal8Bit(::ptsname(terminal));
+  const QStringList render = {"render", "example.kwy", "--fleet", "1", "--vehicle", "0", "-o"};
+  const struct {
+    const char *output;
+    QString named;
+  } cases[] = {{"-", "standard output"}, {"", device}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.named.toStdString());
+    const QString output = *c.output ? QString::fromLatin1(c.output) : device;
+    const ToolRun run = KwyTool(
+        render + QStringList{output},
+        {.workingDirectory = dir.path(), .output = OutputTarget::File, .outputFile = device});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.err.startsWith(
+        QStringLiteral("kwytool render: %1 is a terminal; an image goes to a file or a pipe\n")
+            .arg(c.named)))
+        << run.err.toStdString();
+  }
+  pollfd waiting{terminal, POLLIN, 0};
+  ::poll(&waiting, 1, 0);
+  EXPECT_EQ(waiting.revents & POLLIN, 0) << "nothing reached the terminal";
+  ::close(terminal);
+}
+#endif

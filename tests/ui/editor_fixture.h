@@ -27,6 +27,7 @@ public:
   std::vector<TVehicleForm *> closed;
 
   void EditorChangedDocument() override { ++changes; }
+  void EditorPixelsChanged() override { ++changes; }
   void VehicleRenamed(const TVehicle &) override { ++renames; }
   QString DocumentPath() const override { return "set.kwy"; }
   int FleetPosition() const override { return 0; }

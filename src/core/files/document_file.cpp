@@ -8,7 +8,10 @@
 #include "core/platform/regular_file.h"
 
 #include <algorithm>
+#include <iterator>
+#include <map>
 #include <new>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -89,9 +92,25 @@ FileStatus DamagedAt(ByteReader &in) {
   return {FileProblem::Damaged, in.FailedAt()};
 }
 
+// The memory the machine has left, asked of the system once for a whole
+// file: asking takes longer than reading a small fleet block, and a file
+// holds up to a million of them.
+class AvailableOnce {
+public:
+  bool Holds(std::uint64_t bytes) {
+    if (!available_)
+      available_ = AvailableMemory();
+    return bytes <= *available_;
+  }
+
+private:
+  std::optional<std::uint64_t> available_;
+};
+
 // Reads the block at the reader's position, whose tag has been read. `r`
 // counts the vehicles of the whole file.
-FileStatus ReadFleetBlock(ByteReader &in, const VersionRules &rules, int &r, TFleet &fleet) {
+FileStatus ReadFleetBlock(ByteReader &in, const VersionRules &rules, int &r, TFleet &fleet,
+                          AvailableOnce &memory) {
   const qsizetype countAt = in.Pos();
   const std::uint16_t n = in.U16();
   in.Skip(4); // category bits
@@ -103,7 +122,7 @@ FileStatus ReadFleetBlock(ByteReader &in, const VersionRules &rules, int &r, TFl
     in.FailAt(countAt);
     return DamagedAt(in);
   }
-  if (!MemoryAvailable(n * LayerMemoryBytes(LayerNormal)))
+  if (!memory.Holds(n * LayerMemoryBytes(LayerNormal)))
     return {FileProblem::OutOfMemory};
   std::vector<std::array<QString, InfoCount>> infos(n);
   for (auto &info : infos)
@@ -129,6 +148,15 @@ FileStatus ReadFleetBlock(ByteReader &in, const VersionRules &rules, int &r, TFl
   return {};
 }
 
+// Whether the bytes from `start` to `end` share any with one of `blocks`,
+// ranges that share none among themselves.
+bool Overlaps(const std::map<qsizetype, qsizetype> &blocks, qsizetype start, qsizetype end) {
+  const auto after = blocks.upper_bound(start);
+  if (after != blocks.end() && after->first < end)
+    return true;
+  return after != blocks.begin() && std::prev(after)->second > start;
+}
+
 FileStatus ParseInto(ByteReader &in, TDocument &doc) {
   const QByteArrayView text = in.TakeUntil(EndOfText);
   doc.InfoText = FromAnsi(text.first(std::min(text.size(), MaxInfoTextBytes)));
@@ -137,10 +165,14 @@ FileStatus ParseInto(ByteReader &in, TDocument &doc) {
   const std::uint8_t version = in.U8();
   const VersionRules rules{version >= FirstUtf16Version, version >= FirstExtensionVersion};
 
-  // Byte ranges of the blocks read so far. Blocks of a well-formed file never
-  // share bytes; a table that lists one block many times would multiply a
-  // small file into a vast document, so overlapping blocks refuse the file.
-  std::vector<std::pair<qsizetype, qsizetype>> blocks;
+  // Byte ranges of the blocks read so far, start to end, by start. Blocks of
+  // a well-formed file never share bytes; a table that lists one block many
+  // times would multiply a small file into a vast document, so overlapping
+  // blocks refuse the file. The ranges kept never overlap, so a new one need
+  // only be held against its neighbours: a file of a million fleets is
+  // checked in n log n steps.
+  std::map<qsizetype, qsizetype> blocks;
+  AvailableOnce memory;
   int r = 0;
   for (;;) {
     const std::uint16_t tag = in.U16();
@@ -159,15 +191,14 @@ FileStatus ParseInto(ByteReader &in, TDocument &doc) {
     in.Seek(start);
     if (in.U16() == tag) {
       auto fleet = std::make_unique<TFleet>();
-      if (const FileStatus status = ReadFleetBlock(in, rules, r, *fleet); !status)
+      if (const FileStatus status = ReadFleetBlock(in, rules, r, *fleet, memory); !status)
         return status;
       const qsizetype end = in.Pos();
-      for (const auto &[s, e] : blocks)
-        if (start < e && s < end) {
-          in.FailAt(start);
-          return DamagedAt(in);
-        }
-      blocks.emplace_back(start, end);
+      if (Overlaps(blocks, start, end)) {
+        in.FailAt(start);
+        return DamagedAt(in);
+      }
+      blocks.emplace(start, end);
       doc.Fleets.push_back(std::move(fleet));
     }
     if (in.Failed())
@@ -324,8 +355,9 @@ FileOutcome ReadDocumentFiles(TDocument &doc, const FolderFiles &folder) {
     const ZoomFilesToLoad zoomFiles = FindZoomFilesToLoad(doc, folder);
     if (vehicleBytes + zoomFiles.bytes > MemoryBudget() || !MemoryAvailable(zoomFiles.bytes))
       return refused({FileProblem::OutOfMemory});
-    outcome.unreadableZoomFiles =
-        LoadZoomFiles(doc, zoomFiles, LayerZoom2) + LoadZoomFiles(doc, zoomFiles, LayerZoom4);
+    outcome.unreadableZoomFiles = LoadZoomFiles(doc, zoomFiles, LayerZoom2);
+    for (UnreadZoomFile &unread : LoadZoomFiles(doc, zoomFiles, LayerZoom4))
+      outcome.unreadableZoomFiles.push_back(std::move(unread));
   } catch (const std::bad_alloc &) {
     return refused({FileProblem::OutOfMemory});
   }

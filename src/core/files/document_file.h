@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/files/zoom_file.h"
 #include "core/io/byte_reader.h"
 #include "core/io/folder_files.h"
 #include "core/model/document.h"
@@ -42,8 +43,8 @@ struct FileOutcome {
   QStringList failedPaths;
   FileStatus status; // why failedPaths.first() failed
   // Zoom files found beside a document that loaded but that could not be
-  // read: their layers are left out. The load itself succeeded.
-  QStringList unreadableZoomFiles;
+  // read, and why: their layers are left out. The load itself succeeded.
+  std::vector<UnreadZoomFile> unreadableZoomFiles;
 };
 
 // Reads a whole document file into the empty document `doc` (information text

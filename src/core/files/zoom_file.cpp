@@ -44,6 +44,11 @@ QString FindListedZoomFile(const FolderFiles &folder, const QString &base, int l
   for (const QString &extension : ZoomExtensions(layer))
     if (folder.Contains(name + extension))
       return base + extension;
+  // A folder, a pipe or a device under the name cannot be read, and the
+  // load says so, as of a zoom file that cannot be read.
+  for (const QString &extension : ZoomExtensions(layer))
+    if (folder.ContainsOther(name + extension))
+      return base + extension;
   return {};
 }
 
@@ -51,7 +56,9 @@ QString FindListedZoomFile(const FolderFiles &folder, const QString &base, int l
 // its caller has asked for all the layers it reads at once.
 enum class MemoryCheck { PerLayer, Done };
 
-ZoomReadResult ReadRecord(ByteReader &in, TVehicle &vehicle, int layer, MemoryCheck check) {
+// `storedLength`, when given, takes the length the record stores once it is read.
+ZoomReadResult ReadRecord(ByteReader &in, TVehicle &vehicle, int layer, MemoryCheck check,
+                          int *storedLength = nullptr) {
   if (!IsZoomLayer(layer))
     return ZoomReadResult::WrongSignature;
   in.TakeUntil(EndOfText);
@@ -71,6 +78,8 @@ ZoomReadResult ReadRecord(ByteReader &in, TVehicle &vehicle, int layer, MemoryCh
   const std::uint16_t length = in.U16();
   if (in.Failed())
     return ZoomReadResult::WrongSignature;
+  if (storedLength)
+    *storedLength = length;
   if (length != vehicle.Length * LayerScale(layer))
     return ZoomReadResult::WrongLength;
   // Refused like a damaged record when the machine cannot hold the layer.
@@ -99,7 +108,8 @@ ZoomReadResult ReadRecord(ByteReader &in, TVehicle &vehicle, int layer, MemoryCh
   return ZoomReadResult::Read;
 }
 
-ZoomReadResult ReadFile(TVehicle &vehicle, const QString &path, int layer, MemoryCheck check) {
+ZoomReadResult ReadFile(TVehicle &vehicle, const QString &path, int layer, MemoryCheck check,
+                        int *storedLength = nullptr) {
   if (IsZoomLayer(layer) && vehicle.ZoomPresent[layer])
     return ZoomReadResult::AlreadyPresent;
   if (!IsZoomLayer(layer))
@@ -110,7 +120,7 @@ ZoomReadResult ReadFile(TVehicle &vehicle, const QString &path, int layer, Memor
     return ZoomReadResult::CannotOpen;
   // The layer keeps its graphics in the bytes read, shared.
   ByteReader in(file.bytes);
-  return ReadRecord(in, vehicle, layer, check);
+  return ReadRecord(in, vehicle, layer, check, storedLength);
 }
 
 } // namespace
@@ -169,8 +179,8 @@ ZoomFilesToLoad FindZoomFilesToLoad(const TDocument &doc, const FolderFiles &fol
   return found;
 }
 
-QStringList LoadZoomFiles(TDocument &doc, const ZoomFilesToLoad &found, int layer) {
-  QStringList unread;
+std::vector<UnreadZoomFile> LoadZoomFiles(TDocument &doc, const ZoomFilesToLoad &found, int layer) {
+  std::vector<UnreadZoomFile> unread;
   PathSet &known = doc.ZoomFileLists[layer];
   known.Clear();
   std::size_t k = 0;
@@ -182,8 +192,15 @@ QStringList LoadZoomFiles(TDocument &doc, const ZoomFilesToLoad &found, int laye
       if (path.isEmpty())
         continue;
       // FindZoomFilesToLoad's caller asked for the memory of every layer.
-      if (ReadFile(vehicle, path, layer, MemoryCheck::Done) != ZoomReadResult::Read) {
-        unread << path;
+      int storedLength = 0;
+      const ZoomReadResult result =
+          ReadFile(vehicle, path, layer, MemoryCheck::Done, &storedLength);
+      if (result == ZoomReadResult::WrongLength) {
+        unread.push_back({path, result, storedLength, vehicle.Length * LayerScale(layer)});
+        continue;
+      }
+      if (result != ZoomReadResult::Read) {
+        unread.push_back({path, result});
         continue;
       }
       vehicle.ZoomFilePos[layer] = {std::int8_t(f), std::int8_t(ZoomFileNumber(i, vehicle.Number))};

@@ -65,19 +65,36 @@ void WriteZoomRecord(ByteWriter &out, const TVehicle &vehicle, int layer);
 // The zoom files a document just read has, looked up once for the memory
 // check and the reading in its folder as listed: per layer, one path for each
 // vehicle in reading order, empty where the vehicle has none. A vehicle's
-// files are found under ZoomFileNumber.
+// files are found under ZoomFileNumber. Where no regular file but something
+// else (a folder, a pipe, a device) stands under a vehicle's name, that is
+// found, so that its reading fails and the load names it.
 struct ZoomFilesToLoad {
   std::array<std::vector<QString>, ZoomLayerCount> paths;
   // The memory the layers of all found files would take.
   std::uint64_t bytes = 0;
 };
 ZoomFilesToLoad FindZoomFilesToLoad(const TDocument &doc, const FolderFiles &folder);
+// A zoom file found for a vehicle of a document that could not be read, and
+// why: it could not be opened, it is not a zoom record of the layer or it is
+// damaged (WrongSignature), or it holds the layer of a vehicle of another
+// length (WrongLength: the length it stores and the one the vehicle has,
+// both in the layer's scale), such as a file left by a vehicle that stood at
+// that place before.
+struct UnreadZoomFile {
+  QString path;
+  ZoomReadResult result = ZoomReadResult::WrongSignature;
+  int storedLength = 0;
+  int vehicleLength = 0;
+
+  bool operator==(const UnreadZoomFile &) const = default;
+};
+
 // Reads the found zoom files of `layer` and records those that were read in
 // doc.ZoomFileLists[layer]. A layer read from a file counts as written under
 // that file's name (ZoomFilePos = fleet index and the number it was found
 // under). Returns the found files that could not be read, whose layers are
 // left out.
-QStringList LoadZoomFiles(TDocument &doc, const ZoomFilesToLoad &found, int layer);
+std::vector<UnreadZoomFile> LoadZoomFiles(TDocument &doc, const ZoomFilesToLoad &found, int layer);
 // The document's folder as a load and a save look into it, listed once
 // before the first file is read or written.
 FolderFiles ListDocumentFolder(const TDocument &doc);

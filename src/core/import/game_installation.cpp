@@ -9,11 +9,11 @@
 
 namespace kwy {
 
-QStringList RegistryInstallations(const std::vector<RegistryValue> &values) {
-  QStringList folders;
+std::vector<ListedInstallation> RegistryInstallations(const std::vector<RegistryValue> &values) {
+  std::vector<ListedInstallation> folders;
   for (const RegistryValue &value : values)
     if (value.name.contains(QLatin1String("_PFAD")) && IsInstallationFolder(value.data))
-      folders.append(value.data);
+      folders.push_back({value.data, value.shown.isEmpty() ? value.data : value.shown});
   return folders;
 }
 

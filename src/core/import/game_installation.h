@@ -16,10 +16,19 @@ namespace kwy {
 // files it needs ignoring the letter case of their names and reports the path
 // of a file it could not use, for the caller's file error.
 
+// An installation folder: the path this program reads it by, and the path
+// the game's user knows it by (the registry's; under Wine a Windows path).
+struct ListedInstallation {
+  QString folder;
+  QString shown;
+
+  bool operator==(const ListedInstallation &) const = default;
+};
+
 // The installation folders among the game's registry values: those whose
 // name contains "_PFAD" (letter case counts) and whose folder is an
 // installation, in the registry's order, unchanged, duplicates kept.
-QStringList RegistryInstallations(const std::vector<RegistryValue> &values);
+std::vector<ListedInstallation> RegistryInstallations(const std::vector<RegistryValue> &values);
 
 // The text table that choosing an installation selects: the file named by the
 // language entry of kolp.ini when it exists in the folder, else kolp.lnv.

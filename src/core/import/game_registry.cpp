@@ -4,6 +4,8 @@
 #include "core/import/game_paths.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -135,7 +137,37 @@ QString MapWinePath(const QString &prefix, const QString &windowsPath) {
   return GamePath(prefix + u'/', rest.isEmpty() ? drive + u'/' : drive + u'/' + rest);
 }
 
+QString WindowsPathOf(const QString &prefix, const QString &folder) {
+  const QString target = QFileInfo(folder).canonicalFilePath();
+  if (target.isEmpty())
+    return {};
+  const QDir devices(prefix + QStringLiteral("/dosdevices"));
+  static const QRegularExpression driveName(QStringLiteral("^[a-z]:$"));
+  QString best;
+  QChar bestDrive;
+  for (const QFileInfo &drive : devices.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    if (!driveName.match(drive.fileName()).hasMatch())
+      continue;
+    const QString root = drive.canonicalFilePath();
+    if (root.isEmpty() || root == QStringLiteral("/") || root.size() <= best.size())
+      continue;
+    if (target == root || target.startsWith(root + u'/')) {
+      best = root;
+      bestDrive = drive.fileName()[0].toUpper();
+    }
+  }
+  if (best.isEmpty())
+    return {};
+  QString rest = target.mid(best.size());
+  rest.replace(u'/', u'\\');
+  if (!rest.endsWith(u'\\') && (folder.endsWith(u'/') || folder.endsWith(u'\\') || rest.isEmpty()))
+    rest += u'\\';
+  return QString(bestDrive) + u':' + rest;
+}
+
 #ifdef Q_OS_WIN
+
+QString ShownInstallationFolder(const QString &folder) { return folder; }
 
 std::vector<RegistryValue> GameRegistryValues() {
   std::vector<RegistryValue> values;
@@ -175,9 +207,16 @@ std::vector<RegistryValue> GameRegistryValues() {
   if (file.problem != FileProblem::None)
     return {};
   std::vector<RegistryValue> values = ReadWineRegistryKey(file.bytes, GameRegistryKey);
-  for (RegistryValue &value : values)
+  for (RegistryValue &value : values) {
+    value.shown = value.data;
     value.data = MapWinePath(prefix, value.data);
+  }
   return values;
+}
+
+QString ShownInstallationFolder(const QString &folder) {
+  const QString windows = WindowsPathOf(WinePrefix(), folder);
+  return windows.isEmpty() ? folder : windows;
 }
 
 #endif

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <utility>
 #include <vector>
 
 namespace kwy {
@@ -13,8 +14,16 @@ namespace kwy {
 inline constexpr char16_t GameRegistryKey[] = u"Software\\TarnikZu_RuRIRo";
 
 struct RegistryValue {
+  RegistryValue() = default;
+  RegistryValue(QString valueName, QString valueData, QString shownData = {})
+      : name(std::move(valueName)), data(std::move(valueData)), shown(std::move(shownData)) {}
+
   QString name;
   QString data;
+  // The data as the registry holds it, as the game and its user know it:
+  // under Wine the Windows path that `data` was taken from; empty where it
+  // is `data` itself.
+  QString shown;
 };
 
 // The string values of the game's key in the order the registry lists them,
@@ -38,5 +47,17 @@ std::vector<RegistryValue> ReadWineRegistryKey(QByteArrayView file, QStringView 
 // dosdevices/x:, each folder looked up ignoring case as Wine does; a trailing
 // backslash stays a trailing "/". Empty for a path without a drive letter.
 QString MapWinePath(const QString &prefix, const QString &windowsPath);
+
+// The other way: the Windows path by which programs under the prefix reach
+// `folder` ("C:\Games\KOLP\", a trailing separator kept), through the drive
+// whose folder holds it most closely. A drive of the whole file system (Wine's
+// Z:) does not count: a folder outside the Windows drives keeps its own path.
+// Empty when no drive holds it.
+QString WindowsPathOf(const QString &prefix, const QString &folder);
+
+// An installation folder as the game's user knows it: on Windows the folder
+// itself; elsewhere its Windows path under the user's Wine prefix, or the
+// folder itself outside the prefix's drives.
+QString ShownInstallationFolder(const QString &folder);
 
 } // namespace kwy

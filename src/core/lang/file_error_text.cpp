@@ -18,6 +18,11 @@ int FileProblemText(FileProblem problem) {
   case FileProblem::NotRegularFile: return texts::message::NotRegularFile;
   case FileProblem::TooLarge: return texts::message::TooLarge;
   case FileProblem::ReadOnly: return texts::message::ReadOnly;
+  case FileProblem::Locked: return texts::message::Locked;
+  case FileProblem::DiskFull: return texts::message::DiskFull;
+  case FileProblem::ReadOnlyFileSystem: return texts::message::ReadOnlyFileSystem;
+  case FileProblem::LinkLoop: return texts::message::LinkLoop;
+  case FileProblem::NoFreeName: return texts::message::NoFreeName;
   }
   return 0;
 }
@@ -27,7 +32,17 @@ QString FileErrorText(const std::function<QString(int)> &text, const QString &pa
   QString message = FormatLangText(text(texts::message::FileError), path);
   const int reason = FileProblemText(status.problem);
   if (reason != 0)
-    message += u'\n' + FormatLangText(text(reason), qlonglong(status.offset));
+    message += u'\n' + FormatLangText(text(reason), qlonglong(status.problem == FileProblem::Locked
+                                                                  ? status.holder
+                                                                  : status.offset));
+  return message;
+}
+
+QString UnreadZoomFileText(const std::function<QString(int)> &text, const UnreadZoomFile &file) {
+  QString message = FormatLangText(text(texts::message::FileError), file.path);
+  if (file.result == ZoomReadResult::WrongLength)
+    message += u'\n' + FormatLangText(text(texts::message::ZoomOfOtherVehicle),
+                                      qlonglong(file.storedLength), qlonglong(file.vehicleLength));
   return message;
 }
 

@@ -4,6 +4,7 @@
 #include "core/lang/texts/editor.h"
 #include "core/lang/texts/file.h"
 #include "core/lang/texts/fleet.h"
+#include "core/lang/texts/history.h"
 #include "core/lang/texts/import.h"
 #include "core/lang/texts/menu.h"
 #include "core/lang/texts/message.h"
@@ -19,10 +20,11 @@ namespace kwy {
 
 const QList<std::span<const RequiredText>> &TextCatalogues() {
   static const QList<std::span<const RequiredText>> catalogues = {
-      texts::menu::Catalogue,   texts::file::Catalogue,  texts::fleet::Catalogue,
-      texts::editor::Catalogue, texts::panel::Catalogue, texts::message::Catalogue,
-      texts::dialog::Catalogue, texts::steam::Catalogue, texts::import::Catalogue,
-      texts::move::Catalogue,   texts::scale::Catalogue, texts::pictures::Catalogue};
+      texts::menu::Catalogue,    texts::file::Catalogue,    texts::fleet::Catalogue,
+      texts::editor::Catalogue,  texts::panel::Catalogue,   texts::message::Catalogue,
+      texts::dialog::Catalogue,  texts::steam::Catalogue,   texts::import::Catalogue,
+      texts::move::Catalogue,    texts::history::Catalogue, texts::scale::Catalogue,
+      texts::pictures::Catalogue};
   return catalogues;
 }
 

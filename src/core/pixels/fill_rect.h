@@ -5,7 +5,8 @@
 
 namespace kwy {
 
-// Sets every pixel of the rectangle (a filled rectangle, both corners included).
-void FillRect(ViewPixels buffer, const PixelRect &rect, PixelWord word);
+// Sets every pixel of the rectangle (a filled rectangle, both corners
+// included); true when a pixel changed.
+bool FillRect(ViewPixels buffer, const PixelRect &rect, PixelWord word);
 
 } // namespace kwy

@@ -8,13 +8,13 @@ namespace kwy {
 // word reaches, the span is set, and the rows above and below get one seed per
 // run of old words over or under the span. The stack holds at most a few
 // entries per row of the bounds in practice and never more than one per pixel.
-void FloodFill(ViewPixels buffer, const PixelRect &bounds, int x, int y, PixelWord to) {
+bool FloodFill(ViewPixels buffer, const PixelRect &bounds, int x, int y, PixelWord to) {
   const PixelRect r = bounds.ClippedTo(buffer.width, buffer.height);
   if (!r.Contains(x, y))
-    return;
+    return false;
   const PixelWord from = buffer.At(x, y);
   if (from == to)
-    return;
+    return false;
 
   struct Seed {
     int x, y;
@@ -49,6 +49,7 @@ void FloodFill(ViewPixels buffer, const PixelRect &bounds, int x, int y, PixelWo
     pushRuns(seed.y - 1, left, right);
     pushRuns(seed.y + 1, left, right);
   }
+  return true;
 }
 
 } // namespace kwy

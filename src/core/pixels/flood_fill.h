@@ -7,7 +7,7 @@ namespace kwy {
 
 // Fills, with `to`, the area 4-connected to (x, y) through pixels of the word
 // at (x, y), inside `bounds`. Nothing happens when (x, y) lies outside the
-// bounds or already holds `to`.
-void FloodFill(ViewPixels buffer, const PixelRect &bounds, int x, int y, PixelWord to);
+// bounds or already holds `to`; true when a pixel changed.
+bool FloodFill(ViewPixels buffer, const PixelRect &bounds, int x, int y, PixelWord to);
 
 } // namespace kwy

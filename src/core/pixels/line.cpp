@@ -32,10 +32,16 @@ std::vector<QPoint> LinePoints(QPoint from, QPoint to) {
   return points;
 }
 
-void DrawLine(ViewPixels buffer, QPoint from, QPoint to, PixelWord word) {
-  for (const QPoint &cell : LinePoints(from, to))
-    if (buffer.Contains(cell.x(), cell.y()))
-      buffer.At(cell.x(), cell.y()) = word;
+bool DrawLine(ViewPixels buffer, QPoint from, QPoint to, PixelWord word) {
+  bool changed = false;
+  for (const QPoint &cell : LinePoints(from, to)) {
+    if (!buffer.Contains(cell.x(), cell.y()))
+      continue;
+    PixelWord &pixel = buffer.At(cell.x(), cell.y());
+    changed |= pixel != word;
+    pixel = word;
+  }
+  return changed;
 }
 
 } // namespace kwy

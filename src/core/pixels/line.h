@@ -15,7 +15,8 @@ namespace kwy {
 // own start is that one cell. The line tool draws and previews these cells.
 std::vector<QPoint> LinePoints(QPoint from, QPoint to);
 
-// Sets the cells of the line from `from` to `to` (LinePoints).
-void DrawLine(ViewPixels buffer, QPoint from, QPoint to, PixelWord word);
+// Sets the cells of the line from `from` to `to` (LinePoints); true when a
+// pixel changed.
+bool DrawLine(ViewPixels buffer, QPoint from, QPoint to, PixelWord word);
 
 } // namespace kwy

@@ -26,6 +26,7 @@ struct SelectionCorners {
     r.yMax = std::min(r.yMax, height - 1);
     return r;
   }
+  bool operator==(const SelectionCorners &) const = default;
   // Both corners moved by (dx, dy), each in its box.
   void MoveBy(int dx, int dy) {
     x1 += dx;

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSet>
 
 #include <algorithm>
@@ -104,10 +105,12 @@ FileProblem WriteNew(const QString &name, const Target &, NewFileAccess, QByteAr
   const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(file.handle()));
   const bool written = file.write(data.data(), data.size()) == data.size() && file.flush() &&
                        handle != INVALID_HANDLE_VALUE && FlushFileBuffers(handle);
+  // The reason is asked before anything else can change it.
+  const FileProblem problem = written ? FileProblem::None : LastFileProblem();
   file.close();
   if (!written || file.error() != QFileDevice::NoError) {
     file.remove();
-    return FileProblem::SystemError;
+    return problem == FileProblem::None ? FileProblem::SystemError : problem;
   }
   return FileProblem::None;
 }
@@ -228,7 +231,7 @@ Target Resolve(const QString &path) {
       return target;
     }
     if (hops == MaxLinkHops) {
-      target.problem = FileProblem::SystemError; // a loop of links
+      target.problem = FileProblem::LinkLoop;
       return target;
     }
     QByteArray link(PATH_MAX, '\0');
@@ -403,23 +406,58 @@ FileProblem Judge(const Target &target, ReadOnlyFiles readOnly) {
   return FileProblem::None;
 }
 
-// Writes `data` into a file this call creates under `designed`, or the first
-// free other name beside it; `made` is the name. None, or why no file was
-// made (under the designed name).
+// Writes `data` into a file this call creates under `designed`, or a free
+// other name beside it; `made` is the name. None, or why no file was made
+// (under the designed name).
 FileProblem WriteUnderFreeName(const QString &designed, const Target &target, NewFileAccess access,
                                QByteArrayView data, QString &made) {
-  made = designed;
-  for (int n = 1;; ++n) {
+  constexpr int Tries = 1 + NumberedNameTries + RandomNameTries;
+  for (int n = 0; n < Tries; ++n) {
+    made = n == 0                   ? designed
+           : n <= NumberedNameTries ? OtherTemporaryName(designed, n)
+                                    : RandomTemporaryName(designed);
     bool taken = false;
     const FileProblem problem = WriteNew(made, target, access, data, taken);
     if (problem == FileProblem::None)
       return problem;
-    if (!taken || n == TemporaryNameTries) {
+    if (!taken) {
       made.clear();
       return problem;
     }
-    made = OtherTemporaryName(designed, n);
   }
+  made.clear();
+  return FileProblem::NoFreeName;
+}
+
+// Where the part of a temporary name goes: before the designed name's
+// extension, or at its end.
+qsizetype PartAt(const QString &designed) {
+  const qsizetype nameStart = std::max(designed.lastIndexOf(u'/'), designed.lastIndexOf(u'\\')) + 1;
+  const qsizetype dot = designed.lastIndexOf(u'.');
+  return dot > nameStart ? dot : designed.size();
+}
+
+QString WithPart(const QString &designed, const QString &part) {
+  const qsizetype at = PartAt(designed);
+  return designed.left(at) + u'.' + part + designed.mid(at);
+}
+
+constexpr char RandomPartLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+
+bool IsNumberedPart(QStringView part) {
+  bool ok = false;
+  const int n = part.toInt(&ok);
+  return ok && !part.startsWith(u'0') && !part.startsWith(u'+') && n >= 1 &&
+         n <= OldNumberedNameTries;
+}
+
+bool IsRandomPart(QStringView part) {
+  if (part.size() != RandomPartLength)
+    return false;
+  for (const QChar c : part)
+    if (!((c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9')))
+      return false;
+  return true;
 }
 
 // A file with other names keeps them only when its content is written into
@@ -433,11 +471,33 @@ ReplaceBy HowToReplace(const Target &target) {
 
 } // namespace
 
+bool IsReadOnlyFile(const QString &path) { return IsReadOnly(Resolve(path)); }
+
 QString OtherTemporaryName(const QString &designed, int n) {
-  const qsizetype nameStart = std::max(designed.lastIndexOf(u'/'), designed.lastIndexOf(u'\\')) + 1;
-  const qsizetype dot = designed.lastIndexOf(u'.');
-  const qsizetype at = dot > nameStart ? dot : designed.size();
-  return designed.left(at) + u'.' + QString::number(n) + designed.mid(at);
+  return WithPart(designed, QString::number(n));
+}
+
+QString RandomTemporaryName(const QString &designed) {
+  QString part(RandomPartLength, Qt::Uninitialized);
+  QRandomGenerator &random = *QRandomGenerator::system();
+  for (QChar &c : part)
+    c = QChar::fromLatin1(RandomPartLetters[random.bounded(int(sizeof(RandomPartLetters) - 1))]);
+  return WithPart(designed, part);
+}
+
+bool IsTemporaryNameOf(const QString &name, const QString &designedName) {
+  const QString key = NameKey(name);
+  const QString designed = NameKey(designedName);
+  if (key == designed)
+    return true;
+  const qsizetype at = PartAt(designed);
+  const QStringView stem = QStringView(designed).first(at);
+  const QStringView extension = QStringView(designed).sliced(at);
+  if (key.size() <= designed.size() + 1 || !key.startsWith(stem) || !key.endsWith(extension) ||
+      key[at] != u'.')
+    return false;
+  const QStringView part = QStringView(key).sliced(at + 1, key.size() - designed.size() - 1);
+  return IsNumberedPart(part) || IsRandomPart(part);
 }
 
 StagedFile StageReplacement(const QString &path, TemporaryName temporaryName, QByteArrayView data,

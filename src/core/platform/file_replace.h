@@ -45,11 +45,27 @@ struct ReplaceResult {
 // The designed name of the temporary file for the file at `target`, in the
 // same folder.
 using TemporaryName = QString (*)(const QString &target);
-// The n-th name tried when the designed one is taken: NAME.n.EXT for the
-// designed NAME.EXT, for n from 1 up to TemporaryNameTries - 1.
+// The names a new file of a write takes, beside the one it is for: the
+// designed NAME.EXT when it is free, else the first free numbered one,
+// NAME.1.EXT to NAME.4.EXT, else one with a random part that no one can
+// plant beforehand, NAME.k3x9q0m2ab.EXT. A folder full of planted or left
+// files never stops a write.
+//
+// The n-th numbered name, for n from 1 up to NumberedNameTries.
 QString OtherTemporaryName(const QString &designed, int n);
-// Names tried, the designed one included, before a write gives up.
-inline constexpr int TemporaryNameTries = 100;
+inline constexpr int NumberedNameTries = 4;
+// A name with a new random part (RandomPartLength letters and digits).
+QString RandomTemporaryName(const QString &designed);
+inline constexpr int RandomPartLength = 10;
+// Random names tried before a write gives up (NoFreeName).
+inline constexpr int RandomNameTries = 16;
+// Whether the bare file name `name` is one a write may have given the file
+// whose designed name is `designedName`: that one, a numbered one (up to 99,
+// as earlier versions tried) or one with a random part. Letter case counts
+// as the file system counts it.
+bool IsTemporaryNameOf(const QString &name, const QString &designedName);
+// Numbered names earlier versions tried, and that are still recognised.
+inline constexpr int OldNumberedNameTries = 99;
 
 // Replaces the file at `path` with `data` so that the path names either the
 // whole old file or the whole new one at every moment, and the new one is on
@@ -63,9 +79,9 @@ inline constexpr int TemporaryNameTries = 100;
 //   `readOnly` allows it.
 // - The new content goes first into a temporary file beside the target that
 //   this call creates, never one that was there: the designed name when it is
-//   free, else the first free one of NAME.1.EXT, NAME.2.EXT ... beside it. A
-//   name that someone planted (a file, or a link to another file) is left
-//   alone, so no other file is ever written.
+//   free, else a free one of the others (OtherTemporaryName,
+//   RandomTemporaryName). A name that someone planted (a file, or a link to
+//   another file) is left alone, so no other file is ever written.
 // - The new file keeps the mode, owner and group of the file it replaces
 //   (owner and group where this process may set them; set-id bits only with
 //   them).
@@ -77,6 +93,11 @@ inline constexpr int TemporaryNameTries = 100;
 //   new content (ReplaceFailed). A read-only file with other names, which
 //   only `readOnly` lets a save replace, is replaced as a new file: its
 //   other names keep the old content.
+// Whether the file at `path` (at the end of any link) is one that a save
+// refuses to replace unless told it may: a read-only file as WriteReplacing
+// judges it. False where nothing is.
+bool IsReadOnlyFile(const QString &path);
+
 ReplaceResult WriteReplacing(const QString &path, TemporaryName temporaryName, QByteArrayView data,
                              ReadOnlyFiles readOnly = ReadOnlyFiles::Refuse,
                              FolderFlush flush = FolderFlush::Now);
@@ -116,8 +137,8 @@ FileProblem RemoveFile(const QString &path);
 
 // A file a save makes that replaces nothing, such as its journal: written
 // only by this call and readable by this user alone, under `designed` or, when
-// that name is taken by anything, the first free other name beside it
-// (OtherTemporaryName), and flushed. The folder is not: FlushFolder.
+// that name is taken by anything, a free other name beside it (as a
+// temporary file's), and flushed. The folder is not: FlushFolder.
 struct NewFile {
   QString path; // the name made; empty on failure
   FileProblem problem = FileProblem::None;

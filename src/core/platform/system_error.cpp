@@ -18,8 +18,11 @@ FileProblem LastFileProblem() {
   case ERROR_BAD_NETPATH: return FileProblem::NoSuchFile;
   case ERROR_ACCESS_DENIED:
   case ERROR_SHARING_VIOLATION:
-  case ERROR_LOCK_VIOLATION:
-  case ERROR_WRITE_PROTECT: return FileProblem::PermissionDenied;
+  case ERROR_LOCK_VIOLATION: return FileProblem::PermissionDenied;
+  case ERROR_WRITE_PROTECT: return FileProblem::ReadOnlyFileSystem;
+  case ERROR_DISK_FULL:
+  case ERROR_HANDLE_DISK_FULL: return FileProblem::DiskFull;
+  case ERROR_CANT_RESOLVE_FILENAME: return FileProblem::LinkLoop;
   default: return FileProblem::SystemError;
   }
 }
@@ -31,8 +34,11 @@ FileProblem LastFileProblem() {
   case ENOENT:
   case ENOTDIR: return FileProblem::NoSuchFile;
   case EACCES:
-  case EPERM:
-  case EROFS: return FileProblem::PermissionDenied;
+  case EPERM: return FileProblem::PermissionDenied;
+  case EROFS: return FileProblem::ReadOnlyFileSystem;
+  case ENOSPC:
+  case EDQUOT: return FileProblem::DiskFull;
+  case ELOOP: return FileProblem::LinkLoop;
   case EISDIR: return FileProblem::IsFolder;
   case ENXIO: return FileProblem::NotRegularFile; // a socket, or a device without a driver
   default: return FileProblem::SystemError;

@@ -2,9 +2,12 @@
 
 #include "core/files/file_caps.h"
 #include "core/files/zoom_file.h"
+#include "core/files/zoom_file_name.h"
 #include "core/platform/save_steps.h"
+#include "core/save/document_lock.h"
 #include "core/save/interrupted_save.h"
 #include "core/save/journal_file.h"
+#include "core/save/leftover_files.h"
 #include "core/save/temporary_names.h"
 #include "core/save/zoom_save.h"
 
@@ -57,16 +60,20 @@ void DiscardAll(const StagedFile &document, const ZoomSave &zoom) {
     DiscardStaged(file.file);
 }
 
-// Deletes the zoom files that go; the paths that could not be deleted.
-PathSet RemoveZoomFiles(const ZoomSave &zoom) {
+// Deletes the zoom files that go; the paths that could not be deleted, and
+// why the first of them could not.
+PathSet RemoveZoomFiles(const ZoomSave &zoom, FileProblem &firstProblem) {
   PathSet kept;
   for (const ZoomRemoval &removal : zoom.removals) {
     if (removal.kind == ZoomRemovalKind::Forget)
       continue;
-    if (RemoveFile(removal.path) == FileProblem::None)
+    if (const FileProblem problem = RemoveFile(removal.path); problem == FileProblem::None) {
       PassSaveStep();
-    else
+    } else {
+      if (kept.IsEmpty())
+        firstProblem = problem;
       kept << removal.path;
+    }
   }
   return kept;
 }
@@ -82,6 +89,12 @@ FileOutcome SaveDocument(TDocument &doc, ReadOnlyFiles readOnly) {
   if (std::uint64_t(bytes.size()) > MaxDocumentFileBytes)
     return failed({doc.FileName}, FileProblem::TooLarge);
 
+  // One save of a document at a time, from its first look into the folder
+  // to its last change there.
+  DocumentLock lock(doc.FileName);
+  if (const FileStatus held = lock.Take(); !held)
+    return FileOutcome{false, {doc.FileName}, held, {}};
+
   FolderFiles folder = ListDocumentFolder(doc);
   // A save of this document cut short before is completed first: its journal
   // must not be played later over the files this save writes.
@@ -90,6 +103,9 @@ FileOutcome SaveDocument(TDocument &doc, ReadOnlyFiles readOnly) {
     return failed({interrupted.journal}, interrupted.problem);
   if (interrupted.folderChanged)
     folder = ListDocumentFolder(doc);
+  // What saves cut short before their journal left is cleared away, so that
+  // leftovers do not pile up; a name still taken only sends a file to another.
+  RemoveLeftovers(doc.FileName, folder);
 
   // Every new file is written under its temporary name first; no file at
   // its final name changes until the journal that lists what is left to do
@@ -131,10 +147,12 @@ FileOutcome SaveDocument(TDocument &doc, ReadOnlyFiles readOnly) {
   doc.Named = true;
   RecordZoomFilesPlaced(doc, zoom);
 
-  const QStringList removalFailures = RecordZoomRemovals(doc, zoom, RemoveZoomFiles(zoom));
+  FileProblem removalProblem = FileProblem::SystemError;
+  const QStringList removalFailures =
+      RecordZoomRemovals(doc, zoom, RemoveZoomFiles(zoom, removalProblem));
   RemoveJournal(journal.path);
   if (!removalFailures.isEmpty())
-    return failed(removalFailures, FileProblem::SystemError);
+    return failed(removalFailures, removalProblem);
   doc.Modified = false;
   return {};
 }
@@ -170,7 +188,15 @@ FileOutcome SaveDocumentAs(TDocument &doc, const QString &path, ReadOnlyFiles re
         vehicle->ZoomFilePos = oldStates[k].position;
         ++k;
       }
-    outcome.failedPaths = QStringList{path};
+    // The user chose `path`: a failure of its document file, its temporary
+    // file or the journal names it; a zoom file in the way names itself.
+    QStringList named;
+    for (const QString &failed : outcome.failedPaths) {
+      const QString shown = ZoomFileOf(failed, path) ? failed : path;
+      if (!named.contains(shown))
+        named << shown;
+    }
+    outcome.failedPaths = named;
   }
   return outcome;
 }

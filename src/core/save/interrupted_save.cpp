@@ -52,11 +52,26 @@ bool Ours(const SaveJournal &journal, const QString &documentPath) {
 
 } // namespace
 
+QStringList JournalCandidates(const QString &documentPath, const FolderFiles &folder) {
+  const QString designed = JournalPath(documentPath);
+  QStringList paths;
+  if (folder.Listed()) {
+    const QString designedName = QFileInfo(designed).fileName();
+    for (const QString &name : folder.Names())
+      if (IsTemporaryNameOf(name, designedName))
+        paths << SiblingPath(documentPath, name);
+    return paths;
+  }
+  // A folder one may enter but not list: the names asked for one by one.
+  paths << designed;
+  for (int n = 1; n <= OldNumberedNameTries; ++n)
+    paths << OtherTemporaryName(designed, n);
+  return paths;
+}
+
 InterruptedSave FinishInterruptedSave(const QString &documentPath, const FolderFiles &folder) {
   InterruptedSave result;
-  const QString designed = JournalPath(documentPath);
-  for (int n = 0; n < TemporaryNameTries; ++n) {
-    const QString path = n == 0 ? designed : OtherTemporaryName(designed, n);
+  for (const QString &path : JournalCandidates(documentPath, folder)) {
     // Someone else's file or a link under the name is never read.
     if (!folder.Contains(QFileInfo(path).fileName()) || !IsOwnRegularFile(path))
       continue;

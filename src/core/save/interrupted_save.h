@@ -4,6 +4,7 @@
 #include "core/platform/file_status.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace kwy {
 
@@ -27,8 +28,14 @@ struct InterruptedSave {
   bool folderChanged = false;              // a journal was completed or removed
 };
 
+// The journals a save of the document at `documentPath` may have left in its
+// folder: the files under JournalPath and the other names a save may have
+// given it (IsTemporaryNameOf); where the folder cannot be listed, the
+// designed and numbered names, whether or not they are there.
+QStringList JournalCandidates(const QString &documentPath, const FolderFiles &folder);
+
 // Looks for the journals of the document at `documentPath` among the files of
-// its folder (JournalPath and the other names a save may have given it) and
+// its folder (JournalCandidates) and
 // completes each that belongs to it. On a failure the document must not be
 // opened: it may be part old, part new.
 InterruptedSave FinishInterruptedSave(const QString &documentPath, const FolderFiles &folder);

@@ -21,11 +21,7 @@ bool IsZoomFile(const QString &path, const QString &documentPath) {
 // Whether a save could have given the temporary file of `target` the name
 // `name`.
 bool IsTemporaryNameOf(const QString &name, const QString &target, TemporaryName temporaryName) {
-  const QString designed = temporaryName(target);
-  for (int n = 0; n < TemporaryNameTries; ++n)
-    if (SameName(QFileInfo(n == 0 ? designed : OtherTemporaryName(designed, n)).fileName(), name))
-      return true;
-  return false;
+  return kwy::IsTemporaryNameOf(name, QFileInfo(temporaryName(target)).fileName());
 }
 
 // The file a rename or copy replaces: the final path itself, or where the

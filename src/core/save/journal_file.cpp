@@ -2,8 +2,8 @@
 
 #include "core/io/byte_reader.h"
 #include "core/io/byte_writer.h"
-#include "core/platform/path_compare.h"
 #include "core/platform/save_steps.h"
+#include "core/save/temporary_names.h"
 
 #include <QCryptographicHash>
 #include <QFileInfo>
@@ -74,10 +74,7 @@ bool ReadSteps(ByteReader &in, SaveJournal &journal) {
 } // namespace
 
 QString JournalPath(const QString &documentPath) {
-  const QString name = QFileInfo(documentPath).fileName();
-  const qsizetype dot = name.lastIndexOf(u'.');
-  return SiblingPath(documentPath,
-                     u'~' + (dot >= 0 ? name.left(dot) : name) + QStringLiteral(".journal"));
+  return BesideDocumentPath(documentPath, QStringLiteral(".journal"));
 }
 
 QByteArray JournalBytes(const SaveJournal &journal) {

@@ -1,5 +1,7 @@
 #include "core/save/temporary_names.h"
 
+#include "core/platform/path_compare.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -20,6 +22,12 @@ QString TemporaryPath(const QString &documentPath) {
 QString ZoomTemporaryPath(const QString &zoomFilePath) {
   const QFileInfo info(zoomFilePath);
   return info.dir().filePath(u'~' + info.fileName() + QStringLiteral(".tmp"));
+}
+
+QString BesideDocumentPath(const QString &documentPath, const QString &end) {
+  const QString name = QFileInfo(documentPath).fileName();
+  const qsizetype dot = name.lastIndexOf(u'.');
+  return SiblingPath(documentPath, u'~' + (dot >= 0 ? name.left(dot) : name) + end);
 }
 
 } // namespace kwy

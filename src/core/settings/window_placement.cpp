@@ -3,6 +3,8 @@
 #include "core/io/byte_reader.h"
 #include "core/io/byte_writer.h"
 
+#include <algorithm>
+
 namespace kwy {
 
 namespace {
@@ -30,6 +32,13 @@ std::optional<WindowPlacement> DecodeWindowPlacement(const QByteArray &value) {
   placement.bottom = in.I32();
   placement.maximized = !in.AtEnd() && in.U8() == 1;
   return placement;
+}
+
+QRect KeptOnScreen(const QRect &window, const QRect &screen) {
+  QRect kept(window.topLeft(), window.size().boundedTo(screen.size()));
+  kept.moveLeft(std::clamp(kept.left(), screen.left(), screen.right() + 1 - kept.width()));
+  kept.moveTop(std::clamp(kept.top(), screen.top(), screen.bottom() + 1 - kept.height()));
+  return kept;
 }
 
 } // namespace kwy

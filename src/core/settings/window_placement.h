@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QRect>
 
 #include <cstdint>
 #include <optional>
@@ -24,5 +25,11 @@ QByteArray EncodeWindowPlacement(const WindowPlacement &placement);
 // Nothing for a value longer than 17 bytes or too short to hold the whole
 // rectangle; without the flag byte the window is not maximized.
 std::optional<WindowPlacement> DecodeWindowPlacement(const QByteArray &value);
+
+// A stored window rectangle as it may be restored on `screen` (the part of
+// the screen windows may take): moved, and where it is larger shrunk, to lie
+// within it, so that a placement kept from a larger screen, or one that grew
+// past the edge, brings back every part of the window.
+QRect KeptOnScreen(const QRect &window, const QRect &screen);
 
 } // namespace kwy

@@ -41,12 +41,13 @@ QString Hex(std::uint32_t value, int digits) {
   return QStringLiteral("%1").arg(value, digits, 16, QLatin1Char('0')).toUpper();
 }
 
-QJsonArray Frames(const SheetDescription &d) {
-  QJsonArray frames;
+// The frames keyed by their names, "view00" to "view15": the form that
+// sprite sheet readers take, whose textures are then named as the views.
+QJsonObject Frames(const SheetDescription &d) {
+  QJsonObject frames;
   for (int view = 0; view < ViewCount; ++view) {
     const SheetRect &r = d.layout.views[std::size_t(view)];
     QJsonObject frame;
-    frame["filename"] = QStringLiteral("view%1").arg(view, 2, 10, QLatin1Char('0'));
     frame["name"] = QString::fromLatin1(ViewNames[view]);
     frame["present"] = ViewPresent(view, d.flags);
     frame["frame"] = QJsonObject{{"x", r.x}, {"y", r.y}, {"w", r.width}, {"h", r.height}};
@@ -54,7 +55,7 @@ QJsonArray Frames(const SheetDescription &d) {
     frame["trimmed"] = false;
     frame["spriteSourceSize"] = QJsonObject{{"x", 0}, {"y", 0}, {"w", r.width}, {"h", r.height}};
     frame["sourceSize"] = Size(r.width, r.height);
-    frames.append(frame);
+    frames[SheetFrameName(view)] = frame;
   }
   return frames;
 }
@@ -104,6 +105,10 @@ std::optional<std::vector<SheetWord>> ReadWords(const QJsonArray &list) {
 }
 
 } // namespace
+
+QString SheetFrameName(int view) {
+  return QStringLiteral("view%1").arg(view, 2, 10, QLatin1Char('0'));
+}
 
 SheetSizes SheetSizesOf(const TVehicle &vehicle, int layer) {
   const auto l = std::size_t(layer);

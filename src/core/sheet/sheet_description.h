@@ -56,8 +56,12 @@ SheetSizes SheetSizesOf(const TVehicle &vehicle, int layer);
 // file names and words.
 SheetDescription DescribeSheet(const TVehicle &vehicle, int layer);
 
+// The name of a view's frame in NAME.json: "view00" to "view15".
+QString SheetFrameName(int view);
+
 // The JSON text of NAME.json. It follows the layout of sprite sheet
-// descriptions that image tools read: "frames", one per view, each with its
+// descriptions that image tools and game engines read: "frames", an object
+// with one frame per view under its name (SheetFrameName), each with its
 // "frame" rectangle, and "meta" with the picture's name and size; what this
 // program needs besides lives in meta's "kwySheet" object, the palette of
 // colour types among it.
@@ -66,7 +70,9 @@ QByteArray DescriptionJson(const SheetDescription &description);
 // Reads a description. Nothing when the text is not JSON or lacks the
 // "kwySheet" object or one of its sizes; a format version other than this
 // program's is read all the same, for the caller to refuse by name. The
-// frames are not read back: the sizes fix the layout.
+// frames are not read back: the sizes fix the layout, so a description
+// whose frames are a list, as this program wrote them before, reads the
+// same.
 std::optional<SheetDescription> ParseDescription(QByteArrayView json);
 
 } // namespace kwy

@@ -19,7 +19,9 @@ QString SheetIssueText(const SheetIssue &issue) {
   switch (issue.kind) {
   case SheetIssueKind::None: return QString();
   case SheetIssueKind::Unreadable:
-    return QStringLiteral("cannot read %1: not a readable picture or description").arg(issue.path);
+    return issue.problem == FileProblem::None
+               ? QStringLiteral("%1 is not a PNG picture").arg(issue.path)
+               : QStringLiteral("cannot read %1").arg(issue.path);
   case SheetIssueKind::PictureSize:
     return QStringLiteral("%1 is %2 x %3 pixels; the sheet of this layer is %4 x %5 pixels")
         .arg(issue.path)

@@ -1,15 +1,18 @@
 #pragma once
 
+#include "core/platform/file_status.h"
 #include "core/sheet/sheet_description.h"
 
 #include <QString>
+
+#include <cstdint>
 
 namespace kwy {
 
 // Why a view sheet was not taken. Every refusal leaves the vehicle as it was.
 enum class SheetIssueKind {
   None,
-  Unreadable,            // a file that is not there, not a regular file, or not a picture
+  Unreadable,            // a file that cannot be read (`problem` says why), or is no PNG picture
   PictureSize,           // a picture's size differs from the layer's sheet
   DescriptionUnreadable, // NAME.json is there but not a sheet description
   DescriptionVersion,    // NAME.json is of a format version this program does not know
@@ -22,9 +25,16 @@ enum class SheetIssueKind {
 struct SheetIssue {
   SheetIssueKind kind = SheetIssueKind::None;
   QString path; // the file the refusal is about
-  int x = 0;    // the pixel (TypeOutsidePalette, PartialAlpha)
+  // Unreadable: why the file could not be read; None for one that was read
+  // but is no PNG picture.
+  FileProblem problem = FileProblem::None;
+  int x = 0; // the pixel (TypeOutsidePalette, PartialAlpha)
   int y = 0;
-  int width = 0; // PictureSize: the picture's size, and the sheet's
+  int view = -1; // the view it belongs to, and its cell there as the editor
+  int cellX = 0; // counts it: from the left and the top row of the extent
+  int cellY = 0;
+  std::uint32_t color = 0; // TypeOutsidePalette: the type picture's ARGB there
+  int width = 0;           // PictureSize: the picture's size, and the sheet's
   int height = 0;
   int sheetWidth = 0;
   int sheetHeight = 0;

@@ -119,10 +119,16 @@ SheetWords ReadSheet(const TVehicle &vehicle, int layer, const SheetInput &input
     for (const SheetWord &w : input.description->words)
       kept.emplace(Key(w.x, w.y), w.word);
 
-  const auto refuse = [&](SheetIssueKind kind, const QString &path, int x, int y) {
+  const auto refuse = [&](SheetIssueKind kind, const QString &path, int view, int x, int y,
+                          std::uint32_t color) {
     result.issue = MakeSheetIssue(kind, path);
     result.issue.x = x;
     result.issue.y = y;
+    const SheetRect &r = layout.views[std::size_t(view)];
+    result.issue.view = view;
+    result.issue.cellX = x - r.x;
+    result.issue.cellY = y - r.y;
+    result.issue.color = color;
     for (auto &words : result.views)
       words.clear();
     return false;
@@ -132,7 +138,7 @@ SheetWords ReadSheet(const TVehicle &vehicle, int layer, const SheetInput &input
     std::uint32_t alpha = color >> 24;
     if (alpha != 0 && alpha != Opaque) {
       if (rule == AlphaRule::Refuse)
-        return refuse(SheetIssueKind::PartialAlpha, input.colorsPath, x, y);
+        return refuse(SheetIssueKind::PartialAlpha, input.colorsPath, view, x, y, color);
       alpha = alpha >= ThresholdAlpha ? Opaque : 0;
     }
     int type = ColorNormal;
@@ -141,7 +147,7 @@ SheetWords ReadSheet(const TVehicle &vehicle, int layer, const SheetInput &input
       const auto painted =
           (typeColor >> 24) == Opaque ? TypeOfPaletteColor(typeColor & ~AlphaMask) : std::nullopt;
       if (!painted)
-        return refuse(SheetIssueKind::TypeOutsidePalette, input.typesPath, x, y);
+        return refuse(SheetIssueKind::TypeOutsidePalette, input.typesPath, view, x, y, typeColor);
       type = *painted;
       // A whole-word type carries no colour: where the type picture still
       // says what the layer has but the colour was painted over, the painter

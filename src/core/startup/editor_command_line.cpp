@@ -1,6 +1,9 @@
 #include "core/startup/editor_command_line.h"
 
 #include "core/model/program_info.h"
+#include "core/platform/standard_streams.h"
+
+#include <cstdio>
 
 namespace kwy {
 
@@ -19,6 +22,8 @@ const char Usage[] = "Usage: kwyedit [OPTION]... [--] [DOCUMENT]\n"
                      "               even if its name starts with \"-\"\n"
                      "\n"
                      "Exit status: 2 for bad arguments.\n";
+
+constexpr int ExitOutputFailed = 1;
 
 bool IsOption(const QString &argument) { return argument.size() > 1 && argument.startsWith(u'-'); }
 
@@ -64,6 +69,20 @@ CommandLineAnswer AnswerCommandLine(const EditorCommandLine &line) {
             ExitBadArguments};
   }
   return {};
+}
+
+int PrintCommandLineAnswer(const CommandLineAnswer &answer) {
+  const QByteArray bytes = answer.text.toLocal8Bit();
+  if (answer.stream == AnswerStream::Out)
+    WriteStandardOutput(bytes);
+  else
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stderr);
+  const StreamProblem problem = FlushStandardOutput();
+  if (problem == StreamProblem::None)
+    return answer.exitStatus;
+  std::fprintf(stderr, "kwyedit: %s\n",
+               StandardOutputFailureText(problem).toLocal8Bit().constData());
+  return ExitOutputFailed;
 }
 
 } // namespace kwy

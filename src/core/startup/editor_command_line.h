@@ -41,4 +41,9 @@ inline constexpr int ExitBadArguments = 2;
 
 CommandLineAnswer AnswerCommandLine(const EditorCommandLine &line);
 
+// Prints `answer` where it goes and returns its exit status, or 1 with the
+// reason on standard error when the text did not all arrive on standard
+// output (a closed stream, a full disk).
+int PrintCommandLineAnswer(const CommandLineAnswer &answer);
+
 } // namespace kwy

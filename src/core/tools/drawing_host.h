@@ -40,8 +40,11 @@ public:
     (void)areas;
     PaintView(tag);
   }
-  // Reports a change of the vehicle's pixels or steam points.
+  // Reports a change of the vehicle's steam points.
   virtual void MarkModified() = 0;
+  // Reports a change of the vehicle's pixels, which the pixel history can
+  // take back: the window tells the history before the step closes.
+  virtual void MarkPixelsChanged() { MarkModified(); }
   // The left side box shows the steam cursor while a placement click is
   // awaited, and the default cursor afterwards, whatever tool is pressed.
   virtual void SetSteamCursor(bool placing) = 0;

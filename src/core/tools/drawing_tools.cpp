@@ -65,8 +65,12 @@ std::optional<PixelReadout> DrawingTools::ReadoutAt(int tag, QPoint pos) const {
   const auto p = target ? PixelAt(*target, pos) : std::nullopt;
   if (!p)
     return std::nullopt;
-  return PixelReadout{ShownView(tag).value_or(tag), QPoint(p->x(), p->y() - target->extent.yMin),
-                      target->buffer.At(p->x(), p->y())};
+  const QPoint cell(p->x(), p->y() - target->extent.yMin);
+  PixelReadout readout{ShownView(tag).value_or(tag), cell, target->buffer.At(p->x(), p->y()), {}};
+  // The side boxes show views whose rows steam points count from the bottom.
+  if (tag == BoxLeft || tag == BoxRight)
+    readout.rowFromBottom = target->extent.Height() - 1 - cell.y();
+  return readout;
 }
 
 QRect DrawingTools::BoxArea(const Target &target, const PixelRect &pixels) const {
@@ -97,24 +101,60 @@ std::optional<DrawingTools::SelectedArea> DrawingTools::SelectedPixels() const {
   return SelectedArea{selection_.SelBox1, target->buffer, *rect};
 }
 
+FloatPlace DrawingTools::PlaceOf(int tag, const Target &target) const {
+  return {tag, ShownView(tag).value_or(-1), host_.Layer(), target.extent};
+}
+
+FloatingSelection *DrawingTools::Afloat() {
+  const auto target = TargetOf(selection_.SelBox1);
+  if (floating_ && target &&
+      floating_->Afloat(PlaceOf(selection_.SelBox1, *target), target->buffer, selection_))
+    return &*floating_;
+  floating_.reset();
+  return nullptr;
+}
+
+FloatingSelection &DrawingTools::Lift(const SelectedArea &area, const Target &target) {
+  if (FloatingSelection *floating = Afloat())
+    return *floating;
+  return floating_.emplace(PlaceOf(area.box, target),
+                           LiftedPixels(area.buffer, area.rect, target.extent), selection_,
+                           area.buffer);
+}
+
 void DrawingTools::PasteAtSelection(const ImageBlock &image) {
   const auto area = SelectedPixels();
-  if (!area)
+  const auto target = area ? TargetOf(area->box) : std::nullopt;
+  if (!area || !target || image.width <= 0 || image.height <= 0)
     return;
   history_.TakeSnapshot(host_.Vehicle(), Snapshot::IfEmpty);
-  PasteImage(area->buffer, area->rect.xMin, area->rect.yMin, image);
+  // The pasted pixels float, selected, until they are set down: they can be
+  // dragged or moved with the keys over what they cover without wearing it
+  // away.
+  LiftedPixels placed(area->buffer, image, QPoint(area->rect.xMin, area->rect.yMin),
+                      target->extent);
+  const PixelRect &at = placed.Origin();
+  selection_ = SelectionCorners{area->box, area->box, at.xMin, at.yMin, at.xMax, at.yMax};
+  floating_.emplace(PlaceOf(area->box, *target), std::move(placed), selection_, area->buffer);
+  floating_->MoveTo(area->buffer, QPoint(), selection_);
   host_.PaintView(area->box);
+  SelectionMoved();
+  // Told before the step closes, so that the history knows the state it records.
+  host_.MarkPixelsChanged();
   CloseStep();
-  host_.MarkModified();
 }
 
 void DrawingTools::TransformSelection(TransformKind kind) {
   const auto area = SelectedPixels();
   if (!area)
     return;
-  Transform(area->buffer, area->rect, kind);
+  // Floating pixels turn where they lie and float on.
+  if (FloatingSelection *floating = Afloat())
+    floating->Transform(area->buffer, kind);
+  else
+    Transform(area->buffer, area->rect, kind);
   host_.PaintView(area->box);
-  host_.MarkModified();
+  host_.MarkPixelsChanged();
 }
 
 void DrawingTools::MoveSelection(QPoint offset) {
@@ -124,18 +164,19 @@ void DrawingTools::MoveSelection(QPoint offset) {
   const auto target = TargetOf(selection_.SelBox1);
   if (!area || !target)
     return;
-  const LiftedPixels lifted(area->buffer, area->rect, target->extent);
-  const QPoint used = lifted.Clamped(offset);
-  if (used.isNull())
+  // A run of moves floats the pixels as a drag does: what they pass over
+  // comes back behind them. Each move is a step of its own.
+  FloatingSelection &floating = Lift(*area, *target);
+  const QPoint to = floating.Clamped(floating.Offset() + offset);
+  if (to == floating.Offset())
     return;
   history_.TakeSnapshot(host_.Vehicle(), Snapshot::IfEmpty);
-  lifted.PutDown(area->buffer, used);
   const SelectionCorners before = selection_;
-  selection_.MoveBy(used.x(), used.y());
+  floating.MoveTo(area->buffer, to, selection_);
   host_.PaintView(area->box);
   SelectionMoved();
+  host_.MarkPixelsChanged();
   CloseStep(before);
-  host_.MarkModified();
 }
 
 void DrawingTools::DeleteSelection() {
@@ -145,10 +186,89 @@ void DrawingTools::DeleteSelection() {
   if (!area)
     return;
   history_.TakeSnapshot(host_.Vehicle(), Snapshot::IfEmpty);
-  FillRect(area->buffer, area->rect, Transparent);
+  const std::vector<PixelWord> before(area->buffer.pixels,
+                                      area->buffer.pixels + std::size_t(area->buffer.width) *
+                                                                std::size_t(area->buffer.height));
+  // Floating pixels go, and what they covered shows again.
+  if (FloatingSelection *floating = Afloat()) {
+    floating->TakeAway(area->buffer);
+    floating_.reset();
+  } else {
+    FillRect(area->buffer, area->rect, Transparent);
+  }
+  const bool changed = !std::equal(before.begin(), before.end(), area->buffer.pixels);
   host_.PaintView(area->box);
+  if (changed)
+    host_.MarkPixelsChanged();
   CloseStep();
-  host_.MarkModified();
+}
+
+void DrawingTools::SelectAll(int tag) {
+  if (selectDrag_ != SelectDrag::None || steamPlacing_)
+    return;
+  const auto target = TargetOf(tag);
+  if (!target || target->extent.IsEmpty())
+    return;
+  const int previous = selection_.SelBox1;
+  const PixelRect &e = target->extent;
+  selection_ = SelectionCorners{tag, tag, e.xMin, e.yMin, e.xMax, e.yMax};
+  if (previous >= 0 && previous != tag)
+    host_.PaintView(previous);
+  host_.PaintView(tag);
+  SelectionMoved();
+}
+
+void DrawingTools::Deselect() {
+  if (selectDrag_ != SelectDrag::None || steamPlacing_)
+    return;
+  const int previous = selection_.SelBox1;
+  const bool had = selection_.SelBox1 == selection_.SelBox2;
+  selection_ = SelectionCorners{BoxLeft, BoxRight};
+  floating_.reset();
+  if (!had)
+    return;
+  if (previous >= 0)
+    host_.PaintView(previous);
+  SelectionMoved();
+}
+
+void DrawingTools::Escape() {
+  switch (selectDrag_) {
+  case SelectDrag::Move:
+    // The pixels go back to where the drag took them from, the selection
+    // with them; the rest of the drag is ignored.
+    if (const auto target = TargetOf(captureBox_); target && floating_)
+      floating_->MoveTo(target->buffer, dragBase_, selection_);
+    EndCancelledDrag();
+    SelectionMoved();
+    return;
+  case SelectDrag::Inside: EndCancelledDrag(); return;
+  case SelectDrag::Outside:
+  case SelectDrag::Band:
+    EndCancelledDrag();
+    Deselect();
+    return;
+  case SelectDrag::None: break;
+  }
+  // A line or rectangle being dragged is given up: its preview goes and
+  // nothing is drawn.
+  if (drawing_ && dragStart_.x() != -1) {
+    dragStart_ = dragEnd_ = QPoint(-1, -1);
+    const int box = captureBox_;
+    captureBox_ = -1;
+    if (box >= 0)
+      host_.PaintView(box);
+    return;
+  }
+  Deselect();
+}
+
+void DrawingTools::EndCancelledDrag() {
+  const int box = captureBox_;
+  selectDrag_ = SelectDrag::None;
+  captureBox_ = -1;
+  if (box >= 0)
+    host_.PaintView(box);
 }
 
 void DrawingTools::CloseStep(const std::optional<SelectionCorners> &movedFrom) {
@@ -226,18 +346,21 @@ DrawingTools::Applied DrawingTools::Apply(const ViewMouseEvent &event, const Tar
     Select(event, target, p, slot);
     return Applied::Other;
   }
+  // A stroke sets pixels afloat down first.
+  floating_.reset();
   history_.TakeSnapshot(host_.Vehicle(), drawing_ ? Snapshot::Busy : Snapshot::IfEmpty);
   dragColor_ = host_.MouseColor(slot);
+  // A line or rectangle changes pixels only when it is released.
   Applied applied = Applied::DragMoved;
   if (tool == Tool::Pen) {
-    PenStroke(target, p);
+    if (PenStroke(target, p))
+      host_.MarkPixelsChanged();
     applied = Applied::PenDrew;
   } else if (drawing_) {
     dragEnd_ = p;
   } else {
     dragStart_ = p;
   }
-  host_.MarkModified();
   drawing_ = true;
   return applied;
 }
@@ -264,6 +387,7 @@ std::vector<QRect> DrawingTools::BoxAreas(const Target &target,
 
 void DrawingTools::FillOrReplace(const ViewMouseEvent &event, const Target &target, QPoint p,
                                  int slot) {
+  floating_.reset();
   history_.TakeSnapshot(host_.Vehicle(), drawing_ ? Snapshot::Busy : Snapshot::IfEmpty);
   const PixelWord from = target.buffer.At(p.x(), p.y());
   const PixelWord to = host_.MouseColor(slot);
@@ -271,15 +395,18 @@ void DrawingTools::FillOrReplace(const ViewMouseEvent &event, const Target &targ
   if (selection_.SelBox1 == event.tag)
     if (const auto selected = GetSelection())
       bounds = *selected;
-  if (host_.CurrentTool() == Tool::Fill && host_.CurrentFillMode() == FillMode::Area)
-    FloodFill(target.buffer, bounds, p.x(), p.y(), to);
-  else
-    ReplaceWord(target.buffer, bounds, from, to);
-  host_.MarkModified();
+  const bool changed =
+      host_.CurrentTool() == Tool::Fill && host_.CurrentFillMode() == FillMode::Area
+          ? FloodFill(target.buffer, bounds, p.x(), p.y(), to)
+          : ReplaceWord(target.buffer, bounds, from, to);
+  if (changed)
+    host_.MarkPixelsChanged();
   drawing_ = true;
 }
 
 void DrawingTools::SetCorner(int tag, QPoint p, SelectionCorner corner) {
+  // A click of the selection sets pixels afloat down.
+  floating_.reset();
   const bool first = corner == SelectionCorner::First;
   int &box = first ? selection_.SelBox1 : selection_.SelBox2;
   if (first) {
@@ -331,20 +458,19 @@ void DrawingTools::Select(const ViewMouseEvent &event, const Target &target, QPo
     if (!area)
       return;
     history_.TakeSnapshot(host_.Vehicle(), Snapshot::IfEmpty);
-    lifted_.emplace(area->buffer, area->rect, target.extent);
-    liftedCorners_ = selection_;
+    // Pixels already afloat (pasted, or moved by the keys) go on from
+    // where they lie.
+    dragBase_ = Lift(*area, target).Offset();
+    dragFrom_ = selection_;
     selectDrag_ = SelectDrag::Move;
     [[fallthrough]];
   }
-  case SelectDrag::Move: PutDownLifted(target, p - selectPress_); return;
+  case SelectDrag::Move:
+    if (floating_)
+      floating_->MoveTo(target.buffer, dragBase_ + (p - selectPress_), selection_);
+    return;
   case SelectDrag::None: return;
   }
-}
-
-void DrawingTools::PutDownLifted(const Target &target, QPoint offset) {
-  liftedOffset_ = lifted_->PutDown(target.buffer, offset);
-  selection_ = liftedCorners_;
-  selection_.MoveBy(liftedOffset_.x(), liftedOffset_.y());
 }
 
 void DrawingTools::EndSelectDrag() {
@@ -355,9 +481,9 @@ void DrawingTools::EndSelectDrag() {
     host_.PaintView(captureBox_);
     break;
   case SelectDrag::Move:
-    CloseStep(liftedCorners_);
-    if (!liftedOffset_.isNull())
-      host_.MarkModified();
+    if (floating_ && floating_->Offset() != dragBase_)
+      host_.MarkPixelsChanged();
+    CloseStep(dragFrom_);
     SelectionMoved();
     break;
   case SelectDrag::None:
@@ -365,8 +491,6 @@ void DrawingTools::EndSelectDrag() {
   case SelectDrag::Band: break;
   }
   selectDrag_ = SelectDrag::None;
-  lifted_.reset();
-  liftedOffset_ = QPoint();
 }
 
 void DrawingTools::SelectionMoved() {
@@ -394,9 +518,10 @@ std::optional<QPoint> DrawingTools::ClampedPixelAt(const Target &target, QPoint 
 // Mouse events come only so often: a fast stroke would leave gaps between
 // the pixels under them, so each pixel is joined to the previous one of the
 // stroke by the line tool's cells.
-void DrawingTools::PenStroke(const Target &target, QPoint p) {
-  DrawLine(target.buffer, penTrail_.value_or(p), p, dragColor_);
+bool DrawingTools::PenStroke(const Target &target, QPoint p) {
+  const bool changed = DrawLine(target.buffer, penTrail_.value_or(p), p, dragColor_);
   penTrail_ = p;
+  return changed;
 }
 
 void DrawingTools::MouseUp(const ViewMouseEvent &event) {
@@ -412,8 +537,8 @@ void DrawingTools::MouseUp(const ViewMouseEvent &event) {
     // all that is painted again.
     const std::vector<PixelRect> cells = PreviewCells().Rects();
     const auto target = TargetOf(captureBox_);
-    if (target)
-      FinishDrag(*target);
+    if (target && FinishDrag(*target))
+      host_.MarkPixelsChanged();
     dragEnd_ = QPoint(-1, -1);
     const int box = captureBox_;
     captureBox_ = -1;
@@ -428,14 +553,12 @@ void DrawingTools::MouseUp(const ViewMouseEvent &event) {
   CloseStep();
 }
 
-void DrawingTools::FinishDrag(const Target &target) {
-  if (host_.CurrentTool() == Tool::Line) {
-    DrawLine(target.buffer, dragStart_, dragEnd_, dragColor_);
-  } else {
-    FillRect(target.buffer,
-             PixelRect::Spanning(dragStart_.x(), dragStart_.y(), dragEnd_.x(), dragEnd_.y()),
-             dragColor_);
-  }
+bool DrawingTools::FinishDrag(const Target &target) {
+  if (host_.CurrentTool() == Tool::Line)
+    return DrawLine(target.buffer, dragStart_, dragEnd_, dragColor_);
+  return FillRect(target.buffer,
+                  PixelRect::Spanning(dragStart_.x(), dragStart_.y(), dragEnd_.x(), dragEnd_.y()),
+                  dragColor_);
 }
 
 void DrawingTools::StartSteamPlacement() {

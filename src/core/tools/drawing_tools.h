@@ -8,6 +8,7 @@
 #include "core/tools/box_tags.h"
 #include "core/tools/drag_cells.h"
 #include "core/tools/drawing_host.h"
+#include "core/tools/floating_selection.h"
 #include "core/tools/pixel_readout.h"
 #include "core/tools/view_mouse_event.h"
 
@@ -94,21 +95,35 @@ public:
   std::optional<SelectedArea> SelectedPixels() const;
   // Puts a picture into the view of the selection with its top left at the
   // selection's top left, clipped to the buffer only: a picture larger than
-  // the selection covers the pixels right of and below it. One undo step.
-  // Without a selection nothing happens.
+  // the selection covers the pixels right of and below it. The picture is
+  // then the selection, and floats: a drag or the arrow keys move it on over
+  // what it covers without wearing that away, until anything else sets it
+  // down where it lies. One undo step. Without a selection nothing happens.
   void PasteAtSelection(const ImageBlock &image);
   // Mirrors or turns the pixels of the selection. It takes no undo copy: the
   // change goes with the next operation's copy. Without a selection nothing
   // happens.
   void TransformSelection(TransformKind kind);
   // Moves the selected pixels, and the selection with them, by `offset`
-  // cells as far as the view's extent allows, leaving Transparent behind:
-  // the arrow keys. One undo step; nothing without a selection or while a
-  // button is held.
+  // cells as far as the view's extent allows: the arrow keys. The pixels
+  // float as in a drag, leaving Transparent where they were lifted and
+  // showing again what they pass over. One undo step each; nothing without
+  // a selection or while a button is held.
   void MoveSelection(QPoint offset);
-  // Sets every pixel of the selection to Transparent. One undo step; nothing
-  // without a selection.
+  // Sets every pixel of the selection to Transparent; pixels afloat go, and
+  // what they covered shows again. One undo step; nothing without a
+  // selection.
   void DeleteSelection();
+  // The whole extent of the view box `tag` shows becomes the selection.
+  void SelectAll(int tag);
+  // No selection: the corners lie in different boxes again, and pixels
+  // afloat are set down where they lie.
+  void Deselect();
+  // The Escape key: gives up a drag under way (a moved selection goes back
+  // with its pixels, a line or rectangle draws nothing, a rubber band takes
+  // the selection away) and otherwise deselects. The rest of the drag is
+  // ignored until the button is released.
+  void Escape();
   // Whether a drag of the selection's left button is moving its pixels.
   bool MovingSelection() const { return selectDrag_ == SelectDrag::Move; }
 
@@ -149,16 +164,20 @@ private:
   // The nearest pixel of the extent to a position, for drags that go on
   // past the edge.
   std::optional<QPoint> ClampedPixelAt(const Target &target, QPoint pos) const;
-  // The lifted pixels put down at `offset` from where they were, the
-  // selection moved along.
-  void PutDownLifted(const Target &target, QPoint offset);
+  FloatPlace PlaceOf(int tag, const Target &target) const;
+  // The selected pixels afloat, or null once they were set down.
+  FloatingSelection *Afloat();
+  // The selected pixels afloat, lifted now if they were not.
+  FloatingSelection &Lift(const SelectedArea &area, const Target &target);
+  void EndCancelledDrag();
   void SelectionMoved();
   // The closing copy of an operation, as the undo steps say; with the
   // selection's place before it when the operation moved the selection.
   void CloseStep(const std::optional<SelectionCorners> &movedFrom = std::nullopt);
-  void PenStroke(const Target &target, QPoint p);
+  // Each is true when it changed a pixel.
+  bool PenStroke(const Target &target, QPoint p);
   void PlaceSteamPoint(const ViewMouseEvent &event);
-  void FinishDrag(const Target &target);
+  bool FinishDrag(const Target &target);
 
   DrawingHost &host_;
   UndoHistory &history_;
@@ -182,10 +201,11 @@ private:
   enum class SelectDrag { None, Outside, Inside, Band, Move };
   SelectDrag selectDrag_ = SelectDrag::None;
   QPoint selectPress_;
-  // While moving: the pixels and the corners as they were lifted.
-  std::optional<LiftedPixels> lifted_;
-  SelectionCorners liftedCorners_;
-  QPoint liftedOffset_;
+  // The selected pixels while they float; while a drag moves them, where it
+  // found them and the selection then.
+  std::optional<FloatingSelection> floating_;
+  QPoint dragBase_;
+  SelectionCorners dragFrom_;
 };
 
 } // namespace kwy

@@ -16,9 +16,13 @@ const QString Gap = QStringLiteral("   ");
 QString DescribePixel(const PixelReadout &readout, const std::function<QString(int)> &text,
                       const std::function<QString(int)> &typeName) {
   const int view = readout.view >= 0 && readout.view < ViewCount ? readout.view : 0;
+  const QString name = text(texts::editor::ViewRightSide + view);
   QString description =
-      FormatLangText(text(texts::editor::PointerReadout), text(texts::editor::ViewRightSide + view),
-                     readout.cell.x(), readout.cell.y());
+      readout.rowFromBottom
+          ? FormatLangText(text(texts::editor::SidePointerReadout), name, readout.cell.x(),
+                           readout.cell.y(), *readout.rowFromBottom)
+          : FormatLangText(text(texts::editor::PointerReadout), name, readout.cell.x(),
+                           readout.cell.y());
   const int type = ColorTypeOf(readout.word);
   if (type != ColorTransparent && type != ColorHalfTransparent) {
     const PixelWord w = readout.word;

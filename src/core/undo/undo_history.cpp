@@ -22,9 +22,19 @@ void UndoHistory::Take(const TVehicle &vehicle, Snapshot when,
   // The state shown is the most likely to share views with the new one.
   const std::optional<PixelSnapshot> &shown = UndoSlots[undoIndex_];
   PixelSnapshot snapshot = PixelSnapshot::Take(vehicle, shown ? &*shown : nullptr);
-  if (when == Snapshot::IfChanged && shown && snapshot.SharesEveryView(*shown))
+  if (when == Snapshot::IfChanged && shown && snapshot.SharesEveryView(*shown)) {
+    unrecorded_.reset();
     return;
+  }
+  // A snapshot records the state the pixels are in: the one they changed
+  // to; else the one shown for the state an operation begins with, and a
+  // new one for the state it closes with.
+  const std::uint64_t state = unrecorded_                 ? *unrecorded_
+                              : when == Snapshot::IfEmpty ? ShownState()
+                                                          : nextState_++;
   Record(std::move(snapshot), moved);
+  states_[0] = state;
+  unrecorded_.reset();
 }
 
 void UndoHistory::Record(PixelSnapshot snapshot, const std::optional<MovedSelection> &moved) {
@@ -33,25 +43,33 @@ void UndoHistory::Record(PixelSnapshot snapshot, const std::optional<MovedSelect
   const int k = undoIndex_;
   std::array<std::optional<PixelSnapshot>, SlotCount> states;
   std::array<std::optional<MovedSelection>, SlotCount> moves;
+  std::array<std::uint64_t, SlotCount> numbers{};
   for (int from = k; from < SlotCount && from - k + 1 < SlotCount; ++from) {
     states[from - k + 1] = std::move(UndoSlots[from]);
     moves[from - k + 1] = moves_[from];
+    numbers[from - k + 1] = states_[from];
   }
   UndoSlots = std::move(states);
   moves_ = moves;
+  states_ = numbers;
   undoIndex_ = 0;
   UndoSlots[0] = std::move(snapshot);
   moves_[0] = moved;
 }
 
-bool UndoHistory::RestoreSnapshot(TVehicle &vehicle) const {
-  return Restore(vehicle) != Step::EmptySlot;
-}
+bool UndoHistory::RestoreSnapshot(TVehicle &vehicle) { return Restore(vehicle) != Step::EmptySlot; }
 
-UndoHistory::Step UndoHistory::Restore(TVehicle &vehicle) const {
+UndoHistory::Step UndoHistory::Restore(TVehicle &vehicle) {
   if (!UndoSlots[undoIndex_])
     return Step::EmptySlot;
+  unrecorded_.reset();
   return UndoSlots[undoIndex_]->RestoreInto(vehicle) ? Step::Changed : Step::Unchanged;
+}
+
+std::uint64_t UndoHistory::ShownState() const {
+  if (unrecorded_)
+    return *unrecorded_;
+  return UndoSlots[undoIndex_] ? states_[undoIndex_] : baseState_;
 }
 
 bool UndoHistory::Undo(TVehicle &vehicle) {
@@ -86,6 +104,8 @@ UndoHistory::Step UndoHistory::RedoStep(TVehicle &vehicle) {
 }
 
 void UndoHistory::ClearUndo() {
+  baseState_ = ShownState();
+  unrecorded_.reset();
   for (auto &slot : UndoSlots)
     slot.reset();
   for (auto &moved : moves_)

@@ -4,6 +4,7 @@
 #include "core/platform/regular_file.h"
 #include "core/sheet/type_palette.h"
 #include "render/png_bytes.h"
+#include "render/sheet/png_colour_table.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -22,6 +23,7 @@ namespace {
 const QString TypesSuffix = QStringLiteral(".types.png");
 const QString ColorsSuffix = QStringLiteral(".png");
 const QString DescriptionSuffix = QStringLiteral(".json");
+const QByteArray PngSignature = QByteArrayLiteral("\x89PNG\r\n\x1A\n");
 
 QImage ColorImage(const SheetPicture &p) {
   QImage image(p.width, p.height, QImage::Format_ARGB32);
@@ -58,8 +60,10 @@ enum class FileState { Missing, Unreadable, Read };
 
 // The bytes of a file an import reads, taken whole so that a file changing
 // meanwhile cannot take the decoders past them; only a regular file is read.
-FileState ReadSheetFile(const QString &path, QByteArray &bytes) {
+// Why it could not be read in `problem`.
+FileState ReadSheetFile(const QString &path, QByteArray &bytes, FileProblem &problem) {
   FileBytes file = ReadRegularFile(path, MaxSheetFileBytes);
+  problem = file.problem;
   if (file.problem == FileProblem::NoSuchFile)
     return FileState::Missing;
   if (file.problem != FileProblem::None)
@@ -72,8 +76,12 @@ FileState ReadSheetFile(const QString &path, QByteArray &bytes) {
 // sheet's, so a picture of the wrong size is refused by its size before any
 // of its pixels are decoded; ReadSheet looks at nothing else then.
 std::optional<SheetPicture> DecodePicture(const QByteArray &bytes, const SheetLayout &layout) {
+  // Told by its signature, a file that is no PNG at all never reaches the
+  // decoder, which would complain of it on standard error.
+  if (!bytes.startsWith(PngSignature))
+    return std::nullopt;
   QBuffer buffer;
-  buffer.setData(bytes);
+  buffer.setData(WithFullColourTable(bytes));
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer, "png");
   reader.setAutoTransform(false);
@@ -95,9 +103,11 @@ std::optional<SheetPicture> DecodePicture(const QByteArray &bytes, const SheetLa
   return picture;
 }
 
-SheetWords Refused(SheetIssueKind kind, const QString &path) {
+SheetWords Refused(SheetIssueKind kind, const QString &path,
+                   FileProblem problem = FileProblem::None) {
   SheetWords words;
   words.issue = MakeSheetIssue(kind, path);
+  words.issue.problem = problem;
   return words;
 }
 
@@ -136,20 +146,23 @@ SheetWriteOutcome WriteViewSheet(const TVehicle &vehicle, int layer, const Sheet
   for (const auto &file : files) {
     if (file.bytes.isEmpty()) {
       discard();
-      return {false, file.path};
+      return {false, file.path, FileProblem::OutOfMemory};
     }
     staged.push_back(StageReplacement(file.path, SheetTemporaryPath, file.bytes));
     if (staged.back().result.outcome != ReplaceOutcome::Replaced) {
+      const FileProblem problem = staged.back().result.problem;
       discard();
-      return {false, file.path};
+      return {false, file.path, problem};
     }
   }
-  for (std::size_t i = 0; i < staged.size(); ++i)
-    if (CommitReplacement(staged[i]).outcome != ReplaceOutcome::Replaced) {
+  for (std::size_t i = 0; i < staged.size(); ++i) {
+    const ReplaceResult result = CommitReplacement(staged[i]);
+    if (result.outcome != ReplaceOutcome::Replaced) {
       for (std::size_t k = i; k < staged.size(); ++k)
         DiscardStaged(staged[k]);
-      return {false, staged[i].path};
+      return {false, staged[i].path, result.problem};
     }
+  }
   return {};
 }
 
@@ -162,16 +175,17 @@ SheetWords ReadViewSheet(const TVehicle &vehicle, int layer, const SheetPaths &p
   input.descriptionPath = paths.description;
 
   QByteArray bytes;
-  if (ReadSheetFile(paths.colors, bytes) != FileState::Read)
-    return Refused(SheetIssueKind::Unreadable, paths.colors);
+  FileProblem problem = FileProblem::None;
+  if (ReadSheetFile(paths.colors, bytes, problem) != FileState::Read)
+    return Refused(SheetIssueKind::Unreadable, paths.colors, problem);
   auto colors = DecodePicture(bytes, layout);
   if (!colors)
     return Refused(SheetIssueKind::Unreadable, paths.colors);
   input.colors = std::move(*colors);
 
-  switch (ReadSheetFile(paths.types, bytes)) {
+  switch (ReadSheetFile(paths.types, bytes, problem)) {
   case FileState::Missing: break;
-  case FileState::Unreadable: return Refused(SheetIssueKind::Unreadable, paths.types);
+  case FileState::Unreadable: return Refused(SheetIssueKind::Unreadable, paths.types, problem);
   case FileState::Read:
     input.types = DecodePicture(bytes, layout);
     if (!input.types)
@@ -179,9 +193,10 @@ SheetWords ReadViewSheet(const TVehicle &vehicle, int layer, const SheetPaths &p
     break;
   }
 
-  switch (ReadSheetFile(paths.description, bytes)) {
+  switch (ReadSheetFile(paths.description, bytes, problem)) {
   case FileState::Missing: break;
-  case FileState::Unreadable: return Refused(SheetIssueKind::Unreadable, paths.description);
+  case FileState::Unreadable:
+    return Refused(SheetIssueKind::Unreadable, paths.description, problem);
   case FileState::Read:
     input.description = ParseDescription(bytes);
     if (!input.description)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/platform/file_status.h"
 #include "core/sheet/view_sheet.h"
 
 #include <QString>
@@ -19,10 +20,12 @@ struct SheetPaths {
 // files (NAME.png, NAME.types.png, NAME.json), as a file dialog returns them.
 SheetPaths SheetPathsFor(const QString &path);
 
-// What an export tells its caller: the path that could not be written, if any.
+// What an export tells its caller: the path that could not be written, if
+// any, and why.
 struct SheetWriteOutcome {
   bool ok = true;
   QString failedPath;
+  FileProblem problem = FileProblem::None;
 };
 
 // Writes `layer` of `vehicle` as the sheet `paths`. As a document is

@@ -32,6 +32,10 @@ public:
   virtual void RemoveFileForm(TFileForm *form) = 0;
   // The number of the next untitled document of this run: 1, 2, ...
   virtual int NextUntitledNumber() = 0;
+  // The name by which the user tells the document apart from the others
+  // open, as the Window menu shows it: its file name, with as much of its
+  // folder as another of that name needs.
+  virtual QString DocumentName(const TFileForm &form) const = 0;
   // One error box (the file error with the path, captioned as an error) per
   // path; the first gives the reason `first` after it.
   virtual void ReportFileErrors(const QStringList &paths, FileStatus first = {}) = 0;
@@ -44,6 +48,11 @@ public:
   virtual FileDialogRequest DocumentFileDialog(int title) = 0;
   // The file dialogs of documents start in the folder of `path` from now on.
   virtual void RememberDocumentFolder(const QString &path) = 0;
+  // Before a Save As onto `path`: another window that holds the same file,
+  // told by its identity as Open tells it, would lose the work of whichever
+  // saved first. Asks to close it (with its own save question); false when
+  // the user declines and the Save As is not to go on.
+  virtual bool CloseOtherWindowOf(const TFileForm &form, const QString &path) = 0;
   // `path` heads the history of recent documents (its folder remembered).
   virtual void AddToHistory(const QString &path) = 0;
   // Shows the game import dialog modally; it inserts into the active fleet

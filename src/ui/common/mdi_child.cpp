@@ -7,6 +7,14 @@ namespace kwy {
 
 TMdiChild::TMdiChild(const WindowContext &context, int tag) : context_(context), tag_(tag) {}
 
+QList<QMenu *> TMdiChild::MergedMenus() const {
+  QList<QMenu *> menus;
+  for (QMenu *menu : {mEdit.data(), mView.data()})
+    if (menu)
+      menus.append(menu);
+  return menus;
+}
+
 QMdiSubWindow *TMdiChild::SubWindow() const {
   return qobject_cast<QMdiSubWindow *>(parentWidget());
 }

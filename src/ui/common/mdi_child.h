@@ -34,6 +34,9 @@ public:
   // The window's Edit menu, merged into the main menu bar while it is active;
   // null for a window without one.
   QMenu *EditMenu() const { return mEdit; }
+  // Its menus that the main menu bar shows between File and Options while it
+  // is active, in their order: the Edit menu and a vehicle editor's View menu.
+  QList<QMenu *> MergedMenus() const;
 
   // Sets the window's texts with non-consuming lookups.
   virtual void ApplyLanguage(LanguageApply when) = 0;
@@ -52,6 +55,7 @@ protected:
   DocumentShell &Shell() const { return context_.shell; }
 
   QPointer<QMenu> mEdit;
+  QPointer<QMenu> mView;
 
 private:
   const WindowContext context_;

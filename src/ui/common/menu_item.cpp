@@ -4,7 +4,8 @@ namespace kwy {
 
 namespace {
 
-// The dynamic property that holds the keys a control takes for an item.
+// The dynamic property that holds the keys a control takes for an item: the
+// keys themselves, so that their names follow the language at every caption.
 constexpr char ShownKeysProperty[] = "shownKeys";
 
 QString KeysText(const QList<QKeySequence> &keys) {
@@ -16,9 +17,9 @@ QString KeysText(const QList<QKeySequence> &keys) {
 
 // The keys a menu would not show by itself.
 QString ExtraKeysText(const QAction *item) {
-  const QString shown = item->property(ShownKeysProperty).toString();
+  const auto shown = item->property(ShownKeysProperty).value<QList<QKeySequence>>();
   if (!shown.isEmpty())
-    return shown;
+    return KeysText(shown);
   const QList<QKeySequence> keys = item->shortcuts();
   return keys.size() > 1 ? KeysText(keys) : QString();
 }
@@ -33,7 +34,7 @@ void SetItemKeys(QAction *item, const QList<QKeySequence> &keys) {
 
 void ShowItemKeys(QAction *item, const QList<QKeySequence> &keys) {
   const QString caption = ItemCaption(item);
-  item->setProperty(ShownKeysProperty, KeysText(keys));
+  item->setProperty(ShownKeysProperty, QVariant::fromValue(keys));
   SetItemCaption(item, caption);
 }
 

@@ -115,13 +115,22 @@ void TMoveForm::MoveBtnClick() {
     return;
   }
   // The roof part must stay inside the roof's used rows, or the move would
-  // reach before the start of the roof buffer.
+  // reach before the start of the roof buffer; the refusal says which limit
+  // was passed.
   const std::optional<int> p = WholeNumber(RoofEdit->text());
   if (!p || !RoofPartAllowed(vehicle, layer, n, *p)) {
-    const PromptOwner owner(prompter_, this);
-    prompter_.Error(text_(texts::message::ErrorCaption, LangEntry::Keep),
-                    FormatLangText(text_(texts::move::RoofPartRange, LangEntry::Keep),
-                                   RoofRows(vehicle, layer)));
+    const int rows = RoofRows(vehicle, layer);
+    const auto say = [this](int number, const QList<QVariant> &args) {
+      const PromptOwner owner(prompter_, this);
+      prompter_.Error(text_(texts::message::ErrorCaption, LangEntry::Keep),
+                      FormatLangText(text_(number, LangEntry::Keep), args));
+    };
+    if (!p)
+      say(texts::move::RoofPartNoNumber, {});
+    else if (n > rows)
+      say(texts::move::MoveBeyondRoof, {n, rows});
+    else
+      say(texts::move::RoofPartRange, {*p, n, rows, rows - n});
     return;
   }
   editor_->SetFrontHeight(MoveFrontRearViews(vehicle, layer, n, *p, direction));

@@ -139,7 +139,8 @@ void DocumentListBox::ShowPopup(const QPoint &position) {
     popup_->popup(position);
 }
 
-void DocumentListBox::AcceptLinesFrom(std::function<bool(const DocumentListBox &)> check) {
+void DocumentListBox::AcceptLinesFrom(
+    std::function<Qt::DropAction(const DocumentListBox &)> check) {
   acceptsFrom_ = std::move(check);
 }
 
@@ -165,17 +166,20 @@ void DocumentListBox::startDrag(Qt::DropActions) {
     return;
   auto *drag = new QDrag(this);
   drag->setMimeData(new ListLineDrag(this, line));
-  drag->exec(Qt::MoveAction);
+  // Moved within a document, copied into another.
+  drag->exec(Qt::MoveAction | Qt::CopyAction, Qt::MoveAction);
 }
 
-DocumentListBox *DocumentListBox::AcceptedSource(const QMimeData *data) const {
+std::pair<DocumentListBox *, Qt::DropAction>
+DocumentListBox::AcceptedSource(const QMimeData *data) const {
   const auto *drag = qobject_cast<const ListLineDrag *>(data);
   DocumentListBox *source = drag ? drag->Source() : nullptr;
   if (!source)
-    return nullptr;
-  if (source == this || (acceptsFrom_ && acceptsFrom_(*source)))
-    return source;
-  return nullptr;
+    return {nullptr, Qt::IgnoreAction};
+  if (source == this)
+    return {source, Qt::MoveAction};
+  const Qt::DropAction action = acceptsFrom_ ? acceptsFrom_(*source) : Qt::IgnoreAction;
+  return {action == Qt::IgnoreAction ? nullptr : source, action};
 }
 
 void DocumentListBox::ShowDropIndicator(int before) {
@@ -186,25 +190,27 @@ void DocumentListBox::ShowDropIndicator(int before) {
 }
 
 void DocumentListBox::dragEnterEvent(QDragEnterEvent *event) {
-  if (!AcceptedSource(event->mimeData())) {
+  const auto [source, action] = AcceptedSource(event->mimeData());
+  if (!source) {
     event->ignore();
     const auto *drag = qobject_cast<const ListLineDrag *>(event->mimeData());
     if (drag && drag->Source())
       emit LineRefused(drag->Source());
     return;
   }
-  event->setDropAction(Qt::MoveAction);
+  event->setDropAction(action);
   event->accept();
   ShowDropIndicator(DropBefore(event->position().toPoint()));
 }
 
 void DocumentListBox::dragMoveEvent(QDragMoveEvent *event) {
-  if (!AcceptedSource(event->mimeData())) {
+  const auto [source, action] = AcceptedSource(event->mimeData());
+  if (!source) {
     event->ignore();
     ShowDropIndicator(-1);
     return;
   }
-  event->setDropAction(Qt::MoveAction);
+  event->setDropAction(action);
   event->accept();
   ShowDropIndicator(DropBefore(event->position().toPoint()));
 }
@@ -216,13 +222,13 @@ void DocumentListBox::dragLeaveEvent(QDragLeaveEvent *event) {
 
 void DocumentListBox::dropEvent(QDropEvent *event) {
   ShowDropIndicator(-1);
-  DocumentListBox *source = AcceptedSource(event->mimeData());
+  const auto [source, action] = AcceptedSource(event->mimeData());
   if (!source) {
     event->ignore();
     return;
   }
   const int line = static_cast<const ListLineDrag *>(event->mimeData())->Line();
-  event->setDropAction(Qt::MoveAction);
+  event->setDropAction(action);
   event->accept();
   emit LineDropped(source, line, DropBefore(event->position().toPoint()));
 }

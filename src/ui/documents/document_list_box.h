@@ -21,8 +21,8 @@ namespace kwy {
 // commands act on the list's lines; the list never puts its lines on the
 // clipboard as text, which would take the place of a copied record there. A
 // line dragged and dropped within the list, or into another list that lets
-// it in, is reported (LineDropped); the list itself moves nothing, its
-// window's command does. It may show a picture beside each line's text
+// it in, is reported (LineDropped); the list itself moves or copies nothing,
+// its window's command does. It may show a picture beside each line's text
 // (ShowPictures); without pictures its lines are drawn as designed.
 class DocumentListBox : public QListWidget {
   Q_OBJECT
@@ -64,9 +64,10 @@ public:
   void AddKeyCommand(QAction *item, const QList<QKeySequence> &keys, std::function<void()> command);
   // Where the popup opens for the keyboard, on the screen.
   QPoint KeyboardPopupPosition() const;
-  // Whether a line dragged from another list may drop here; without a check
-  // only this list's own lines do.
-  void AcceptLinesFrom(std::function<bool(const DocumentListBox &source)> check);
+  // How a line dragged from another list drops here: moved, copied, or not
+  // at all (Qt::IgnoreAction); without a check only this list's own lines
+  // drop, moved.
+  void AcceptLinesFrom(std::function<Qt::DropAction(const DocumentListBox &source)> check);
 
   // The line a drop at `pos` (viewport coordinates) goes before: the line
   // under it, or the next one for the lower half of a line; below the last
@@ -100,8 +101,9 @@ private:
   };
 
   void ShowPopup(const QPoint &position);
-  // The list a drag comes from when its line may drop here, else null.
-  DocumentListBox *AcceptedSource(const QMimeData *data) const;
+  // The list a drag comes from and how its line drops here; null and
+  // IgnoreAction when it may not.
+  std::pair<DocumentListBox *, Qt::DropAction> AcceptedSource(const QMimeData *data) const;
   void ShowDropIndicator(int before);
   // The column the pictures' delegate keeps for the pictures or the texts,
   // after they changed.
@@ -109,7 +111,7 @@ private:
 
   QPointer<QMenu> popup_;
   QList<KeyCommand> commands_;
-  std::function<bool(const DocumentListBox &)> acceptsFrom_;
+  std::function<Qt::DropAction(const DocumentListBox &)> acceptsFrom_;
   int dropBefore_ = -1;
   // The delegate the list was made with, and the one of the pictures while
   // they are shown.

@@ -4,6 +4,7 @@
 #include "core/files/document_file.h"
 #include "core/io/byte_reader.h"
 #include "core/io/byte_writer.h"
+#include "core/lang/file_error_text.h"
 #include "core/lang/lang_format.h"
 #include "core/lang/texts/dialog.h"
 #include "core/lang/texts/file.h"
@@ -23,6 +24,7 @@
 #include "ui/documents/edit_menu.h"
 #include "ui/documents/fleet_form.h"
 #include "ui/documents/list_history_items.h"
+#include "ui/editor/vehicle_form.h"
 #include "ui/preview/train_form.h"
 
 #include <QCloseEvent>
@@ -93,6 +95,7 @@ TFileForm::TFileForm(const WindowContext &context, int tag) : TMdiChild(context,
   pTrain = AddMenuItem(FilePopupMenu, "pTrain", this, &TFileForm::pTrainClick);
   FleetBox->SetPopupMenu(FilePopupMenu);
   FleetBox->AddKeyCommand(pEdit, {OpenLineKey}, [this] { FleetBoxDblClick(); });
+  FleetBox->AddKeyCommand(pNew, {NewLineKey}, [this] { pNewClick(); });
   FleetBox->AddKeyCommand(pRename, {RenameLineKey}, [this] { pRenameClick(); });
   FleetBox->AddKeyCommand(pCut, {CutLineKey}, [this] { pCutClick(); });
   FleetBox->AddKeyCommand(pCopy, {CopyLineKey}, [this] { pCopyClick(); });
@@ -100,6 +103,17 @@ TFileForm::TFileForm(const WindowContext &context, int tag) : TMdiChild(context,
   FleetBox->AddKeyCommand(pDelete, {DeleteLineKey}, [this] { pDeleteClick(); });
   FleetBox->AddKeyCommand(pTrain, {TrainPreviewKey}, [this] { pTrainClick(); });
   connect(FleetBox, &DocumentListBox::LineDropped, this, &TFileForm::FleetBoxLineDropped);
+  // A fleet of another document comes in as a copy while this one has room;
+  // a full document says so as a refused paste does.
+  FleetBox->AcceptLinesFrom([this](const DocumentListBox &source) {
+    return OtherDocumentOfList(&source) && doc_.Fleets.size() < std::size_t(MaxFleets)
+               ? Qt::CopyAction
+               : Qt::IgnoreAction;
+  });
+  connect(FleetBox, &DocumentListBox::LineRefused, this, [this](DocumentListBox *source) {
+    if (OtherDocumentOfList(source))
+      Shell().ShowStatusMessage(Text(texts::file::FleetsFull));
+  });
 
   mEdit = new QMenu(this);
   mEdit->setObjectName("mEdit");
@@ -132,6 +146,7 @@ void TFileForm::ApplyLanguage(LanguageApply when) {
   for (const auto &[action, number] : items)
     SetItemCaption(action, Text(number));
   Label1->setText(Text(texts::file::InfoLabel));
+  UpdateCaption();
   BuildEditMenu(FilePopupMenu, mEdit, when);
 }
 
@@ -166,12 +181,46 @@ QString TFileForm::FleetTitle(const TFleet &fleet) const {
   return "[" + FileNameOnly() + "] - " + fleet.Name;
 }
 
-void TFileForm::UpdateCaption() { setWindowTitle(FileNameOnly() + (doc_.Modified ? " *" : "")); }
+void TFileForm::UpdateCaption() { setWindowTitle(Caption(FileNameOnly())); }
+
+QString TFileForm::Caption(const QString &name) const {
+  QString caption = name;
+  if (readOnly_)
+    caption += u' ' + Text(texts::file::ReadOnlyMark);
+  return caption + (doc_.Modified ? " *" : "");
+}
+
+void TFileForm::UpdateReadOnly() {
+  readOnly_ = doc_.Named && IsReadOnlyFile(doc_.FileName);
+  UpdateCaption();
+}
 
 void TFileForm::SetModified(bool value) {
-  if (loading_ || doc_.Modified == value)
+  if (loading_)
     return;
-  doc_.Modified = value;
+  if (value)
+    changedForGood_ = true;
+  else
+    MarkSavedState();
+  UpdateModified();
+}
+
+void TFileForm::MarkSavedState() {
+  changedForGood_ = false;
+  history_.MarkSaved();
+  for (TFleetForm *fleet : fleetForms_)
+    for (TVehicleForm *editor : fleet->VehicleForms())
+      editor->MarkSaved();
+}
+
+void TFileForm::UpdateModified() {
+  bool modified = changedForGood_ || !history_.AtSavedState();
+  for (const TFleetForm *fleet : fleetForms_)
+    for (const TVehicleForm *editor : fleet->VehicleForms())
+      modified = modified || !editor->History().AtSavedState();
+  if (doc_.Modified == modified)
+    return;
+  doc_.Modified = modified;
   UpdateCaption();
 }
 
@@ -189,7 +238,7 @@ void TFileForm::TakeContents(TDocument &source) {
   SetInfoText(source.InfoText);
   // A converted file may hold more than the editing limits allow.
   ListEdit edit = InsertFleets(doc_, -1, source.Fleets, ListLimits::None);
-  Record(edit);
+  Record(edit, ListCommand::ImportFleets);
   SetModified(true);
 }
 
@@ -200,12 +249,18 @@ bool TFileForm::Load() {
   loading_ = false;
   FillFleetBox();
   Shell().ReportFileErrors(outcome.failedPaths, outcome.status);
-  // A document that loaded names each zoom file whose layer it left out.
-  Shell().ReportFileErrors(outcome.unreadableZoomFiles);
+  // A document that loaded names each zoom file whose layer it left out, and
+  // why where it can tell.
+  const auto text = [this](int number) { return Text(number); };
+  for (const UnreadZoomFile &file : outcome.unreadableZoomFiles)
+    Prompts().Error(Text(texts::message::ErrorCaption), UnreadZoomFileText(text, file));
   if (!outcome.ok) {
     CloseWindow();
     return false;
   }
+  MarkSavedState();
+  // Marked from the start, not only once a save has to ask.
+  UpdateReadOnly();
   return true;
 }
 
@@ -225,6 +280,8 @@ bool TFileForm::SaveAs() {
     return false;
   const QString path = QDir::toNativeSeparators(*chosen);
   Shell().RememberDocumentFolder(path);
+  if (!Shell().CloseOtherWindowOf(*this, path))
+    return false;
 
   doc_.InfoText = InfoText();
   const FileOutcome outcome = SaveAskingAboutReadOnly(
@@ -255,8 +312,13 @@ TFileForm::SaveAskingAboutReadOnly(const std::function<FileOutcome(ReadOnlyFiles
 
 bool TFileForm::ShowSaveOutcome(const FileOutcome &outcome) {
   Shell().ReportFileErrors(outcome.failedPaths, outcome.status);
-  // A successful save has cleared the modified state.
-  UpdateCaption();
+  // A save that wrote everything cleared the modified state: the document
+  // as it is now is the file's, whatever its histories hold.
+  if (!doc_.Modified)
+    MarkSavedState();
+  // The file, perhaps
+  // another one now, may have become read-only or writable.
+  UpdateReadOnly();
   return outcome.ok;
 }
 
@@ -265,7 +327,7 @@ bool TFileForm::QuerySave() {
     return true;
   const PromptAnswer answer = Prompts().Message(
       PromptIcon::Warning, PromptButtons::YesNoCancel, Text(texts::message::QuestionCaption),
-      FormatLangText(Text(texts::message::SaveModified), FileNameOnly()));
+      FormatLangText(Text(texts::message::SaveModified), Shell().DocumentName(*this)));
   switch (answer) {
   case PromptAnswer::No: return true;
   case PromptAnswer::Yes:
@@ -364,12 +426,12 @@ void TFileForm::pTrainClick() {
     ShowTrainPreview(*doc_.Fleets[std::size_t(index)]);
 }
 
-bool TFileForm::Record(ListEdit &edit) {
+bool TFileForm::Record(ListEdit &edit, ListCommand command) {
   if (!edit.Done())
     return false;
-  history_.Add(std::move(edit.step));
+  history_.Add(std::move(edit.step), command);
   FollowLists();
-  SetModified(true);
+  UpdateModified();
   return true;
 }
 
@@ -402,17 +464,17 @@ void TFileForm::FollowLists() {
 int TFileForm::InsertFleet(int index, const QString &name) {
   auto fleet = std::make_unique<TFleet>();
   fleet->Name = name.left(MaxFleetNameLength);
-  return InsertFleet(index, fleet);
+  return InsertFleet(index, fleet, ListCommand::NewFleet);
 }
 
-int TFileForm::InsertFleet(int index, std::unique_ptr<TFleet> &fleet) {
+int TFileForm::InsertFleet(int index, std::unique_ptr<TFleet> &fleet, ListCommand command) {
   ListEdit edit = kwy::InsertFleet(doc_, index, fleet);
-  return Record(edit) ? edit.place.fleet : -1;
+  return Record(edit, command) ? edit.place.fleet : -1;
 }
 
-void TFileForm::DeleteFleet(int index) {
+void TFileForm::DeleteFleet(int index, ListCommand command) {
   ListEdit edit = RemoveFleet(doc_, index);
-  Record(edit);
+  Record(edit, command);
 }
 
 void TFileForm::FilePopupMenuPopup() {
@@ -430,8 +492,8 @@ void TFileForm::FilePopupMenuPopup() {
   pMoveDown->setEnabled(selected && index + 1 < int(doc_.Fleets.size()));
   pTrain->setEnabled(selected);
   CopyEnabledStates(FilePopupMenu, mEdit);
-  iUndo->setEnabled(history_.CanUndo());
-  iRedo->setEnabled(history_.CanRedo());
+  NameHistoryItems(history_, {iUndo, texts::file::Undo, texts::file::UndoStep},
+                   {iRedo, texts::file::Redo, texts::file::RedoStep}, Context().text);
 }
 
 void TFileForm::FleetBoxDblClick() {
@@ -483,7 +545,7 @@ void TFileForm::pRenameClick() {
     return;
   // An empty or unchanged name is refused without a word.
   ListEdit edit = RenameFleet(doc_, index, *name);
-  if (Record(edit))
+  if (Record(edit, ListCommand::RenameFleet))
     FleetBox->SelectIndex(index);
 }
 
@@ -503,7 +565,7 @@ void TFileForm::pCutClick() {
   if (index < 0)
     return;
   pCopyClick();
-  DeleteFleet(index);
+  DeleteFleet(index, ListCommand::CutFleet);
 }
 
 void TFileForm::pPasteClick() {
@@ -543,20 +605,46 @@ void TFileForm::MoveSelectedFleet(int lines) {
   if (index < 0)
     return;
   ListEdit edit = MoveFleet(doc_, index, index + lines);
-  if (Record(edit))
+  if (Record(edit, lines < 0 ? ListCommand::MoveUp : ListCommand::MoveDown))
     FleetBox->SelectIndex(edit.place.fleet);
 }
 
 void TFileForm::pMoveUpClick() { MoveSelectedFleet(-1); }
 void TFileForm::pMoveDownClick() { MoveSelectedFleet(1); }
 
+const TFileForm *TFileForm::OtherDocumentOfList(const DocumentListBox *box) const {
+  const auto *form = box ? qobject_cast<const TFileForm *>(box->parentWidget()) : nullptr;
+  return form && form != this && form->FleetBox == box ? form : nullptr;
+}
+
 void TFileForm::FleetBoxLineDropped(DocumentListBox *source, int line, int before) {
+  if (const TFileForm *from = OtherDocumentOfList(source)) {
+    CopyFleetHere(*from, line, before);
+    return;
+  }
   if (source != FleetBox)
     return;
   // Before its own line or the next, a fleet stays where it is.
   ListEdit edit = MoveFleet(doc_, line, before > line ? before - 1 : before);
-  if (Record(edit))
+  if (Record(edit, ListCommand::MoveFleet))
     FleetBox->SelectIndex(edit.place.fleet);
+}
+
+void TFileForm::CopyFleetHere(const TFileForm &from, int line, int before) {
+  if (line < 0 || std::size_t(line) >= from.doc_.Fleets.size())
+    return;
+  // The copy is made as Copy and Paste make it: through the fleet's
+  // clipboard record, the zoom layers of its vehicles with it.
+  ByteWriter out;
+  WriteFleetRecord(out, *from.doc_.Fleets[std::size_t(line)]);
+  const QByteArray record = out.Take();
+  ByteReader in(record);
+  std::unique_ptr<TFleet> fleet = ReadFleetRecord(in);
+  if (!fleet)
+    return;
+  const int index = InsertFleet(before, fleet, ListCommand::DropFleet);
+  if (index >= 0)
+    FleetBox->SelectIndex(index);
 }
 
 void TFileForm::iUndoClick() { FollowStep(history_.Undo(doc_)); }
@@ -566,7 +654,7 @@ void TFileForm::FollowStep(const ListStep *step) {
   if (!step)
     return;
   FollowLists();
-  SetModified(true);
+  UpdateModified();
   const ListPlace place = step->Place();
   const int line = step->LeftDocument() ? -1 : place.IsFleet() ? place.fleet : place.vehicle;
   if (place.IsFleet())

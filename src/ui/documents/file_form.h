@@ -49,9 +49,20 @@ public:
   // other path names it.
   void SetFileName(const QString &path);
   void UpdateCaption();
-  // Does nothing while the document is loading or when the state is already
-  // `value`; the caption ends in " *" while the document is modified.
+  // The caption for the document named `name`: the name, then the read-only
+  // mark while its file is one a save would ask about, and " *" while the
+  // document is modified. The window's own is for its file name.
+  QString Caption(const QString &name) const;
+  // Does nothing while the document is loading. True: a change that no
+  // history takes back (the information text, an editor's sizes and texts),
+  // so the document stays modified until it is saved. False: the document
+  // as it is now is its file's, as after a save. The caption ends in " *"
+  // while the document is modified.
   void SetModified(bool value);
+  // The document is modified unless it is as last saved or read: no change
+  // but those its histories took back (the lists', the open editors'
+  // pixels). Every step of a history ends here.
+  void UpdateModified();
   // Whether the window may close: a modified document is offered for saving
   // first (Yes saves, No discards, Cancel keeps the window).
   bool QuerySave();
@@ -85,9 +96,11 @@ public:
   // A new empty fleet before line `index` (-1: at the end). The result is its
   // line, or -1 when the document already holds its ten fleets.
   int InsertFleet(int index, const QString &name);
-  // The same for a whole fleet; on -1 `fleet` stays with the caller.
-  int InsertFleet(int index, std::unique_ptr<TFleet> &fleet);
-  void DeleteFleet(int index);
+  // The same for a whole fleet; on -1 `fleet` stays with the caller. Each is
+  // a step of the history named by `command`.
+  int InsertFleet(int index, std::unique_ptr<TFleet> &fleet,
+                  ListCommand command = ListCommand::PasteFleet);
+  void DeleteFleet(int index, ListCommand command = ListCommand::DeleteFleet);
   void FillFleetBox();
   // The pictures of this window's list and its fleet windows' (Options, List
   // Pictures): each fleet as the beginning of its train.
@@ -107,10 +120,10 @@ public:
   int SelectedFleet() const;
 
   // Every change of the document's lists, here and in its fleet windows: a
-  // command that was done becomes one step of the history, the windows
-  // follow the lists and the document is modified. The result says whether
-  // it was done.
-  bool Record(ListEdit &edit);
+  // command that was done becomes one step of the history, named by
+  // `command`, the windows follow the lists and the document is modified.
+  // The result says whether it was done.
+  bool Record(ListEdit &edit, ListCommand command);
   const DocumentHistory &History() const { return history_; }
   // The fleet list, the fleet windows and their editors follow the lists: a
   // window whose fleet left the document closes, an editor whose vehicle
@@ -142,6 +155,8 @@ public:
   // Undo and Redo of the document's lists, also in its fleet windows.
   void iUndoClick();
   void iRedoClick();
+  // A line of this list moves its fleet; one of another document's file
+  // window puts a copy of that fleet here.
   void FleetBoxLineDropped(DocumentListBox *source, int line, int before);
 
   DocumentListBox *FleetBox = nullptr;
@@ -169,6 +184,10 @@ protected:
 private:
   // Moves the selected fleet one line up (-1) or down (1).
   void MoveSelectedFleet(int lines);
+  // The file window of another document whose fleet list `box` is, or null.
+  const TFileForm *OtherDocumentOfList(const DocumentListBox *box) const;
+  // A copy of fleet `line` of `from` before line `before`.
+  void CopyFleetHere(const TFileForm &from, int line, int before);
   // After a step taken back or made again (none: nothing to do): the
   // windows follow, the document is modified, and the line the step acted
   // on is selected, its fleet's or in the fleet's open window its vehicle's.
@@ -180,16 +199,24 @@ private:
   FileOutcome SaveAskingAboutReadOnly(const std::function<FileOutcome(ReadOnlyFiles)> &save);
   // Reports the failed paths of a save and shows the modified state.
   bool ShowSaveOutcome(const FileOutcome &outcome);
+  // After a save or a load: the document as it is now is its file's.
+  void MarkSavedState();
   void SetInfoText(const QString &text);
   // Every window of the document that shows its name in its caption.
   void UpdateWindowCaptions();
   QString InfoText() const;
   QString FileNameOnly() const;
+  // Looks again whether the document's file is read-only, and shows it.
+  void UpdateReadOnly();
 
   TDocument doc_;
   DocumentHistory history_;
   bool loading_ = false;
   bool questionAsked_ = false;
+  // A change since the last save that no history can take back.
+  bool changedForGood_ = false;
+  // Whether the document's file, as last read or written, is read-only.
+  bool readOnly_ = false;
   ListPictures pictures_ = ListPictures::Off;
   QList<TFleetForm *> fleetForms_;
   QList<TTrainForm *> trainForms_;

@@ -19,6 +19,7 @@
 #include "ui/editor/vehicle_form.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QMenu>
 #include <QVBoxLayout>
 
@@ -58,21 +59,25 @@ TFleetForm::TFleetForm(TFileForm &owner, TFleet &fleet)
   pTrain = AddMenuItem(FleetPopupMenu, "pTrain", this, &TFleetForm::pTrainClick);
   VehicleBox->SetPopupMenu(FleetPopupMenu);
   VehicleBox->AddKeyCommand(pEdit, {OpenLineKey}, [this] { VehicleBoxDblClick(); });
+  VehicleBox->AddKeyCommand(pNew, {NewLineKey}, [this] { pNewClick(); });
   VehicleBox->AddKeyCommand(pCut, {CutLineKey}, [this] { pCutClick(); });
   VehicleBox->AddKeyCommand(pCopy, {CopyLineKey}, [this] { pCopyClick(); });
   VehicleBox->AddKeyCommand(pPaste, {PasteLineKey}, [this] { pPasteClick(); });
   VehicleBox->AddKeyCommand(pDelete, {DeleteLineKey}, [this] { pDeleteClick(); });
   VehicleBox->AddKeyCommand(pTrain, {TrainPreviewKey}, [this] { pTrainClick(); });
-  // Vehicles come by drag from the document's other fleet windows while
-  // this fleet has room.
+  // Vehicles come by drag from the document's other fleet windows, moved,
+  // and from the fleet windows of other documents, copied, while this fleet
+  // has room.
   VehicleBox->AcceptLinesFrom([this](const DocumentListBox &source) {
-    return FleetFormOfList(&source) && fleet_.Vehicles.size() < std::size_t(MaxVehiclesPerFleet);
+    const TFleetForm *from = VehicleListWindow(&source);
+    if (!from || fleet_.Vehicles.size() >= std::size_t(MaxVehiclesPerFleet))
+      return Qt::IgnoreAction;
+    return &from->FileForm() == &owner_ ? Qt::MoveAction : Qt::CopyAction;
   });
   connect(VehicleBox, &DocumentListBox::LineDropped, this, &TFleetForm::VehicleBoxLineDropped);
-  // A full fleet refuses a vehicle of its document with the word a refused
-  // paste has.
+  // A full fleet refuses a vehicle with the word a refused paste has.
   connect(VehicleBox, &DocumentListBox::LineRefused, this, [this](DocumentListBox *source) {
-    if (FleetFormOfList(source))
+    if (VehicleListWindow(source))
       Shell().ShowStatusMessage(Text(texts::fleet::VehiclesFull));
   });
 
@@ -109,7 +114,11 @@ void TFleetForm::ApplyLanguage(LanguageApply when) {
   BuildEditMenu(FleetPopupMenu, mEdit, when);
 }
 
-void TFleetForm::UpdateCaption() { setWindowTitle(owner_.FleetTitle(fleet_)); }
+void TFleetForm::UpdateCaption() {
+  setWindowTitle(Caption(QFileInfo(owner_.FileName()).fileName()));
+}
+
+QString TFleetForm::Caption(const QString &name) const { return "[" + name + "] - " + fleet_.Name; }
 
 void TFleetForm::FillVehicleBox() {
   QList<DocumentListBox::Line> lines;
@@ -160,6 +169,14 @@ void TFleetForm::UpdateVehicleLine(const TVehicle &vehicle) {
 
 void TFleetForm::MarkModified() { owner_.SetModified(true); }
 
+void TFleetForm::EditorPixelsChanged() { owner_.UpdateModified(); }
+
+void TFleetForm::EditorClosed(TVehicleForm &editor) {
+  RemoveVehicleForm(&editor);
+  if (!editor.History().AtSavedState())
+    owner_.SetModified(true);
+}
+
 QString TFleetForm::DocumentPath() const { return owner_.FileName(); }
 
 int TFleetForm::FleetPosition() const {
@@ -199,18 +216,18 @@ int TFleetForm::SelectedVehicle() const { return VehicleBox->SelectedIndex(); }
 int TFleetForm::NewVehicle(int index, const QString &name) {
   auto vehicle = std::make_unique<TVehicle>();
   vehicle->Info[0] = name.left(MaxInfoLength);
-  return InsertVehicle(index, vehicle);
+  return InsertVehicle(index, vehicle, ListCommand::NewVehicle);
 }
 
-int TFleetForm::InsertVehicle(int index, std::unique_ptr<TVehicle> &vehicle) {
+int TFleetForm::InsertVehicle(int index, std::unique_ptr<TVehicle> &vehicle, ListCommand command) {
   ListEdit edit = kwy::InsertVehicle(owner_.Document(), {FleetPosition(), index}, vehicle);
-  return owner_.Record(edit) ? edit.place.vehicle : -1;
+  return owner_.Record(edit, command) ? edit.place.vehicle : -1;
 }
 
-void TFleetForm::DeleteVehicle(int index) {
+void TFleetForm::DeleteVehicle(int index, ListCommand command) {
   // The editor of the vehicle closes as the windows follow the lists.
   ListEdit edit = RemoveVehicle(owner_.Document(), {FleetPosition(), index});
-  owner_.Record(edit);
+  owner_.Record(edit, command);
 }
 
 void TFleetForm::FleetPopupMenuPopup() {
@@ -227,8 +244,8 @@ void TFleetForm::FleetPopupMenuPopup() {
   pMoveUp->setEnabled(index > 0);
   pMoveDown->setEnabled(selected && index + 1 < int(fleet_.Vehicles.size()));
   CopyEnabledStates(FleetPopupMenu, mEdit);
-  iUndo->setEnabled(owner_.History().CanUndo());
-  iRedo->setEnabled(owner_.History().CanRedo());
+  NameHistoryItems(owner_.History(), {iUndo, texts::fleet::Undo, texts::fleet::UndoStep},
+                   {iRedo, texts::fleet::Redo, texts::fleet::RedoStep}, Context().text);
 }
 
 void TFleetForm::VehicleBoxDblClick() {
@@ -281,7 +298,7 @@ void TFleetForm::pCutClick() {
   if (index < 0)
     return;
   pCopyClick();
-  DeleteVehicle(index);
+  DeleteVehicle(index, ListCommand::CutVehicle);
 }
 
 void TFleetForm::pPasteClick() {
@@ -320,7 +337,7 @@ void TFleetForm::MoveSelectedVehicle(int lines) {
     return;
   const int fleet = FleetPosition();
   ListEdit edit = MoveVehicle(owner_.Document(), {fleet, index}, {fleet, index + lines});
-  if (owner_.Record(edit))
+  if (owner_.Record(edit, lines < 0 ? ListCommand::MoveUp : ListCommand::MoveDown))
     VehicleBox->SelectIndex(edit.place.vehicle);
 }
 
@@ -337,9 +354,34 @@ TFleetForm *TFleetForm::FleetFormOfList(const DocumentListBox *box) const {
   return nullptr;
 }
 
+TFleetForm *TFleetForm::VehicleListWindow(const DocumentListBox *box) {
+  auto *form = box ? qobject_cast<TFleetForm *>(box->parentWidget()) : nullptr;
+  return form && form->VehicleBox == box ? form : nullptr;
+}
+
 void TFleetForm::VehicleBoxLineDropped(DocumentListBox *source, int line, int before) {
   if (const TFleetForm *from = FleetFormOfList(source))
     MoveVehicleHere(*from, line, before);
+  else if (const TFleetForm *other = VehicleListWindow(source))
+    CopyVehicleHere(*other, line, before);
+}
+
+void TFleetForm::CopyVehicleHere(const TFleetForm &from, int line, int before) {
+  const auto &vehicles = from.Fleet().Vehicles;
+  if (line < 0 || std::size_t(line) >= vehicles.size())
+    return;
+  // The copy is made as Copy and Paste make it: through the vehicle's
+  // clipboard record, its zoom layers with it.
+  ByteWriter out;
+  WriteVehicleRecord(out, *vehicles[std::size_t(line)]);
+  const QByteArray record = out.Take();
+  ByteReader in(record);
+  std::unique_ptr<TVehicle> vehicle = ReadVehicleRecord(in);
+  if (!vehicle)
+    return;
+  const int index = InsertVehicle(before, vehicle, ListCommand::DropVehicle);
+  if (index >= 0)
+    VehicleBox->SelectIndex(index);
 }
 
 void TFleetForm::MoveVehicleHere(const TFleetForm &from, int line, int before) {
@@ -349,7 +391,7 @@ void TFleetForm::MoveVehicleHere(const TFleetForm &from, int line, int before) {
   if (&from == this && before > line)
     to.vehicle = before - 1;
   ListEdit edit = MoveVehicle(owner_.Document(), {from.FleetPosition(), line}, to);
-  if (owner_.Record(edit))
+  if (owner_.Record(edit, ListCommand::MoveVehicle))
     VehicleBox->SelectIndex(edit.place.vehicle);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/lists/document_history.h"
 #include "core/model/fleet.h"
 #include "core/settings/list_pictures.h"
 #include "ui/common/mdi_child.h"
@@ -38,6 +39,8 @@ public:
 
   // "[document] - fleet".
   void UpdateCaption();
+  // The caption with the document named `name`.
+  QString Caption(const QString &name) const;
   void FillVehicleBox();
   // After a change of the document's lists: the caption, the lines and the
   // editors follow the fleet. An editor whose vehicle left it goes to the
@@ -52,16 +55,18 @@ public:
   // Shows a vehicle's picture as it is drawn now.
   void UpdateVehiclePicture(const TVehicle &vehicle);
   // Marks the document modified; every change to the fleet and its vehicles
-  // goes through here.
+  // that no history takes back goes through here.
   void MarkModified();
 
   // A new vehicle named `name` before line `index` (-1: at the end). The
   // result is its line, or -1 when the fleet already holds sixteen vehicles.
   int NewVehicle(int index, const QString &name);
   // The same for an existing vehicle, which the fleet then owns; on -1
-  // `vehicle` stays with the caller. Each is one step of the history.
-  int InsertVehicle(int index, std::unique_ptr<TVehicle> &vehicle);
-  void DeleteVehicle(int index);
+  // `vehicle` stays with the caller. Each is one step of the history, named
+  // by `command`.
+  int InsertVehicle(int index, std::unique_ptr<TVehicle> &vehicle,
+                    ListCommand command = ListCommand::PasteVehicle);
+  void DeleteVehicle(int index, ListCommand command = ListCommand::DeleteVehicle);
   int SelectedVehicle() const;
 
   void ApplyLanguage(LanguageApply when) override;
@@ -69,12 +74,15 @@ public:
 
   // What the editors of this fleet's vehicles report and ask.
   void EditorChangedDocument() override { MarkModified(); }
+  void EditorPixelsChanged() override;
   void VehicleRenamed(const TVehicle &vehicle) override { UpdateVehicleLine(vehicle); }
   void VehiclePictureChanged(const TVehicle &vehicle) override;
   QString DocumentPath() const override;
   int FleetPosition() const override;
   int VehiclePosition(const TVehicle &vehicle) const override;
-  void EditorClosed(TVehicleForm &editor) override { RemoveVehicleForm(&editor); }
+  // An editor that closes with pixels not as saved leaves the document
+  // modified: its history, which could take them back, goes with it.
+  void EditorClosed(TVehicleForm &editor) override;
   TFileForm *HostFileForm() override { return &owner_; }
 
   // Command handlers.
@@ -92,7 +100,8 @@ public:
   void iUndoClick();
   void iRedoClick();
   // A line dropped from this list or from another fleet window of the
-  // document moves its vehicle here.
+  // document moves its vehicle here; one from a fleet window of another
+  // document puts a copy of its vehicle here.
   void VehicleBoxLineDropped(DocumentListBox *source, int line, int before);
 
   DocumentListBox *VehicleBox = nullptr;
@@ -119,6 +128,10 @@ private:
   TVehicleForm *VehicleFormOf(const TVehicle *vehicle) const;
   // The fleet window of the document whose list `box` is, or null.
   TFleetForm *FleetFormOfList(const DocumentListBox *box) const;
+  // The fleet window of any document whose list `box` is, or null.
+  static TFleetForm *VehicleListWindow(const DocumentListBox *box);
+  // A copy of vehicle `line` of `from`'s fleet before line `before`.
+  void CopyVehicleHere(const TFleetForm &from, int line, int before);
   void MoveSelectedVehicle(int lines);
   // Moves line `line` of `from`'s fleet before line `before` of this one.
   void MoveVehicleHere(const TFleetForm &from, int line, int before);

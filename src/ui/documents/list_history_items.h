@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/lists/document_history.h"
+#include "ui/common/lang_lookup.h"
 #include "ui/common/menu_item.h"
 #include "ui/documents/document_list_box.h"
 #include "ui/documents/list_keys.h"
@@ -21,5 +23,21 @@ template <typename Window> void AddListHistoryItems(Window &window, DocumentList
   list.AddKeyCommand(window.iUndo, {UndoListKey}, [&window] { window.iUndoClick(); });
   list.AddKeyCommand(window.iRedo, RedoListKeys, [&window] { window.iRedoClick(); });
 }
+
+// The language text that names a command of the lists.
+int ListCommandText(ListCommand command);
+
+// Undo or Redo of a window's Edit menu with its texts: its caption alone,
+// and the format that names the step it acts on.
+struct HistoryItem {
+  QAction *item = nullptr;
+  int caption = 0;
+  int stepCaption = 0;
+};
+
+// Enables Undo and Redo as the history allows and names in their captions
+// the step each would take back or make again ("Undo Move Down").
+void NameHistoryItems(const DocumentHistory &history, const HistoryItem &undo,
+                      const HistoryItem &redo, const LangLookup &text);
 
 } // namespace kwy

@@ -8,6 +8,8 @@ namespace kwy {
 // The keys of the commands of the file and fleet windows' lists. F2 is Save,
 // as designed, so Rename takes Shift+F2.
 inline const QKeySequence OpenLineKey{Qt::Key_Enter};
+// New Fleet and New Vehicle, before the selected line as the menus' items.
+inline const QKeySequence NewLineKey{Qt::Key_Insert};
 inline const QKeySequence RenameLineKey{Qt::SHIFT | Qt::Key_F2};
 inline const QKeySequence CutLineKey{Qt::CTRL | Qt::Key_X};
 inline const QKeySequence CopyLineKey{Qt::CTRL | Qt::Key_C};

@@ -14,8 +14,12 @@ class EditorHost {
 public:
   virtual ~EditorHost() = default;
 
-  // The vehicle changed: the document is now modified.
+  // The vehicle changed in a way the editor cannot take back: the document
+  // is now modified.
   virtual void EditorChangedDocument() = 0;
+  // The vehicle's pixels changed, or went back or forth in the editor's
+  // history (History()): the document may now be modified, or as saved.
+  virtual void EditorPixelsChanged() = 0;
   // The vehicle's pixels or sizes may have changed, and a stroke of the mouse
   // is not going on: its pictures in the lists and the train preview follow.
   // A host without pictures lets it pass.

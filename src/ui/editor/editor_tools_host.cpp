@@ -26,6 +26,7 @@ void EditorToolsHost::PaintViewAreas(int tag, const std::vector<QRect> &areas) {
   form_.PaintViewRegion(tag, region);
 }
 void EditorToolsHost::MarkModified() { form_.MarkModified(); }
+void EditorToolsHost::MarkPixelsChanged() { form_.MarkPixelsChanged(); }
 
 void EditorToolsHost::SetSteamCursor(bool placing) {
   ViewBox *box = form_.Box(BoxLeft);

@@ -21,6 +21,7 @@ public:
   void PaintViewArea(int tag, const QRect &area) override;
   void PaintViewAreas(int tag, const std::vector<QRect> &areas) override;
   void MarkModified() override;
+  void MarkPixelsChanged() override;
   void SetSteamCursor(bool placing) override;
   int SteamSelectedRow() const override;
   void ShowSteamDialog() override;

@@ -5,6 +5,7 @@
 #include "core/lang/texts/editor.h"
 #include "core/lang/texts/message.h"
 #include "core/prompt/prompter.h"
+#include "core/properties/size_edit.h"
 #include "core/properties/size_limits.h"
 #include "core/properties/steam_points.h"
 #include "core/properties/vehicle_flags.h"
@@ -28,10 +29,11 @@ namespace {
 
 constexpr int UpDownWidth = 64;
 
-// An up-down: its arrows (and the arrow keys) step the value, and the size
-// takes effect when the mouse or the key is released. A value may also be
-// typed: it takes effect on Enter or when the field loses the focus, brought
-// into the limits and onto the steps the arrows make.
+// An up-down: its arrows, the arrow keys and the wheel step the value, and a
+// value may be typed. The size takes effect when the mouse or the key is
+// released, at each turn of the wheel, and for a typed value on Enter or when
+// the field loses the focus; a typed value is brought into the limits and
+// onto the steps the arrows make.
 class SizeUpDown : public QSpinBox {
 public:
   SizeUpDown(QWidget *parent, const char *name) : QSpinBox(parent) {
@@ -142,7 +144,7 @@ void PropertyPages::BuildSizeSheet(QWidget *sheet) {
     QSpinBox *upDown = new SizeUpDown(sheet, upDowns[row].second);
     *upDowns[row].first = upDown;
     upDown->installEventFilter(this);
-    connect(upDown, &QSpinBox::editingFinished, this, [this, upDown] { SizeTyped(upDown); });
+    connect(upDown, &QSpinBox::editingFinished, this, [this, upDown] { CommitSize(upDown); });
     auto *label = new QLabel(sheet);
     label->setObjectName(labels[row].second);
     *labels[row].first = label;
@@ -181,6 +183,10 @@ void PropertyPages::ApplyLanguage() {
        {cbDoorsLeft, texts::editor::DoorsLeft}}};
   for (const auto &[box, number] : captions)
     box->setText(text_(number, LangEntry::Keep));
+  // The labels beside the up-downs carry their values; the up-downs are
+  // named by the size alone.
+  for (const SizeRow &row : SizeRows(*this))
+    row.upDown->setAccessibleName(text_(row.text, LangEntry::Keep));
   // Each size label is as wide as its text at the largest size of any layer,
   // so no value is cut off and the pages keep their width while sizes change.
   for (const SizeRow &row : SizeRows(*this)) {
@@ -195,15 +201,19 @@ bool PropertyPages::eventFilter(QObject *watched, QEvent *event) {
   if (!upDown)
     return false;
   switch (event->type()) {
-  case QEvent::MouseButtonRelease: ud0MouseUp(upDown); break;
+  case QEvent::MouseButtonRelease: CommitSize(upDown); break;
   case QEvent::KeyRelease: {
     const auto *key = static_cast<QKeyEvent *>(event);
     if (IsStepKey(key->key()) && !key->isAutoRepeat())
-      ud0MouseUp(upDown);
+      CommitSize(upDown);
     break;
   }
-  // The wheel would change a size without a release to apply it.
-  case QEvent::Wheel: event->ignore(); return true;
+  case QEvent::Wheel:
+    // A turn of the wheel has no release: the step it made takes effect at
+    // once, with the checks of every other step.
+    static_cast<QObject *>(upDown)->event(event);
+    CommitSize(upDown);
+    return true;
   default: break;
   }
   return false;
@@ -256,14 +266,12 @@ void PropertyPages::LoadProperties() {
   }
   // The up-downs cannot show sizes outside their limits.
   const bool clamped = ClampSizes(v, layer);
-  ud0->setValue(LayerScale(layer) * v.Length);
-  ud1->setValue(v.SideHeight[layer]);
-  ud2->setValue(v.Width[layer]);
-  ud3->setValue(v.FrontHeight[layer]);
+  for (const SizeRow &row : SizeRows(*this))
+    row.upDown->setValue(ShownSize(v, layer, row.kind));
   cbZoom2->setChecked(v.ZoomPresent[LayerZoom2]);
   cbZoom4->setChecked(v.ZoomPresent[LayerZoom4]);
   guard_ = false;
-  ApplySizes();
+  ShowSizes();
   if (clamped)
     editor_.MarkModified();
 }
@@ -301,84 +309,63 @@ void PropertyPages::PropertiesClick() {
   editor_.MarkModified();
 }
 
-bool PropertyPages::SteamAllowsLength(int length) {
-  TVehicle &v = editor_.Vehicle();
-  std::array<std::int16_t, 3 *MaxSteamPoints> steam = v.Steam;
-  for (int i = 0; i < v.SteamCount && i < MaxSteamPoints; ++i) {
-    const int x = steam[std::size_t(3 * i)];
-    std::int16_t &area = steam[std::size_t(3 * i + 2)];
-    switch (SteamFitForLength(x, area, length)) {
-    case SteamFit::Fits: break;
-    case SteamFit::Beyond:
-      prompter_.Message(PromptIcon::Warning, PromptButtons::Ok,
-                        text_(texts::message::WarningCaption, LangEntry::Keep),
-                        text_(texts::message::SteamBeyondLength, LangEntry::Keep));
-      return false;
-    case SteamFit::Overlaps:
-      if (prompter_.Message(PromptIcon::Question, PromptButtons::YesNo,
-                            text_(texts::message::QuestionCaption, LangEntry::Keep),
-                            text_(texts::message::ShortenSteam, LangEntry::Keep)) !=
-          PromptAnswer::Yes)
-        return false;
-      area = std::int16_t(length - x);
-      break;
-    }
+bool PropertyPages::AskAboutSteam(SteamFit fit) {
+  if (fit == SteamFit::Beyond) {
+    prompter_.Message(PromptIcon::Warning, PromptButtons::Ok,
+                      text_(texts::message::WarningCaption, LangEntry::Keep),
+                      text_(texts::message::SteamBeyondLength, LangEntry::Keep));
+    return false;
   }
-  v.Steam = steam;
-  return true;
+  return prompter_.Message(PromptIcon::Question, PromptButtons::YesNo,
+                           text_(texts::message::QuestionCaption, LangEntry::Keep),
+                           text_(texts::message::ShortenSteam, LangEntry::Keep)) ==
+         PromptAnswer::Yes;
 }
 
-void PropertyPages::ud0MouseUp(QSpinBox *upDown) {
-  if (guard_)
+void PropertyPages::CommitSize(QSpinBox *upDown) {
+  // A box asked about the steam points takes the focus, which ends the
+  // editing of a field again: one change asks once.
+  if (guard_ || asking_)
     return;
   TVehicle &v = editor_.Vehicle();
-  if (upDown == ud0 && editor_.Layer() == LayerNormal && v.SteamCount != 0 &&
-      ud0->value() != v.Length && !SteamAllowsLength(ud0->value())) {
-    // Refused: the up-down shows the length again, and nothing changed.
-    guard_ = true;
-    ud0->setValue(v.Length);
-    guard_ = false;
-    return;
-  }
-  if (ApplySizes())
-    editor_.MarkModified();
-}
-
-void PropertyPages::SizeTyped(QSpinBox *upDown) {
-  if (guard_)
-    return;
+  const int layer = editor_.Layer();
   for (const SizeRow &row : SizeRows(*this)) {
     if (row.upDown != upDown)
       continue;
-    // The arrows step from the smallest size: a typed size between two steps
-    // takes the lower one.
-    const SizeRange range = SizeRangeOf(row.kind, editor_.Layer());
-    const int value = range.Clamp(upDown->value());
+    asking_ = true;
+    const SizeEditOutcome outcome = EditSize(v, layer, row.kind, upDown->value(),
+                                             [this](SteamFit fit) { return AskAboutSteam(fit); });
+    asking_ = false;
+    // The field shows what the vehicle has: the value taken, brought onto
+    // the steps, or after a refusal the old one.
     guard_ = true;
-    upDown->setValue(value - (value - range.minimum) % range.step);
+    upDown->setValue(ShownSize(v, layer, row.kind));
     guard_ = false;
+    if (outcome == SizeEditOutcome::Changed) {
+      ShowSizes();
+      editor_.MarkModified();
+    }
+    return;
   }
-  ud0MouseUp(upDown);
 }
 
-bool PropertyPages::ApplySizes() {
+void PropertyPages::SetFrontHeight(int height) {
   TVehicle &v = editor_.Vehicle();
   const int layer = editor_.Layer();
-  bool changed = false;
-  if (layer == LayerNormal && AssignSize(v.Length, ud0->value())) {
-    changed = true;
-    // Zoom files hold the length too; a file whose length differs is not read.
-    for (int zoom = 0; zoom < ZoomLayerCount; ++zoom)
-      if (v.ZoomPresent[zoom])
-        v.ZoomModified[zoom] = true;
-  }
-  changed |= AssignSize(v.SideHeight[layer], ud1->value());
-  changed |= AssignSize(v.Width[layer], ud2->value());
-  changed |= AssignSize(v.FrontHeight[layer], ud3->value());
+  if (EditSize(v, layer, SizeKind::FrontHeight, height, [](SteamFit) { return false; }) !=
+      SizeEditOutcome::Changed)
+    return;
+  guard_ = true;
+  ud3->setValue(ShownSize(v, layer, SizeKind::FrontHeight));
+  guard_ = false;
+  ShowSizes();
+}
+
+void PropertyPages::ShowSizes() {
+  const int layer = editor_.Layer();
   for (const SizeRow &row : SizeRows(*this))
     row.label->setText(SizeLabelText(text_(row.text, LangEntry::Keep), row.upDown->value(), layer));
   editor_.ArrangeViews();
-  return changed;
 }
 
 void PropertyPages::cbZoomClick(int layer) {

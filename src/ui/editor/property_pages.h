@@ -2,6 +2,7 @@
 
 #include "core/files/zoom_layer_switch.h"
 #include "core/model/vehicle.h"
+#include "core/properties/steam_points.h"
 #include "ui/common/lang_lookup.h"
 #include "ui/dialogs/edited_vehicle.h"
 
@@ -61,20 +62,23 @@ public:
   // Sets every control from the vehicle for the layer shown. Sizes outside
   // the limits of the up-downs (written by another program) are brought into
   // range here, which marks the document modified. The views are arranged
-  // once, by ApplySizes.
+  // once, by ShowSizes.
   void LoadProperties();
   void UpdateFlagChoices();
-  // Writes the up-downs to the vehicle, rebuilds the size labels and
-  // re-arranges the views. True when a size changed.
-  bool ApplySizes();
+  // Rebuilds the size labels from the up-downs and re-arranges the views.
+  void ShowSizes();
+  // The front height of the layer shown, as the move dialog leaves it.
+  void SetFrontHeight(int height);
 
   // Change handlers; all do nothing while the program itself sets controls.
   void PropertiesClick();
   void cbZoomClick(int layer);
-  // The mouse was released on an up-down: the sizes take effect.
-  void ud0MouseUp(QSpinBox *upDown);
-  // A size was typed and confirmed (Enter, or the focus left the field).
-  void SizeTyped(QSpinBox *upDown);
+  // The value of an up-down takes effect (ud0MouseUp): the mouse or a step
+  // key was released on it, the wheel turned it, or a typed value was
+  // confirmed with Enter or by leaving the field. Only its own size changes,
+  // and a new length is checked against the steam points; a refused value
+  // leaves the old one in the field.
+  void CommitSize(QSpinBox *upDown);
   void InfoChange();
 
   bool Guard() const { return guard_; }
@@ -110,9 +114,9 @@ private:
   void SetLayerControls();
   void BuildFlagSheet(QWidget *sheet, std::initializer_list<QCheckBox **> boxes,
                       std::initializer_list<const char *> names);
-  // Checks the steam points against a new length; false when the change is
-  // refused (nothing changed then).
-  bool SteamAllowsLength(int length);
+  // Tells or asks about a steam point in the way of a new length; true when
+  // the length may go on (the point's area shortened).
+  bool AskAboutSteam(SteamFit fit);
   void SetChecked(QCheckBox *box, bool checked);
   // Asks the zoom layer switch's question about `layer`; true on Yes.
   bool Confirm(ZoomQuestion question, int layer);
@@ -124,6 +128,8 @@ private:
   // On while the program sets controls from the vehicle; on until the first
   // LoadProperties.
   bool guard_ = true;
+  // On while a box about the steam points is open.
+  bool asking_ = false;
 };
 
 } // namespace kwy

@@ -294,8 +294,17 @@ void ToolPanel::ApplyLanguage() {
     toolButtons_[i]->setToolTip(QStringLiteral("%1 (%2)")
                                     .arg(take(texts::panel::PenHint + i))
                                     .arg(QChar(ToolButtons[i].key)));
-  tbZoomIn->setToolTip(take(texts::panel::ZoomInHint));
-  tbZoomOut->setToolTip(take(texts::panel::ZoomOutHint));
+  // The hints name the keys and the wheel that zoom as the buttons do.
+  const QString wheel = take(texts::panel::CtrlWheel);
+  const auto zoomHint = [&](int number, int step) {
+    QStringList ways;
+    for (const QKeySequence &key : ZoomKeys(step))
+      ways << key.toString(QKeySequence::NativeText);
+    ways << wheel;
+    return QStringLiteral("%1 (%2)").arg(take(number), ways.join(QStringLiteral(", ")));
+  };
+  tbZoomIn->setToolTip(zoomHint(texts::panel::ZoomInHint, 1));
+  tbZoomOut->setToolTip(zoomHint(texts::panel::ZoomOutHint, -1));
   ColorGroup->setTitle(Framed(take(texts::panel::ColorGroup)));
   static_assert(texts::panel::TypeNormal + ColorTypeCount - 1 == texts::panel::TypeWindow2Neon);
   for (int k = 0; k < ColorTypeCount; ++k) {
@@ -327,6 +336,13 @@ Tool ToolPanel::CurrentTool() const {
 QKeySequence ToolPanel::ToolKey(Tool tool) {
   return QKeySequence(QString(QChar(ToolButtons[std::size_t(tool)].key)));
 }
+
+QList<QKeySequence> ToolPanel::ZoomKeys(int step) {
+  const Qt::Key key = step > 0 ? Qt::Key_Plus : Qt::Key_Minus;
+  return {QKeySequence(key), QKeySequence(Qt::CTRL | key)};
+}
+
+QKeySequence ToolPanel::ActualSizeKey() { return QKeySequence(Qt::CTRL | Qt::Key_0); }
 
 int ToolPanel::CurrentCursor() const { return ToolButtons[int(CurrentTool())].cursor; }
 

@@ -107,6 +107,10 @@ public:
   void PressTool(Tool tool);
   // The key that chooses `tool` while an editor has the focus, as its hint shows.
   static QKeySequence ToolKey(Tool tool);
+  // The keys that zoom an editor in (step +1) or out (-1), as the zoom
+  // buttons' hints and the View menu show them, and the key of zoom 1.
+  static QList<QKeySequence> ZoomKeys(int step);
+  static QKeySequence ActualSizeKey();
 
   // What the panel shows of the active editor, brought up to date when the
   // active window changes: display radios, selection size, zoom buttons.

@@ -31,8 +31,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRegion>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
@@ -97,16 +99,20 @@ constexpr std::array<const char *, BoxCount> BoxNames = {"vRight", "vLeft",  "vR
 } // namespace
 
 // The Edit menu's items with keys, and their keys.
-std::array<std::pair<QAction *, QList<QKeySequence>>, 6>
+std::array<std::pair<QAction *, QList<QKeySequence>>, 8>
 TVehicleForm::EditKeys(const TVehicleForm &form) {
-  // Redo: Ctrl+Y as designed, and Ctrl+Shift+Z as other programs have it.
+  // Redo: Ctrl+Y as designed, and Ctrl+Shift+Z as other programs have it;
+  // Deselect by either of the keys painting programs use.
   return {{{form.iUndo, {QKeySequence(Qt::CTRL | Qt::Key_Z)}},
            {form.iRedo,
             {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}},
            {form.iCut, {QKeySequence(Qt::CTRL | Qt::Key_X)}},
            {form.iCopy, {QKeySequence(Qt::CTRL | Qt::Key_C)}},
            {form.iPaste, {QKeySequence(Qt::CTRL | Qt::Key_V)}},
-           {form.iDelete, {QKeySequence(Qt::Key_Delete)}}}};
+           {form.iDelete, {QKeySequence(Qt::Key_Delete)}},
+           {form.iSelectAll, {QKeySequence(Qt::CTRL | Qt::Key_A)}},
+           {form.iDeselect,
+            {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A), QKeySequence(Qt::CTRL | Qt::Key_D)}}}};
 }
 
 TVehicleForm::TVehicleForm(const WindowContext &context, TVehicle &vehicle, EditorHost &host)
@@ -164,6 +170,9 @@ void TVehicleForm::BuildViews() {
   ScrollBox->setWidget(scrollContent_);
   ScrollBox->horizontalScrollBar()->setTracking(true);
   ScrollBox->verticalScrollBar()->setTracking(true);
+  // Scrolled under a still mouse, the readout follows.
+  for (QScrollBar *bar : {ScrollBox->horizontalScrollBar(), ScrollBox->verticalScrollBar()})
+    connect(bar, &QScrollBar::valueChanged, this, &TVehicleForm::RefreshReadout);
 
   pLeft = MakeSidePanel("pLeft", BoxLeft, "imgLeft", ArrowDirection::Left);
   pRight = MakeSidePanel("pRight", BoxRight, "imgRight", ArrowDirection::Right);
@@ -174,10 +183,38 @@ void TVehicleForm::BuildViews() {
     connect(box, &ViewBox::MousePressed, this, &TVehicleForm::ViewMouseDown);
     connect(box, &ViewBox::MouseMoved, this, &TVehicleForm::ViewMouseMove);
     connect(box, &ViewBox::MouseReleased, this, &TVehicleForm::ViewMouseUp);
-    connect(box, &ViewBox::ZoomWheel, this, &TVehicleForm::ZoomAround);
+    connect(box, &ViewBox::ZoomWheel, this, [this](int tag, QPoint pos, int steps) {
+      PointerSeen(tag, pos);
+      ZoomAround(tag, pos, steps);
+    });
     connect(box, &ViewBox::PointerLeft, this, &TVehicleForm::PointerLeft);
     connect(box, &ViewBox::ArrowPressed, this, &TVehicleForm::ArrowPressed);
   }
+  // The mouse over the background and the panels around the boxes, and
+  // leaving the scroll box: where it is while no box sees it.
+  QList<QWidget *> around = scrollContent_->findChildren<QWidget *>();
+  around << scrollContent_ << ScrollBox->viewport();
+  for (QWidget *widget : around) {
+    if (qobject_cast<ViewBox *>(widget))
+      continue;
+    widget->setMouseTracking(true);
+    widget->installEventFilter(this);
+  }
+}
+
+bool TVehicleForm::eventFilter(QObject *watched, QEvent *event) {
+  auto *widget = qobject_cast<QWidget *>(watched);
+  if (!widget || !ScrollBox)
+    return false;
+  if (event->type() == QEvent::MouseMove) {
+    const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
+    pointerInViewport_ = widget->mapTo(ScrollBox->viewport(), at);
+    RefreshReadout();
+  } else if (event->type() == QEvent::Leave && widget == ScrollBox->viewport()) {
+    pointerInViewport_.reset();
+    RefreshReadout();
+  }
+  return false;
 }
 
 TVehicleForm::SidePanel TVehicleForm::MakeSidePanel(const char *name, int tag,
@@ -289,6 +326,8 @@ void TVehicleForm::BuildMenus() {
   iCopy = AddMenuItem(mEdit, "iCopy", this, &TVehicleForm::CopySelection);
   iPaste = AddMenuItem(mEdit, "iPaste", this, &TVehicleForm::PasteSelection);
   iDelete = AddMenuItem(mEdit, "iDelete", this, &TVehicleForm::DeleteSelection);
+  iSelectAll = AddMenuItem(mEdit, "iSelectAll", this, &TVehicleForm::SelectAll);
+  iDeselect = AddMenuItem(mEdit, "iDeselect", this, &TVehicleForm::Deselect);
   mEdit->addSeparator();
   iSteam = AddMenuItem(mEdit, "iSteam", this, &TVehicleForm::iSteamClick);
   iShift = AddMenuItem(mEdit, "iShift", this, &TVehicleForm::iShiftClick);
@@ -302,6 +341,38 @@ void TVehicleForm::BuildMenus() {
     item->setShortcutContext(Qt::WidgetShortcut);
   }
   connect(mEdit, &QMenu::aboutToShow, this, &TVehicleForm::UpdateEditMenu);
+  BuildViewMenu();
+}
+
+void TVehicleForm::BuildViewMenu() {
+  mView = new QMenu(this);
+  mView->setObjectName("mView");
+  iZoomIn = mView->addAction(QString());
+  iZoomIn->setObjectName("iZoomIn");
+  connect(iZoomIn, &QAction::triggered, this, [this] { ZoomKey(1); });
+  iZoomOut = mView->addAction(QString());
+  iZoomOut->setObjectName("iZoomOut");
+  connect(iZoomOut, &QAction::triggered, this, [this] { ZoomKey(-1); });
+  iActualSize = mView->addAction(QString());
+  iActualSize->setObjectName("iActualSize");
+  connect(iActualSize, &QAction::triggered, this,
+          [this] { ZoomKey(ToolPanel::MinScreenZoom - CurrentScreenZoom()); });
+  // As in the Edit menu, the items show their keys and the editor's own
+  // short-cuts act on them.
+  const std::pair<QAction *, QList<QKeySequence>> keys[] = {
+      {iZoomIn, ToolPanel::ZoomKeys(1)},
+      {iZoomOut, ToolPanel::ZoomKeys(-1)},
+      {iActualSize, {ToolPanel::ActualSizeKey()}}};
+  for (const auto &[item, sequences] : keys) {
+    SetItemKeys(item, sequences);
+    item->setShortcutContext(Qt::WidgetShortcut);
+  }
+  connect(mView, &QMenu::aboutToShow, this, [this] {
+    const int zoom = CurrentScreenZoom();
+    iZoomIn->setEnabled(zoom < ToolPanel::MaxScreenZoom);
+    iZoomOut->setEnabled(zoom > ToolPanel::MinScreenZoom);
+    iActualSize->setEnabled(zoom != ToolPanel::MinScreenZoom);
+  });
 }
 
 void TVehicleForm::BuildShortcuts() {
@@ -318,19 +389,21 @@ void TVehicleForm::BuildShortcuts() {
         if (item->isEnabled())
           item->trigger();
       });
-  // The zoom keys; an edit box takes its typing keys first, as below.
-  for (const QKeySequence &keys : {QKeySequence(Qt::Key_Plus), QKeySequence(Qt::Key_Equal),
-                                   QKeySequence(Qt::KeypadModifier | Qt::Key_Plus)})
+  // The zoom keys the View menu shows, and those of keyboards where + needs
+  // Shift or lies on the keypad; an edit box takes its typing keys first,
+  // as below.
+  QList<QKeySequence> zoomIn = ToolPanel::ZoomKeys(1);
+  zoomIn << QKeySequence(Qt::Key_Equal) << QKeySequence(Qt::CTRL | Qt::Key_Equal)
+         << QKeySequence(Qt::KeypadModifier | Qt::Key_Plus);
+  for (const QKeySequence &keys : zoomIn)
     shortcut(keys, [this] { ZoomKey(1); });
-  for (const QKeySequence &keys :
-       {QKeySequence(Qt::Key_Minus), QKeySequence(Qt::KeypadModifier | Qt::Key_Minus)})
+  QList<QKeySequence> zoomOut = ToolPanel::ZoomKeys(-1);
+  zoomOut << QKeySequence(Qt::KeypadModifier | Qt::Key_Minus);
+  for (const QKeySequence &keys : zoomOut)
     shortcut(keys, [this] { ZoomKey(-1); });
-  shortcut(QKeySequence(Qt::CTRL | Qt::Key_0),
+  shortcut(ToolPanel::ActualSizeKey(),
            [this] { ZoomKey(ToolPanel::MinScreenZoom - CurrentScreenZoom()); });
-  shortcut(QKeySequence(Qt::Key_Escape), [this] {
-    if (tools_.SteamPlacing())
-      EndSteamPlacement(SteamPlacementEnd::NothingPlaced);
-  });
+  shortcut(QKeySequence(Qt::Key_Escape), [this] { EscapePressed(); });
   // The tools' keys, shown in the panel's hints. An edit box that has the
   // focus takes its typing keys first, so they never switch tools there.
   for (int i = 0; i < ToolCount; ++i) {
@@ -350,6 +423,12 @@ void TVehicleForm::ApplyLanguage(LanguageApply) {
   iCopy->setText(text(texts::editor::Copy));
   iPaste->setText(text(texts::editor::Paste));
   iDelete->setText(text(texts::editor::Delete));
+  iSelectAll->setText(text(texts::editor::SelectAll));
+  SetItemCaption(iDeselect, text(texts::editor::Deselect));
+  mView->setTitle(text(texts::editor::ViewMenu));
+  SetItemCaption(iZoomIn, text(texts::editor::ZoomIn));
+  SetItemCaption(iZoomOut, text(texts::editor::ZoomOut));
+  iActualSize->setText(text(texts::editor::ActualSize));
   iSteam->setText(text(texts::editor::Steam));
   iShift->setText(text(texts::editor::Shift));
   iExportViews->setText(text(texts::editor::ExportViews));
@@ -445,10 +524,7 @@ QString TVehicleForm::ZoomFileBase() const {
   return ZoomBaseName(path, host_->FleetPosition(), host_->VehiclePosition(vehicle_));
 }
 
-void TVehicleForm::SetFrontHeight(int height) {
-  props_->ud3->setValue(height);
-  props_->ApplySizes();
-}
+void TVehicleForm::SetFrontHeight(int height) { props_->SetFrontHeight(height); }
 
 void TVehicleForm::PlaceSidePanel(const SidePanel &p, int tag, QPoint pos) {
   const int b = BorderWidth;
@@ -513,6 +589,7 @@ void TVehicleForm::ArrangeViews() {
   FillViewPanels();
   PaintAllViews();
   panel_.UpdateZoomButtons();
+  RefreshReadout();
 }
 
 ViewPaintSettings TVehicleForm::PaintSettings() const {
@@ -584,17 +661,20 @@ bool TVehicleForm::PrepareBox(int tag) {
 }
 
 void TVehicleForm::PaintView(int tag, const QRect &changed) {
-  if (!PrepareBox(tag))
-    return;
-  if (changed.isNull())
-    ViewBoxes[tag]->repaint();
-  else
-    ViewBoxes[tag]->repaint(changed);
+  if (PrepareBox(tag)) {
+    if (changed.isNull())
+      ViewBoxes[tag]->repaint();
+    else
+      ViewBoxes[tag]->repaint(changed);
+  }
+  // The pixel under the mouse may be one that changed.
+  RefreshReadout();
 }
 
 void TVehicleForm::PaintViewRegion(int tag, const QRegion &changed) {
   if (PrepareBox(tag))
     ViewBoxes[tag]->repaint(changed);
+  RefreshReadout();
 }
 
 void TVehicleForm::PaintAllViews() {
@@ -612,8 +692,28 @@ void TVehicleForm::ZoomStep(int step) {
 }
 
 void TVehicleForm::ZoomKey(int steps) {
-  if (pointer_)
-    ZoomAround(pointer_->tag, pointer_->pos, steps);
+  if (const auto pointer = PointerNow()) {
+    ZoomAround(pointer->tag, pointer->pos, steps);
+    return;
+  }
+  // Without the mouse over a view: around the middle of what is shown, kept
+  // in the cells of the box nearest to it.
+  const QPoint middle = ScrollBox->viewport()->rect().center();
+  std::optional<Pointer> nearest;
+  int distance = 0;
+  for (ViewBox *box : ViewBoxes) {
+    if (box->visibleRegion().isEmpty())
+      continue;
+    const QRect shown(box->mapTo(ScrollBox->viewport(), QPoint(0, 0)), box->size());
+    const QPoint off(std::max({shown.left() - middle.x(), 0, middle.x() - shown.right()}),
+                     std::max({shown.top() - middle.y(), 0, middle.y() - shown.bottom()}));
+    if (!nearest || off.manhattanLength() < distance) {
+      nearest = Pointer{box->Tag(), middle - shown.topLeft()};
+      distance = off.manhattanLength();
+    }
+  }
+  if (nearest)
+    ZoomAround(nearest->tag, nearest->pos, steps);
   else
     ZoomStep(steps);
 }
@@ -644,7 +744,8 @@ void TVehicleForm::ZoomAround(int tag, QPoint pos, int steps) {
   zoomAnchor_->scrolled = QPoint(horizontal->value(), vertical->value());
 }
 
-void TVehicleForm::ArrowPressed(int, QPoint step) {
+void TVehicleForm::ArrowPressed(int tag, QPoint step) {
+  lastBox_ = tag;
   if (tools_.GetSelection()) {
     tools_.MoveSelection(step);
     return;
@@ -655,10 +756,62 @@ void TVehicleForm::ArrowPressed(int, QPoint step) {
                                              : QAbstractSlider::SliderSingleStepSub);
 }
 
+std::optional<TVehicleForm::Pointer> TVehicleForm::BoxAt(QPoint inViewport) const {
+  QWidget *viewport = ScrollBox->viewport();
+  if (!viewport->rect().contains(inViewport))
+    return std::nullopt;
+  // The box whose shown part holds the point: a box hidden below the edge
+  // of its panel is not found through the panel.
+  const QPoint inContent = scrollContent_->mapFrom(viewport, inViewport);
+  auto *box = qobject_cast<ViewBox *>(scrollContent_->childAt(inContent));
+  if (!box)
+    return std::nullopt;
+  return Pointer{box->Tag(), box->mapFrom(scrollContent_, inContent)};
+}
+
+std::optional<TVehicleForm::Pointer> TVehicleForm::PointerNow() const {
+  return pointerInViewport_ ? BoxAt(*pointerInViewport_) : std::nullopt;
+}
+
+void TVehicleForm::PointerSeen(int tag, QPoint pos) {
+  pointerInViewport_ = ViewBoxes[tag]->mapTo(ScrollBox->viewport(), pos);
+}
+
 void TVehicleForm::PointerLeft(int tag) {
-  if (pointer_ && pointer_->tag == tag)
+  // A box that zoomed or scrolled away from a still mouse leaves it too;
+  // the mouse is then where it was. Only a mouse last seen inside the box
+  // has moved out of it.
+  if (pointerInViewport_) {
+    ViewBox *box = ViewBoxes[tag];
+    const QRect shown(box->mapTo(ScrollBox->viewport(), QPoint(0, 0)), box->size());
+    if (shown.contains(*pointerInViewport_))
+      pointerInViewport_.reset();
+  }
+  RefreshReadout();
+}
+
+void TVehicleForm::RefreshReadout() {
+  if (!ScrollBox || readoutHeld_)
+    return;
+  if (const auto now = PointerNow()) {
+    ShowReadout(now->tag, now->pos);
+    return;
+  }
+  // Only the editor that showed a cell takes it away: another editor's
+  // readout may stand there now.
+  if (pointer_) {
     pointer_.reset();
-  Shell().ShowPointerInfo(QString(), PointerChange::OtherView);
+    Shell().ShowPointerInfo(QString(), PointerChange::OtherView);
+  }
+}
+
+void TVehicleForm::ReadoutAfter(const ViewMouseEvent &event) {
+  // The box of an event at a point of its own lies under the mouse there;
+  // a drag held beyond its box may be over another.
+  if (ViewBoxes[event.tag]->rect().contains(event.pos))
+    ShowReadout(event.tag, event.pos);
+  else
+    RefreshReadout();
 }
 
 void TVehicleForm::ShowReadout(int tag, QPoint pos) {
@@ -755,6 +908,20 @@ void TVehicleForm::PasteSelection() {
     tools_.PasteAtSelection(*image);
 }
 
+void TVehicleForm::SelectAll() {
+  const auto pointer = PointerNow();
+  tools_.SelectAll(pointer ? pointer->tag : lastBox_);
+}
+
+void TVehicleForm::Deselect() { tools_.Deselect(); }
+
+void TVehicleForm::EscapePressed() {
+  if (tools_.SteamPlacing())
+    EndSteamPlacement(SteamPlacementEnd::NothingPlaced);
+  else
+    tools_.Escape();
+}
+
 void TVehicleForm::Transform(int kind) {
   if (kind >= int(TransformKind::MirrorHorizontal) && kind <= int(TransformKind::Rotate))
     tools_.TransformSelection(TransformKind(kind));
@@ -764,10 +931,26 @@ void TVehicleForm::MarkModified() {
   if (layer_ != LayerNormal)
     vehicle_.ZoomModified[layer_] = true;
   host_->EditorChangedDocument();
+  PictureChanged();
+}
+
+void TVehicleForm::PictureChanged() {
   if (buttonHeld_)
     picturePending_ = true;
   else
     host_->VehiclePictureChanged(vehicle_);
+}
+
+void TVehicleForm::MarkPixelsChanged() {
+  undo_.NotePixelsChanged();
+  PixelsStepped();
+}
+
+void TVehicleForm::PixelsStepped() {
+  if (layer_ != LayerNormal)
+    vehicle_.ZoomModified[layer_] = true;
+  host_->EditorPixelsChanged();
+  PictureChanged();
 }
 
 void TVehicleForm::UpdateCaption() {
@@ -780,8 +963,9 @@ void TVehicleForm::UpdateEditMenu() {
   iRedo->setEnabled(undo_.CanRedo());
   const SelectionCorners &selection = tools_.Selection();
   const bool selected = selection.SelBox1 == selection.SelBox2;
-  for (QAction *item : {iCut, iCopy, iPaste, iDelete})
+  for (QAction *item : {iCut, iCopy, iPaste, iDelete, iDeselect})
     item->setEnabled(selected);
+  iSelectAll->setEnabled(vehicle_.LayerPresent(layer_));
 }
 
 void TVehicleForm::iUndoClick() { StepHistory(&UndoHistory::UndoStep); }
@@ -789,16 +973,18 @@ void TVehicleForm::iRedoClick() { StepHistory(&UndoHistory::RedoStep); }
 
 // Undo and redo put back the pixels of the state stepped to and repaint every
 // box. Only an empty slot there fails to restore, which the enabling of the
-// items keeps from happening. A step that changed the vehicle marks the
-// document modified, so that closing it asks before the change is lost.
+// items keeps from happening. The document then looks whether it is as saved:
+// a step away from that state makes it modified, so that closing it asks
+// before the change is lost, and one back to it clears the mark.
 void TVehicleForm::StepHistory(UndoHistory::Step (UndoHistory::*step)(TVehicle &)) {
   switch ((undo_.*step)(vehicle_)) {
   case UndoHistory::Step::Unavailable: return;
   case UndoHistory::Step::EmptySlot:
     panel_.Prompts().Inform(QString(), QStringLiteral("Wrong Undo Index"));
     break;
-  case UndoHistory::Step::Unchanged: break;
-  case UndoHistory::Step::Changed: MarkModified(); break;
+  // Either way the vehicle is in another state, perhaps the one saved.
+  case UndoHistory::Step::Unchanged: host_->EditorPixelsChanged(); break;
+  case UndoHistory::Step::Changed: PixelsStepped(); break;
   }
   // A move of the selection takes its frame back along with the pixels.
   if (const auto &selection = undo_.StepSelection()) {
@@ -829,16 +1015,20 @@ void TVehicleForm::iExportViewsClick() {
   QString proposed = ZoomFileBase();
   if (!proposed.isEmpty() && layer_ != LayerNormal)
     proposed += QStringLiteral("-zoom%1").arg(LayerScale(layer_));
-  SheetCommands().Export(vehicle_, layer_, proposed);
+  if (const auto done = SheetCommands().Export(vehicle_, layer_, proposed))
+    Shell().ShowStatusMessage(*done);
 }
 
 void TVehicleForm::iImportViewsClick() {
   const QString document = host_->DocumentPath();
   const QString folder = QDir::isRelativePath(document) ? QString() : QFileInfo(document).path();
-  if (!SheetCommands().Import(vehicle_, layer_, undo_, folder))
+  const auto done = SheetCommands().Import(vehicle_, layer_, undo_, folder);
+  if (!done)
     return;
   PaintAllViews();
-  MarkModified();
+  // The import is a step of the history of its own, recorded as it closes.
+  PixelsStepped();
+  Shell().ShowStatusMessage(*done);
 }
 
 void TVehicleForm::StartSteamPlacement() { tools_.StartSteamPlacement(); }
@@ -869,22 +1059,40 @@ void TVehicleForm::closeEvent(QCloseEvent *event) {
   event->accept();
 }
 
+// A mouse event paints its boxes first and tells the readout once, after
+// them: a pen move must stay cheap.
 void TVehicleForm::ViewMouseDown(const ViewMouseEvent &event) {
   buttonHeld_ = (event.buttons & (Qt::LeftButton | Qt::RightButton)) != 0;
-  tools_.MouseDown(event);
+  PointerSeen(event.tag, event.pos);
+  lastBox_ = event.tag;
+  {
+    const QScopedValueRollback hold(readoutHeld_, true);
+    tools_.MouseDown(event);
+  }
+  ReadoutAfter(event);
 }
 
 void TVehicleForm::ViewMouseMove(const ViewMouseEvent &event) {
-  tools_.MouseMove(event);
-  ShowReadout(event.tag, event.pos);
+  PointerSeen(event.tag, event.pos);
+  {
+    const QScopedValueRollback hold(readoutHeld_, true);
+    tools_.MouseMove(event);
+  }
+  ReadoutAfter(event);
 }
+
 void TVehicleForm::ViewMouseUp(const ViewMouseEvent &event) {
-  tools_.MouseUp(event);
+  PointerSeen(event.tag, event.pos);
+  {
+    const QScopedValueRollback hold(readoutHeld_, true);
+    tools_.MouseUp(event);
+  }
   buttonHeld_ = (event.buttons & (Qt::LeftButton | Qt::RightButton)) != 0;
   if (picturePending_ && !buttonHeld_) {
     picturePending_ = false;
     host_->VehiclePictureChanged(vehicle_);
   }
+  ReadoutAfter(event);
 }
 
 } // namespace kwy

@@ -80,6 +80,8 @@ public:
   // The mouse handling of the boxes, with the selection and the drag.
   DrawingTools &Tools() { return tools_; }
   const UndoHistory &History() const { return undo_; }
+  // The vehicle's pixels as they are now are those of the document's file.
+  void MarkSaved() { undo_.MarkSaved(); }
   ViewBox *Box(int tag) const { return ViewBoxes[tag]; }
 
   // Operations the panel and the main window call.
@@ -95,8 +97,9 @@ public:
   void ArrangeViews() override;
   // ScreenZoom of the current layer one step up or down, within 1 to 8.
   void ZoomStep(int step);
-  // The zoom keys (+, -, and Ctrl+0 for zoom 1): as many steps, around the
-  // cell under the mouse while it is over a box, as Ctrl+wheel zooms.
+  // The zoom keys and the View menu (+, -, and Ctrl+0 for zoom 1): as many
+  // steps as Ctrl+wheel zooms, around the cell under the mouse while it is
+  // over a box, else around the middle of what the scroll box shows.
   void ZoomKey(int steps);
   void SetDisplayMode(int mode);
   void ApplyDisplayMode();
@@ -114,8 +117,20 @@ public:
   void CutSelection();
   void DeleteSelection();
   void Transform(int kind);
+  // Select All: the whole of the view under the mouse, or else of the box
+  // used last. Deselect: no selection.
+  void SelectAll();
+  void Deselect();
+  // Escape: ends steam placement, gives up a drag, or deselects.
+  void EscapePressed();
 
+  // A change the pixel history cannot take back (sizes, flags, texts, steam
+  // points): the document stays modified until it is saved.
   void MarkModified() override;
+  // A change of the pixels, told before the step that records it closes:
+  // undoing it, or redoing up to the state saved, shows the document as its
+  // file holds it again.
+  void MarkPixelsChanged();
   void UpdateCaption() override;
   void UpdateLayerTabs() override;
   void TabsChange();
@@ -124,6 +139,11 @@ public:
   void LoadProperties();
   void UpdateEditMenu();
   PropertyPages &Properties() const { return *props_; }
+
+  // The status bar's readout of the cell under the mouse, made anew for
+  // what lies under it now: after a click, a paste, an undo, a zoom or a
+  // scroll under a mouse that did not move.
+  void RefreshReadout();
 
   // Steam placement: the steam dialog starts it, the click into the left
   // side box, the answer No or Escape ends it.
@@ -155,6 +175,7 @@ public:
 
 protected:
   void closeEvent(QCloseEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
   // Mouse events of the view boxes, by box tag.
   virtual void ViewMouseDown(const ViewMouseEvent &event);
@@ -182,9 +203,10 @@ private:
   void BuildViews();
   void BuildBottomPanel();
   void BuildMenus();
+  void BuildViewMenu();
   void BuildShortcuts();
   // The Edit menu's items and their keys, the designed key first.
-  static std::array<std::pair<QAction *, QList<QKeySequence>>, 6>
+  static std::array<std::pair<QAction *, QList<QKeySequence>>, 8>
   EditKeys(const TVehicleForm &form);
   SidePanel MakeSidePanel(const char *name, int tag, const char *arrowName, ArrowDirection arrow);
   EndPanel MakeEndPanel(const char *name, int roof, int end, int extra, const char *separator,
@@ -192,14 +214,33 @@ private:
   void PlaceSidePanel(const SidePanel &panel, int tag, QPoint pos);
   void PlaceEndPanel(const EndPanel &panel, int roof, int end, int extra, QPoint pos);
   void ZoomAround(int tag, QPoint pos, int steps);
+  // The box under a point of the scroll box's viewport, and the point in it.
+  struct Pointer {
+    int tag;
+    QPoint pos;
+  };
+  std::optional<Pointer> BoxAt(QPoint inViewport) const;
+  // The mouse over a box now, from where it was last seen in the viewport.
+  std::optional<Pointer> PointerNow() const;
+  // A mouse event of box `tag` at `pos`: where the mouse is.
+  void PointerSeen(int tag, QPoint pos);
   // An arrow key in a box moves the selection, or without one scrolls.
   void ArrowPressed(int tag, QPoint step);
   void PointerLeft(int tag);
   // The status bar's readout of the cell under the mouse.
   void ShowReadout(int tag, QPoint pos);
+  // The readout after a mouse event of a box.
+  void ReadoutAfter(const ViewMouseEvent &event);
   // The tab that shows `layer`, or -1 while it has none.
   int TabOf(int layer) const;
   void StepHistory(UndoHistory::Step (UndoHistory::*step)(TVehicle &));
+  // The pixels of the layer shown are in another state of the history: its
+  // zoom file is written at the next save, and the document looks again
+  // whether it is as saved.
+  void PixelsStepped();
+  // The vehicle's picture may have changed: the host hears of it now, or
+  // once the button held is let go.
+  void PictureChanged();
   ViewSheetCommands SheetCommands() const;
   // The display variants the vehicle's flags allow in the layer shown.
   DisplayChoices AvailableDisplayChoices() const;
@@ -225,12 +266,17 @@ private:
   // A click that changes no pixel takes no step of the editor's eight.
   DrawingTools tools_{toolsHost_, undo_, UndoSteps::PixelChanges};
 
-  // Where the mouse was last seen over a box, in box pixels.
-  struct Pointer {
-    int tag;
-    QPoint pos;
-  };
+  // Where the mouse was last seen over the boxes, in the scroll box's
+  // viewport: the views zoom and scroll under it, but the viewport stays
+  // put, so while the mouse does not move this is where it is.
+  std::optional<QPoint> pointerInViewport_;
+  // The cell the readout shows, in box pixels.
   std::optional<Pointer> pointer_;
+  // The box of the last press or key, for Select All without the mouse.
+  int lastBox_ = BoxLeft;
+  // On while a mouse event of a box runs, which tells the readout once at
+  // its end.
+  bool readoutHeld_ = false;
   // The vehicle pixel (in cells of the box, fractions kept) that zooming
   // keeps under the mouse while the mouse stays where it is, and what the
   // window showed after that zoom: a further step aims at the same pixel, so
@@ -277,10 +323,15 @@ private:
   QAction *iCopy = nullptr;
   QAction *iPaste = nullptr;
   QAction *iDelete = nullptr;
+  QAction *iSelectAll = nullptr;
+  QAction *iDeselect = nullptr;
   QAction *iSteam = nullptr;
   QAction *iShift = nullptr;
   QAction *iExportViews = nullptr;
   QAction *iImportViews = nullptr;
+  QAction *iZoomIn = nullptr;
+  QAction *iZoomOut = nullptr;
+  QAction *iActualSize = nullptr;
 };
 
 } // namespace kwy

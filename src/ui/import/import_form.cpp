@@ -8,6 +8,7 @@
 #include "core/lang/texts/message.h"
 #include "core/model/program_info.h"
 #include "core/model/vehicle.h"
+#include "core/platform/path_compare.h"
 #include "core/prompt/prompter.h"
 #include "render/vehicle_thumbnail.h"
 #include "ui/common/designed_fonts.h"
@@ -17,6 +18,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QListView>
@@ -126,8 +128,8 @@ void TImportForm::CreateControls() {
 
   for (int i = 0; i < 5; ++i) {
     Info[i] = new ElidedLabel(this);
+    // A screen reader reads the information string itself, as of any label.
     Info[i]->setObjectName(QStringLiteral("Info%1").arg(i));
-    Info[i]->setAccessibleName(Info[i]->objectName());
     Info[i]->setGeometry(8, 513 + 16 * i, 353, 13);
     Info[i]->setAlignment(Qt::AlignCenter);
   }
@@ -166,6 +168,10 @@ void TImportForm::CreateControls() {
   connect(InsertBtn, &QPushButton::clicked, this, &TImportForm::InsertBtnClick);
   // activated: only the user's choices, never a selection made here.
   connect(InstallBox, &QComboBox::activated, this, &TImportForm::InstallBoxChange);
+  // The box itself names the folder of the installation it shows, as its
+  // items do in the open list.
+  connect(InstallBox, &QComboBox::currentIndexChanged, this,
+          [this] { InstallBox->setToolTip(InstallBox->currentData(Qt::ToolTipRole).toString()); });
   connect(CatBox, &QComboBox::activated, this, &TImportForm::CatBoxChange);
   // The selection, not the current row: a mouse press moves the current row
   // before it selects it, so the row is not yet selected when that is told.
@@ -207,7 +213,24 @@ void TImportForm::showEvent(QShowEvent *event) {
     FindInstallations();
 }
 
-QString TImportForm::InstallationFolder() const { return InstallBox->currentText(); }
+QString TImportForm::InstallationFolder() const { return InstallBox->currentData().toString(); }
+
+void TImportForm::SetInstallationItem(int item, const ListedInstallation &installation) {
+  if (item == InstallBox->count())
+    InstallBox->addItem(QString());
+  InstallBox->setItemText(item, installation.shown);
+  InstallBox->setItemData(item, installation.folder);
+  // Where the folder lies on this system, when the game's user knows it by
+  // another path (a Windows one, under Wine).
+  const QString real = QFileInfo(installation.folder).canonicalFilePath();
+  InstallBox->setItemData(item,
+                          installation.shown == installation.folder || real.isEmpty()
+                              ? QVariant()
+                              : QVariant(QDir::toNativeSeparators(real) + QDir::separator()),
+                          Qt::ToolTipRole);
+  if (item == InstallBox->currentIndex())
+    InstallBox->setToolTip(InstallBox->itemData(item, Qt::ToolTipRole).toString());
+}
 
 int TImportForm::SelectedSet() const {
   const QModelIndex current = SetList->currentIndex();
@@ -240,8 +263,8 @@ void TImportForm::ShowStatus(int text, int set) {
 void TImportForm::ClearStatus() { Status->SetText(QString()); }
 
 void TImportForm::FindInstallations() {
-  for (const QString &folder : RegistryInstallations(RegistrySource()))
-    InstallBox->addItem(folder);
+  for (const ListedInstallation &installation : RegistryInstallations(RegistrySource()))
+    SetInstallationItem(InstallBox->count(), installation);
   if (InstallBox->count() == 0)
     BrowseInstallation();
   CatBox->setEnabled(InstallBox->count() > 0);
@@ -255,7 +278,8 @@ void TImportForm::FindInstallations() {
 }
 
 bool TImportForm::BrowseInstallation() {
-  const QString initial = browsedEntry_ ? InstallBox->itemText(InstallBox->count() - 1) : QString();
+  const QString initial =
+      browsedEntry_ ? InstallBox->itemData(InstallBox->count() - 1).toString() : QString();
   const std::optional<QString> chosen =
       context_.prompter.ChooseFolder(context_.Text(texts::import::FolderPrompt), initial);
   if (!chosen)
@@ -267,18 +291,22 @@ bool TImportForm::BrowseInstallation() {
         FormatLangText(context_.Text(texts::message::NotAnInstallation), folder));
     return false;
   }
+  const ListedInstallation installation{folder, ShownInstallationFolder(folder)};
   if (browsedEntry_) {
-    InstallBox->setItemText(InstallBox->count() - 1, folder);
+    SetInstallationItem(InstallBox->count() - 1, installation);
     InstallBox->setCurrentIndex(InstallBox->count() - 1);
     return true;
   }
+  // Listed already, also by another path to the same folder (under Wine the
+  // registry's leads through the drive's link).
   for (int i = 0; i < InstallBox->count(); ++i)
-    if (InstallBox->itemText(i).compare(folder, Qt::CaseInsensitive) == 0) {
+    if (const QString listed = InstallBox->itemData(i).toString();
+        listed.compare(folder, Qt::CaseInsensitive) == 0 || SameFile(listed, folder)) {
       InstallBox->setCurrentIndex(i);
       return true;
     }
   browsedEntry_ = true;
-  InstallBox->addItem(folder);
+  SetInstallationItem(InstallBox->count(), installation);
   InstallBox->setCurrentIndex(InstallBox->count() - 1);
   CatBox->setEnabled(true);
   return true;

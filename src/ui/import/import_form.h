@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/import/catalogue.h"
+#include "core/import/game_installation.h"
 #include "core/import/game_registry.h"
 #include "core/import/game_texts.h"
 #include "ui/common/window_context.h"
@@ -47,7 +48,9 @@ public:
   // (under Wine: the Wine prefix's registry file) unless a test says otherwise.
   std::function<std::vector<RegistryValue>()> RegistrySource = GameRegistryValues;
 
-  // The installation folder selected in InstallBox, or empty.
+  // The installation folder selected in InstallBox, or empty. The box shows
+  // each as the game's user knows it (C:\Games\KOLP\ under Wine), its
+  // folder on this system in the tooltip.
   QString InstallationFolder() const;
   const GameTexts &Texts() const { return gameTexts_; }
   const QString &GameTextFile() const { return gameTextFile_; }
@@ -112,6 +115,8 @@ protected:
 
 private:
   void ApplyImportTexts();
+  // Item `item` of InstallBox (its count: a new one) shows `installation`.
+  void SetInstallationItem(int item, const ListedInstallation &installation);
   // The text table the selected installation's kolp.ini names (kolp.lnv
   // without an entry, with the warning, or when the named file is missing)
   // becomes GameTextFile. False, with the box, when kolp.ini cannot be read.

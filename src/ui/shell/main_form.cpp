@@ -1,5 +1,6 @@
 #include "ui/shell/main_form.h"
 
+#include "core/files/document_names.h"
 #include "core/import/single_vehicle_import.h"
 #include "core/lang/file_error_text.h"
 #include "core/lang/lang_format.h"
@@ -14,6 +15,7 @@
 #include "core/platform/path_compare.h"
 #include "core/platform/settings_store.h"
 #include "core/settings/app_settings.h"
+#include "core/settings/window_placement.h"
 #include "ui/common/mdi_child.h"
 #include "ui/common/menu_item.h"
 #include "ui/dialogs/move_form.h"
@@ -48,6 +50,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cmath>
 
 namespace kwy {
 
@@ -82,13 +85,42 @@ bool IsOpen(const QMdiSubWindow *sub) {
   return sub && sub->widget() && (!sub->widget()->isHidden() || sub->isMinimized());
 }
 
-// Whether any part of `rect` lies on a screen, so that a placement stored on
-// a machine with another monitor set-up does not put the window out of reach.
-bool OnSomeScreen(const QRect &rect) {
-  for (const QScreen *screen : QGuiApplication::screens())
-    if (screen->availableGeometry().intersects(rect))
-      return true;
-  return false;
+// The screen that shows the most of `rect`, or null when none shows any of
+// it, so that a placement stored on a machine with another monitor set-up
+// does not put the window out of reach.
+const QScreen *ScreenShowing(const QRect &rect) {
+  const QScreen *best = nullptr;
+  qint64 bestArea = 0;
+  for (const QScreen *screen : QGuiApplication::screens()) {
+    const QRect shown = screen->availableGeometry().intersected(rect);
+    const qint64 area = qint64(shown.width()) * shown.height();
+    if (!shown.isEmpty() && area > bestArea) {
+      best = screen;
+      bestArea = area;
+    }
+  }
+  return best;
+}
+
+// The cells of the work space `area` for `count` tiled windows: up to
+// MaxTileStrips full-width strips one above another; more in the columns of
+// the count's square root, rounded up, and the rows they need, a last row
+// that is not full sharing the whole width.
+QList<QRect> TileCells(const QRect &area, int count) {
+  const int columns = count <= MaxTileStrips ? 1 : int(std::ceil(std::sqrt(double(count))));
+  const int rows = (count + columns - 1) / columns;
+  QList<QRect> cells;
+  for (int i = 0; i < count; ++i) {
+    const int row = i / columns;
+    const int inRow = row == rows - 1 ? count - row * columns : columns;
+    const int column = i % columns;
+    const int left = area.width() * column / inRow;
+    const int right = area.width() * (column + 1) / inRow;
+    const int top = area.height() * row / rows;
+    const int bottom = area.height() * (row + 1) / rows;
+    cells << QRect(left, top, right - left, bottom - top);
+  }
+  return cells;
 }
 
 } // namespace
@@ -293,8 +325,10 @@ void TMainForm::ReadSettings() {
 
   if (const auto &pos = settings.WindowPos) {
     const QRect rect(QPoint(pos->left, pos->top), QPoint(pos->right - 1, pos->bottom - 1));
-    if (rect.isValid() && OnSomeScreen(rect))
-      setGeometry(rect);
+    if (const QScreen *screen = rect.isValid() ? ScreenShowing(rect) : nullptr) {
+      setGeometry(KeptOnScreen(rect, screen->availableGeometry()));
+      placementRestored_ = true;
+    }
     if (pos->maximized)
       setWindowState(windowState() | Qt::WindowMaximized);
   }
@@ -303,6 +337,24 @@ void TMainForm::ReadSettings() {
   if (settings.PixelGrid)
     iPixelGrid->setChecked(*settings.PixelGrid);
   SetListPictures(settings.Pictures.value_or(DefaultListPictures));
+}
+
+void TMainForm::KeepFrameOnScreen() {
+  if (!framePending_ || isMaximized() || isFullScreen() || !screen())
+    return;
+  const QRect frame = frameGeometry();
+  // The window system may give the frame only some time after the window is
+  // shown; it is looked at again as the window moves until then.
+  if (frame == geometry())
+    return;
+  framePending_ = false;
+  const QRect kept = KeptOnScreen(frame, screen()->availableGeometry());
+  if (kept == frame)
+    return;
+  const QRect inner = geometry();
+  setGeometry(kept.marginsRemoved(QMargins(inner.left() - frame.left(), inner.top() - frame.top(),
+                                           frame.right() - inner.right(),
+                                           frame.bottom() - inner.bottom())));
 }
 
 void TMainForm::WriteSettings() {
@@ -391,18 +443,24 @@ TFileForm *TMainForm::ActiveFileForm() const {
 
 void TMainForm::ActiveFormChanged() {
   TMdiChild *child = ActiveChild();
-  MergeEditMenu(child ? child->EditMenu() : nullptr);
+  // The work space reports no active window also while another program or a
+  // dialog has the focus; the merged menus stay with the window that was
+  // active until another one is, or until it closes and takes them along.
+  const QList<QMdiSubWindow *> windows = mdiArea_->subWindowList();
+  if (child || std::none_of(windows.begin(), windows.end(), IsOpen))
+    MergeChildMenus(child ? child->MergedMenus() : QList<QMenu *>());
   panel_->ActiveWindowChanged();
 }
 
-void TMainForm::MergeEditMenu(QMenu *menu) {
+void TMainForm::MergeChildMenus(const QList<QMenu *> &menus) {
   // The work space reports the same window again on reactivation.
-  if (mergedMenu_ == menu)
+  if (QList<QMenu *>(mergedMenus_.begin(), mergedMenus_.end()) == menus)
     return;
-  if (mergedMenu_)
-    menuBar()->removeAction(mergedMenu_->menuAction());
-  mergedMenu_ = menu;
-  if (menu)
+  for (const QPointer<QMenu> &merged : mergedMenus_)
+    if (merged)
+      menuBar()->removeAction(merged->menuAction());
+  mergedMenus_ = QList<QPointer<QMenu>>(menus.begin(), menus.end());
+  for (QMenu *menu : menus)
     menuBar()->insertMenu(mOptions->menuAction(), menu);
 }
 
@@ -423,7 +481,11 @@ QMdiSubWindow *TMainForm::AddChild(TMdiChild *child) {
     }
   child->show();
   sub->show();
-  sub->adjustSize();
+  // A window opened while another is maximized comes up maximized too; a
+  // size fitted to its contents would leave it flagged maximized at its
+  // design size in the corner.
+  if (!sub->isMaximized())
+    sub->adjustSize();
   mdiArea_->setActiveSubWindow(sub);
   // The menu follows the window that is current now, even when the work
   // space does not report the change (it does not while hidden).
@@ -499,7 +561,7 @@ void TMainForm::InsertImportedVehicle(std::unique_ptr<TVehicle> vehicle) {
   auto *fleet = static_cast<TFleetForm *>(child);
   // One step of the document's history; the document counts as modified
   // whether or not the fleet took the vehicle.
-  fleet->InsertVehicle(fleet->SelectedVehicle(), vehicle);
+  fleet->InsertVehicle(fleet->SelectedVehicle(), vehicle, ListCommand::ImportVehicle);
   fleet->FileForm().SetModified(true);
 }
 
@@ -523,6 +585,22 @@ FileDialogRequest TMainForm::DocumentFileDialog(int title) {
 }
 
 void TMainForm::RememberDocumentFolder(const QString &path) { documentFolder_ = FolderOf(path); }
+
+bool TMainForm::CloseOtherWindowOf(const TFileForm &form, const QString &path) {
+  // Two windows holding one file would lose the work of whichever saved
+  // first; the file is told by its identity, as Open tells it.
+  for (TFileForm *other : QList<TFileForm *>(fileForms_)) {
+    if (other == &form || !other->Document().Named || !SameFile(other->FileName(), path))
+      continue;
+    const PromptAnswer answer = prompter_.Message(
+        PromptIcon::Warning, PromptButtons::YesNo, GetLangText(texts::message::QuestionCaption),
+        FormatLangText(GetLangText(texts::message::OpenElsewhere), DocumentName(*other)));
+    // Closing asks to save a modified document first; Cancel there keeps it.
+    if (answer != PromptAnswer::Yes || !other->CloseWindow())
+      return false;
+  }
+  return true;
+}
 
 void TMainForm::FileNewExecute() { NewFileWindow(QString()); }
 
@@ -648,26 +726,45 @@ void TMainForm::mWindowClick() {
   }
 }
 
+QString TMainForm::DocumentName(const TFileForm &form) const {
+  QStringList paths;
+  for (const TFileForm *file : fileForms_)
+    paths << file->FileName();
+  const auto index = fileForms_.indexOf(const_cast<TFileForm *>(&form));
+  return index >= 0 ? DocumentNames(paths)[index] : QFileInfo(form.FileName()).fileName();
+}
+
 QStringList TMainForm::WindowListNames(const QList<QMdiSubWindow *> &windows) const {
   QStringList names;
   for (const QMdiSubWindow *sub : windows) {
+    const auto *child = qobject_cast<const TMdiChild *>(sub->widget());
     QString name = sub->windowTitle();
-    // An editor shows its vehicle's name alone: its fleet window's title
-    // ("[document] - fleet") goes before it.
-    if (const auto *child = qobject_cast<const TMdiChild *>(sub->widget());
-        child && child->Tag() == VehicleFormTag)
+    if (!child) {
+      names << name;
+      continue;
+    }
+    switch (child->Tag()) {
+    case VehicleFormTag:
+      // An editor shows its vehicle's name alone: its fleet window's title
+      // ("[document] - fleet") goes before it.
       for (const TFileForm *file : fileForms_)
         for (const TFleetForm *fleet : file->FleetForms())
           if (fleet->VehicleForms().contains(static_cast<const TVehicleForm *>(child)))
-            name = fleet->windowTitle() + QStringLiteral(" - ") + name;
+            name = fleet->Caption(DocumentName(*file)) + QStringLiteral(" - ") + name;
+      break;
+    case FleetFormTag: {
+      const auto *fleet = static_cast<const TFleetForm *>(child);
+      name = fleet->Caption(DocumentName(fleet->FileForm()));
+      break;
+    }
+    default: {
+      const auto *file = static_cast<const TFileForm *>(child);
+      name = file->Caption(DocumentName(*file));
+    }
+    }
     names << name;
   }
-  for (qsizetype i = 0; i < names.size(); ++i) {
-    const auto repeats = std::count(names.begin(), names.begin() + i, names[i]);
-    if (repeats > 0)
-      names[i] += QStringLiteral(" (%1)").arg(repeats + 1);
-  }
-  return names;
+  return NumberRepeatedNames(names);
 }
 
 void TMainForm::TileClick() {
@@ -675,18 +772,18 @@ void TMainForm::TileClick() {
   for (QMdiSubWindow *sub : mdiArea_->subWindowList())
     if (!sub->isMinimized() && !sub->isHidden())
       windows.append(sub);
-  if (windows.size() > MaxTileStrips) {
-    mdiArea_->tileSubWindows();
-    return;
-  }
-  // Few windows are tiled horizontally: full-width strips one above another.
+  // The work space's own tiling would widen the whole main window, off the
+  // screen, until every window had its smallest size in its cell. Here a
+  // window that cannot be as small as its cell keeps its smallest size,
+  // within the work space as far as it fits, and the main window stays.
   const QRect area = mdiArea_->viewport()->rect();
-  int top = 0;
-  for (int i = 0; i < windows.size(); ++i) {
-    const int bottom = area.height() * (i + 1) / int(windows.size());
+  const QList<QRect> cells = TileCells(area, int(windows.size()));
+  for (qsizetype i = 0; i < windows.size(); ++i) {
     windows[i]->showNormal();
-    windows[i]->setGeometry(0, top, area.width(), bottom - top);
-    top = bottom;
+    windows[i]->setGeometry(cells[i]);
+    const QSize size = windows[i]->size();
+    windows[i]->move(std::max(0, std::min(cells[i].left(), area.width() - size.width())),
+                     std::max(0, std::min(cells[i].top(), area.height() - size.height())));
   }
 }
 
@@ -758,9 +855,23 @@ void TMainForm::showEvent(QShowEvent *event) {
   if (shown_)
     return;
   shown_ = true;
+  framePending_ = placementRestored_;
+  QMetaObject::invokeMethod(this, &TMainForm::KeepFrameOnScreen, Qt::QueuedConnection);
   if (!startupDocument_.isEmpty())
     QMetaObject::invokeMethod(
         this, [this] { OpenDocument(startupDocument_); }, Qt::QueuedConnection);
+}
+
+void TMainForm::moveEvent(QMoveEvent *event) {
+  QMainWindow::moveEvent(event);
+  KeepFrameOnScreen();
+}
+
+void TMainForm::changeEvent(QEvent *event) {
+  QMainWindow::changeEvent(event);
+  // A window manager frames a new window before it activates it.
+  if (event->type() == QEvent::ActivationChange)
+    KeepFrameOnScreen();
 }
 
 void TMainForm::closeEvent(QCloseEvent *event) {

@@ -95,10 +95,12 @@ public:
   QMdiSubWindow *AddChild(TMdiChild *child) override;
   void RemoveFileForm(TFileForm *form) override;
   int NextUntitledNumber() override { return untitledCounter_++; }
+  QString DocumentName(const TFileForm &form) const override;
   void ReportFileErrors(const QStringList &paths, FileStatus first = {}) override;
   bool SaveFileForm(TFileForm &form) override;
   FileDialogRequest DocumentFileDialog(int title) override;
   void RememberDocumentFolder(const QString &path) override;
+  bool CloseOtherWindowOf(const TFileForm &form, const QString &path) override;
   void AddToHistory(const QString &path) override;
   void ShowImportDialog() override;
   void ShowPointerInfo(const QString &text, PointerChange change) override;
@@ -143,6 +145,8 @@ public:
 
 protected:
   void showEvent(QShowEvent *event) override;
+  void moveEvent(QMoveEvent *event) override;
+  void changeEvent(QEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
   void dragEnterEvent(QDragEnterEvent *event) override;
   void dropEvent(QDropEvent *event) override;
@@ -154,16 +158,21 @@ private:
   void CheckCurrentCodePage();
   void ReadSettings();
   void WriteSettings();
+  // Once the window has its frame: a restored window whose frame reaches
+  // past the edge of its screen comes back within it, once.
+  void KeepFrameOnScreen();
   void LanguageLoaded();
   void ActiveFormChanged();
-  void MergeEditMenu(QMenu *menu);
+  void MergeChildMenus(const QList<QMenu *> &menus);
   void mFileClick();
   void mWindowClick();
-  // The Window menu's names of the open windows, told apart: an editor's
-  // title follows its fleet window's, and a name that repeats an earlier one
-  // gets a number.
+  // The Window menu's names of the open windows, told apart: each names its
+  // document as DocumentName does, an editor's title follows its fleet
+  // window's, and a name that still repeats an earlier one gets a number.
   QStringList WindowListNames(const QList<QMdiSubWindow *> &windows) const;
   QString DocumentFilter();
+  // Before `form` is saved as `path`: another window that holds the file
+  // there closes, once the user agrees and it may; false when it stays.
 
   Prompter &prompter_;
   Language language_;
@@ -202,7 +211,7 @@ private:
   QList<QAction *> windowItems_;
   // The Edit menu of the active child while it is shown in the menu bar; the
   // child owns it and may go first.
-  QPointer<QMenu> mergedMenu_;
+  QList<QPointer<QMenu>> mergedMenus_;
 
   QList<TFileForm *> fileForms_;
   RecentFiles history_;
@@ -217,6 +226,8 @@ private:
   // Made once the tool panel is.
   std::optional<WindowContext> context_;
   bool shown_ = false;
+  bool placementRestored_ = false; // from the settings, not the designed one
+  bool framePending_ = false;      // restored, and its frame not yet fitted
 };
 
 } // namespace kwy

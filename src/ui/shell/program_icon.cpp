@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace kwy {
 
 QIcon ProgramIcon() {
@@ -10,14 +12,17 @@ QIcon ProgramIcon() {
   // themes lay them out.
   const QDir sizes(QStringLiteral(":/program/hicolor"));
   static const QRegularExpression square(QStringLiteral("^(\\d+)x\\1$"));
-  QIcon icon;
+  QList<int> sides;
   for (const QString &folder : sizes.entryList(QDir::Dirs)) {
     const QRegularExpressionMatch match = square.match(folder);
-    if (!match.hasMatch())
-      continue;
-    const int side = match.captured(1).toInt();
-    icon.addFile(sizes.filePath(folder + QStringLiteral("/apps/kwyedit.png")), QSize(side, side));
+    if (match.hasMatch())
+      sides.append(match.captured(1).toInt());
   }
+  std::sort(sides.begin(), sides.end());
+  QIcon icon;
+  for (const int side : sides)
+    icon.addFile(sizes.filePath(QStringLiteral("%1x%1/apps/kwyedit.png").arg(side)),
+                 QSize(side, side));
   return icon;
 }
 

@@ -2,6 +2,7 @@
 // editing commands allow opens and saves whole, and counts that would need
 // more memory than the machine has are refused before anything is made.
 #include "core/files/document_file.h"
+#include "core/files/file_caps.h"
 #include "core/files/zoom_file.h"
 #include "core/import/catalogue.h"
 #include "core/import/ufg_file.h"
@@ -9,8 +10,10 @@
 #include "core/save/document_open.h"
 #include "core/save/document_save.h"
 #include "support/game_fixture.h"
+#include "support/many_fleets.h"
 #include "support/model_samples.h"
 #include "support/ufg_writer.h"
+#include "support/watchdog.h"
 
 #include <gtest/gtest.h>
 
@@ -150,4 +153,24 @@ TEST(ReaderLimits, ZoomLayerBeyondMemoryIsNotMade) {
     EXPECT_EQ(ReadZoomRecord(in, vehicle, LayerZoom4) == ZoomReadResult::Read, read);
     EXPECT_EQ(vehicle.ZoomPresent[LayerZoom4], read);
   }
+}
+
+// The most fleets a file under the cap can hold: every check of the reader
+// takes n log n steps in them (blocks checked for shared bytes against their
+// neighbours), so it opens in well under a second. A check against every
+// block read before took minutes; the guard fails the test on such a hang
+// (the time itself is the benchmark's).
+TEST(ReaderLimits, DocumentOfAMillionEmptyFleetsUnderTheCapOpens) {
+  constexpr int Fleets = 1'200'000;
+  const QByteArray bytes = test::EmptyFleetsDocument(Fleets);
+  ASSERT_LE(std::uint64_t(bytes.size()), MaxDocumentFileBytes);
+  ASSERT_GT(bytes.size(), 24'000'000);
+  QTemporaryDir dir;
+  TDocument doc;
+  doc.FileName = dir.filePath("fleets.kwy");
+  ASSERT_TRUE(fixture::WriteFile(doc.FileName, bytes));
+  const test::Watchdog guard("opening a million empty fleets", std::chrono::seconds(60));
+  const FileOutcome outcome = LoadDocument(doc);
+  ASSERT_TRUE(outcome.ok);
+  EXPECT_EQ(doc.Fleets.size(), std::size_t(Fleets));
 }

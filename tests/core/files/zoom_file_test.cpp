@@ -202,6 +202,33 @@ TEST_F(ZoomFilesTest, ReadZoomFileResultCodes) {
   EXPECT_EQ(shorter.Flags[LayerZoom4], v->Flags[LayerZoom4]); // read before the length
 }
 
+TEST_F(ZoomFilesTest, ALoadNamesEachUnreadZoomFileWithWhy) {
+  TDocument doc;
+  doc.FileName = Path("set.kwy");
+  doc.Fleets.push_back(std::make_unique<TFleet>());
+  for (int length : {30, 30}) {
+    doc.Fleets[0]->Vehicles.push_back(std::make_unique<TVehicle>());
+    doc.Fleets[0]->Vehicles.back()->Length = std::uint16_t(length);
+  }
+  ASSERT_TRUE(SaveDocument(doc).ok);
+  // The first vehicle's place holds a coach's zoom 2 layer, the second's a
+  // file that is no zoom record.
+  const auto coach = SampleVehicle(4, true);
+  const QString other = ZoomBaseName(doc.FileName, 0, 0) + ZoomExtension(LayerZoom2);
+  const QString broken = ZoomBaseName(doc.FileName, 0, 1) + ZoomExtension(LayerZoom4);
+  ASSERT_TRUE(WriteZoomFile(*coach, other, LayerZoom2));
+  ASSERT_TRUE(fixture::WriteFile(broken, "not a zoom file"));
+
+  TDocument back;
+  back.FileName = doc.FileName;
+  const FileOutcome outcome = LoadDocument(back);
+  ASSERT_TRUE(outcome.ok);
+  const std::vector<UnreadZoomFile> expected{
+      {other, ZoomReadResult::WrongLength, coach->Length * 2, 60},
+      {broken, ZoomReadResult::WrongSignature}};
+  EXPECT_EQ(outcome.unreadableZoomFiles, expected);
+}
+
 TEST_F(ZoomFilesTest, FindZoomFilePrefersTheCurrentExtension) {
   const QString base = Path("d-00-00");
   EXPECT_EQ(FindZoomFile(base, LayerZoom2), QString());

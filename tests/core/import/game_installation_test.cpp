@@ -145,7 +145,12 @@ TEST(GameRegistry, InstallationValueRules) {
       {"KOLP_PFAD", game.folder}, {"X_PFAD", bare},          {"x_pfad", game.folder},
       {"Pfad", game.folder},      {"B_PFAD_2", game.folder}, {"C_PFAD", game.folder + "nowhere/"},
   };
-  EXPECT_EQ(RegistryInstallations(values), QStringList({game.folder, game.folder}));
+  const std::vector<ListedInstallation> listed{{game.folder, game.folder},
+                                               {game.folder, game.folder}};
+  EXPECT_EQ(RegistryInstallations(values), listed);
+  // A folder the registry holds in another form is listed by that form.
+  const std::vector<ListedInstallation> shown{{game.folder, "C:\\Games\\KOLP\\"}};
+  EXPECT_EQ(RegistryInstallations({{"KOLP_PFAD", game.folder, "C:\\Games\\KOLP\\"}}), shown);
 }
 
 TEST(GameRegistry, WineRegistryFileValues) {
@@ -186,7 +191,7 @@ TEST(GameRegistry, WinePrefixFromTheEnvironment) {
                                        {"BARE_PFAD", "C:\\Games\\Kolp"},
                                        {"ONE_PFAD_COPY", "C:\\Games\\Kolp\\"},
                                        {"E_PFAD", "E:\\Kolp\\"}},
-                                      {{u'c', drive}}));
+                                      {{u'c', drive}, {u'z', "/"}}));
   const QByteArray saved = qgetenv("WINEPREFIX");
   qputenv("WINEPREFIX", prefix.toUtf8());
   EXPECT_EQ(WinePrefix(), prefix);
@@ -196,7 +201,22 @@ TEST(GameRegistry, WinePrefixFromTheEnvironment) {
   EXPECT_EQ(values[0].data, through);
   EXPECT_EQ(values[1].data, through); // Wine ignores letter case, and so do we
   EXPECT_EQ(values[2].data, prefix + "/dosdevices/c:/Games/Kolp");
-  EXPECT_EQ(RegistryInstallations(values), QStringList({through, through, through}));
+  // Listed as the registry holds them, read through the drive link.
+  const std::vector<ListedInstallation> listed{{through, "C:\\Games\\Kolp\\"},
+                                               {through, "C:\\GAMES\\KOLP\\"},
+                                               {through, "C:\\Games\\Kolp\\"}};
+  EXPECT_EQ(RegistryInstallations(values), listed);
+  // The way back from a folder to the path programs under the prefix see,
+  // through the drive that holds it.
+  // through the drive that holds it; the drive of the whole file system
+  // (Z:) does not count.
+  EXPECT_EQ(WindowsPathOf(prefix, drive + "/Games/"), "C:\\Games\\");
+  EXPECT_EQ(WindowsPathOf(prefix, drive + "/Games"), "C:\\Games");
+  EXPECT_EQ(WindowsPathOf(prefix, drive), "C:\\");
+  EXPECT_EQ(WindowsPathOf(prefix, game.folder), "") << "the link leads out of the drive";
+  EXPECT_EQ(WindowsPathOf(prefix, root.path() + "/prefix/"), "");
+  EXPECT_EQ(ShownInstallationFolder(drive + "/Games/"), "C:\\Games\\");
+  EXPECT_EQ(ShownInstallationFolder(root.path() + "/"), root.path() + "/");
   EXPECT_EQ(MapWinePath(prefix, "relative\\path"), "");
   EXPECT_EQ(MapWinePath(prefix, "C:"), prefix + "/dosdevices/c:/");
   qunsetenv("WINEPREFIX");

@@ -11,9 +11,11 @@ using namespace kwy;
 namespace {
 
 constexpr FileProblem Reasons[] = {
-    FileProblem::NoSuchFile,     FileProblem::PermissionDenied, FileProblem::IsFolder,
-    FileProblem::WrongSignature, FileProblem::Damaged,          FileProblem::OutOfMemory,
-    FileProblem::SystemError,
+    FileProblem::NoSuchFile,         FileProblem::PermissionDenied, FileProblem::IsFolder,
+    FileProblem::WrongSignature,     FileProblem::Damaged,          FileProblem::OutOfMemory,
+    FileProblem::SystemError,        FileProblem::NotRegularFile,   FileProblem::TooLarge,
+    FileProblem::ReadOnly,           FileProblem::Locked,           FileProblem::DiskFull,
+    FileProblem::ReadOnlyFileSystem, FileProblem::LinkLoop,         FileProblem::NoFreeName,
 };
 
 QString Lookup(int number) {
@@ -21,6 +23,8 @@ QString Lookup(int number) {
     return QStringLiteral("Cannot use %s.");
   if (number == texts::message::DamagedAt)
     return QStringLiteral("Damaged at %i.");
+  if (number == texts::message::Locked)
+    return QStringLiteral("Held by %i.");
   return QStringLiteral("#%1").arg(number);
 }
 
@@ -33,6 +37,11 @@ TEST(FileErrorText, TheDesignedTextThenTheReasonOnALineOfItsOwn) {
             QStringLiteral("Cannot use /data/a.kwy.\n#%1").arg(texts::message::IsFolder));
   EXPECT_EQ(FileErrorText(Lookup, path, {FileProblem::Damaged, 1234}),
             QStringLiteral("Cannot use /data/a.kwy.\nDamaged at 1234."));
+  // A document another program is saving names that program.
+  FileStatus locked{FileProblem::Locked};
+  locked.holder = 4321;
+  EXPECT_EQ(FileErrorText(Lookup, path, locked),
+            QStringLiteral("Cannot use /data/a.kwy.\nHeld by %1.").arg(4321));
 }
 
 TEST(FileErrorText, EveryReasonHasATextOfItsOwnThatLanguageFilesMustHold) {

@@ -18,9 +18,9 @@ protected:
     FillSampleDocument(doc_);
     images_.push_back(DocumentImage(doc_));
   }
-  void Record(ListEdit edit) {
+  void Record(ListEdit edit, ListCommand command = ListCommand::PasteFleet) {
     ASSERT_TRUE(edit.Done());
-    history_.Add(std::move(edit.step));
+    history_.Add(std::move(edit.step), command);
     images_.push_back(DocumentImage(doc_));
   }
 
@@ -89,7 +89,7 @@ TEST_F(DocumentHistoryTest, ANewStepDropsTheStepsTakenBack) {
   EXPECT_EQ(DocumentImage(doc_), images_[0]);
   EXPECT_FALSE(history_.CanUndo());
   // An empty step is no step.
-  history_.Add(ListStep());
+  history_.Add(ListStep(), ListCommand::NewFleet);
   EXPECT_TRUE(history_.CanRedo());
 }
 
@@ -102,4 +102,65 @@ TEST_F(DocumentHistoryTest, KeepsTheLastTwentySteps) {
     ++undone;
   EXPECT_EQ(undone, DocumentHistory::StepCount);
   EXPECT_EQ(doc_.Fleets[1]->Name, "4");
+}
+
+TEST_F(DocumentHistoryTest, UndoAndRedoNameTheCommandOfTheirStep) {
+  EXPECT_EQ(history_.UndoCommand(), std::nullopt);
+  Record(MoveFleet(doc_, 0, 1), ListCommand::MoveDown);
+  Record(RemoveFleet(doc_, 0), ListCommand::DeleteFleet);
+  EXPECT_EQ(history_.UndoCommand(), ListCommand::DeleteFleet);
+  EXPECT_EQ(history_.RedoCommand(), std::nullopt);
+  history_.Undo(doc_);
+  EXPECT_EQ(history_.UndoCommand(), ListCommand::MoveDown);
+  EXPECT_EQ(history_.RedoCommand(), ListCommand::DeleteFleet);
+  history_.Undo(doc_);
+  EXPECT_EQ(history_.UndoCommand(), std::nullopt);
+  EXPECT_EQ(history_.RedoCommand(), ListCommand::MoveDown);
+}
+
+TEST_F(DocumentHistoryTest, KnowsTheStateLastSaved) {
+  EXPECT_TRUE(history_.AtSavedState()); // as read
+  Record(RenameFleet(doc_, 0, "One"));
+  EXPECT_FALSE(history_.AtSavedState());
+  history_.Undo(doc_);
+  EXPECT_TRUE(history_.AtSavedState());
+  history_.Redo(doc_);
+  history_.MarkSaved();
+  EXPECT_TRUE(history_.AtSavedState());
+  // Back before the save and forward to it again.
+  history_.Undo(doc_);
+  EXPECT_FALSE(history_.AtSavedState());
+  history_.Redo(doc_);
+  EXPECT_TRUE(history_.AtSavedState());
+  Record(RenameFleet(doc_, 0, "Two"));
+  Record(RenameFleet(doc_, 0, "Three"));
+  history_.Undo(doc_);
+  history_.Undo(doc_);
+  EXPECT_TRUE(history_.AtSavedState());
+  // Forgetting the steps leaves the lists, and their state, as they are.
+  history_.Clear();
+  EXPECT_TRUE(history_.AtSavedState());
+  Record(RenameFleet(doc_, 0, "Four"));
+  history_.Clear();
+  EXPECT_FALSE(history_.AtSavedState());
+}
+
+TEST_F(DocumentHistoryTest, ASavedStateOnceDroppedNeverComesBack) {
+  // After an undo past the save, a new step takes the saved state's place.
+  Record(RenameFleet(doc_, 0, "Saved"));
+  history_.MarkSaved();
+  history_.Undo(doc_);
+  Record(RenameFleet(doc_, 0, "Saved"));
+  EXPECT_FALSE(history_.AtSavedState());
+  history_.Undo(doc_);
+  EXPECT_FALSE(history_.AtSavedState());
+  // The state before the oldest step kept is gone with that step.
+  DocumentHistory history;
+  history.MarkSaved();
+  for (int n = 0; n <= DocumentHistory::StepCount; ++n) {
+    ListEdit edit = RenameFleet(doc_, 1, QString::number(n));
+    history.Add(std::move(edit.step), ListCommand::RenameFleet);
+  }
+  while (history.Undo(doc_))
+    EXPECT_FALSE(history.AtSavedState());
 }

@@ -4,6 +4,7 @@
 #include "core/pixels/replace_word.h"
 #include "core/pixels/selection.h"
 #include "core/pixels/transform.h"
+#include "core/pixels/view_difference.h"
 
 #include <gtest/gtest.h>
 
@@ -146,4 +147,28 @@ TEST(ImageBlock, LayoutRoundTripAndClippedPaste) {
   EXPECT_EQ(target.Row(0), "..........");
   EXPECT_EQ(target.Row(1), "......pppp");
   EXPECT_EQ(target.Row(2), "......pppp");
+}
+
+TEST(ViewDifference, CountsTheDifferingWordsAndTheRectangleThatHoldsThem) {
+  Canvas before({"....", "abab", "...."});
+  struct {
+    Canvas after;
+    int count;
+    PixelRect bounds;
+  } cases[] = {
+      {Canvas({"....", "abab", "...."}), 0, PixelRect{}},
+      {Canvas({"...x", "abab", "...."}), 1, PixelRect{3, 0, 3, 0}},
+      {Canvas({"....", "xbab", "..x."}), 2, PixelRect{0, 1, 2, 2}},
+      {Canvas({"x...", "abab", "...x"}), 2, PixelRect{0, 0, 3, 2}},
+      // Every bit of a word counts.
+      {Canvas({"....", "abaB", "...."}), 1, PixelRect{3, 1, 3, 1}},
+  };
+  for (auto &c : cases) {
+    std::vector<std::pair<int, int>> places;
+    const ViewDifference d = DifferenceOf(before.View(), c.after.View(),
+                                          [&](int x, int y) { places.emplace_back(x, y); });
+    EXPECT_EQ(d.count, c.count) << c.after.Row(0) << c.after.Row(1) << c.after.Row(2);
+    EXPECT_EQ(d.bounds, c.bounds) << c.after.Row(0) << c.after.Row(1) << c.after.Row(2);
+    EXPECT_EQ(int(places.size()), c.count);
+  }
 }

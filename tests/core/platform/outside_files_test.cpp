@@ -227,7 +227,9 @@ TEST_F(OutsideFiles, OversizeZoomFileLeavesItsLayerOutAndIsNamed) {
   back.FileName = doc.FileName;
   const FileOutcome outcome = LoadDocument(back);
   ASSERT_TRUE(outcome.ok);
-  EXPECT_EQ(outcome.unreadableZoomFiles, QStringList{zoom4});
+  ASSERT_EQ(outcome.unreadableZoomFiles.size(), 1u);
+  EXPECT_EQ(outcome.unreadableZoomFiles[0].path, zoom4);
+  EXPECT_EQ(outcome.unreadableZoomFiles[0].result, ZoomReadResult::CannotOpen);
   const TVehicle &v = *back.Fleets[0]->Vehicles[0];
   EXPECT_TRUE(v.ZoomPresent[LayerZoom2]);
   EXPECT_FALSE(v.ZoomPresent[LayerZoom4]);

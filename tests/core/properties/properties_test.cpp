@@ -1,9 +1,12 @@
 #include "core/properties/move_views.h"
+#include "core/properties/size_edit.h"
 #include "core/properties/size_limits.h"
 #include "core/properties/steam_points.h"
 #include "core/properties/vehicle_flags.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 using namespace kwy;
 
@@ -38,6 +41,133 @@ TEST(SizeLimits, ClampBringsForeignSizesIntoRange) {
   EXPECT_EQ(v.Length, 256);
   EXPECT_EQ(v.SideHeight[LayerNormal], 2);
   EXPECT_EQ(v.Width[LayerNormal], 15);
+}
+
+// Every way of editing a size ends in EditSize: one size changes, snapped
+// onto the arrows' steps, and a shorter length asks about each steam point in
+// its way, once, before anything changes.
+TEST(SizeEdit, OneSizeChangesAfterTheSteamPointsAgree) {
+  struct Case {
+    const char *what;
+    int layer;
+    SizeKind kind;
+    int value;
+    std::vector<bool> answers; // to the steam questions, in order
+    SizeEditOutcome outcome;
+    int length, sideHeight, secondArea; // afterwards
+    std::vector<SteamFit> asked;
+  };
+  const Case cases[] = {
+      {"longer: nothing asked",
+       LayerNormal,
+       SizeKind::Length,
+       44,
+       {},
+       SizeEditOutcome::Changed,
+       44,
+       12,
+       4,
+       {}},
+      {"into an area, No",
+       LayerNormal,
+       SizeKind::Length,
+       38,
+       {false},
+       SizeEditOutcome::Refused,
+       40,
+       12,
+       4,
+       {SteamFit::Overlaps}},
+      {"into an area, Yes",
+       LayerNormal,
+       SizeKind::Length,
+       38,
+       {true},
+       SizeEditOutcome::Changed,
+       38,
+       12,
+       2,
+       {SteamFit::Overlaps}},
+      {"past a point: told, refused whatever the answer",
+       LayerNormal,
+       SizeKind::Length,
+       30,
+       {true},
+       SizeEditOutcome::Refused,
+       40,
+       12,
+       4,
+       {SteamFit::Beyond}},
+      {"snapped onto the steps first",
+       LayerNormal,
+       SizeKind::Length,
+       41,
+       {},
+       SizeEditOutcome::Unchanged,
+       40,
+       12,
+       4,
+       {}},
+      {"another size asks nothing",
+       LayerNormal,
+       SizeKind::SideHeight,
+       9,
+       {},
+       SizeEditOutcome::Changed,
+       40,
+       9,
+       4,
+       {}},
+      {"into the limits",
+       LayerNormal,
+       SizeKind::SideHeight,
+       99,
+       {},
+       SizeEditOutcome::Changed,
+       40,
+       14,
+       4,
+       {}},
+      {"the length of a zoom layer cannot change",
+       LayerZoom2,
+       SizeKind::Length,
+       60,
+       {},
+       SizeEditOutcome::Unchanged,
+       40,
+       12,
+       4,
+       {}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    TVehicle v;
+    v.Length = 40;
+    v.SideHeight[LayerNormal] = 12;
+    v.SteamCount = 2;
+    v.Steam = {10, 5, 3, 36, 9, 4, 1, 1, 1};
+    v.CreateLayer(LayerZoom2, LayerFill::ScaledUp);
+    v.ZoomModified = {false, false};
+    std::vector<SteamFit> asked;
+    std::size_t next = 0;
+    const SizeEditOutcome outcome = EditSize(v, c.layer, c.kind, c.value, [&](SteamFit fit) {
+      asked.push_back(fit);
+      return next < c.answers.size() && c.answers[next++];
+    });
+    EXPECT_EQ(outcome, c.outcome);
+    EXPECT_EQ(v.Length, c.length);
+    EXPECT_EQ(v.SideHeight[LayerNormal], c.sideHeight);
+    EXPECT_EQ(v.Steam[5], c.secondArea);
+    EXPECT_EQ(v.Steam[2], 3) << "the first point is in nobody's way";
+    EXPECT_EQ(asked, c.asked);
+    // The zoom files hold the length.
+    EXPECT_EQ(v.ZoomModified[LayerZoom2], c.length != 40);
+  }
+  TVehicle v;
+  v.CreateLayer(LayerZoom4, LayerFill::ScaledUp);
+  EXPECT_EQ(ShownSize(v, LayerZoom4, SizeKind::Length), 4 * v.Length);
+  EXPECT_EQ(SnappedSize(SizeKind::Width, LayerNormal, 7), 6);
+  EXPECT_EQ(SnappedSize(SizeKind::Length, LayerZoom2, 3), 16);
 }
 
 TEST(VehicleFlags, RebuildFromCheckBoxes) {

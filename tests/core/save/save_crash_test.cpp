@@ -100,7 +100,7 @@ std::unique_ptr<TDocument> Load(const QString &path) {
   doc->FileName = path;
   const FileOutcome outcome = LoadDocument(*doc);
   EXPECT_TRUE(outcome.ok) << qPrintable(outcome.failedPaths.join(u' '));
-  EXPECT_TRUE(outcome.unreadableZoomFiles.isEmpty());
+  EXPECT_TRUE(outcome.unreadableZoomFiles.empty());
   return doc;
 }
 

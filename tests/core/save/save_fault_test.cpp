@@ -255,7 +255,8 @@ TEST_F(SaveFaults, SaveAsThatCannotWriteAZoomFileKeepsTheOldNameAndWhatIsLeftToW
   Obstruct(blocked);
   const FileOutcome failed = SaveDocumentAs(doc, newName);
   EXPECT_FALSE(failed.ok);
-  EXPECT_EQ(failed.failedPaths, QStringList{newName});
+  // The box names the zoom file in the way, which the user can move.
+  EXPECT_EQ(failed.failedPaths, QStringList{blocked});
   EXPECT_EQ(failed.status.problem, FileProblem::IsFolder);
   EXPECT_EQ(doc.FileName, Folder() + "/set1.kwy");
   EXPECT_FALSE(QFileInfo::exists(newName));

@@ -83,10 +83,11 @@ protected:
 TEST_F(SaveIdentity, PlantedNamesAtTheTemporaryNamesAreLeftAlone) {
   // Someone who may write to the folder plants something at the temporary
   // names a save uses: a link to a file of theirs that the save would
-  // otherwise write, a file, a dangling link. Every one stays as it was, the
-  // victim keeps its content, and the save writes the document and its zoom
-  // file through names of its own, which it leaves behind no more than the
-  // designed ones.
+  // otherwise write, a dangling link, a folder. Every one stays as it was,
+  // the victim keeps its content, and the save writes the document and its
+  // zoom file through names of its own, which it leaves behind no more than
+  // the designed ones. (A regular file of this user's under such a name is a
+  // save's leftover, which the save removes: leftover_files_test.cpp.)
   ASSERT_TRUE(fixture::WriteFile(Path("victim"), "victim"));
   struct Case {
     const char *name;
@@ -94,7 +95,6 @@ TEST_F(SaveIdentity, PlantedNamesAtTheTemporaryNamesAreLeftAlone) {
   };
   const Case cases[] = {
       {"link to another file", [&](const QString &at) { QFile::link(Path("victim"), at); }},
-      {"file", [&](const QString &at) { fixture::WriteFile(at, "planted"); }},
       {"dangling link", [&](const QString &at) { QFile::link(Path("nothing here"), at); }},
       {"folder", [&](const QString &at) { QDir().mkpath(at); }},
   };
@@ -307,6 +307,16 @@ TEST_F(SaveIdentity, NothingButARegularFileIsReplaced) {
     EXPECT_EQ(WriteReplacing(Path("link"), TemporaryPath, "data").problem, c.problem);
     EXPECT_TRUE(QFileInfo(Path("link")).isSymLink());
   }
+  // A loop of links says so, not only that the system reported an error.
+  ASSERT_TRUE(QFile::link(Path("loop-b"), Path("loop-a")));
+  ASSERT_TRUE(QFile::link(Path("loop-a"), Path("loop-b")));
+  EXPECT_EQ(WriteReplacing(Path("loop-a"), TemporaryPath, "data").problem, FileProblem::LinkLoop);
+  const FileOutcome looped = SaveDocumentAs(doc, Path("loop-a"));
+  EXPECT_FALSE(looped.ok);
+  EXPECT_EQ(looped.failedPaths, QStringList{Path("loop-a")});
+  EXPECT_EQ(looped.status.problem, FileProblem::LinkLoop);
+  EXPECT_TRUE(QFileInfo(Path("loop-a")).isSymLink());
+
   // Save As onto a device: refused with the path, nothing written anywhere.
   const FileOutcome outcome = SaveDocumentAs(doc, device);
   EXPECT_FALSE(outcome.ok);

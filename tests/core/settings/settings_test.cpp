@@ -190,6 +190,26 @@ TEST(WindowPlacement, SeventeenLittleEndianBytes) {
   EXPECT_FALSE(DecodeWindowPlacement(bytes.left(16))->maximized);
 }
 
+TEST(WindowPlacement, ARestoredWindowIsKeptWhollyOnItsScreen) {
+  const QRect screen(0, 0, 1600, 1000);
+  struct Case {
+    QRect stored;
+    QRect restored;
+  };
+  const Case cases[] = {
+      {{40, 50, 600, 400}, {40, 50, 600, 400}},       // fits: as stored
+      {{10, 10, 1096, 994}, {10, 6, 1096, 994}},      // reaches past the bottom: moved up
+      {{1200, 900, 600, 400}, {1000, 600, 600, 400}}, // past the right and bottom edges
+      {{-300, -20, 600, 400}, {0, 0, 600, 400}},      // past the left and top edges
+      {{10, 10, 2000, 1200}, {0, 0, 1600, 1000}},     // larger than the screen: its size
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(KeptOnScreen(c.stored, screen), c.restored) << c.stored.x() << "," << c.stored.y();
+  // A screen to the left of the main one.
+  EXPECT_EQ(KeptOnScreen({-900, 100, 1000, 500}, {-1280, 0, 1280, 1024}),
+            QRect(-1000, 100, 1000, 500));
+}
+
 TEST(RecentFiles, MostRecentFirstDistinctIgnoringCase) {
   RecentFiles history;
   for (const char *p : {"/1.kwy", "/2.kwy", "/3.kwy", "/4.kwy", "/5.kwy", "/6.kwy", "/7.kwy"})

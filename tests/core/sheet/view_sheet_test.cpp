@@ -250,11 +250,14 @@ TEST(SheetDescription, JsonListsTheFramesThePaletteAndTheWordsAndReadsBack) {
   const QByteArray json = DescriptionJson(sheet.description);
 
   const QJsonObject root = QJsonDocument::fromJson(json).object();
-  const QJsonArray frames = root["frames"].toArray();
+  // Keyed by name, in the order of the views.
+  const QJsonObject frames = root["frames"].toObject();
   ASSERT_EQ(frames.size(), ViewCount);
   for (int view = 0; view < ViewCount; ++view) {
     const SheetRect &r = sheet.description.layout.views[std::size_t(view)];
-    const QJsonObject frame = frames[view]["frame"].toObject();
+    const QString name = QStringLiteral("view%1").arg(view, 2, 10, QLatin1Char('0'));
+    EXPECT_EQ(frames.keys()[view], name);
+    const QJsonObject frame = frames[name]["frame"].toObject();
     EXPECT_EQ(QRect(frame["x"].toInt(), frame["y"].toInt(), frame["w"].toInt(), frame["h"].toInt()),
               QRect(r.x, r.y, r.width, r.height))
         << "view " << view;
@@ -274,6 +277,29 @@ TEST(SheetDescription, JsonListsTheFramesThePaletteAndTheWordsAndReadsBack) {
   EXPECT_EQ(back->flags, vehicle->Flags[LayerZoom2]);
   EXPECT_EQ(back->typeImage, QStringLiteral("coach.types.png"));
   EXPECT_EQ(back->words, sheet.description.words);
+}
+
+// Sheets written before the frames were keyed by name listed them; such a
+// description reads as the same one.
+TEST(SheetDescription, FramesListedAsBeforeReadTheSame) {
+  const auto vehicle = SheetSampleVehicle();
+  ViewSheet sheet = ExportSheet(*vehicle, LayerZoom2);
+  const QByteArray json = DescriptionJson(sheet.description);
+  QJsonObject root = QJsonDocument::fromJson(json).object();
+  QJsonArray listed;
+  const QJsonObject keyed = root["frames"].toObject();
+  for (auto frame = keyed.begin(); frame != keyed.end(); ++frame) {
+    QJsonObject entry = frame.value().toObject();
+    entry["filename"] = frame.key();
+    listed.append(entry);
+  }
+  root["frames"] = listed;
+  const auto before = ParseDescription(QJsonDocument(root).toJson());
+  const auto now = ParseDescription(json);
+  ASSERT_TRUE(before && now);
+  EXPECT_EQ(before->sizes, now->sizes);
+  EXPECT_EQ(before->flags, now->flags);
+  EXPECT_EQ(before->words, now->words);
 }
 
 TEST(SheetDescription, TextThatIsNoDescriptionIsNotRead) {

@@ -103,6 +103,11 @@ protected:
   PixelWord &Side(int x, int row) {
     return host.vehicle->ViewBuffer(BoxLeft, LayerNormal).At(x, row + shift);
   }
+  void FillExtent(PixelWord word) {
+    for (int row = 0; row < 10; ++row)
+      for (int x = 0; x < host.vehicle->Length; ++x)
+        Side(x, row) = word;
+  }
   // The pixels of the left side's extent that are not transparent.
   std::set<std::pair<int, int>> Drawn() {
     std::set<std::pair<int, int>> cells;
@@ -619,6 +624,146 @@ TEST_F(DrawingToolsTest, ArrowKeysMoveTheSelectionACellAStep) {
   EXPECT_FALSE(history.StepSelection());
 }
 
+// The coach's left side: a run of arrow presses carries the selection over
+// the pixels beside it and back, and every one of them is there again.
+TEST_F(DrawingToolsTest, ArrowKeysFloatTheSelectionOverWhatItPasses) {
+  host.vehicle->Length = 48;
+  for (int x = 30; x <= 36; ++x)
+    for (int row = 1; row <= 4; ++row)
+      Side(x, row) = PixelWord(0x100 * x + row);
+  const TVehicle before(*host.vehicle);
+  host.tool = Tool::Select;
+  Press(At(30, 1));
+  Move(At(33, 4));
+  Release(At(33, 4));
+  for (const QPoint step : {QPoint(1, 0), QPoint(1, 0), QPoint(1, 0)})
+    tools.MoveSelection(step);
+  EXPECT_EQ(tools.GetSelection(), (PixelRect{33, 1 + shift, 36, 4 + shift}));
+  EXPECT_EQ(Side(36, 4), PixelWord(0x100 * 33 + 4)) << "the selection covers 33 to 36";
+  EXPECT_EQ(Side(32, 2), Transparent) << "where it was lifted";
+  for (const QPoint step : {QPoint(-1, 0), QPoint(-1, 0), QPoint(-1, 0)})
+    tools.MoveSelection(step);
+  EXPECT_EQ(tools.GetSelection(), (PixelRect{30, 1 + shift, 33, 4 + shift}));
+  for (int x = 30; x <= 36; ++x)
+    for (int row = 1; row <= 4; ++row)
+      EXPECT_EQ(Side(x, row), PixelWord(0x100 * x + row)) << x << ", " << row;
+  // Each press was a step; undoing them all gives the start back.
+  EXPECT_EQ(history.FilledSlots(), 7);
+  // A key move and a drag go on with the same floating pixels.
+  tools.MoveSelection({0, 1});
+  Press(At(31, 3));
+  Move(At(33, 3));
+  Release(At(33, 3));
+  tools.MoveSelection({0, -1});
+  tools.MoveSelection({-2, 0});
+  for (int x = 30; x <= 36; ++x)
+    for (int row = 1; row <= 4; ++row)
+      EXPECT_EQ(Side(x, row), before.ViewBuffer(BoxLeft, LayerNormal).At(x, row + shift));
+}
+
+TEST_F(DrawingToolsTest, APasteFloatsSelectedUntilSetDown) {
+  for (int x = 0; x < 8; ++x)
+    Side(x, 2) = PixelWord(0x10 + x); // what the paste covers and passes over
+  host.tool = Tool::Select;
+  Click(At(1, 2));
+  Click(At(1, 2), Qt::RightButton);
+  const ImageBlock image{2, 1, {0xA1, 0xA2}};
+  tools.PasteAtSelection(image);
+  EXPECT_EQ(tools.GetSelection(), (PixelRect{1, 2 + shift, 2, 2 + shift})) << "the whole picture";
+  EXPECT_EQ(Side(1, 2), 0xA1u);
+  EXPECT_EQ(history.FilledSlots(), 2);
+  tools.MoveSelection({1, 0});
+  tools.MoveSelection({1, 0});
+  EXPECT_EQ(Side(1, 2), 0x11u) << "what the paste covered shows again";
+  EXPECT_EQ(Side(2, 2), 0x12u);
+  EXPECT_EQ(Side(3, 2), 0xA1u);
+  Press(At(4, 2)); // a drag from inside moves it on
+  Move(At(6, 2));
+  Release(At(6, 2));
+  EXPECT_EQ(Side(3, 2), 0x13u);
+  EXPECT_EQ(Side(5, 2), 0xA1u);
+  EXPECT_EQ(Side(6, 2), 0xA2u);
+  // Mirrored, it floats on.
+  tools.TransformSelection(TransformKind::MirrorHorizontal);
+  EXPECT_EQ(Side(5, 2), 0xA2u);
+  tools.MoveSelection({-1, 0});
+  EXPECT_EQ(Side(6, 2), 0x16u);
+
+  // A click outside sets it down; selected and moved again, it leaves its
+  // place behind.
+  Click(At(0, 5));
+  Click(At(4, 2));
+  Click(At(5, 2), Qt::RightButton);
+  tools.MoveSelection({0, 1});
+  EXPECT_EQ(Side(4, 2), Transparent);
+  EXPECT_EQ(Side(4, 3), 0xA2u);
+  EXPECT_EQ(Side(5, 3), 0xA1u);
+
+  // Deleting a floating paste takes it away: what it covered shows again.
+  Click(At(0, 2));
+  Click(At(0, 2), Qt::RightButton);
+  tools.PasteAtSelection(image);
+  tools.DeleteSelection();
+  EXPECT_EQ(Side(0, 2), 0x10u);
+  EXPECT_EQ(Side(1, 2), 0x11u);
+}
+
+TEST_F(DrawingToolsTest, AnUndoSetsFloatingPixelsDown) {
+  Side(0, 0) = 0x1;
+  Side(1, 0) = 0x2;
+  host.tool = Tool::Select;
+  Click(At(0, 0));
+  Click(At(0, 0), Qt::RightButton);
+  tools.MoveSelection({1, 0}); // covers (1, 0)
+  tools.MoveSelection({1, 0});
+  ASSERT_TRUE(history.Undo(*host.vehicle)); // the vehicle as after the first move
+  tools.SetSelection(*history.StepSelection());
+  EXPECT_EQ(Side(1, 0), 0x1u);
+  tools.MoveSelection({1, 0}); // lifted anew from what the undo brought back
+  EXPECT_EQ(Side(1, 0), Transparent);
+  EXPECT_EQ(Side(2, 0), 0x1u);
+}
+
+TEST_F(DrawingToolsTest, EscapeGivesUpADragAndOtherwiseDeselects) {
+  Side(2, 2) = 0x22;
+  host.tool = Tool::Select;
+  Click(At(2, 2));
+  Click(At(2, 2), Qt::RightButton);
+  const SelectionCorners selected = tools.Selection();
+  Press(At(2, 2));
+  Move(At(5, 4));
+  EXPECT_EQ(Side(5, 4), 0x22u);
+  tools.Escape();
+  EXPECT_EQ(Side(2, 2), 0x22u) << "back where the drag found it";
+  EXPECT_EQ(Side(5, 4), Transparent);
+  EXPECT_EQ(tools.Selection(), selected);
+  Move(At(7, 4)); // the rest of the drag does nothing
+  Release(At(7, 4));
+  EXPECT_EQ(Side(7, 4), Transparent);
+  EXPECT_EQ(tools.Selection(), selected);
+  EXPECT_FALSE(tools.MovingSelection());
+
+  host.tool = Tool::Line;
+  Press(At(0, 0));
+  Move(At(6, 0));
+  tools.Escape();
+  EXPECT_EQ(tools.CurrentDrag().start, QPoint(-1, -1)) << "no preview";
+  Release(At(6, 0));
+  EXPECT_EQ(Drawn(), (Cells{{2, 2}}));
+  EXPECT_TRUE(tools.GetSelection()) << "a drag given up keeps the selection";
+
+  const int infos = host.selectionInfos;
+  tools.Escape();
+  EXPECT_FALSE(tools.GetSelection());
+  EXPECT_GT(host.selectionInfos, infos);
+  tools.SelectAll(BoxRoofS);
+  EXPECT_EQ(tools.GetSelection(), (PixelRect{0, 0, 7, 15})) << "the roof's whole extent";
+  EXPECT_EQ(tools.Selection().SelBox1, BoxRoofS);
+  tools.Deselect();
+  EXPECT_FALSE(tools.GetSelection());
+  EXPECT_EQ(Drawn(), (Cells{{2, 2}}));
+}
+
 TEST_F(DrawingToolsTest, DeleteClearsTheSelectionAsOneStep) {
   Side(3, 3) = 0x5;
   Side(4, 4) = 0x6;
@@ -690,6 +835,49 @@ TEST_F(PixelChangesTest, OnlyOperationsThatChangeAPixelAreSteps) {
   EXPECT_EQ(Side(0, 0), Left);
 }
 
+// A click or a drag that leaves every pixel as it was is no undo step, and
+// it leaves the document unmodified too.
+TEST_F(PixelChangesTest, WhatChangesNoPixelMarksNothingModified) {
+  struct Case {
+    const char *what;
+    Tool tool;
+    Qt::KeyboardModifiers modifiers;
+    QPoint from, to; // the drag; a click where both are the same
+  };
+  const Case cases[] = {
+      {"pen", Tool::Pen, {}, At(1, 1), At(1, 1)},
+      {"pen stroke", Tool::Pen, {}, At(1, 1), At(4, 1)},
+      {"line", Tool::Line, {}, At(2, 2), At(6, 2)},
+      {"rectangle", Tool::Rect, {}, At(2, 3), At(5, 5)},
+      {"fill", Tool::Fill, {}, At(9, 9), At(9, 9)},
+      {"replace", Tool::Pen, Qt::AltModifier, At(9, 9), At(9, 9)},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    host.tool = c.tool;
+    const auto drag = [&] {
+      Press(c.from, Qt::LeftButton, c.modifiers);
+      Move(c.to, c.modifiers);
+      Release(c.to);
+    };
+    drag(); // the first time it draws
+    const int modified = host.modified;
+    const int filled = history.FilledSlots();
+    EXPECT_GT(modified, 0);
+    drag(); // the second time everything already is as it draws it
+    EXPECT_EQ(host.modified, modified);
+    EXPECT_EQ(history.FilledSlots(), filled);
+    host.modified = 0;
+    FillExtent(Transparent);
+  }
+  // Deleting a selection that is already transparent changes nothing either.
+  host.tool = Tool::Select;
+  Click(At(1, 1));
+  Click(At(2, 2), Qt::RightButton);
+  tools.DeleteSelection();
+  EXPECT_EQ(host.modified, 0);
+}
+
 TEST_F(DrawingToolsTest, TheReadoutNamesTheViewTheCellAndTheWord) {
   Side(3, 2) = MakePixelWord(ColorLampRed, 0x302010);
   const auto readout = tools.ReadoutAt(BoxLeft, At(3, 2));
@@ -697,20 +885,26 @@ TEST_F(DrawingToolsTest, TheReadoutNamesTheViewTheCellAndTheWord) {
   EXPECT_EQ(readout->view, BoxLeft);
   EXPECT_EQ(readout->cell, QPoint(3, 2)); // rows of the extent, as the box shows them
   EXPECT_EQ(readout->word, MakePixelWord(ColorLampRed, 0x302010));
+  // Rows of a side view counted as steam points count them: the side is 10
+  // rows high, so row 2 from the top is row 7 from the bottom.
+  EXPECT_EQ(readout->rowFromBottom, 7);
+  EXPECT_EQ(tools.ReadoutAt(BoxRight, At(0, 9))->rowFromBottom, 0);
+  EXPECT_FALSE(tools.ReadoutAt(BoxRoofS, At(0, 9))->rowFromBottom) << "not a side view";
   EXPECT_FALSE(tools.ReadoutAt(BoxLeft, {-1, 0}));
   EXPECT_FALSE(tools.ReadoutAt(BoxLeft, At(40, 0)));
 
   const auto text = [](int number) {
     switch (number) {
     case 225: return QStringLiteral("%s: %i, %i");
+    case 226: return QStringLiteral("%s: %i, %i (%i up)");
     case 231: return QStringLiteral("left side");
     default: return QStringLiteral("T%1").arg(number);
     }
   };
   const auto type = [](int number) { return QStringLiteral("type %1").arg(number); };
   EXPECT_EQ(DescribePixel(*readout, text, type),
-            "left side: 3, 2   RGB = 16, 32, 48   type " + QString::number(ColorLampRed));
-  EXPECT_EQ(DescribePixel({BoxLeft, {0, 0}, Transparent}, text, type),
+            "left side: 3, 2 (7 up)   RGB = 16, 32, 48   type " + QString::number(ColorLampRed));
+  EXPECT_EQ(DescribePixel({BoxLeft, {0, 0}, Transparent, {}}, text, type),
             "left side: 0, 0   type " + QString::number(ColorTransparent));
 }
 

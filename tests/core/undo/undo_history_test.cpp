@@ -185,3 +185,77 @@ TEST(UndoHistory, StepsTellWhetherThePixelsChanged) {
   EXPECT_EQ(e.history.RedoStep(e.vehicle), Step::Unchanged);
   EXPECT_EQ(e.history.RedoStep(e.vehicle), Step::Unavailable);
 }
+
+namespace {
+
+// The editor as the window drives it: every change of the pixels is told
+// to the history before the step closes.
+struct TellingEditor : Editor {
+  void Stroke(PixelWord word, int x = 0, Snapshot closing = Snapshot::Always) {
+    history.TakeSnapshot(vehicle, Snapshot::IfEmpty);
+    Pixel(x) = word;
+    history.NotePixelsChanged();
+    history.TakeSnapshot(vehicle, closing);
+  }
+  void Unrecorded(PixelWord word, int x) {
+    Pixel(x) = word;
+    history.NotePixelsChanged();
+  }
+};
+
+} // namespace
+
+TEST(UndoHistory, StepsBackToTheSavedPixelsAreAtTheSavedState) {
+  TellingEditor e;
+  EXPECT_TRUE(e.history.AtSavedState()); // as the document was read
+  e.Stroke(1);
+  EXPECT_FALSE(e.history.AtSavedState());
+  e.history.Undo(e.vehicle);
+  EXPECT_TRUE(e.history.AtSavedState());
+  e.history.Redo(e.vehicle);
+  e.Stroke(2);
+  e.history.MarkSaved();
+  e.history.Undo(e.vehicle);
+  EXPECT_FALSE(e.history.AtSavedState());
+  e.history.Redo(e.vehicle);
+  EXPECT_TRUE(e.history.AtSavedState());
+  // A stroke that changed nothing is no step and leaves the state.
+  e.Stroke(2, 0, Snapshot::IfChanged);
+  EXPECT_TRUE(e.history.AtSavedState());
+  // Forgetting the states keeps the one the pixels are in.
+  e.history.ClearUndo();
+  EXPECT_TRUE(e.history.AtSavedState());
+  e.Stroke(3);
+  e.history.Undo(e.vehicle);
+  EXPECT_TRUE(e.history.AtSavedState());
+}
+
+TEST(UndoHistory, PixelsChangedWithoutAStepAreAStateOfTheirOwn) {
+  TellingEditor e;
+  e.Stroke(1);
+  e.Unrecorded(0x555, 5); // a transform: no step of its own
+  EXPECT_FALSE(e.history.AtSavedState());
+  e.history.MarkSaved();
+  EXPECT_TRUE(e.history.AtSavedState());
+  e.Unrecorded(0x666, 5);
+  EXPECT_FALSE(e.history.AtSavedState());
+  // The slot shown holds the stroke without the change: not what was saved.
+  e.history.Undo(e.vehicle);
+  e.history.Redo(e.vehicle);
+  EXPECT_FALSE(e.history.AtSavedState());
+}
+
+TEST(UndoHistory, ASavedStateWhoseSlotWentNeverComesBack) {
+  TellingEditor e;
+  e.Stroke(1);
+  e.history.MarkSaved();
+  e.history.Undo(e.vehicle);
+  e.Stroke(1); // the same pixels, but the saved state's slot was dropped
+  EXPECT_FALSE(e.history.AtSavedState());
+  // Eight strokes later the state before them has left the slots.
+  TellingEditor f;
+  for (PixelWord w = 1; w <= 8; ++w)
+    f.Stroke(w);
+  while (f.history.Undo(f.vehicle))
+    EXPECT_FALSE(f.history.AtSavedState());
+}

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QTemporaryDir>
@@ -191,6 +192,12 @@ TEST_F(SheetFilesTest, FilesThatCannotBeReadAreRefusedByName) {
     const auto back = Read(LayerNormal);
     EXPECT_EQ(issue.kind, c.kind) << c.what;
     EXPECT_EQ(issue.path, c.path) << c.what;
+    // Only a file that could not be read has a reason; one read is no picture.
+    if (c.kind == SheetIssueKind::Unreadable) {
+      EXPECT_EQ(issue.problem != FileProblem::None,
+                QFileInfo(c.path).isDir() || !QFile::exists(c.path))
+          << c.what;
+    }
     EXPECT_EQ(ChangedWords(*vehicle, *back, LayerNormal), std::vector<ChangedWord>{}) << c.what;
     QDir(dir.path()).rmdir("coach.png");
     Write(LayerNormal);

@@ -140,12 +140,21 @@ TEST_F(MoveFormTest, MovesAndFollowsTheNewFrontHeight) {
   EXPECT_FALSE(form_.MoveBtn->isEnabled());
 }
 
+// Fault: a roof part beyond the roof was refused with "please enter a whole
+// number", though it was one. The refusal says which limit was passed.
 TEST_F(MoveFormTest, RoofPartOutsideTheRoofIsRefused) {
   TVehicle &v = *editor_.vehicle;
   v.ViewBuffer(3, LayerNormal).At(0, 0) = 0x42;
   Type(form_.MoveEdit, "2");
-  const QString refusal = "Error|" + FormatLangText(texts_(807), 16);
-  for (const char *roof : {"15", ".", "", "1.5"}) {
+  const QString noNumber = "Error|" + texts_(807);
+  const std::pair<const char *, QString> cases[] = {
+      {"15", "Error|" + FormatLangText(texts_(808), 15, 2, 16, 14)},
+      {"30", "Error|" + FormatLangText(texts_(808), 30, 2, 16, 14)},
+      {".", noNumber},
+      {"", noNumber},
+      {"1.5", noNumber},
+  };
+  for (const auto &[roof, refusal] : cases) {
     SCOPED_TRACE(roof);
     Type(form_.RoofEdit, roof);
     QTest::mouseClick(form_.MoveBtn, Qt::LeftButton);
@@ -154,6 +163,14 @@ TEST_F(MoveFormTest, RoofPartOutsideTheRoofIsRefused) {
     EXPECT_EQ(v.ViewBuffer(3, LayerNormal).At(0, 0), 0x42u);
     EXPECT_EQ(editor_.modified, 0);
   }
+  // More rows moved than the roof has: no roof part will do.
+  v.Length = 8; // 4 roof rows; the front height of 9 can go down by 5
+  Type(form_.MoveEdit, "5");
+  Type(form_.RoofEdit, "0");
+  QTest::mouseClick(form_.MoveBtn, Qt::LeftButton);
+  EXPECT_EQ(TakeMessages(prompter_), QStringList({"Error|" + FormatLangText(texts_(809), 5, 4)}));
+  v.Length = 32;
+  Type(form_.MoveEdit, "2");
   // 14 + 2 = 16 rows: the whole roof takes part.
   Type(form_.RoofEdit, "14");
   QTest::mouseClick(form_.MoveBtn, Qt::LeftButton);

@@ -101,6 +101,17 @@ TEST_F(DocumentKeysTest, TheFileWindowsListTakesTheKeysOfItsCommands) {
   Press(box, {Qt::Key_V, Qt::ControlModifier});
   EXPECT_EQ(Lines(*box), QStringList({"Second", "First", "Third", "Third"}));
 
+  // Insert makes a new fleet before the selected line, as New Fleet does.
+  box->SelectIndex(1);
+  prompter_.AnswerText("Inserted");
+  Press(box, {Qt::Key_Insert});
+  EXPECT_EQ(Lines(*box), QStringList({"Second", "Inserted", "First", "Third", "Third"}));
+  EXPECT_EQ(box->SelectedIndex(), 1);
+  prompter_.AnswerCancel();
+  Press(box, {Qt::Key_Insert});
+  EXPECT_EQ(box->count(), 5);
+  file_->DeleteFleet(1);
+
   // Shift+F2 renames; F2 stays Save, as designed.
   box->SelectIndex(0);
   prompter_.AnswerText("Renamed");
@@ -165,6 +176,13 @@ TEST_F(DocumentKeysTest, TheFleetWindowsListTakesTheKeysOfItsCommands) {
   EXPECT_EQ(Messages(), QStringList({Text(541) + "|" + Text(554)}));
   EXPECT_EQ(Lines(*box), QStringList({"Coach", "Wagon", "Loco"}));
 
+  // Insert makes a new vehicle before the selected line.
+  box->SelectIndex(1);
+  prompter_.AnswerText("Tender");
+  Press(box, {Qt::Key_Insert});
+  EXPECT_EQ(Lines(*box), QStringList({"Coach", "Tender", "Wagon", "Loco"}));
+  fleet->DeleteVehicle(1);
+
   box->SelectIndex(2);
   Press(box, {Qt::Key_Return});
   ASSERT_EQ(fleet->VehicleForms().size(), 1);
@@ -177,6 +195,7 @@ TEST_F(DocumentKeysTest, TheMenusShowTheKeys) {
   // What each item shows after its caption, in the popup and the Edit menu.
   const QString enter = Native(QKeySequence(Qt::Key_Enter));
   const QString del = Native(QKeySequence(Qt::Key_Delete));
+  const QString insert = Native(QKeySequence(Qt::Key_Insert));
   const auto ctrl = [](Qt::Key key) { return Native(QKeySequence(Qt::CTRL | key)); };
   const struct {
     QMenu *popup;
@@ -186,7 +205,7 @@ TEST_F(DocumentKeysTest, TheMenusShowTheKeys) {
     QString keys;
   } cases[] = {
       {file_->FilePopupMenu, file_->EditMenu(), "pEdit", 50, enter},
-      {file_->FilePopupMenu, file_->EditMenu(), "pNew", 51, ""},
+      {file_->FilePopupMenu, file_->EditMenu(), "pNew", 51, insert},
       {file_->FilePopupMenu, file_->EditMenu(), "pRename", 52,
        Native(QKeySequence(Qt::SHIFT | Qt::Key_F2))},
       {file_->FilePopupMenu, file_->EditMenu(), "pCut", 53, ctrl(Qt::Key_X)},
@@ -194,7 +213,7 @@ TEST_F(DocumentKeysTest, TheMenusShowTheKeys) {
       {file_->FilePopupMenu, file_->EditMenu(), "pPaste", 55, ctrl(Qt::Key_V)},
       {file_->FilePopupMenu, file_->EditMenu(), "pDelete", 56, del},
       {fleet->FleetPopupMenu, fleet->EditMenu(), "pEdit", 60, enter},
-      {fleet->FleetPopupMenu, fleet->EditMenu(), "pNew", 61, ""},
+      {fleet->FleetPopupMenu, fleet->EditMenu(), "pNew", 61, insert},
       {fleet->FleetPopupMenu, fleet->EditMenu(), "pCut", 62, ctrl(Qt::Key_X)},
       {fleet->FleetPopupMenu, fleet->EditMenu(), "pCopy", 63, ctrl(Qt::Key_C)},
       {fleet->FleetPopupMenu, fleet->EditMenu(), "pPaste", 64, ctrl(Qt::Key_V)},

@@ -6,9 +6,11 @@
 #include "core/files/zoom_file.h"
 #include "core/lang/file_error_text.h"
 #include "core/lang/lang_format.h"
+#include "core/lang/texts/file.h"
 #include "core/lang/texts/message.h"
 #include "core/save/document_open.h"
 #include "core/save/document_save.h"
+#include "core/save/zoom_save.h"
 #include "support/game_fixture.h"
 #include "support/model_samples.h"
 #include "support/watchdog.h"
@@ -58,6 +60,32 @@ TEST_F(FileSafetyTest, ZoomFileThatCannotBeReadIsNamedOnce) {
   EXPECT_EQ(ReadWholeFile(zoom2), "not a zoom file");
 }
 
+TEST_F(FileSafetyTest, ZoomFileOfAnotherVehicleSaysWhyOnce) {
+  // A wagon of 30 pixels, and a zoom 2 file left under its name by a coach
+  // of 48 that stood there before.
+  TDocument doc;
+  doc.FileName = Path("set.kwy");
+  doc.Fleets.push_back(std::make_unique<TFleet>());
+  doc.Fleets[0]->Name = "F";
+  doc.Fleets[0]->Vehicles.push_back(std::make_unique<TVehicle>());
+  doc.Fleets[0]->Vehicles[0]->Length = 30;
+  ASSERT_TRUE(SaveDocument(doc).ok);
+  auto coach = SampleVehicle(4, true);
+  ASSERT_EQ(coach->Length, 48);
+  const QString stale = ZoomBaseName(doc.FileName, 0, 0) + ZoomExtension(LayerZoom2);
+  ASSERT_TRUE(WriteZoomFile(*coach, stale, LayerZoom2));
+
+  TFileForm *file = Open(doc.FileName);
+  ASSERT_TRUE(file);
+  EXPECT_EQ(Messages(),
+            QStringList{FileError(stale) + "\n" +
+                        FormatLangText(Text(texts::message::ZoomOfOtherVehicle), 96, 60)});
+  EXPECT_FALSE(file->Document().Fleets[0]->Vehicles[0]->ZoomPresent[LayerZoom2]);
+  file->SetModified(true);
+  EXPECT_TRUE(file->Save());
+  EXPECT_TRUE(Messages().isEmpty());
+}
+
 TEST_F(FileSafetyTest, DocumentThatIsAPipeIsRefusedAtOnce) {
 #ifdef Q_OS_WIN
   GTEST_SKIP() << "no named pipes in the file system here";
@@ -86,8 +114,12 @@ TEST_F(FileSafetyTest, ReadOnlyDocumentIsReplacedOnlyWhenTheUserSaysSo) {
   TFileForm *file = Open(path);
   ASSERT_TRUE(file);
   Messages();
+  // Marked in the title from the start, before any save asks.
+  const QString marked = "locked.kwy " + Text(texts::file::ReadOnlyMark);
+  EXPECT_EQ(file->windowTitle(), marked);
   file->InsertFleet(-1, "Added");
   file->SetModified(true);
+  EXPECT_EQ(file->windowTitle(), marked + " *");
   const QString question = Text(texts::message::QuestionCaption) + "|" +
                            FormatLangText(Text(texts::message::ReplaceReadOnly), path);
 
@@ -101,6 +133,8 @@ TEST_F(FileSafetyTest, ReadOnlyDocumentIsReplacedOnlyWhenTheUserSaysSo) {
   EXPECT_TRUE(file->Save());
   EXPECT_EQ(Messages(), QStringList{question});
   EXPECT_FALSE(file->Document().Modified);
+  // The file replaced keeps its mode, and the mark.
+  EXPECT_EQ(file->windowTitle(), marked);
   TDocument reread;
   reread.FileName = path;
   ASSERT_TRUE(LoadDocument(reread).ok);
@@ -108,6 +142,10 @@ TEST_F(FileSafetyTest, ReadOnlyDocumentIsReplacedOnlyWhenTheUserSaysSo) {
   struct stat st {};
   ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, mode_t(0444));
+  // Saved under a name of its own, the document is no longer marked.
+  prompter_.AnswerText(Path("free.kwy"));
+  EXPECT_TRUE(file->SaveAs());
+  EXPECT_EQ(file->windowTitle(), "free.kwy");
 #endif
 }
 

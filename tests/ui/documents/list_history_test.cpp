@@ -1,6 +1,7 @@
 #include "app_fixture.h"
 
 #include "core/files/zoom_file.h"
+#include "core/lang/texts/file.h"
 #include "core/lang/texts/fleet.h"
 #include "core/save/document_open.h"
 #include "core/save/document_save.h"
@@ -101,24 +102,36 @@ protected:
   }
 
   // A line of `source` dragged over `target` and dropped before line
-  // `before`; whether the list took it.
-  static bool Drop(DocumentListBox &target, DocumentListBox &source, int line, int before) {
+  // `before`, offering to move or copy it as the lists' drags do; how the
+  // list took it (IgnoreAction: not at all).
+  static Qt::DropAction DropAs(DocumentListBox &target, DocumentListBox &source, int line,
+                               int before) {
     const QPoint pos = DropPoint(target, before);
     ListLineDrag data(&source, line);
-    QDragEnterEvent enter(pos, Qt::MoveAction, &data, Qt::LeftButton, {});
+    const Qt::DropActions offered = Qt::MoveAction | Qt::CopyAction;
+    QDragEnterEvent enter(pos, offered, &data, Qt::LeftButton, {});
     QCoreApplication::sendEvent(target.viewport(), &enter);
-    QDragMoveEvent move(pos, Qt::MoveAction, &data, Qt::LeftButton, {});
+    QDragMoveEvent move(pos, offered, &data, Qt::LeftButton, {});
     QCoreApplication::sendEvent(target.viewport(), &move);
     if (!move.isAccepted()) {
       QDragLeaveEvent leave;
       QCoreApplication::sendEvent(target.viewport(), &leave);
-      return false;
+      return Qt::IgnoreAction;
     }
     EXPECT_EQ(target.DropIndicator(), before);
-    QDropEvent drop(pos, Qt::MoveAction, &data, Qt::LeftButton, {});
+    QDropEvent drop(pos, offered, &data, Qt::LeftButton, {});
     QCoreApplication::sendEvent(target.viewport(), &drop);
     EXPECT_EQ(target.DropIndicator(), -1);
-    return drop.isAccepted();
+    EXPECT_EQ(drop.dropAction(), move.dropAction());
+    return drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
+  }
+  // Whether the list took the line, moved within the document.
+  static bool Drop(DocumentListBox &target, DocumentListBox &source, int line, int before) {
+    const Qt::DropAction action = DropAs(target, source, line, before);
+    if (action == Qt::IgnoreAction)
+      return false;
+    EXPECT_EQ(action, Qt::MoveAction);
+    return true;
   }
   // In the upper half of line `before`, or below the last line.
   static QPoint DropPoint(const DocumentListBox &box, int before) {
@@ -447,7 +460,7 @@ TEST_F(ListHistoryTest, AnEditorFollowsItsVehicleToTheOpenWindowOfItsFleet) {
   ExpectWindowsFollow(*w.file);
 }
 
-TEST_F(ListHistoryTest, DropsThatWouldPassTheLimitsOrLeaveTheDocumentAreRefused) {
+TEST_F(ListHistoryTest, DropsThatWouldPassTheLimitsOrMixTheListsAreRefused) {
   const Windows w = OpenRich("a.kwy");
   TFileForm *other = Open(MakeDocument("b.kwy", {{"Other", {"X"}}}));
   TFleetForm *foreign = OpenFleet(*other, 0);
@@ -459,11 +472,10 @@ TEST_F(ListHistoryTest, DropsThatWouldPassTheLimitsOrLeaveTheDocumentAreRefused)
     DocumentListBox *source;
   };
   const Case cases[] = {
-      {"a vehicle of another document", w.diesel->VehicleBox, foreign->VehicleBox},
-      {"into another document", foreign->VehicleBox, w.diesel->VehicleBox},
       {"a fleet into a fleet window", w.diesel->VehicleBox, w.file->FleetBox},
       {"a vehicle into the file window", w.file->FleetBox, w.diesel->VehicleBox},
-      {"a fleet into another document", other->FleetBox, w.file->FleetBox},
+      {"a fleet into another document's fleet window", foreign->VehicleBox, w.file->FleetBox},
+      {"a vehicle into another document's file window", other->FleetBox, w.diesel->VehicleBox},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
@@ -605,4 +617,70 @@ TEST_F(ListHistoryTest, KeysInTheListsMoveLinesAndStepThroughTheHistory) {
       w.steam->EditMenu()->findChild<QAction *>("pMoveDown", Qt::FindDirectChildrenOnly);
   ASSERT_TRUE(copy);
   EXPECT_TRUE(copy->text().endsWith("\t" + keys({QKeySequence(Qt::CTRL | Qt::Key_Down)})));
+}
+
+TEST_F(ListHistoryTest, DragsIntoAnotherDocumentCopyThroughTheClipboardRecords) {
+  const Windows w = OpenRich("a.kwy");
+  TFileForm *other = Open(MakeDocument("b.kwy", {{"Other", {"X"}}}));
+  TFleetForm *foreign = OpenFleet(*other, 0);
+  ASSERT_TRUE(foreign);
+  const QByteArray source = DocumentImage(w.file->Document());
+  const TVehicle &zoomed = *w.file->Document().Fleets[0]->Vehicles[0];
+  ASSERT_TRUE(zoomed.ZoomPresent[LayerZoom2] && zoomed.ZoomPresent[LayerZoom4]);
+
+  // A vehicle with both zoom layers, before the first line of the other
+  // document's fleet: a copy, the record it would paste.
+  EXPECT_EQ(DropAs(*foreign->VehicleBox, *w.steam->VehicleBox, 0, 0), Qt::CopyAction);
+  const auto &copied = other->Document().Fleets[0]->Vehicles;
+  ASSERT_EQ(copied.size(), 2u);
+  EXPECT_EQ(VehicleBytes(*copied[0]), VehicleBytes(zoomed));
+  EXPECT_NE(copied[0].get(), &zoomed);
+  EXPECT_TRUE(copied[0]->ZoomModified[LayerZoom2] && copied[0]->ZoomModified[LayerZoom4])
+      << "its zoom files are written at the next save";
+  EXPECT_EQ(foreign->SelectedVehicle(), 0);
+  EXPECT_TRUE(other->Modified());
+  // A fleet at the end of the other document's fleets.
+  EXPECT_EQ(DropAs(*other->FleetBox, *w.file->FleetBox, 1, 1), Qt::CopyAction);
+  ASSERT_EQ(other->Document().Fleets.size(), 2u);
+  EXPECT_EQ(FleetBytes(*other->Document().Fleets[1]), FleetBytes(*w.file->Document().Fleets[1]));
+  EXPECT_EQ(other->SelectedFleet(), 1);
+  // The source document stays as it was, with no step of its own.
+  EXPECT_EQ(DocumentImage(w.file->Document()), source);
+  EXPECT_FALSE(w.file->History().CanUndo());
+  EXPECT_FALSE(w.file->Modified());
+  // Each copy is a step of the document it went into, and both come out
+  // again; the copies saved hold their zoom layers.
+  EXPECT_EQ(other->History().UndoCommand(), ListCommand::DropFleet);
+  other->iUndoClick();
+  EXPECT_EQ(other->History().UndoCommand(), ListCommand::DropVehicle);
+  other->iRedoClick();
+  ASSERT_TRUE(other->Save());
+  TDocument reread;
+  reread.FileName = other->FileName();
+  ASSERT_TRUE(LoadDocument(reread).ok);
+  EXPECT_EQ(DocumentBytes(reread), DocumentBytes(other->Document()));
+  const TVehicle &back = *reread.Fleets[0]->Vehicles[0];
+  for (const int layer : {LayerZoom2, LayerZoom4}) {
+    ASSERT_TRUE(back.ZoomPresent[layer]) << layer;
+    for (int view = 0; view < ViewCount; ++view) {
+      const ConstViewPixels read = back.ViewBuffer(view, layer);
+      const ConstViewPixels kept = zoomed.ViewBuffer(view, layer);
+      ASSERT_EQ(read.width * read.height, kept.width * kept.height);
+      EXPECT_TRUE(std::equal(read.pixels, read.pixels + read.width * read.height, kept.pixels))
+          << "layer " << layer << ", view " << view;
+    }
+  }
+
+  // A full fleet and a full document refuse a copy with the words of a
+  // refused paste.
+  while (foreign->NewVehicle(-1, "more") >= 0) {
+  }
+  Form().statusBar()->clearMessage();
+  EXPECT_EQ(DropAs(*foreign->VehicleBox, *w.steam->VehicleBox, 0, 0), Qt::IgnoreAction);
+  EXPECT_EQ(Form().statusBar()->currentMessage(), Text(texts::fleet::VehiclesFull));
+  while (other->InsertFleet(-1, "more") >= 0) {
+  }
+  Form().statusBar()->clearMessage();
+  EXPECT_EQ(DropAs(*other->FleetBox, *w.file->FleetBox, 0, 0), Qt::IgnoreAction);
+  EXPECT_EQ(Form().statusBar()->currentMessage(), Text(texts::file::FleetsFull));
 }

@@ -1,9 +1,12 @@
 #include "editor_fixture.h"
 
+#include "core/lang/lang_format.h"
 #include "render/display_color.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QCheckBox>
+#include <QCursor>
 #include <QLabel>
 #include <QToolButton>
 
@@ -15,13 +18,24 @@ namespace {
 class EditorAidsTest : public SideViewEditorTest {
 protected:
   QString Readout() { return Find<QLabel>(&Form(), "PointerPanel")->text(); }
+  // The readout ends on `text` (moves within a view show at most once a
+  // frame).
+  bool ReadoutEndsOn(const QString &text) {
+    return QTest::qWaitFor([&] { return Readout() == text; }, 1000);
+  }
+  // The readout of cell (3, 2) of the left side holding `word`.
+  QString CellText(int x, int row, const QString &colour) {
+    return FormatLangText(Text(226), Text(231), x, row, 9 - row) + colour;
+  }
 };
 
 TEST_F(EditorAidsTest, TheStatusBarReadsOutTheCellUnderTheMouse) {
   Side(3, 2) = MakePixelWord(ColorLampRed, 0x302010);
   QTest::mouseMove(Box(), Cell(3, 2));
-  EXPECT_EQ(Readout(),
-            Text(231) + ": 3, 2   RGB = 16, 32, 48   " + panel->ColorTypeName(ColorLampRed));
+  // The side is 10 rows high: row 2 is row 7 from the bottom, as steam
+  // points count it.
+  EXPECT_EQ(Readout(), FormatLangText(Text(226), Text(231), 3, 2, 7) + "   RGB = 16, 32, 48   " +
+                           panel->ColorTypeName(ColorLampRed));
   QTest::mouseMove(Box(BoxRoofS), Cell(1, 0));
   EXPECT_EQ(Readout(), Text(232) + ": 1, 0   " + panel->ColorTypeName(ColorTransparent));
   // Off the view, and out of the box, nothing is read out.
@@ -113,6 +127,60 @@ TEST_F(EditorAidsTest, AClickThatChangesNoPixelTakesNoUndoStep) {
   QTest::keyClick(Box(), Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(Side(1, 1), Transparent);
   EXPECT_FALSE(form->History().CanUndo());
+}
+
+// Fault: the readout followed the mouse only. Under a mouse that does not
+// move, a click, a paste, an undo and a zoom change what lies under it.
+TEST_F(EditorAidsTest, TheReadoutFollowsWhatChangesUnderAStillMouse) {
+  const QString transparent = "   " + panel->ColorTypeName(ColorTransparent);
+  const QString white = "   RGB = 255, 255, 255   " + panel->ColorTypeName(ColorNormal);
+  QTest::mouseMove(Box(), Cell(3, 2));
+  // Where it stays; the window system learns of it too, as it tells boxes
+  // that move away from the mouse that it left them.
+  const QPoint mouse = Box()->mapToGlobal(Cell(3, 2));
+  QCursor::setPos(mouse);
+  ASSERT_TRUE(ReadoutEndsOn(CellText(3, 2, transparent))) << Readout().toStdString();
+  QTest::mouseClick(Box(), Qt::LeftButton, {}, Cell(3, 2)); // the pen sets it white
+  EXPECT_TRUE(ReadoutEndsOn(CellText(3, 2, white))) << Readout().toStdString();
+  QTest::keyClick(Box(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_TRUE(ReadoutEndsOn(CellText(3, 2, transparent))) << Readout().toStdString();
+
+  // A paste onto the cell.
+  Side(9, 9) = 0x00FFFFFF;
+  form->SetSelection({BoxLeft, BoxLeft, 9, 9 + shift, 9, 9 + shift});
+  form->CopySelection();
+  form->SetSelection({BoxLeft, BoxLeft, 3, 2 + shift, 3, 2 + shift});
+  form->PasteSelection();
+  EXPECT_TRUE(ReadoutEndsOn(CellText(3, 2, white))) << Readout().toStdString();
+  QTest::keyClick(Box(), Qt::Key_Escape); // no selection
+
+  // Zoomed in around the cell, the readout still names it; at zoom 1 the
+  // mouse is below the box's 10 rows.
+  QTest::keyClick(Box(), Qt::Key_Plus);
+  EXPECT_TRUE(ReadoutEndsOn(CellText(3, 2, white))) << Readout().toStdString();
+  QTest::keyClick(Box(), Qt::Key_0, Qt::ControlModifier);
+  ASSERT_EQ(form->CurrentScreenZoom(), 1);
+  EXPECT_TRUE(ReadoutEndsOn(QString())) << Readout().toStdString();
+  // Zoomed back in (about the middle, the mouse being beside the views), the
+  // readout names the cell the box brought under the mouse.
+  for (int step = 0; step < 4; ++step)
+    QTest::keyClick(Box(), Qt::Key_Plus);
+  Flush(); // the scroll box takes its new ranges
+  const QPoint at = Box()->mapFromGlobal(mouse);
+  const QPoint under(at.x() / form->CurrentScreenZoom(), at.y() / form->CurrentScreenZoom());
+  ASSERT_TRUE(QRect(0, 0, 32, 10).contains(under));
+  EXPECT_TRUE(ReadoutEndsOn(CellText(
+      under.x(), under.y(), Side(under.x(), under.y()) == Transparent ? transparent : white)))
+      << Readout().toStdString();
+  // With the box zoomed away from it, the mouse moves on over the
+  // background: it is over no cell when the box comes back to where it was.
+  QTest::keyClick(Box(), Qt::Key_0, Qt::ControlModifier);
+  QWidget *viewport = form->findChild<QAbstractScrollArea *>("ScrollBox")->viewport();
+  QTest::mouseMove(viewport, viewport->rect().bottomRight() - QPoint(10, 10));
+  for (int step = 0; step < 4; ++step)
+    QTest::keyClick(Box(), Qt::Key_Plus);
+  Flush();
+  EXPECT_TRUE(ReadoutEndsOn(QString())) << Readout().toStdString();
 }
 
 } // namespace

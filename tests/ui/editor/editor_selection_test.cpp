@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QPushButton>
 
 namespace kwy::test {
 namespace {
@@ -144,6 +145,98 @@ TEST_F(EditorSelectionTest, CopyCutAndPasteKeysActAsTheEditMenusItems) {
   emit form->EditMenu()->aboutToShow();
   for (const auto &[name, sequence] : keys)
     EXPECT_TRUE(Item(name)->isEnabled()) << name;
+}
+
+// Fault: each arrow press dropped the selection and lifted it again, so what
+// it passed over was lost. A run of presses floats it as a drag does.
+TEST_F(EditorSelectionTest, ArrowKeysCarryTheSelectionOverPixelsAndBack) {
+  vehicle->Length = 48;
+  form->LoadProperties();
+  for (int x = 30; x <= 36; ++x)
+    for (int row = 1; row <= 4; ++row)
+      Side(x, row) = PixelWord(0x10000 * x + row);
+  const TVehicle before(*vehicle);
+  Drag(Cell(30, 1), Cell(33, 4));
+  for (int k = 0; k < 3; ++k)
+    Key(QKeySequence(Qt::Key_Right));
+  EXPECT_EQ(Selected(), (PixelRect{33, 1 + shift, 36, 4 + shift}));
+  for (int k = 0; k < 3; ++k)
+    Key(QKeySequence(Qt::Key_Left));
+  EXPECT_EQ(Selected(), (PixelRect{30, 1 + shift, 33, 4 + shift}));
+  for (int x = 30; x <= 36; ++x)
+    for (int row = 1; row <= 4; ++row)
+      EXPECT_EQ(Side(x, row), before.ViewBuffer(BoxLeft, LayerNormal).At(x, row + shift))
+          << x << ", " << row;
+}
+
+TEST_F(EditorSelectionTest, EscapeGivesUpADragAndDeselects) {
+  Side(2, 2) = 0x00ABCDEF;
+  Drag(Cell(2, 2), Cell(3, 3));
+  QTest::mousePress(Box(), Qt::LeftButton, {}, Cell(2, 2));
+  QTest::mouseMove(Box(), Cell(6, 5));
+  ASSERT_EQ(Side(6, 5), 0x00ABCDEFu);
+  Key(QKeySequence(Qt::Key_Escape));
+  EXPECT_EQ(Side(2, 2), 0x00ABCDEFu) << "the pixels are back";
+  EXPECT_EQ(Side(6, 5), Transparent);
+  QTest::mouseMove(Box(), Cell(8, 5));
+  QTest::mouseRelease(Box(), Qt::LeftButton, {}, Cell(8, 5));
+  EXPECT_EQ(Selected(), (PixelRect{2, 2 + shift, 3, 3 + shift}));
+  EXPECT_EQ(Side(8, 5), Transparent);
+  EXPECT_EQ(host.changes, 0);
+  Key(QKeySequence(Qt::Key_Escape));
+  EXPECT_FALSE(Selected());
+  EXPECT_TRUE(Find<QLabel>(panel, "SelLabel")->text().isEmpty());
+  EXPECT_FALSE(Find<QPushButton>(panel, "bCopy")->isEnabled());
+}
+
+TEST_F(EditorSelectionTest, SelectAllAndDeselectAreInTheEditMenuWithTheirKeys) {
+  emit form->EditMenu()->aboutToShow();
+  EXPECT_TRUE(Item("iSelectAll")->isEnabled());
+  EXPECT_FALSE(Item("iDeselect")->isEnabled()) << "nothing to deselect";
+  EXPECT_EQ(Item("iSelectAll")->text(), Text(84));
+  EXPECT_EQ(Item("iSelectAll")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
+  EXPECT_EQ(Item("iDeselect")->text(), Text(85) + "\tCtrl+Shift+A, Ctrl+D");
+  // Ctrl+A selects the view under the mouse, else the box used last.
+  QTest::mouseMove(Box(BoxRoofS), Cell(1, 1));
+  Key(QKeySequence(Qt::CTRL | Qt::Key_A));
+  EXPECT_EQ(form->Selection().SelBox1, BoxRoofS);
+  EXPECT_EQ(Selected(),
+            (PixelRect{0, 0, vehicle->Width[LayerNormal] - 1, vehicle->Length / 2 - 1}));
+  for (const QKeySequence &keys :
+       {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A), QKeySequence(Qt::CTRL | Qt::Key_D)}) {
+    Key(keys);
+    EXPECT_FALSE(Selected());
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(Box(BoxRoofS), &leave);
+    QTest::mouseClick(Box(), Qt::LeftButton, {}, Cell(0, 0)); // the box used last
+    Key(QKeySequence(Qt::CTRL | Qt::Key_A));
+    EXPECT_EQ(Selected(), (PixelRect{0, shift, vehicle->Length - 1, 9 + shift}));
+  }
+}
+
+TEST_F(EditorSelectionTest, APastedPictureFloatsSelectedUntilAClickSetsItDown) {
+  for (int x = 0; x < 8; ++x)
+    Side(x, 5) = PixelWord(0x00100000 + x);
+  Side(0, 0) = 0x00000A01;
+  Side(1, 0) = 0x00000A02;
+  Drag(Cell(0, 0), Cell(1, 0));
+  Key(QKeySequence(Qt::CTRL | Qt::Key_C));
+  Drag(Cell(2, 5), Cell(2, 5));
+  QTest::mouseClick(Box(), Qt::RightButton, {}, Cell(2, 5));
+  Key(QKeySequence(Qt::CTRL | Qt::Key_V));
+  EXPECT_EQ(Selected(), (PixelRect{2, 5 + shift, 3, 5 + shift})) << "the picture is selected";
+  Key(QKeySequence(Qt::Key_Right));
+  Key(QKeySequence(Qt::Key_Right));
+  EXPECT_EQ(Side(2, 5), 0x00100002u) << "what the picture covered shows again";
+  EXPECT_EQ(Side(3, 5), 0x00100003u);
+  EXPECT_EQ(Side(4, 5), 0x00000A01u);
+  Drag(Cell(5, 5), Cell(6, 5)); // dragged on from inside
+  EXPECT_EQ(Side(4, 5), 0x00100004u);
+  EXPECT_EQ(Side(6, 5), 0x00000A02u);
+  // A click outside sets it down; the next paste covers what is there now.
+  QTest::mouseClick(Box(), Qt::LeftButton, {}, Cell(0, 8));
+  EXPECT_EQ(Side(5, 5), 0x00000A01u);
+  EXPECT_EQ(Side(6, 5), 0x00000A02u);
 }
 
 } // namespace

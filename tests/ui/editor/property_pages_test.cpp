@@ -12,12 +12,17 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <functional>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -62,6 +67,26 @@ public:
   QString base;
 };
 
+// Boxes that take the focus as a modal box does: the field being edited loses
+// it while the box is open, and its editing ends a second time.
+class FocusTakingPrompter : public ScriptedPrompter {
+public:
+  void SetBox(QWidget *box) { box_ = box; }
+  PromptAnswer Message(PromptIcon icon, PromptButtons buttons, const QString &caption,
+                       const QString &text) override {
+    QWidget *had = QApplication::focusWidget();
+    if (box_)
+      box_->setFocus();
+    const PromptAnswer answer = ScriptedPrompter::Message(icon, buttons, caption, text);
+    if (had)
+      had->setFocus();
+    return answer;
+  }
+
+private:
+  QWidget *box_ = nullptr;
+};
+
 class PropertyPagesTest : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -74,10 +99,16 @@ protected:
       edit = new QLineEdit(&window_);
       column->addWidget(edit);
     }
+    box_ = new QPushButton(&window_);
+    box_->setFocusPolicy(Qt::StrongFocus);
+    column->addWidget(box_);
+    prompter_.SetBox(box_);
     pages_ = std::make_unique<PropertyPages>(sheets_[0], sheets_[1], sheets_[2], info_, editor_,
                                              texts_.Lookup(), prompter_);
     editor_.pages = pages_.get();
     window_.show();
+    QApplication::setActiveWindow(&window_);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
   }
 
   // Shows a layer as the editor's tab does; the counters start afresh.
@@ -102,6 +133,15 @@ protected:
     QTest::mouseRelease(upDown, Qt::LeftButton, {}, arrow.center());
   }
 
+  // Notches of the wheel over an up-down, up (positive) or down.
+  static void Wheel(QSpinBox *upDown, int notches) {
+    const QPoint at = upDown->rect().center();
+    QWheelEvent turn(QPointF(at), QPointF(upDown->mapToGlobal(at)), QPoint(),
+                     QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                     false);
+    QApplication::sendEvent(upDown, &turn);
+  }
+
   static void Click(QCheckBox *box) {
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
   }
@@ -109,9 +149,11 @@ protected:
   TVehicle &V() { return *editor_.vehicle; }
 
   ShippedTexts texts_;
-  ScriptedPrompter prompter_;
+  FocusTakingPrompter prompter_;
   FakePropertyEditor editor_;
   QWidget window_;
+  // Where a box puts the focus while it is open.
+  QPushButton *box_ = nullptr;
   std::array<QWidget *, 3> sheets_{};
   std::array<QLineEdit *, InfoCount> info_{};
   std::unique_ptr<PropertyPages> pages_;
@@ -449,4 +491,111 @@ TEST_F(PropertyPagesTest, ATypedLengthAsksAboutTheSteamPointsAsTheArrowsDo) {
   EXPECT_EQ(V().Length, 32);
   EXPECT_EQ(pages_->ud0->value(), 32);
   EXPECT_EQ(editor_.modified, 0);
+}
+
+namespace {
+
+// The coach of the example: length 40 here, a steam point at (36, 9) whose
+// area is `area` columns wide.
+class SteamSizeTest : public PropertyPagesTest {
+protected:
+  void Load(int area) {
+    V().Length = 40;
+    V().SideHeight[LayerNormal] = 12;
+    V().SteamCount = 1;
+    V().Steam = {36, 9, std::int16_t(area), 1, 1, 1, 1, 1, 1};
+    Show(LayerNormal);
+  }
+};
+
+} // namespace
+
+// However a length is typed in and confirmed, the steam points are asked
+// about once, and a refusal or a No leaves the old length in the field and
+// in the vehicle.
+TEST_F(SteamSizeTest, ATypedLengthKeepsTheSteamRuleHoweverTheEditEnds) {
+  const QString warning = texts_(543) + "|" + texts_(563);
+  const QString question = texts_(542) + "|" + texts_(564);
+  struct Case {
+    const char *what;
+    int area; // of the point at x = 36
+    const char *typed;
+    Qt::Key key; // that ends the typing
+    std::optional<PromptAnswer> answer;
+    int length, steamArea;
+    QString asked;
+  };
+  const Case cases[] = {
+      {"past the point, Tab", 1, "30", Qt::Key_Tab, {}, 40, 1, warning},
+      {"past the point, Enter", 1, "34", Qt::Key_Return, {}, 40, 1, warning},
+      {"into the area, Tab, No", 4, "38", Qt::Key_Tab, PromptAnswer::No, 40, 4, question},
+      {"into the area, Enter, No", 4, "38", Qt::Key_Return, PromptAnswer::No, 40, 4, question},
+      {"into the area, Enter, Yes", 4, "38", Qt::Key_Return, PromptAnswer::Yes, 38, 2, question},
+      {"into the area, Tab, Yes", 4, "38", Qt::Key_Tab, PromptAnswer::Yes, 38, 2, question},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    Load(c.area);
+    if (c.answer)
+      prompter_.Answer(*c.answer);
+    pages_->ud0->setFocus();
+    pages_->ud0->selectAll();
+    QTest::keyClicks(pages_->ud0, c.typed);
+    QTest::keyClick(pages_->ud0, c.key);
+    // Leaving the field after Enter asks nothing more.
+    box_->setFocus();
+    EXPECT_EQ(TakeMessages(prompter_), QStringList{c.asked});
+    EXPECT_EQ(V().Length, c.length);
+    EXPECT_EQ(pages_->ud0->value(), c.length);
+    EXPECT_EQ(V().Steam[2], c.steamArea);
+    EXPECT_EQ(V().SideHeight[LayerNormal], 12) << "no other size is written";
+    EXPECT_EQ(editor_.modified, c.length == 40 ? 0 : 1);
+    EXPECT_TRUE(prompter_.ScriptUsedUp());
+  }
+}
+
+// The arrows, the step keys and the wheel step the length by the same 2 and
+// ask the same once.
+TEST_F(SteamSizeTest, ArrowsKeysAndTheWheelAskOnceAndStepAlike) {
+  const QString question = texts_(542) + "|" + texts_(564);
+  const auto click = [this] { Step(pages_->ud0, false); };
+  const auto keys = [this] {
+    pages_->ud0->setFocus();
+    QTest::keyClick(pages_->ud0, Qt::Key_Down);
+  };
+  const auto wheel = [this] { Wheel(pages_->ud0, -1); };
+  const std::pair<const char *, std::function<void()>> ways[] = {
+      {"arrow", click}, {"key", keys}, {"wheel", wheel}};
+  for (const auto &[what, step] : ways) {
+    SCOPED_TRACE(what);
+    for (const PromptAnswer answer : {PromptAnswer::No, PromptAnswer::Yes}) {
+      Load(4);
+      prompter_.Answer(answer);
+      step();
+      box_->setFocus();
+      EXPECT_EQ(TakeMessages(prompter_), QStringList{question});
+      const int length = answer == PromptAnswer::Yes ? 38 : 40;
+      EXPECT_EQ(V().Length, length);
+      EXPECT_EQ(pages_->ud0->value(), length);
+      EXPECT_EQ(V().Steam[2], answer == PromptAnswer::Yes ? 2 : 4);
+    }
+  }
+  // The wheel keeps to the limits and steps of the other sizes too.
+  Load(4);
+  V().SideHeight[LayerNormal] = 14;
+  pages_->LoadProperties();
+  Wheel(pages_->ud1, 1);
+  EXPECT_EQ(V().SideHeight[LayerNormal], 14);
+  EXPECT_EQ(editor_.modified, 0);
+  Wheel(pages_->ud1, -1);
+  EXPECT_EQ(V().SideHeight[LayerNormal], 13);
+  EXPECT_EQ(editor_.modified, 1);
+  EXPECT_TRUE(TakeMessages(prompter_).isEmpty());
+}
+
+TEST_F(SteamSizeTest, TheUpDownsAreNamedByTheirSizes) {
+  Load(4);
+  const auto upDowns = pages_->UpDowns();
+  for (int k = 0; k < 4; ++k)
+    EXPECT_EQ(upDowns[k]->accessibleName(), texts_(210 + k)) << k;
 }

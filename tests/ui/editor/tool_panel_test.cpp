@@ -191,7 +191,9 @@ TEST_F(ToolPanelTest, LanguageTextsAreConsumedIntoTheControls) {
   EXPECT_EQ(own.findChild<QComboBox *>("bBG")->currentIndex(), ColorTransparent);
   EXPECT_EQ(own.findChild<QToolButton *>("tbFill")->toolTip(), "T123 (F)\nT128");
   EXPECT_EQ(own.findChild<QCheckBox *>("cbFillEverywhere")->text(), "T103");
-  EXPECT_EQ(own.findChild<QToolButton *>("tbZoomOut")->toolTip(), "T127");
+  // The zoom buttons' hints name their keys and the wheel.
+  EXPECT_EQ(own.findChild<QToolButton *>("tbZoomOut")->toolTip(), "T127 (-, Ctrl+-, T129)");
+  EXPECT_EQ(own.findChild<QToolButton *>("tbZoomIn")->toolTip(), "T126 (+, Ctrl++, T129)");
   EXPECT_EQ(own.findChild<QRadioButton *>("rbNight0")->text(), "T154");
   EXPECT_EQ(own.findChild<QRadioButton *>("rbBoth")->text(), "T159");
   EXPECT_EQ(own.findChild<QCheckBox *>("cbSingleSel")->text(), "T100");

@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -474,6 +475,107 @@ TEST_F(VehicleFormTest, ZoomKeysZoomAroundTheCellUnderTheMouse) {
   EXPECT_TRUE(Find<QToolButton>(panel, "tbZoomIn")->isEnabled());
   EXPECT_FALSE(Find<QToolButton>(panel, "tbZoomOut")->isEnabled());
   EXPECT_TRUE(prompter.Records().empty());
+}
+
+// Fault: the keys zoomed around where the mouse was before the last zoom,
+// so that every further step drifted from the cell. Keys and wheel share one
+// rule: the cell under the mouse stays under it.
+TEST_F(VehicleFormTest, ZoomKeysKeepTheCellUnderTheMouseAsTheWheelDoes) {
+  for (const bool keys : {true, false}) {
+    SCOPED_TRACE(keys ? "keys" : "wheel");
+    TVehicle &vehicle = NewVehicle();
+    vehicle.Length = 256;
+    vehicle.SideHeight[LayerNormal] = 12;
+    TVehicleForm *form = Open(vehicle);
+    form->parentWidget()->resize(900, 700);
+    QCoreApplication::processEvents();
+    QScrollArea *scroll = form->findChild<QScrollArea *>("ScrollBox");
+    scroll->horizontalScrollBar()->setValue(400);
+    ViewBox *box = form->Box(BoxLeft);
+    const QPoint mouse = box->mapTo(scroll->viewport(), QPoint(200 * 4 + 2, 6 * 4 + 2));
+    ASSERT_TRUE(scroll->viewport()->rect().contains(mouse));
+    QTest::mouseMove(box, QPoint(200 * 4 + 2, 6 * 4 + 2));
+    for (const int step : {1, 1, 1, 1, -1, -1, -1, -1}) {
+      if (keys)
+        QTest::keyClick(box, step > 0 ? Qt::Key_Plus : Qt::Key_Minus);
+      else
+        CtrlWheel(form, BoxLeft, mouse, step);
+      EXPECT_EQ(CellUnder(form, BoxLeft, mouse), QPoint(200, 6))
+          << "at zoom " << form->CurrentScreenZoom();
+    }
+    EXPECT_EQ(form->CurrentScreenZoom(), 4);
+    form->CloseWindow();
+  }
+}
+
+// Without the mouse over a view the keys zoom about the middle of what the
+// scroll box shows.
+TEST_F(VehicleFormTest, WithoutTheMouseTheKeysZoomAboutTheMiddle) {
+  TVehicle &vehicle = NewVehicle();
+  vehicle.Length = 256;
+  TVehicleForm *form = Open(vehicle);
+  form->parentWidget()->resize(700, 500);
+  QCoreApplication::processEvents();
+  QScrollArea *scroll = form->findChild<QScrollArea *>("ScrollBox");
+  scroll->horizontalScrollBar()->setValue(300);
+  const QPoint middle = scroll->viewport()->rect().center();
+  const QPoint cell = CellUnder(form, BoxLeft, middle);
+  ASSERT_GT(cell.x(), 0);
+  // The mouse went from a box onto the background between the panels, and
+  // then out of the scroll box.
+  QWidget *background = form->findChild<QWidget *>("ScrollContent");
+  const auto away = [&](const char *what) {
+    QTest::mouseMove(form->Box(BoxLeft), QPoint(2, 2));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(form->Box(BoxLeft), &leave);
+    QTest::mouseMove(background, form->Box(BoxLeft)->mapTo(background, QPoint(2, -4)));
+    if (std::string(what) == "out") {
+      QEvent out(QEvent::Leave);
+      QApplication::sendEvent(scroll->viewport(), &out);
+    }
+  };
+  for (const char *what : {"background", "out"}) {
+    SCOPED_TRACE(what);
+    away(what);
+    form->setFocus();
+    for (const int step : {1, 1, -1, -1}) {
+      QTest::keyClick(form, step > 0 ? Qt::Key_Plus : Qt::Key_Minus);
+      EXPECT_EQ(CellUnder(form, BoxLeft, middle).x(), cell.x())
+          << "at zoom " << form->CurrentScreenZoom();
+    }
+  }
+}
+
+TEST_F(VehicleFormTest, TheViewMenuZoomsAndShowsItsKeys) {
+  TVehicle &vehicle = NewVehicle();
+  TVehicleForm *form = Open(vehicle);
+  // File, Edit, View, Options: the editor's View menu follows its Edit menu.
+  const QList<QAction *> menus = Form().menuBar()->actions();
+  ASSERT_GE(menus.size(), 4);
+  EXPECT_EQ(menus[1], form->EditMenu()->menuAction());
+  QMenu *view = form->findChild<QMenu *>("mView");
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(menus[2], view->menuAction());
+  EXPECT_EQ(view->title(), Text(80));
+  const auto item = [form](const char *name) { return form->findChild<QAction *>(name); };
+  EXPECT_EQ(item("iZoomIn")->text(), Text(81) + "\t+, Ctrl++");
+  EXPECT_EQ(item("iZoomOut")->text(), Text(82) + "\t-, Ctrl+-");
+  EXPECT_EQ(item("iActualSize")->text(), Text(83));
+  EXPECT_EQ(item("iActualSize")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
+  item("iZoomIn")->trigger();
+  EXPECT_EQ(form->CurrentScreenZoom(), 5);
+  QTest::keyClick(form->Box(BoxLeft), Qt::Key_Plus, Qt::ControlModifier);
+  EXPECT_EQ(form->CurrentScreenZoom(), 6);
+  QTest::keyClick(form->Box(BoxLeft), Qt::Key_Minus, Qt::ControlModifier);
+  EXPECT_EQ(form->CurrentScreenZoom(), 5);
+  item("iActualSize")->trigger();
+  EXPECT_EQ(form->CurrentScreenZoom(), 1);
+  emit view->aboutToShow();
+  EXPECT_FALSE(item("iZoomOut")->isEnabled());
+  EXPECT_FALSE(item("iActualSize")->isEnabled());
+  EXPECT_TRUE(item("iZoomIn")->isEnabled());
+  item("iZoomOut")->trigger();
+  EXPECT_EQ(form->CurrentScreenZoom(), 1);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QImage>
+#include <QStatusBar>
 
 namespace kwy::test {
 namespace {
@@ -93,9 +94,10 @@ TEST_F(ViewSheetCommandsTest, ARefusedSheetIsToldAndChangesNothing) {
   // The description names the sizes it was made from; without it, the
   // picture's size is refused.
   const QString messages[] = {
-      FormatLangText(Text(texts::message::SheetDescriptionSizes), Path("coach.json"), then.layer,
-                     then.length, then.sideHeight, then.width, then.frontHeight, now.layer,
-                     now.length, now.sideHeight, now.width, now.frontHeight),
+      FormatLangText(Text(texts::message::SheetDescriptionSizes), Path("coach.json"),
+                     Text(texts::editor::NormalTab), then.length, then.sideHeight, then.width,
+                     then.frontHeight, Text(texts::editor::NormalTab), now.length, now.sideHeight,
+                     now.width, now.frontHeight),
       FormatLangText(Text(texts::message::SheetPictureSize), Path("coach.png"), exported.width,
                      exported.height, layout.width, layout.height),
   };
@@ -147,6 +149,58 @@ TEST_F(ViewSheetCommandsTest, APartlyTransparentPixelIsAskedAboutAndThresholdedO
   Find<QAction>(form, "iImportViews")->trigger();
   EXPECT_EQ(first, PixelWord(0x403C3228)) << "alpha 130 is opaque, the type stays";
   EXPECT_TRUE(form->History().CanUndo());
+}
+
+// Fault: in the Zoom 2 tab a refusal named the layers by number ("made from
+// layer 2 with side height 12"), which read as the zoom 2 layer's sizes. The
+// layers go by their tabs' captions, their sizes in their own pixels as the
+// Size page shows them.
+TEST_F(ViewSheetCommandsTest, ARefusalNamesTheLayersByTheirTabs) {
+  ExportViews("normal.png");
+  form->ShowLayer(LayerZoom2);
+  prompter.ClearRecords();
+  ImportViews("normal.png");
+  ASSERT_EQ(prompter.Records().size(), 2u);
+  const SheetSizes normal = SheetSizesOf(*vehicle, LayerNormal);
+  const SheetSizes zoom2 = SheetSizesOf(*vehicle, LayerZoom2);
+  EXPECT_EQ(prompter.Records()[1].text,
+            FormatLangText(Text(texts::message::SheetDescriptionSizes), Path("normal.json"),
+                           Text(texts::editor::NormalTab), normal.length, normal.sideHeight,
+                           normal.width, normal.frontHeight, Text(texts::editor::Zoom2Tab),
+                           2 * zoom2.length, zoom2.sideHeight, zoom2.width, zoom2.frontHeight));
+  EXPECT_NE(normal.sideHeight, zoom2.sideHeight);
+}
+
+// A type picture pixel of no colour type is told with the view, the cell in
+// it and the colour found, not only where it lies in the sheet.
+TEST_F(ViewSheetCommandsTest, AColourOfNoTypeIsToldWithItsViewCellAndColour) {
+  const SheetRect roof = LayOutSheet(*vehicle, LayerNormal).views[2];
+  ExportViews("coach.png");
+  QImage types(Path("coach.types.png"));
+  types = types.convertToFormat(QImage::Format_ARGB32);
+  types.setPixel(roof.x + 3, roof.y + 5, qRgba(1, 2, 3, 255));
+  ASSERT_TRUE(types.save(Path("coach.types.png")));
+  prompter.ClearRecords();
+  ImportViews("coach.png");
+  ASSERT_EQ(prompter.Records().size(), 2u);
+  EXPECT_EQ(prompter.Records()[1].text,
+            FormatLangText(Text(texts::message::SheetTypeOutside), Path("coach.types.png"),
+                           roof.x + 3, roof.y + 5, Text(texts::editor::ViewRoofS), 3, 5, 1, 2, 3,
+                           255));
+}
+
+TEST_F(ViewSheetCommandsTest, ExportAndImportSayWhatTheyDidInTheStatusBar) {
+  auto *status = Form().statusBar();
+  ExportViews("coach.png");
+  EXPECT_EQ(status->currentMessage(),
+            FormatLangText(Text(texts::message::SheetExported), Path("coach.png")));
+  status->clearMessage();
+  prompter.AnswerCancel();
+  Find<QAction>(form, "iExportViews")->trigger();
+  EXPECT_TRUE(status->currentMessage().isEmpty()) << "Cancel says nothing";
+  ImportViews("coach.json");
+  EXPECT_EQ(status->currentMessage(),
+            FormatLangText(Text(texts::message::SheetImported), Path("coach.png")));
 }
 
 TEST_F(ViewSheetCommandsTest, TheEditMenuNamesBothCommands) {

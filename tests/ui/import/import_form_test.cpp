@@ -11,7 +11,9 @@
 #include "support/game_fixture.h"
 #include "support/model_samples.h"
 
+#include <QAccessible>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QListView>
@@ -177,6 +179,43 @@ TEST_F(ImportFormTest, FirstShowingFindsTheRegistryInstallations) {
   EXPECT_EQ(form.GameTextFile(), "kolp.lnv");
 }
 
+TEST_F(ImportFormTest, AnInstallationIsShownAsTheGamesUserKnowsIt) {
+  const QString folder = MakeInstallation("Game");
+  const QString windows = "C:\\Games\\KOLP\\";
+  TImportForm &form = Import({{"A_PFAD", folder, windows}, {"B_PFAD", folder}});
+  form.show();
+  ASSERT_EQ(form.InstallBox->count(), 2);
+  EXPECT_EQ(form.InstallBox->itemText(0), windows);
+  EXPECT_EQ(form.InstallationFolder(), folder) << "read where it lies";
+  const QString real =
+      QDir::toNativeSeparators(QFileInfo(folder).canonicalFilePath()) + QDir::separator();
+  EXPECT_EQ(form.InstallBox->itemData(0, Qt::ToolTipRole).toString(), real);
+  EXPECT_EQ(form.InstallBox->toolTip(), real) << "the box shows it for the chosen one";
+  // A folder known by its own path needs no tooltip.
+  EXPECT_EQ(form.InstallBox->itemText(1), folder);
+  EXPECT_FALSE(form.InstallBox->itemData(1, Qt::ToolTipRole).isValid());
+  Choose(form.InstallBox, 1);
+  EXPECT_EQ(form.InstallBox->toolTip(), "");
+  Choose(form.InstallBox, 0);
+  EXPECT_EQ(form.GameTextFile(), "kolp_e.lnv");
+  EXPECT_TRUE(Messages().isEmpty());
+}
+
+TEST_F(ImportFormTest, BrowsingToAListedFolderByAnotherPathChoosesIt) {
+  const QString folder = MakeInstallation("Game");
+  const QString link = Path("Link");
+  ASSERT_TRUE(QFile::link(Path("Game"), link));
+  TImportForm &form = Import({{"A_PFAD", link + QDir::separator(), "C:\\Games\\KOLP\\"},
+                              {"B_PFAD", MakeInstallation("Other")}});
+  form.show();
+  ASSERT_EQ(form.InstallBox->count(), 2);
+  form.InstallBox->setCurrentIndex(1);
+  prompter_.AnswerText(Path("Game"));
+  EXPECT_TRUE(form.BrowseInstallation());
+  EXPECT_EQ(form.InstallBox->count(), 2);
+  EXPECT_EQ(form.InstallBox->currentIndex(), 0);
+}
+
 TEST_F(ImportFormTest, BrowseWhenTheRegistryHasNone) {
   const QString folder = MakeInstallation("Game");
   const QString other = MakeInstallation("Other");
@@ -291,7 +330,14 @@ TEST_F(ImportFormTest, ALongInformationStringCanBeReadWhole) {
   ASSERT_EQ(form.SelectedVehicle(), 0);
   ElidedLabel &line = *form.Info[1];
   EXPECT_EQ(line.text(), whole);
-  EXPECT_EQ(line.accessibleName(), "Info1");
+  // A screen reader reads each line as its whole string, the empty ones as
+  // nothing, never by the control's name.
+  for (int i = 0; i < 5; ++i) {
+    QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(form.Info[i]);
+    ASSERT_TRUE(reader);
+    EXPECT_EQ(reader->text(QAccessible::Name), form.Info[i]->text()) << i;
+  }
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(&line)->text(QAccessible::Name), whole);
   // The line shows its start and an ellipsis, and the tooltip the whole.
   const QString shown = line.ShownText();
   ASSERT_NE(shown, whole);

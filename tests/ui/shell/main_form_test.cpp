@@ -5,6 +5,7 @@
 #include "core/platform/code_page.h"
 #include "core/platform/path_compare.h"
 #include "core/save/document_open.h"
+#include "support/model_samples.h"
 #include "ui/common/menu_item.h"
 #include "ui/shell/application.h"
 
@@ -18,7 +19,10 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QSettings>
+#include <QTranslator>
 #include <QUrl>
 
 #include <new>
@@ -28,6 +32,18 @@ using namespace kwy;
 using namespace kwy::test;
 
 namespace {
+
+// Qt's names of the keys in German, whatever translations the machine has.
+class GermanKeyNames : public QTranslator {
+public:
+  bool isEmpty() const override { return false; }
+  QString translate(const char *context, const char *source, const char *, int) const override {
+    if (QByteArrayView(context) != "QShortcut")
+      return {};
+    const QHash<QByteArrayView, QString> names{{"Ctrl", "Strg"}, {"Del", "Entf"}};
+    return names.value(source);
+  }
+};
 
 class MainFormTest : public AppTest {
 protected:
@@ -257,6 +273,60 @@ TEST_F(MainFormTest, SaveAsWritesTheDocumentAndItsZoomFilesUnderTheNewName) {
   EXPECT_EQ(QDir(dir_.path()).entryList({"old*"}, QDir::Files), oldFiles);
 }
 
+TEST_F(MainFormTest, SaveAsOntoADocumentOpenElsewhereClosesThatWindowFirstOrStops) {
+  ASSERT_TRUE(QDir(dir_.path()).mkpath("docs") && QDir(dir_.path()).mkpath("docs2"));
+  const QString target =
+      MakeDocument("docs/example.kwy", {{"Passenger train", {"Loco"}}, {"Freight", {}}});
+  const QString source =
+      MakeDocument("docs2/example.kwy", {{"Passenger train", {"Loco"}}, {"Freight", {}}});
+  TFileForm *first = Open(target);
+  TFileForm *second = Open(source);
+  ASSERT_TRUE(first && second);
+  second->DeleteFleet(0);
+  const QByteArray kept = ReadWholeFile(target);
+  const QString question = Text(texts::message::QuestionCaption) + "|" +
+                           FormatLangText(Text(texts::message::OpenElsewhere),
+                                          QDir::toNativeSeparators("docs/example.kwy"));
+  Messages();
+
+  // No: nothing is written, both windows stay as they were.
+  prompter_.AnswerText(target);
+  prompter_.Answer(PromptAnswer::No);
+  EXPECT_FALSE(second->SaveAs());
+  EXPECT_EQ(Messages(), QStringList{question});
+  EXPECT_EQ(ReadWholeFile(target), kept);
+  EXPECT_EQ(Form().FileForms(), QList<TFileForm *>({first, second}));
+  EXPECT_EQ(second->FileName(), source);
+
+  // The same file by another spelling (a link to it) asks too; Yes, and
+  // the other window's own question answered Cancel, stops as well.
+  const QString link = Path("link.kwy");
+  ASSERT_TRUE(QFile::link(target, link));
+  first->SetModified(true);
+  prompter_.AnswerText(link);
+  prompter_.Answer(PromptAnswer::Yes);
+  prompter_.Answer(PromptAnswer::Cancel);
+  EXPECT_FALSE(second->SaveAs());
+  EXPECT_EQ(Messages().size(), 2);
+  EXPECT_EQ(ReadWholeFile(target), kept);
+  EXPECT_EQ(Form().FileForms().size(), 2);
+
+  // Yes, and No to saving the other: it closes, and one window holds the
+  // file, which holds this document.
+  prompter_.AnswerText(target);
+  prompter_.Answer(PromptAnswer::Yes);
+  prompter_.Answer(PromptAnswer::No);
+  EXPECT_TRUE(second->SaveAs());
+  Flush();
+  EXPECT_EQ(Form().FileForms(), QList<TFileForm *>{second});
+  EXPECT_EQ(second->FileName(), target);
+  TDocument reread;
+  reread.FileName = target;
+  ASSERT_TRUE(LoadDocument(reread).ok);
+  ASSERT_EQ(reread.Fleets.size(), 1u);
+  EXPECT_EQ(reread.Fleets[0]->Name, "Freight");
+}
+
 TEST_F(MainFormTest, FailedSaveAsKeepsTheDocumentsNameTitleAndHistory) {
   const QString old = MakeDocument("old.kwy", {{"F", {"V"}}});
   TFileForm *file = Open(old);
@@ -351,6 +421,17 @@ TEST_F(MainFormTest, TheActiveChildsEditMenuSitsBetweenFileAndOptions) {
   emit Form().MdiArea()->subWindowActivated(nullptr);
   EXPECT_EQ(MenuTitles(), expected);
 
+  // When another program or a dialog takes the focus, the work space
+  // deactivates its windows and reports none active; the menu stays, and
+  // follows the next window activated.
+  Form().MdiArea()->setActiveSubWindow(nullptr);
+  ASSERT_EQ(Form().MdiArea()->currentSubWindow(), nullptr);
+  EXPECT_EQ(MenuTitles(), expected);
+  EXPECT_EQ(Form().menuBar()->actions()[1], fleet->EditMenu()->menuAction());
+  Form().MdiArea()->setActiveSubWindow(file->SubWindow());
+  EXPECT_EQ(Form().menuBar()->actions()[1], file->EditMenu()->menuAction());
+  EXPECT_EQ(MenuTitles(), expected);
+
   file->CloseWithoutQuestion();
   Flush();
   EXPECT_EQ(MenuTitles(), bare);
@@ -398,6 +479,19 @@ TEST_F(MainFormTest, PlacementIsRestoredAndAMaximizedWindowComesBackMaximized) {
   form_ = std::make_unique<TMainForm>(prompter_);
   EXPECT_TRUE(form_->windowState() & Qt::WindowMaximized);
   EXPECT_EQ(form_->normalGeometry(), QRect(40, 50, 600, 400));
+
+  // A placement larger than the screen it lands on comes back on it whole,
+  // with its frame.
+  DestroyForm();
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  Form().setGeometry(screen.left() + 10, screen.top() + 10, screen.width() + 100,
+                     screen.height() + 300);
+  DestroyForm();
+  Form();
+  Flush();
+  EXPECT_TRUE(screen.contains(Form().frameGeometry()))
+      << Form().frameGeometry().width() << "x" << Form().frameGeometry().height();
+  EXPECT_GT(Form().width(), screen.width() * 9 / 10);
 }
 
 TEST_F(MainFormTest, ALanguageChangeRefreshesTheOpenWindowsAtOnce) {
@@ -408,17 +502,34 @@ TEST_F(MainFormTest, ALanguageChangeRefreshesTheOpenWindowsAtOnce) {
 
   const QString german = QDir(Form().Lang().Folder()).filePath("kwy31b0_de.lng");
   ASSERT_TRUE(QFile::exists(german));
+  GermanKeyNames keyNames;
+  QCoreApplication::installTranslator(&keyNames);
+  const auto removeKeyNames = qScopeGuard([&] { QCoreApplication::removeTranslator(&keyNames); });
   prompter_.AnswerText(german);
   Form().iLanguageClick();
+  // The names of the keys beside the items follow too, in the windows that
+  // were open as in the File menu.
+  const QString undoKey = QStringLiteral("Strg+Z");
+  EXPECT_EQ(Form().findChild<QAction *>("iOpen")->text().section('\t', 1), "F3, Strg+O");
+  for (QMenu *menu :
+       {file->EditMenu(), fleet->EditMenu(), file->FilePopupMenu, fleet->FleetPopupMenu}) {
+    for (const QAction *item : menu->actions())
+      EXPECT_FALSE(item->text().contains("Ctrl") || item->text().endsWith("Del"))
+          << item->text().toStdString();
+    EXPECT_EQ(menu->findChild<QAction *>("pDelete")->text().section('\t', 1), "Entf");
+  }
+  EXPECT_EQ(file->iUndo->text().section('\t', 1), undoKey);
+  EXPECT_EQ(fleet->iUndo->text().section('\t', 1), undoKey);
   EXPECT_EQ(Form().Lang().LangFileName(), "kwy31b0_de.lng");
   EXPECT_NE(file->pNew->text(), before);
-  EXPECT_EQ(file->pNew->text(), Text(51));
-  EXPECT_EQ(file->EditMenu()->findChild<QAction *>("pNew", Qt::FindDirectChildrenOnly)->text(),
+  EXPECT_EQ(ItemCaption(file->pNew), Text(51));
+  EXPECT_EQ(ItemCaption(file->EditMenu()->findChild<QAction *>("pNew", Qt::FindDirectChildrenOnly)),
             Text(51));
   EXPECT_EQ(ItemCaption(file->iUndo), Text(180));
-  EXPECT_EQ(fleet->pNew->text(), Text(61));
-  EXPECT_EQ(fleet->EditMenu()->findChild<QAction *>("pNew", Qt::FindDirectChildrenOnly)->text(),
-            Text(61));
+  EXPECT_EQ(ItemCaption(fleet->pNew), Text(61));
+  EXPECT_EQ(
+      ItemCaption(fleet->EditMenu()->findChild<QAction *>("pNew", Qt::FindDirectChildrenOnly)),
+      Text(61));
   EXPECT_EQ(ItemCaption(fleet->iRedo), Text(186));
   EXPECT_NE(Form().findChild<QMenu *>("mFile")->title(), fileMenu);
   EXPECT_EQ(Form().findChild<QLabel *>("StatusPanel")->text(), Text(102) + " 1");

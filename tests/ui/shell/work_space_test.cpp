@@ -1,6 +1,8 @@
 #include "app_fixture.h"
 
+#include "core/lang/lang_format.h"
 #include "core/lang/texts/import.h"
+#include "core/lang/texts/message.h"
 #include "core/lang/texts/move.h"
 #include "core/lang/texts/steam.h"
 #include "ui/dialogs/move_form.h"
@@ -116,22 +118,77 @@ TEST_F(WorkSpaceTest, CascadeLeavesEveryWindowInSightAndTheCurrentOneOnTop) {
 }
 
 TEST_F(WorkSpaceTest, TheWindowListTellsSameNamedWindowsApart) {
-  ASSERT_TRUE(QDir(dir_.path()).mkpath("other"));
-  TFileForm *a = Open(MakeDocument("a.kwy", {{"Steam", {"Loco", "Loco"}}, {"Steam", {}}}));
+  ASSERT_TRUE(QDir(dir_.path()).mkpath("docs") && QDir(dir_.path()).mkpath("docs2"));
+  TFileForm *a = Open(MakeDocument(
+      "docs/a.kwy", {{"Steam", {"Loco", "Loco"}}, {"Steam", {}}, {"Steam", {}}, {"Other", {}}}));
   TFleetForm *steam = OpenFleet(*a, 0);
   OpenFleet(*a, 1);
+  OpenFleet(*a, 2);
   ASSERT_TRUE(steam);
   for (int line : {0, 1}) {
     steam->VehicleBox->SelectIndex(line);
     steam->VehicleBoxDblClick();
   }
-  Open(MakeDocument("other/a.kwy", {}));
-  EXPECT_EQ(WindowListTexts(), QStringList({"&1 a.kwy", "&2 [a.kwy] - Steam",
-                                            "&3 [a.kwy] - Steam (2)", "&4 [a.kwy] - Steam - Loco",
-                                            "&5 [a.kwy] - Steam - Loco (2)", "&6 a.kwy (2)"}));
+  TFileForm *other = Open(MakeDocument("docs2/a.kwy", {{"Steam", {}}}));
+  OpenFleet(*other, 0);
+  // Documents of one name go by the end of their folder that tells them
+  // apart; windows that still share a name are numbered, each once.
+  const QString docs = QDir::toNativeSeparators("docs/a.kwy");
+  const QString docs2 = QDir::toNativeSeparators("docs2/a.kwy");
+  EXPECT_EQ(WindowListTexts(),
+            QStringList({"&1 " + docs, "&2 [" + docs + "] - Steam", "&3 [" + docs + "] - Steam (2)",
+                         "&4 [" + docs + "] - Steam (3)", "&5 [" + docs + "] - Steam - Loco",
+                         "&6 [" + docs + "] - Steam - Loco (2)", "&7 " + docs2,
+                         "&8 [" + docs2 + "] - Steam"}));
+  // The windows' own titles stay as designed.
+  EXPECT_EQ(a->windowTitle(), "a.kwy");
+  EXPECT_EQ(steam->windowTitle(), "[a.kwy] - Steam");
   // Each item brings its own window forward.
-  WindowList()[4]->trigger();
+  WindowList()[5]->trigger();
   EXPECT_EQ(Form().ActiveChild(), steam->VehicleForms()[1]);
+  // The close question names the document as the list does.
+  other->SetModified(true);
+  Messages();
+  prompter_.Answer(PromptAnswer::No);
+  other->CloseWindow();
+  Flush();
+  EXPECT_EQ(Messages(), QStringList{Text(texts::message::QuestionCaption) + "|" +
+                                    FormatLangText(Text(texts::message::SaveModified), docs2)});
+  // With one of them closed, the other goes by its file name again.
+  EXPECT_EQ(WindowListTexts().first(), "&1 a.kwy");
+  a->SetModified(true);
+  EXPECT_EQ(WindowListTexts().first(), "&1 a.kwy *");
+}
+
+TEST_F(WorkSpaceTest, TileNeverResizesTheMainWindow) {
+  TFileForm *file = Open(MakeDocument("a.kwy", {{"F", {"V1", "V2", "V3"}}, {"G", {"W1", "W2"}}}));
+  TFleetForm *f = OpenFleet(*file, 0);
+  TFleetForm *g = OpenFleet(*file, 1);
+  ASSERT_TRUE(f && g);
+  for (TFleetForm *fleet : {f, g})
+    for (int line = 0; line < fleet->VehicleBox->count(); ++line) {
+      fleet->VehicleBox->SelectIndex(line);
+      fleet->VehicleBoxDblClick();
+    }
+  QMdiArea &area = *Form().MdiArea();
+  ASSERT_EQ(area.subWindowList().size(), 8);
+  const QRect frame = Form().geometry();
+  const QRect space = area.viewport()->rect();
+
+  Form().TileClick();
+  Flush();
+  EXPECT_EQ(Form().geometry(), frame);
+  // Every window starts within the work space; one that is not larger
+  // than it lies wholly within it.
+  for (const QMdiSubWindow *sub : area.subWindowList()) {
+    const QRect placed = sub->geometry();
+    EXPECT_TRUE(space.contains(placed.topLeft())) << sub->windowTitle().toStdString();
+    if (placed.width() <= space.width() && placed.height() <= space.height()) {
+      EXPECT_TRUE(space.contains(placed)) << sub->windowTitle().toStdString();
+    }
+  }
+  // The fleet windows, which can be small, share the space without overlap.
+  EXPECT_FALSE(f->SubWindow()->geometry().intersects(g->SubWindow()->geometry()));
 }
 
 TEST_F(WorkSpaceTest, TitlesReadExactlyAsDesigned) {
@@ -173,9 +230,10 @@ TEST_F(WorkSpaceTest, EveryWindowShowsTheProgramsIcon) {
   TFleetForm *fleet = OpenFleet(*file, 0);
   ASSERT_TRUE(fleet);
   const QIcon icon = QApplication::windowIcon();
-  const QList<QSize> sizes = icon.availableSizes();
-  for (int side : {16, 32, 48, 64, 128, 256})
-    EXPECT_TRUE(sizes.contains(QSize(side, side))) << side;
+  // Every size, smallest first: the window system gets them in this order
+  // (_NET_WM_ICON), whatever the order of the folders they are built from.
+  const QList<QSize> sides{{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+  EXPECT_EQ(icon.availableSizes(), sides);
   // Each size is a picture of its own, not one scaled.
   EXPECT_EQ(icon.pixmap(QSize(16, 16)).size(), QSize(16, 16));
   EXPECT_EQ(icon.pixmap(QSize(256, 256)).size(), QSize(256, 256));
@@ -186,3 +244,23 @@ TEST_F(WorkSpaceTest, EveryWindowShowsTheProgramsIcon) {
         << window->objectName().toStdString();
   EXPECT_EQ(QGuiApplication::desktopFileName(), "kwyedit");
 }
+
+namespace kwy::test {
+namespace {
+
+// A window opened while another is maximized comes up maximized over the
+// whole work space, not at its design size in the corner.
+TEST_F(WorkSpaceTest, AWindowOpenedBesideAMaximizedOneFillsTheWorkSpace) {
+  Form().resize(900, 700);
+  TFileForm *a = Open(MakeDocument("a.kwy", {{"F", {}}}));
+  ASSERT_TRUE(a);
+  a->SubWindow()->showMaximized();
+  TFleetForm *fleet = OpenFleet(*a, 0);
+  ASSERT_TRUE(fleet);
+  QMdiSubWindow *sub = fleet->SubWindow();
+  EXPECT_TRUE(sub->isMaximized());
+  EXPECT_EQ(sub->size(), Form().MdiArea()->viewport()->size());
+}
+
+} // namespace
+} // namespace kwy::test

@@ -15,6 +15,12 @@
   T(ImportViews, 77, "")                                                                           \
   T(Cut, 78, "")                                                                                   \
   T(Delete, 79, "")                                                                                \
+  T(ViewMenu, 80, "")                                                                              \
+  T(ZoomIn, 81, "")                                                                                \
+  T(ZoomOut, 82, "")                                                                               \
+  T(ActualSize, 83, "")                                                                            \
+  T(SelectAll, 84, "")                                                                             \
+  T(Deselect, 85, "")                                                                              \
   T(NormalTab, 200, "")                                                                            \
   T(Zoom2Tab, 201, "")                                                                             \
   T(Zoom4Tab, 202, "")                                                                             \
@@ -40,6 +46,7 @@
   T(DoorsRight, 223, "")                                                                           \
   T(DoorsLeft, 224, "")                                                                            \
   T(PointerReadout, 225, "sii") /* the view, x and y of the cell under the pointer */              \
+  T(SidePointerReadout, 226, "siii") /* the same in a side view, and its row from the bottom */    \
   T(ViewRightSide, 230, "")     /* the names of the views, by number */                            \
   T(ViewLeftSide, 231, "")                                                                         \
   T(ViewRoofS, 232, "")                                                                            \

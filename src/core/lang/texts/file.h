@@ -19,8 +19,11 @@
   T(NoFleetToPaste, 171, "") /* status bar messages of a refused paste */                          \
   T(UnusableFleet, 172, "")                                                                        \
   T(FleetsFull, 173, "")                                                                           \
+  T(ReadOnlyMark, 174, "") /* after the file name in the caption of a read-only document */        \
   T(Undo, 180, "")                                                                                 \
-  T(Redo, 181, "")
+  T(Redo, 181, "")                                                                                 \
+  T(UndoStep, 182, "s") /* Undo and Redo naming their step: its command's name */                  \
+  T(RedoStep, 183, "s")
 
 namespace kwy::texts::file {
 KWY_TEXTS(KWY_TEXT_NAME)

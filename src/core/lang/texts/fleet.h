@@ -18,7 +18,9 @@
   T(UnusableVehicle, 176, "")                                                                      \
   T(VehiclesFull, 177, "") /* also of a drop a full fleet refuses */                               \
   T(Undo, 185, "")                                                                                 \
-  T(Redo, 186, "")
+  T(Redo, 186, "")                                                                                 \
+  T(UndoStep, 187, "s") /* Undo and Redo naming their step: its command's name */                  \
+  T(RedoStep, 188, "s")
 
 namespace kwy::texts::fleet {
 KWY_TEXTS(KWY_TEXT_NAME)

@@ -29,16 +29,16 @@
   T(Minimize, 42, "")                                                                              \
   T(Arrange, 43, "")                                                                               \
   T(About, 45, "")                                                                                 \
-  T(CodePageWestern, 610, "") /* the scripts of the code page pairs, 1252/850 ... */               \
-  T(CodePageCentral, 611, "")                                                                      \
-  T(CodePageCyrillic, 612, "")                                                                     \
-  T(CodePageGreek, 613, "")                                                                        \
-  T(CodePageTurkish, 614, "")                                                                      \
-  T(CodePageBaltic, 615, "")                                                                       \
-  T(CodePageHebrew, 616, "")                                                                       \
-  T(CodePageArabic, 617, "")                                                                       \
-  T(CodePageVietnamese, 618, "")                                                                   \
-  T(CodePageThai, 619, "")
+  T(CodePageWestern, 670, "") /* the scripts of the code page pairs, 1252/850 ... */               \
+  T(CodePageCentral, 671, "")                                                                      \
+  T(CodePageCyrillic, 672, "")                                                                     \
+  T(CodePageGreek, 673, "")                                                                        \
+  T(CodePageTurkish, 674, "")                                                                      \
+  T(CodePageBaltic, 675, "")                                                                       \
+  T(CodePageHebrew, 676, "")                                                                       \
+  T(CodePageArabic, 677, "")                                                                       \
+  T(CodePageVietnamese, 678, "")                                                                   \
+  T(CodePageThai, 679, "")
 
 namespace kwy::texts::menu {
 KWY_TEXTS(KWY_TEXT_NAME)

@@ -13,6 +13,8 @@
   T(LanguageFilter, 513, "")                                                                       \
   T(InputCancel, 521, "")                                                                          \
   T(Close, 522, "")                                                                                \
+  T(ZoomOfOtherVehicle, 530, "ii") /* after FileError: the stored length, the vehicle's */         \
+  T(OpenElsewhere, 531, "s")       /* the document's name; a Yes/No question before a Save As */   \
   T(InformationCaption, 540, "")                                                                   \
   T(DeleteCaption, 541, "")                                                                        \
   T(QuestionCaption, 542, "")                                                                      \
@@ -48,11 +50,20 @@
   T(LanguageFolderOnly, 574, "s")   /* the folder */                                               \
   T(SheetFilter, 575, "")           /* the view sheets of the editor's Export and Import */        \
   T(SheetPictureSize, 576, "siiii") /* path, width, height, the sheet's width, height */           \
-  T(SheetDescriptionSizes, 577, "siiiiiiiiii") /* path, five sizes found, five expected */         \
+  /* path, the layer it was made from and its four sizes, the layer shown and its four */          \
+  T(SheetDescriptionSizes, 577, "ssiiiisiiii")                                                     \
   T(SheetVersion, 578, "si")                   /* path, version */                                 \
   T(SheetNoDescription, 579, "s")              /* path */                                          \
-  T(SheetTypeOutside, 580, "sii")              /* path, x, y */                                    \
+  /* path, x, y, the view, the cell there, the colour found: red, green, blue, alpha */           \
+  T(SheetTypeOutside, 580, "siisiiiiii")                                                           \
   T(SheetPartialAlpha, 581, "sii")             /* path, x, y; a Yes/No question */                 \
+  T(SheetExported, 582, "s")                   /* the status after Export Views: the picture */    \
+  T(SheetImported, 583, "s")                   /* the status after Import Views: the picture */    \
+  T(Locked, 584, "i")                          /* the other program's process id */                \
+  T(DiskFull, 585, "")                                                                             \
+  T(ReadOnlyFileSystem, 586, "")                                                                   \
+  T(LinkLoop, 587, "")                                                                             \
+  T(NoFreeName, 588, "")                                                                           \
   T(ReplaceReadOnly, 589, "s")                 /* path; a Yes/No question before a save */         \
   /* the reasons shown after FileError, one per FileProblem */                                     \
   T(NoSuchFile, 590, "")                                                                           \

@@ -11,7 +11,10 @@
   T(Up, 804, "")                                                                                   \
   T(Down, 805, "")                                                                                 \
   T(Move, 806, "")                                                                                 \
-  T(RoofPartRange, 807, "i") /* the roof's used rows */
+  T(RoofPartNoNumber, 807, "")                                                                     \
+  /* the roof part typed, the rows moved, the roof's used rows, the largest roof part */           \
+  T(RoofPartRange, 808, "iiii")                                                                    \
+  T(MoveBeyondRoof, 809, "ii") /* the rows moved, the roof's used rows */
 
 namespace kwy::texts::move {
 KWY_TEXTS(KWY_TEXT_NAME)

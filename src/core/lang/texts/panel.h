@@ -24,6 +24,7 @@
   T(ZoomInHint, 126, "")                                                                           \
   T(ZoomOutHint, 127, "")                                                                          \
   T(ReplaceHint, 128, "") /* the second line of the fill tool's hint */                            \
+  T(CtrlWheel, 129, "")   /* in the zoom buttons' hints, after their keys */                       \
   T(ColorGroup, 130, "")                                                                           \
   T(TypeNormal, 131, "") /* the colour types, in their order */                                    \
   T(TypeTransparent, 132, "")                                                                      \
