@@ -16,6 +16,8 @@ extern const ToolCommand ResaveCommand;
 extern const ToolCommand GameSetsCommand;
 extern const ToolCommand ImportUfgCommand;
 extern const ToolCommand RenderCommand;
+extern const ToolCommand RenderTrainCommand;
+extern const ToolCommand ThumbnailCommand;
 extern const ToolCommand ExportPngCommand;
 extern const ToolCommand ImportPngCommand;
 extern const ToolCommand GameImportCommand;
@@ -26,9 +28,9 @@ extern const std::span<const ToolCommand *const> Commands;
 namespace {
 
 const ToolCommand *const Table[] = {
-    &InfoCommand,      &DumpCommand,      &DiffCommand,       &ConvertCommand, &ResaveCommand,
-    &RenderCommand,    &ExportPngCommand, &ImportPngCommand,  &ScaleCommand,   &CheckLngCommand,
-    &ImportUfgCommand, &GameSetsCommand,  &GameImportCommand,
+    &InfoCommand,   &DumpCommand,        &DiffCommand,      &ConvertCommand,   &ResaveCommand,
+    &RenderCommand, &RenderTrainCommand, &ThumbnailCommand, &ExportPngCommand, &ImportPngCommand,
+    &ScaleCommand,  &CheckLngCommand,    &ImportUfgCommand, &GameSetsCommand,  &GameImportCommand,
 };
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QMap>
 #include <QMimeDatabase>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -94,6 +95,7 @@ TEST_F(PackageTest, HoldsTheProgramsAndWhatTheDesktopNeeds) {
                           "share/kwyedit/kwy31b0_de.lng",
                           "share/applications/kwyedit.desktop",
                           "share/mime/packages/kwyedit.xml",
+                          "share/thumbnailers/kwyedit.thumbnailer",
                           "share/metainfo/io.github.kwyedit.metainfo.xml",
                           "share/icons/hicolor/scalable/apps/kwyedit.svg",
                           "share/man/man1/kwyedit.1.gz",
@@ -109,6 +111,57 @@ TEST_F(PackageTest, HoldsTheProgramsAndWhatTheDesktopNeeds) {
   EXPECT_EQ(Field("Package"), "kwyedit");
   EXPECT_EQ(Field("Section"), "graphics");
   EXPECT_TRUE(Field("Depends").contains("libqt6widgets6")) << Field("Depends").toStdString();
+}
+
+// A file manager finds the thumbnailer of a document's type, puts the
+// document, the picture to write and the size into its Exec line, and runs
+// that without a display; the picture it gets back is the document's train.
+TEST_F(PackageTest, TheThumbnailerMakesThePictureAsAFileManagerRunsIt) {
+  QFile file(Installed("share/thumbnailers/kwyedit.thumbnailer"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+  const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+  ASSERT_FALSE(lines.isEmpty());
+  EXPECT_EQ(lines.first(), "[Thumbnailer Entry]");
+  QMap<QString, QString> entry;
+  for (const QString &line : lines.mid(1))
+    entry.insert(line.section(u'=', 0, 0), line.section(u'=', 1));
+  EXPECT_EQ(entry.value("TryExec"), "kwytool");
+
+  // For the document type the package defines.
+  QFile mime(Installed("share/mime/packages/kwyedit.xml"));
+  ASSERT_TRUE(mime.open(QIODevice::ReadOnly));
+  const auto type = QRegularExpression(QStringLiteral("<mime-type type=\"([^\"]+)\""))
+                        .match(QString::fromUtf8(mime.readAll()));
+  ASSERT_TRUE(type.hasMatch());
+  EXPECT_EQ(entry.value("MimeType"), type.captured(1) + u';');
+
+  const QDir documents(root.filePath("Züge und Wagen"));
+  ASSERT_TRUE(documents.mkpath("."));
+  for (const char *name : {"example.kwy", "example-00-01.fz2"})
+    ASSERT_TRUE(QFile::copy(qEnvironmentVariable("KWY_SOURCE_DIR") + "/examples/" + name,
+                            documents.filePath(name)));
+  for (const int size : {128, 256}) {
+    SCOPED_TRACE(size);
+    const QString picture = root.filePath(QStringLiteral("thumbnail-%1.png").arg(size));
+    QStringList words = entry.value("Exec").split(u' ', Qt::SkipEmptyParts);
+    ASSERT_FALSE(words.isEmpty());
+    const QString program = Installed("bin/" + words.takeFirst());
+    for (QString &word : words) {
+      if (word == "%i")
+        word = documents.filePath("example.kwy");
+      else if (word == "%o")
+        word = picture;
+      else if (word == "%s")
+        word = QString::number(size);
+    }
+    const ToolRun run = RunCommand(program, words, EnvironmentWithoutDisplay());
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QImage image(picture);
+    ASSERT_EQ(image.size(), QSize(size, size));
+    EXPECT_TRUE(image.hasAlphaChannel());
+    EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
+    EXPECT_EQ(qAlpha(image.pixel(size / 2, size / 2)), 255);
+  }
 }
 
 TEST_F(PackageTest, TheInstalledProgramsRunAndTellTheirVersion) {

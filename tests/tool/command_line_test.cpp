@@ -22,9 +22,9 @@ using namespace kwy;
 
 namespace {
 
-const QStringList CommandNames = {"info",      "dump",       "diff",       "convert",
-                                  "resave",    "render",     "export-png", "import-png",
-                                  "check-lng", "import-ufg", "game-sets",  "game-import"};
+const QStringList CommandNames = {
+    "info",      "dump",       "diff",       "convert",   "resave",     "render",    "render-train",
+    "thumbnail", "export-png", "import-png", "check-lng", "import-ufg", "game-sets", "game-import"};
 
 QString Example(const QString &name) {
   return qEnvironmentVariable("KWY_SOURCE_DIR") + QStringLiteral("/examples/") + name;

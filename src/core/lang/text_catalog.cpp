@@ -10,6 +10,7 @@
 #include "core/lang/texts/message.h"
 #include "core/lang/texts/move.h"
 #include "core/lang/texts/panel.h"
+#include "core/lang/texts/pictures.h"
 #include "core/lang/texts/scale.h"
 #include "core/lang/texts/steam.h"
 
@@ -19,10 +20,11 @@ namespace kwy {
 
 const QList<std::span<const RequiredText>> &TextCatalogues() {
   static const QList<std::span<const RequiredText>> catalogues = {
-      texts::menu::Catalogue,   texts::file::Catalogue,   texts::fleet::Catalogue,
-      texts::editor::Catalogue, texts::panel::Catalogue,  texts::message::Catalogue,
-      texts::dialog::Catalogue, texts::steam::Catalogue,  texts::import::Catalogue,
-      texts::move::Catalogue,   texts::history::Catalogue, texts::scale::Catalogue};
+      texts::menu::Catalogue,    texts::file::Catalogue,    texts::fleet::Catalogue,
+      texts::editor::Catalogue,  texts::panel::Catalogue,   texts::message::Catalogue,
+      texts::dialog::Catalogue,  texts::steam::Catalogue,   texts::import::Catalogue,
+      texts::move::Catalogue,    texts::history::Catalogue, texts::scale::Catalogue,
+      texts::pictures::Catalogue};
   return catalogues;
 }
 

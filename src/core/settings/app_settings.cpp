@@ -14,6 +14,7 @@ const QString LangFileName = QStringLiteral("LangFile");
 const QString WindowPosName = QStringLiteral("WindowPos");
 const QString SingleSelName = QStringLiteral("SingleSel");
 const QString PixelGridName = QStringLiteral("PixelGrid");
+const QString ListPicturesName = QStringLiteral("ListPictures");
 const QString CodePageName = QStringLiteral("CodePage");
 const QString MemoryBudgetName = QStringLiteral("MemoryBudget");
 
@@ -45,6 +46,8 @@ AppSettings ReadSettings(SettingsStore &store, const std::function<FirstValues()
     settings.SingleSel = *single != 0;
   if (const auto grid = store.Integer(PixelGridName))
     settings.PixelGrid = *grid != 0;
+  if (const auto pictures = store.Integer(ListPicturesName); pictures && IsListPictures(*pictures))
+    settings.Pictures = ListPictures(*pictures);
   settings.CodePage = store.Integer(CodePageName);
   settings.MemoryBudgetMiB = StoredMemoryBudget(store);
   return settings;
@@ -76,6 +79,8 @@ bool WriteSettings(SettingsStore &store, const AppSettings &settings) {
     store.SetInteger(SingleSelName, *settings.SingleSel ? 1 : 0);
   if (settings.PixelGrid)
     store.SetInteger(PixelGridName, *settings.PixelGrid ? 1 : 0);
+  if (settings.Pictures)
+    store.SetInteger(ListPicturesName, int(*settings.Pictures));
   if (settings.CodePage)
     store.SetInteger(CodePageName, *settings.CodePage);
   if (settings.WindowPos)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/lang/language_folder.h"
+#include "core/settings/list_pictures.h"
 #include "core/settings/recent_files.h"
 #include "core/settings/window_placement.h"
 
@@ -15,7 +16,7 @@ class SettingsStore;
 
 // Everything the program keeps between runs, under the value names H0 to H6
 // (history), P1 (last document folder), P2 (last import folder), LangFile,
-// WindowPos, SingleSel, PixelGrid, CodePage and MemoryBudget.
+// WindowPos, SingleSel, PixelGrid, ListPictures, CodePage and MemoryBudget.
 struct AppSettings {
   RecentFiles History;
   QString DocumentFolder;
@@ -24,6 +25,8 @@ struct AppSettings {
   std::optional<WindowPlacement> WindowPos;
   std::optional<bool> SingleSel;
   std::optional<bool> PixelGrid;
+  // The pictures in the lists; DefaultListPictures while unset.
+  std::optional<ListPictures> Pictures;
   // The ANSI page of the code page pair older files are read in, as the user
   // chose it; the system's suggestion while unset.
   std::optional<int> CodePage;
@@ -55,11 +58,12 @@ struct FirstValues {
 // Reads the settings. An empty store is a first start: the first values are
 // written (empty history, both folders and the language file as `first`
 // gives them, asked only then) and then read like any others. A WindowPos,
-// SingleSel or PixelGrid value that does not convert is left out.
+// SingleSel, PixelGrid or
+// ListPictures value that does not convert is left out.
 AppSettings ReadSettings(SettingsStore &store, const std::function<FirstValues()> &first);
 
-// Writes every value, WindowPos, SingleSel and PixelGrid only when set;
-// reports whether the store took them.
+// Writes every value, WindowPos, SingleSel, PixelGrid and ListPictures only
+// when set; reports whether the store took them.
 bool WriteSettings(SettingsStore &store, const AppSettings &settings);
 
 } // namespace kwy

@@ -3,6 +3,7 @@
 #include "core/platform/file_replace.h"
 #include "core/platform/regular_file.h"
 #include "core/sheet/type_palette.h"
+#include "render/png_bytes.h"
 #include "render/sheet/png_colour_table.h"
 
 #include <QBuffer>
@@ -11,7 +12,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
-#include <QImageWriter>
 
 #include <optional>
 #include <vector>
@@ -24,14 +24,6 @@ const QString TypesSuffix = QStringLiteral(".types.png");
 const QString ColorsSuffix = QStringLiteral(".png");
 const QString DescriptionSuffix = QStringLiteral(".json");
 const QByteArray PngSignature = QByteArrayLiteral("\x89PNG\r\n\x1A\n");
-
-QByteArray PngBytes(const QImage &image) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  QImageWriter writer(&buffer, "png");
-  return writer.write(image) ? bytes : QByteArray();
-}
 
 QImage ColorImage(const SheetPicture &p) {
   QImage image(p.width, p.height, QImage::Format_ARGB32);

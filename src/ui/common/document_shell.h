@@ -2,6 +2,7 @@
 
 #include "core/platform/file_status.h"
 #include "core/prompt/prompter.h"
+#include "core/settings/list_pictures.h"
 
 #include <QString>
 #include <QStringList>
@@ -60,6 +61,8 @@ public:
   // The status bar's readout of what lies under the mouse in an editor;
   // empty to clear it.
   virtual void ShowPointerInfo(const QString &text, PointerChange change) = 0;
+  // The pictures the lists show (Options, List Pictures).
+  virtual ListPictures ListPictureSize() const = 0;
   // A word in the status bar for the user, where a command refuses without a
   // box (a paste that cannot be made); it gives way to the next one.
   virtual void ShowStatusMessage(const QString &text) = 0;

@@ -16,6 +16,7 @@ class TFileForm;
 // index in the main window's FileForms when it was appended (0 or more).
 inline constexpr int VehicleFormTag = -2;
 inline constexpr int FleetFormTag = -1;
+inline constexpr int TrainFormTag = -3;
 
 // What every document window of the main window has: the context the shell
 // gave it, a tag, an Edit menu that the main window shows between File and

@@ -11,6 +11,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace kwy {
 
 namespace {
@@ -40,6 +42,7 @@ DocumentListBox::DocumentListBox(QWidget *parent) : QListWidget(parent) {
   setUniformItemSizes(true);
   setDragEnabled(true);
   setDragDropMode(QAbstractItemView::DragDrop);
+  designed_ = itemDelegate();
 }
 
 int DocumentListBox::SelectedIndex() const {
@@ -66,13 +69,53 @@ void DocumentListBox::SetLines(const QList<Line> &lines) {
   for (const Line &line : lines) {
     auto *item = new QListWidgetItem(line.text, this);
     item->setData(RecordRole, QVariant::fromValue(quintptr(line.record)));
+    if (!line.picture.isNull())
+      item->setData(LinePictureRole, line.picture);
   }
+  FitPictureColumn();
   for (int i = 0; record.isValid() && i < count(); ++i)
     if (item(i)->data(RecordRole) == record) {
       SelectIndex(i);
       return;
     }
   SelectNone();
+}
+
+void DocumentListBox::ShowPictures(PicturePlace place, int height) {
+  if (height <= 0) {
+    setItemDelegate(designed_);
+  } else {
+    if (!pictures_ || pictures_->Place() != place) {
+      delete pictures_;
+      pictures_ = new LinePictureDelegate(place, this);
+    }
+    pictures_->SetPictureHeight(height);
+    setItemDelegate(pictures_);
+  }
+  FitPictureColumn();
+}
+
+void DocumentListBox::SetPicture(int line, const QImage &picture) {
+  if (QListWidgetItem *shown = item(line)) {
+    shown->setData(LinePictureRole, picture);
+    FitPictureColumn();
+  }
+}
+
+void DocumentListBox::FitPictureColumn() {
+  if (!ShowsPictures())
+    return;
+  QStyleOptionViewItem option;
+  initViewItemOption(&option);
+  int column = 0;
+  for (int i = 0; i < count(); ++i)
+    column = std::max(column, pictures_->Place() == PicturePlace::BeforeText
+                                  ? item(i)->data(LinePictureRole).value<QImage>().width()
+                                  : LinePictureDelegate::TextWidth(option, item(i)->text()));
+  pictures_->SetColumn(column);
+  // Every row takes the new size, and the pictures are painted again.
+  scheduleDelayedItemsLayout();
+  viewport()->update();
 }
 
 void DocumentListBox::SetPopupMenu(QMenu *menu) { popup_ = menu; }

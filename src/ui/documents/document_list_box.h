@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ui/documents/line_picture_delegate.h"
+
+#include <QImage>
 #include <QKeySequence>
 #include <QList>
 #include <QListWidget>
@@ -19,16 +22,19 @@ namespace kwy {
 // clipboard as text, which would take the place of a copied record there. A
 // line dragged and dropped within the list, or into another list that lets
 // it in, is reported (LineDropped); the list itself moves or copies nothing,
-// its window's command does.
+// its window's command does. It may show a picture beside each line's text
+// (ShowPictures); without pictures its lines are drawn as designed.
 class DocumentListBox : public QListWidget {
   Q_OBJECT
 
 public:
   // One line: its text and the record it shows, by which the selection is
-  // kept when the lines are set again.
+  // kept when the lines are set again, and its picture while pictures are
+  // shown.
   struct Line {
     QString text;
     const void *record = nullptr;
+    QImage picture = {};
   };
 
   explicit DocumentListBox(QWidget *parent = nullptr);
@@ -44,6 +50,12 @@ public:
   // nothing over what a Cut put on the clipboard, and Paste appends at the
   // end.
   void SetLines(const QList<Line> &lines);
+  // Pictures beside the lines' texts, in rows tall enough for pictures
+  // `height` pixels high; a height of 0 shows none, the lines as designed.
+  void ShowPictures(PicturePlace place, int height);
+  bool ShowsPictures() const { return itemDelegate() == pictures_; }
+  // The picture of line `line`, shown while pictures are.
+  void SetPicture(int line, const QImage &picture);
   // Shows `menu` where the list is right-clicked, and for the Menu key and
   // Shift+F10 at the selected line (at the top without one).
   void SetPopupMenu(QMenu *menu);
@@ -93,11 +105,18 @@ private:
   // IgnoreAction when it may not.
   std::pair<DocumentListBox *, Qt::DropAction> AcceptedSource(const QMimeData *data) const;
   void ShowDropIndicator(int before);
+  // The column the pictures' delegate keeps for the pictures or the texts,
+  // after they changed.
+  void FitPictureColumn();
 
   QPointer<QMenu> popup_;
   QList<KeyCommand> commands_;
   std::function<Qt::DropAction(const DocumentListBox &)> acceptsFrom_;
   int dropBefore_ = -1;
+  // The delegate the list was made with, and the one of the pictures while
+  // they are shown.
+  QAbstractItemDelegate *designed_ = nullptr;
+  LinePictureDelegate *pictures_ = nullptr;
 };
 
 } // namespace kwy

@@ -10,11 +10,13 @@
 #include "core/lang/texts/file.h"
 #include "core/lang/texts/menu.h"
 #include "core/lang/texts/message.h"
+#include "core/lang/texts/pictures.h"
 #include "core/model/program_info.h"
 #include "core/platform/path_compare.h"
 #include "core/prompt/prompter.h"
 #include "core/save/document_open.h"
 #include "core/save/document_save.h"
+#include "render/list_pictures.h"
 #include "ui/common/clipboard_blocks.h"
 #include "ui/common/designed_fonts.h"
 #include "ui/common/document_shell.h"
@@ -24,6 +26,7 @@
 #include "ui/documents/fleet_form.h"
 #include "ui/documents/list_history_items.h"
 #include "ui/editor/vehicle_form.h"
+#include "ui/preview/train_form.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -32,6 +35,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace kwy {
 
@@ -98,6 +103,8 @@ TFileForm::TFileForm(const WindowContext &context, int tag) : TMdiChild(context,
   FilePopupMenu->addSeparator();
   pMoveUp = AddMenuItem(FilePopupMenu, "pMoveUp", this, &TFileForm::pMoveUpClick);
   pMoveDown = AddMenuItem(FilePopupMenu, "pMoveDown", this, &TFileForm::pMoveDownClick);
+  FilePopupMenu->addSeparator();
+  pTrain = AddMenuItem(FilePopupMenu, "pTrain", this, &TFileForm::pTrainClick);
   FleetBox->SetPopupMenu(FilePopupMenu);
   FleetBox->AddKeyCommand(pEdit, {OpenLineKey}, [this] { FleetBoxDblClick(); });
   FleetBox->AddKeyCommand(pNew, {NewLineKey}, [this] { pNewClick(); });
@@ -106,6 +113,7 @@ TFileForm::TFileForm(const WindowContext &context, int tag) : TMdiChild(context,
   FleetBox->AddKeyCommand(pCopy, {CopyLineKey}, [this] { pCopyClick(); });
   FleetBox->AddKeyCommand(pPaste, {PasteLineKey}, [this] { pPasteClick(); });
   FleetBox->AddKeyCommand(pDelete, {DeleteLineKey}, [this] { pDeleteClick(); });
+  FleetBox->AddKeyCommand(pTrain, {TrainPreviewKey}, [this] { pTrainClick(); });
   connect(FleetBox, &DocumentListBox::LineDropped, this, &TFileForm::FleetBoxLineDropped);
   // A fleet of another document comes in as a copy while this one has room;
   // a full document says so as a refused paste does.
@@ -130,6 +138,7 @@ TFileForm::TFileForm(const WindowContext &context, int tag) : TMdiChild(context,
   connect(InfoMemo, &QPlainTextEdit::textChanged, this, [this] { SetModified(true); });
 
   ApplyLanguage(LanguageApply::Create);
+  SetListPictures(Shell().ListPictureSize());
   resize(DesignedSize);
 }
 
@@ -144,8 +153,8 @@ void TFileForm::ApplyLanguage(LanguageApply when) {
       {pRename, texts::file::Rename},     {pCut, texts::file::Cut},
       {pCopy, texts::file::Copy},         {pPaste, texts::file::Paste},
       {pDelete, texts::file::Delete},     {pMoveUp, texts::file::MoveUp},
-      {pMoveDown, texts::file::MoveDown}, {iUndo, texts::file::Undo},
-      {iRedo, texts::file::Redo}};
+      {pMoveDown, texts::file::MoveDown}, {pTrain, texts::pictures::TrainPreview},
+      {iUndo, texts::file::Undo},         {iRedo, texts::file::Redo}};
   for (const auto &[action, number] : items)
     SetItemCaption(action, Text(number));
   Label1->setText(Text(texts::file::InfoLabel));
@@ -169,9 +178,19 @@ void TFileForm::SetFileName(const QString &path) {
   if (name == doc_.FileName)
     return;
   doc_.FileName = name;
+  UpdateWindowCaptions();
+}
+
+void TFileForm::UpdateWindowCaptions() {
   UpdateCaption();
   for (TFleetForm *form : fleetForms_)
     form->UpdateCaption();
+  for (TTrainForm *form : trainForms_)
+    form->UpdateCaption();
+}
+
+QString TFileForm::FleetTitle(const TFleet &fleet) const {
+  return "[" + FileNameOnly() + "] - " + fleet.Name;
 }
 
 void TFileForm::UpdateCaption() { setWindowTitle(Caption(FileNameOnly())); }
@@ -364,8 +383,7 @@ bool TFileForm::SaveAs() {
   const FileOutcome outcome = SaveAskingAboutReadOnly(
       [&](ReadOnlyFiles readOnly) { return SaveDocumentAs(doc_, path, readOnly); });
   disk_ = TakeDiskState(doc_);
-  for (TFleetForm *form : fleetForms_)
-    form->UpdateCaption();
+  UpdateWindowCaptions();
   const bool saved = ShowSaveOutcome(outcome);
   // A document that could not be written under the new name keeps its old
   // one, and the history does not learn the new.
@@ -431,6 +449,9 @@ void TFileForm::closeEvent(QCloseEvent *event) {
   for (TFleetForm *form : QList<TFleetForm *>(fleetForms_))
     form->CloseWindow();
   fleetForms_.clear();
+  for (TTrainForm *form : QList<TTrainForm *>(trainForms_))
+    form->CloseWindow();
+  trainForms_.clear();
   Shell().RemoveFileForm(this);
   event->accept();
 }
@@ -457,8 +478,49 @@ int TFileForm::SelectedFleet() const { return FleetBox->SelectedIndex(); }
 void TFileForm::FillFleetBox() {
   QList<DocumentListBox::Line> lines;
   for (const auto &fleet : doc_.Fleets)
-    lines.append({fleet->Name, fleet.get()});
+    lines.append({fleet->Name, fleet.get(), FleetListPicture(*fleet, pictures_)});
   FleetBox->SetLines(lines);
+}
+
+void TFileForm::SetListPictures(ListPictures size) {
+  pictures_ = size;
+  FleetBox->ShowPictures(PicturePlace::AfterText,
+                         size == ListPictures::Off ? 0 : ListPictureHeight(size));
+  FillFleetBox();
+  for (TFleetForm *form : fleetForms_)
+    form->SetListPictures(size);
+}
+
+void TFileForm::VehiclePictureChanged(const TVehicle &vehicle) {
+  for (std::size_t i = 0; i < doc_.Fleets.size(); ++i) {
+    const TFleet &fleet = *doc_.Fleets[i];
+    if (std::none_of(fleet.Vehicles.begin(), fleet.Vehicles.end(),
+                     [&](const auto &held) { return held.get() == &vehicle; }))
+      continue;
+    if (pictures_ != ListPictures::Off)
+      FleetBox->SetPicture(int(i), FleetListPicture(fleet, pictures_));
+    if (TFleetForm *form = FleetFormOf(&fleet))
+      form->UpdateVehiclePicture(vehicle);
+    for (TTrainForm *form : trainForms_)
+      if (&form->Fleet() == &fleet)
+        form->FollowFleet();
+  }
+}
+
+void TFileForm::ShowTrainPreview(const TFleet &fleet) {
+  for (TTrainForm *form : trainForms_)
+    if (&form->Fleet() == &fleet) {
+      form->BringToFront();
+      return;
+    }
+  auto *form = new TTrainForm(Context(), fleet, *this);
+  trainForms_.append(form);
+  Shell().AddChild(form);
+}
+
+void TFileForm::pTrainClick() {
+  if (const int index = SelectedFleet(); index >= 0)
+    ShowTrainPreview(*doc_.Fleets[std::size_t(index)]);
 }
 
 bool TFileForm::Record(ListEdit &edit, ListCommand command) {
@@ -483,6 +545,17 @@ void TFileForm::FollowLists() {
   }
   for (TFleetForm *form : fleetForms_)
     form->FollowFleet();
+  // A preview whose fleet left the document closes; the others show the
+  // fleet's vehicles in their new order.
+  for (TTrainForm *form : QList<TTrainForm *>(trainForms_)) {
+    const bool held =
+        std::any_of(doc_.Fleets.begin(), doc_.Fleets.end(),
+                    [form](const auto &fleet) { return fleet.get() == &form->Fleet(); });
+    if (held)
+      form->FollowFleet();
+    else
+      form->CloseWindow();
+  }
 }
 
 int TFileForm::InsertFleet(int index, const QString &name) {
@@ -514,6 +587,7 @@ void TFileForm::FilePopupMenuPopup() {
   pDelete->setEnabled(selected);
   pMoveUp->setEnabled(index > 0);
   pMoveDown->setEnabled(selected && index + 1 < int(doc_.Fleets.size()));
+  pTrain->setEnabled(selected);
   CopyEnabledStates(FilePopupMenu, mEdit);
   NameHistoryItems(history_, {iUndo, texts::file::Undo, texts::file::UndoStep},
                    {iRedo, texts::file::Redo, texts::file::RedoStep}, Context().text);

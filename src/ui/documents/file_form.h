@@ -5,7 +5,9 @@
 #include "core/lists/list_commands.h"
 #include "core/model/document.h"
 #include "core/platform/file_replace.h"
+#include "core/settings/list_pictures.h"
 #include "ui/common/mdi_child.h"
+#include "ui/preview/train_host.h"
 
 #include <QList>
 
@@ -22,13 +24,14 @@ namespace kwy {
 class DocumentListBox;
 struct FileOutcome;
 class TFleetForm;
+class TTrainForm;
 
 // The window of one open document: its fleets as a list, its information
 // text, the fleet commands, and the document's modified state in the
 // caption. It owns the document and the history of its lists, which its
 // fleet windows share; closing it asks to save a modified one and closes the
-// document's fleet windows (and their editors) first.
-class TFileForm : public TMdiChild {
+// document's fleet windows (and their editors) and train previews first.
+class TFileForm : public TMdiChild, public TrainHost {
   Q_OBJECT
 
 public:
@@ -40,6 +43,7 @@ public:
   const QString &FileName() const { return doc_.FileName; }
   bool Modified() const { return doc_.Modified; }
   const QList<TFleetForm *> &FleetForms() const { return fleetForms_; }
+  const QList<TTrainForm *> &TrainForms() const { return trainForms_; }
 
   // An empty path makes the document untitled (the untitled stem, a two-digit number
   // of the run, ".kwy") with the information text of a new document; any
@@ -114,6 +118,21 @@ public:
                   ListCommand command = ListCommand::PasteFleet);
   void DeleteFleet(int index, ListCommand command = ListCommand::DeleteFleet);
   void FillFleetBox();
+  // The pictures of this window's list and its fleet windows' (Options, List
+  // Pictures): each fleet as the beginning of its train.
+  void SetListPictures(ListPictures size);
+  ListPictures ListPictureSize() const { return pictures_; }
+  // A vehicle of the document was drawn in, after the stroke: its pictures
+  // follow, in the lists and in the train previews.
+  void VehiclePictureChanged(const TVehicle &vehicle);
+  // Brings the train preview of `fleet` to the front, or opens one.
+  void ShowTrainPreview(const TFleet &fleet);
+
+  // What the train previews of the document ask.
+  QString FleetTitle(const TFleet &fleet) const override;
+  QString DocumentPath() const override { return doc_.FileName; }
+  TFileForm *HostFileForm() override { return this; }
+  void TrainClosed(TTrainForm &form) override { trainForms_.removeOne(&form); }
   int SelectedFleet() const;
 
   // Every change of the document's lists, here and in its fleet windows: a
@@ -148,6 +167,7 @@ public:
   void pDeleteClick();
   void pMoveUpClick();
   void pMoveDownClick();
+  void pTrainClick();
   // Undo and Redo of the document's lists, also in its fleet windows.
   void iUndoClick();
   void iRedoClick();
@@ -168,6 +188,7 @@ public:
   QAction *pDelete = nullptr;
   QAction *pMoveUp = nullptr;
   QAction *pMoveDown = nullptr;
+  QAction *pTrain = nullptr;
   QAction *iUndo = nullptr;
   QAction *iRedo = nullptr;
 
@@ -203,6 +224,8 @@ private:
   // document as modified.
   void KeepOverDisk(const QStringList &changed);
   void SetInfoText(const QString &text);
+  // Every window of the document that shows its name in its caption.
+  void UpdateWindowCaptions();
   QString InfoText() const;
   QString FileNameOnly() const;
   // Looks again whether the document's file is read-only, and shows it.
@@ -219,7 +242,9 @@ private:
   // The document's files as this window last read or wrote them.
   DiskState disk_;
   bool askingAboutDisk_ = false;
+  ListPictures pictures_ = ListPictures::Off;
   QList<TFleetForm *> fleetForms_;
+  QList<TTrainForm *> trainForms_;
 };
 
 } // namespace kwy

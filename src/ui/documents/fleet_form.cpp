@@ -6,7 +6,9 @@
 #include "core/lang/texts/fleet.h"
 #include "core/lang/texts/menu.h"
 #include "core/lang/texts/message.h"
+#include "core/lang/texts/pictures.h"
 #include "core/prompt/prompter.h"
+#include "render/list_pictures.h"
 #include "ui/common/clipboard_blocks.h"
 #include "ui/common/document_shell.h"
 #include "ui/common/menu_item.h"
@@ -53,6 +55,8 @@ TFleetForm::TFleetForm(TFileForm &owner, TFleet &fleet)
   FleetPopupMenu->addSeparator();
   pMoveUp = AddMenuItem(FleetPopupMenu, "pMoveUp", this, &TFleetForm::pMoveUpClick);
   pMoveDown = AddMenuItem(FleetPopupMenu, "pMoveDown", this, &TFleetForm::pMoveDownClick);
+  FleetPopupMenu->addSeparator();
+  pTrain = AddMenuItem(FleetPopupMenu, "pTrain", this, &TFleetForm::pTrainClick);
   VehicleBox->SetPopupMenu(FleetPopupMenu);
   VehicleBox->AddKeyCommand(pEdit, {OpenLineKey}, [this] { VehicleBoxDblClick(); });
   VehicleBox->AddKeyCommand(pNew, {NewLineKey}, [this] { pNewClick(); });
@@ -60,6 +64,7 @@ TFleetForm::TFleetForm(TFileForm &owner, TFleet &fleet)
   VehicleBox->AddKeyCommand(pCopy, {CopyLineKey}, [this] { pCopyClick(); });
   VehicleBox->AddKeyCommand(pPaste, {PasteLineKey}, [this] { pPasteClick(); });
   VehicleBox->AddKeyCommand(pDelete, {DeleteLineKey}, [this] { pDeleteClick(); });
+  VehicleBox->AddKeyCommand(pTrain, {TrainPreviewKey}, [this] { pTrainClick(); });
   // Vehicles come by drag from the document's other fleet windows, moved,
   // and from the fleet windows of other documents, copied, while this fleet
   // has room.
@@ -86,7 +91,8 @@ TFleetForm::TFleetForm(TFileForm &owner, TFleet &fleet)
 
   ApplyLanguage(LanguageApply::Create);
   UpdateCaption();
-  FillVehicleBox();
+  // Filling the list with its pictures.
+  SetListPictures(owner_.ListPictureSize());
   resize(DesignedSize);
 }
 
@@ -101,8 +107,8 @@ void TFleetForm::ApplyLanguage(LanguageApply when) {
       {pCut, texts::fleet::Cut},           {pCopy, texts::fleet::Copy},
       {pPaste, texts::fleet::Paste},       {pDelete, texts::fleet::Delete},
       {pImport, texts::fleet::Import},     {pMoveUp, texts::fleet::MoveUp},
-      {pMoveDown, texts::fleet::MoveDown}, {iUndo, texts::fleet::Undo},
-      {iRedo, texts::fleet::Redo}};
+      {pMoveDown, texts::fleet::MoveDown}, {pTrain, texts::pictures::TrainPreview},
+      {iUndo, texts::fleet::Undo},         {iRedo, texts::fleet::Redo}};
   for (const auto &[action, number] : items)
     SetItemCaption(action, Text(number));
   BuildEditMenu(FleetPopupMenu, mEdit, when);
@@ -117,8 +123,24 @@ QString TFleetForm::Caption(const QString &name) const { return "[" + name + "] 
 void TFleetForm::FillVehicleBox() {
   QList<DocumentListBox::Line> lines;
   for (const auto &vehicle : fleet_.Vehicles)
-    lines.append({vehicle->Info[0], vehicle.get()});
+    lines.append({vehicle->Info[0], vehicle.get(), VehicleListPicture(*vehicle, pictures_)});
   VehicleBox->SetLines(lines);
+}
+
+void TFleetForm::SetListPictures(ListPictures size) {
+  pictures_ = size;
+  VehicleBox->ShowPictures(PicturePlace::BeforeText,
+                           size == ListPictures::Off ? 0 : ListPictureHeight(size));
+  FillVehicleBox();
+}
+
+void TFleetForm::UpdateVehiclePicture(const TVehicle &vehicle) {
+  if (const int line = VehiclePosition(vehicle); line >= 0 && pictures_ != ListPictures::Off)
+    VehicleBox->SetPicture(line, VehicleListPicture(vehicle, pictures_));
+}
+
+void TFleetForm::VehiclePictureChanged(const TVehicle &vehicle) {
+  owner_.VehiclePictureChanged(vehicle);
 }
 
 void TFleetForm::FollowFleet() {
@@ -319,6 +341,7 @@ void TFleetForm::MoveSelectedVehicle(int lines) {
     VehicleBox->SelectIndex(edit.place.vehicle);
 }
 
+void TFleetForm::pTrainClick() { owner_.ShowTrainPreview(fleet_); }
 void TFleetForm::pMoveUpClick() { MoveSelectedVehicle(-1); }
 void TFleetForm::pMoveDownClick() { MoveSelectedVehicle(1); }
 void TFleetForm::iUndoClick() { owner_.iUndoClick(); }

@@ -2,6 +2,7 @@
 
 #include "core/lists/document_history.h"
 #include "core/model/fleet.h"
+#include "core/settings/list_pictures.h"
 #include "ui/common/mdi_child.h"
 #include "ui/editor/editor_host.h"
 
@@ -49,6 +50,10 @@ public:
   void AdoptEditor(TVehicleForm &editor);
   // Shows a vehicle's changed first information string in its line.
   void UpdateVehicleLine(const TVehicle &vehicle);
+  // The pictures of the list: each vehicle's left side view, or none.
+  void SetListPictures(ListPictures size);
+  // Shows a vehicle's picture as it is drawn now.
+  void UpdateVehiclePicture(const TVehicle &vehicle);
   // Marks the document modified; every change to the fleet and its vehicles
   // that no history takes back goes through here.
   void MarkModified();
@@ -71,6 +76,7 @@ public:
   void EditorChangedDocument() override { MarkModified(); }
   void EditorPixelsChanged() override;
   void VehicleRenamed(const TVehicle &vehicle) override { UpdateVehicleLine(vehicle); }
+  void VehiclePictureChanged(const TVehicle &vehicle) override;
   QString DocumentPath() const override;
   int FleetPosition() const override;
   int VehiclePosition(const TVehicle &vehicle) const override;
@@ -90,6 +96,7 @@ public:
   void pImportClick();
   void pMoveUpClick();
   void pMoveDownClick();
+  void pTrainClick();
   void iUndoClick();
   void iRedoClick();
   // A line dropped from this list or from another fleet window of the
@@ -108,6 +115,7 @@ public:
   QAction *pImport = nullptr;
   QAction *pMoveUp = nullptr;
   QAction *pMoveDown = nullptr;
+  QAction *pTrain = nullptr;
   QAction *iUndo = nullptr;
   QAction *iRedo = nullptr;
 
@@ -131,6 +139,7 @@ private:
   TFileForm &owner_;
   TFleet &fleet_;
   QList<TVehicleForm *> vehicleForms_;
+  ListPictures pictures_ = ListPictures::Off;
 };
 
 } // namespace kwy

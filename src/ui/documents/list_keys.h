@@ -15,6 +15,8 @@ inline const QKeySequence CutLineKey{Qt::CTRL | Qt::Key_X};
 inline const QKeySequence CopyLineKey{Qt::CTRL | Qt::Key_C};
 inline const QKeySequence PasteLineKey{Qt::CTRL | Qt::Key_V};
 inline const QKeySequence DeleteLineKey{Qt::Key_Delete};
+// The train preview of the fleet shown or selected.
+inline const QKeySequence TrainPreviewKey{Qt::CTRL | Qt::Key_T};
 // The moves of a line, and the history of the document's lists with the keys
 // of the editor's history (Ctrl+Y redoes as designed there, Ctrl+Shift+Z as
 // in other programs).

@@ -20,6 +20,10 @@ public:
   // The vehicle's pixels changed, or went back or forth in the editor's
   // history (History()): the document may now be modified, or as saved.
   virtual void EditorPixelsChanged() = 0;
+  // The vehicle's pixels or sizes may have changed, and a stroke of the mouse
+  // is not going on: its pictures in the lists and the train preview follow.
+  // A host without pictures lets it pass.
+  virtual void VehiclePictureChanged(const TVehicle &) {}
   // The vehicle's name, Info[0], changed: its line in the fleet list follows.
   virtual void VehicleRenamed(const TVehicle &vehicle) = 0;
   // Where the vehicle's zoom files lie: the document's path and the

@@ -346,6 +346,33 @@ QKeySequence ToolPanel::ActualSizeKey() { return QKeySequence(Qt::CTRL | Qt::Key
 
 int ToolPanel::CurrentCursor() const { return ToolButtons[int(CurrentTool())].cursor; }
 
+namespace {
+
+// "&Daylight" -> "Daylight", "R&&D" -> "R&D".
+QString WithoutKeyMark(const QString &caption) {
+  QString text;
+  for (qsizetype i = 0; i < caption.size(); ++i) {
+    if (caption[i] == u'&' && i + 1 < caption.size())
+      ++i;
+    text += caption[i];
+  }
+  return text;
+}
+
+} // namespace
+
+QString ToolPanel::NightModeCaption(kwy::NightMode mode) const {
+  // The radios run Daylight, Night 0+1+2, Night 0+1, Night 0.
+  const int radio = mode == kwy::NightMode::Daylight ? 0 : NightModeCount - int(mode);
+  return WithoutKeyMark(nightRadios_[std::size_t(radio)]->text());
+}
+
+QString ToolPanel::DisplayModeCaption(int displayMode) const {
+  if (displayMode < 0 || displayMode >= int(displayRadios_.size()))
+    return QString();
+  return WithoutKeyMark(displayRadios_[std::size_t(displayMode)]->text());
+}
+
 kwy::NightMode ToolPanel::NightMode() const {
   if (nightRadios_[1]->isChecked())
     return kwy::NightMode::Night012;

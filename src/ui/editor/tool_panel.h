@@ -79,6 +79,11 @@ public:
   // Cursor number (of the application's cursor table) of the pressed tool.
   int CurrentCursor() const;
   kwy::NightMode NightMode() const;
+  // The captions of the night and display radio buttons, without their
+  // keyboard marks: another window that offers the same choices names them
+  // in the same words.
+  QString NightModeCaption(kwy::NightMode mode) const;
+  QString DisplayModeCaption(int displayMode) const;
   bool SingleSelection() const;
   void SetSingleSelection(bool on);
   // The fill tool's option: fill the area, or replace the colour everywhere.

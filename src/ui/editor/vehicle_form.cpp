@@ -938,6 +938,14 @@ void TVehicleForm::MarkModified() {
   if (layer_ != LayerNormal)
     vehicle_.ZoomModified[layer_] = true;
   host_->EditorChangedDocument();
+  PictureChanged();
+}
+
+void TVehicleForm::PictureChanged() {
+  if (buttonHeld_)
+    picturePending_ = true;
+  else
+    host_->VehiclePictureChanged(vehicle_);
 }
 
 void TVehicleForm::MarkPixelsChanged() {
@@ -949,6 +957,7 @@ void TVehicleForm::PixelsStepped() {
   if (layer_ != LayerNormal)
     vehicle_.ZoomModified[layer_] = true;
   host_->EditorPixelsChanged();
+  PictureChanged();
 }
 
 void TVehicleForm::UpdateCaption() {
@@ -1118,7 +1127,10 @@ void TVehicleForm::bShowClick() {
 
 void TVehicleForm::closeEvent(QCloseEvent *event) {
   // Every change is already in the vehicle, which the document owns; there
-  // is nothing to ask.
+  // is nothing to ask. A window closed during a stroke leaves the pictures
+  // as the vehicle now is.
+  if (picturePending_)
+    host_->VehiclePictureChanged(vehicle_);
   host_->EditorClosed(*this);
   event->accept();
 }
@@ -1126,6 +1138,7 @@ void TVehicleForm::closeEvent(QCloseEvent *event) {
 // A mouse event paints its boxes first and tells the readout once, after
 // them: a pen move must stay cheap.
 void TVehicleForm::ViewMouseDown(const ViewMouseEvent &event) {
+  buttonHeld_ = (event.buttons & (Qt::LeftButton | Qt::RightButton)) != 0;
   PointerSeen(event.tag, event.pos);
   lastBox_ = event.tag;
   {
@@ -1149,6 +1162,11 @@ void TVehicleForm::ViewMouseUp(const ViewMouseEvent &event) {
   {
     const QScopedValueRollback hold(readoutHeld_, true);
     tools_.MouseUp(event);
+  }
+  buttonHeld_ = (event.buttons & (Qt::LeftButton | Qt::RightButton)) != 0;
+  if (picturePending_ && !buttonHeld_) {
+    picturePending_ = false;
+    host_->VehiclePictureChanged(vehicle_);
   }
   ReadoutAfter(event);
 }

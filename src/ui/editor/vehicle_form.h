@@ -247,6 +247,9 @@ private:
   // zoom file is written at the next save, and the document looks again
   // whether it is as saved.
   void PixelsStepped();
+  // The vehicle's picture may have changed: the host hears of it now, or
+  // once the button held is let go.
+  void PictureChanged();
   ViewSheetCommands SheetCommands() const;
   // The redraw item's caption follows the layer shown, and the item is
   // enabled while another layer to draw from is present.
@@ -302,6 +305,11 @@ private:
 
   std::array<ViewBox *, BoxCount> ViewBoxes{};
   bool memoryReportQueued_ = false;
+  // While a mouse button is held in a box (a stroke, a drag), the host hears
+  // of the vehicle's picture only once it is released, so that the lists
+  // and the preview take no time from the stroke.
+  bool buttonHeld_ = false;
+  bool picturePending_ = false;
 
   QTabBar *Tabs = nullptr;
   QScrollArea *ScrollBox = nullptr;

@@ -9,6 +9,7 @@
 #include "core/lang/texts/menu.h"
 #include "core/lang/texts/message.h"
 #include "core/lang/texts/panel.h"
+#include "core/lang/texts/pictures.h"
 #include "core/model/program_info.h"
 #include "core/platform/code_page.h"
 #include "core/platform/open_problem.h"
@@ -26,6 +27,7 @@
 #include "ui/editor/tool_panel.h"
 #include "ui/editor/vehicle_form.h"
 #include "ui/import/import_form.h"
+#include "ui/preview/train_form.h"
 #include "ui/shell/pointer_readout.h"
 #include "ui/shell/program_icon.h"
 
@@ -251,6 +253,7 @@ void TMainForm::CreateMenus() {
   iPixelGrid->setObjectName("iPixelGrid");
   iPixelGrid->setCheckable(true);
   connect(iPixelGrid, &QAction::toggled, panel_, &ToolPanel::SetPixelGrid);
+  CreateListPicturesMenu();
   CreateCodePageMenu();
 
   mWindow = menuBar()->addMenu(QString());
@@ -282,6 +285,37 @@ void TMainForm::CreateCodePageMenu() {
       UseCodePages(pair);
     });
   }
+}
+
+// One radio item per size; the choice is kept in the settings.
+void TMainForm::CreateListPicturesMenu() {
+  mListPictures = mOptions->addMenu(QString());
+  mListPictures->setObjectName("mListPictures");
+  auto *group = new QActionGroup(mListPictures);
+  const struct {
+    QAction *&item;
+    const char *name;
+    ListPictures size;
+  } items[] = {{iPicturesOff, "iPicturesOff", ListPictures::Off},
+               {iPicturesSmall, "iPicturesSmall", ListPictures::Small},
+               {iPicturesLarge, "iPicturesLarge", ListPictures::Large}};
+  for (const auto &entry : items) {
+    const ListPictures size = entry.size;
+    entry.item = mListPictures->addAction(QString());
+    entry.item->setObjectName(entry.name);
+    entry.item->setCheckable(true);
+    entry.item->setData(int(size));
+    group->addAction(entry.item);
+    connect(entry.item, &QAction::triggered, this, [this, size] { SetListPictures(size); });
+  }
+}
+
+void TMainForm::SetListPictures(ListPictures size) {
+  listPictures_ = size;
+  for (QAction *item : mListPictures->actions())
+    item->setChecked(item->data().toInt() == int(size));
+  for (TFileForm *form : fileForms_)
+    form->SetListPictures(size);
 }
 
 void TMainForm::CheckCurrentCodePage() {
@@ -323,6 +357,7 @@ void TMainForm::ReadSettings() {
     panel_->SetSingleSelection(*settings.SingleSel);
   if (settings.PixelGrid)
     iPixelGrid->setChecked(*settings.PixelGrid);
+  SetListPictures(settings.Pictures.value_or(DefaultListPictures));
 }
 
 void TMainForm::KeepFrameOnScreen() {
@@ -351,6 +386,7 @@ void TMainForm::WriteSettings() {
   settings.LangFile = language_.LangFileName();
   settings.SingleSel = panel_->SingleSelection();
   settings.PixelGrid = panel_->PixelGrid();
+  settings.Pictures = listPictures_;
   settings.MemoryBudgetMiB = memoryBudgetMiB_;
   settings.CodePage = codePage_;
   const QRect normal = normalGeometry();
@@ -381,6 +417,12 @@ void TMainForm::LanguageLoaded() {
   for (const auto &[action, number] : items)
     SetItemCaption(action, GetLangText(number, LangEntry::Consume));
   set(mCodePage, texts::menu::TextEncoding);
+  set(mListPictures, texts::pictures::ListPictures);
+  const std::pair<QAction *, int> pictures[] = {{iPicturesOff, texts::pictures::PicturesOff},
+                                                {iPicturesSmall, texts::pictures::PicturesSmall},
+                                                {iPicturesLarge, texts::pictures::PicturesLarge}};
+  for (const auto &[action, number] : pictures)
+    SetItemCaption(action, GetLangText(number, LangEntry::Consume));
   // The pairs in the order of their script names, 1252/850 first.
   const QList<QAction *> codePages = mCodePage->actions();
   for (qsizetype i = 0; i < codePages.size(); ++i) {
@@ -394,7 +436,7 @@ void TMainForm::LanguageLoaded() {
   panel_->ApplyLanguage();
 
   // Every open window follows at once: each document's file window, then its
-  // fleet windows, then their editors.
+  // fleet windows, their editors, and its train previews.
   for (TFileForm *file : fileForms_) {
     file->ApplyLanguage(LanguageApply::Change);
     for (TFleetForm *fleet : file->FleetForms()) {
@@ -402,6 +444,8 @@ void TMainForm::LanguageLoaded() {
       for (TVehicleForm *editor : fleet->VehicleForms())
         editor->ApplyLanguage(LanguageApply::Change);
     }
+    for (TTrainForm *train : file->TrainForms())
+      train->ApplyLanguage(LanguageApply::Change);
   }
   panel_->UpdateDisplayRadios();
   panel_->UpdateSelectionInfo();

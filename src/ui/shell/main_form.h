@@ -117,6 +117,9 @@ public:
   void ShowImportDialog() override;
   void ShowPointerInfo(const QString &text, PointerChange change) override;
   void ShowStatusMessage(const QString &text) override;
+  ListPictures ListPictureSize() const override { return listPictures_; }
+  // Options, List Pictures: every file and fleet window follows.
+  void SetListPictures(ListPictures size);
 
   // Where the import dialog inserts (ImportDestination).
   void InsertImportedVehicle(std::unique_ptr<TVehicle> vehicle) override;
@@ -163,6 +166,7 @@ protected:
 private:
   void CreateMenus();
   void CreateCodePageMenu();
+  void CreateListPicturesMenu();
   void CheckCurrentCodePage();
   void ReadSettings();
   void WriteSettings();
@@ -195,6 +199,7 @@ private:
   QMenu *mFile = nullptr;
   QMenu *mOptions = nullptr;
   QMenu *mCodePage = nullptr;
+  QMenu *mListPictures = nullptr;
   QMenu *mWindow = nullptr;
   QMenu *mHelp = nullptr;
   QAction *iNew = nullptr;
@@ -209,6 +214,9 @@ private:
   QAction *iExit = nullptr;
   QAction *iLanguage = nullptr;
   QAction *iPixelGrid = nullptr;
+  QAction *iPicturesOff = nullptr;
+  QAction *iPicturesSmall = nullptr;
+  QAction *iPicturesLarge = nullptr;
   QAction *iTile = nullptr;
   QAction *iCascade = nullptr;
   QAction *iMinimize = nullptr;
@@ -226,6 +234,7 @@ private:
   QString importDir_;
   std::optional<int> memoryBudgetMiB_; // kept as the settings had it
   std::optional<int> codePage_;        // the user's choice; unset follows the system
+  ListPictures listPictures_ = DefaultListPictures;
   int untitledCounter_ = 1;
   QStringList startupDocuments_;
   QStringList refusedNames_;

@@ -176,6 +176,26 @@ TEST_F(SettingsTest, ThePixelGridIsKeptWhenSet) {
   EXPECT_FALSE(ReadSettings(store, SomeFirstValues).PixelGrid);
 }
 
+TEST_F(SettingsTest, TheListPicturesAreKeptWhenSet) {
+  for (const ListPictures size : {ListPictures::Off, ListPictures::Small, ListPictures::Large}) {
+    AppSettings written;
+    written.Pictures = size;
+    {
+      SettingsStore store;
+      ASSERT_TRUE(WriteSettings(store, written));
+    }
+    SettingsStore store;
+    EXPECT_EQ(ReadSettings(store, SomeFirstValues).Pictures, std::optional<ListPictures>(size));
+    EXPECT_EQ(Raw().value("ListPictures").toInt(), int(size));
+  }
+  // A number that names no size, or none at all, leaves the default.
+  for (const QString &stored : {QString("3"), QString("-1"), QString("large")}) {
+    Raw().setValue("ListPictures", stored);
+    SettingsStore store;
+    EXPECT_FALSE(ReadSettings(store, SomeFirstValues).Pictures) << stored.toStdString();
+  }
+}
+
 TEST(WindowPlacement, SeventeenLittleEndianBytes) {
   const QByteArray bytes = EncodeWindowPlacement({-2, 3, 0x01020304, 5, true});
   EXPECT_EQ(bytes,

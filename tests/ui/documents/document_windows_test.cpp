@@ -113,20 +113,20 @@ TEST_F(DocumentWindowsTest, FleetCommandsAskTheirQuestions) {
 
 TEST_F(DocumentWindowsTest, TenFleetsDisableNewAndPasteAndRefuseAnEleventh) {
   TFileForm *file = Open(MakeDocument("a.kwy", {{"F", {}}}));
-  // pEdit, pNew, pRename, pCut, pCopy, pPaste, pDelete, pMoveUp, pMoveDown
+  // pEdit, pNew, pRename, pCut, pCopy, pPaste, pDelete, pMoveUp, pMoveDown, pTrain
   EXPECT_EQ(Enabled(file->FilePopupMenu, file->EditMenu()),
-            QList<bool>({false, true, false, false, false, false, false, false, false}));
+            QList<bool>({false, true, false, false, false, false, false, false, false, false}));
   file->FleetBox->SelectIndex(0);
   file->pCopyClick();
   EXPECT_EQ(Enabled(file->FilePopupMenu, file->EditMenu()),
-            QList<bool>({true, true, true, true, true, true, true, false, false}));
+            QList<bool>({true, true, true, true, true, true, true, false, false, true}));
   for (int i = 1; i < MaxFleets; ++i)
     EXPECT_EQ(file->InsertFleet(-1, QString::number(i)), i);
   EXPECT_EQ(file->InsertFleet(0, "eleventh"), -1);
   EXPECT_EQ(file->FleetBox->count(), MaxFleets);
   file->FleetBox->SelectIndex(0);
   EXPECT_EQ(Enabled(file->FilePopupMenu, file->EditMenu()),
-            QList<bool>({true, false, true, true, true, false, true, false, true}));
+            QList<bool>({true, false, true, true, true, false, true, false, true, true}));
   file->pPasteClick();
   EXPECT_EQ(file->Document().Fleets.size(), std::size_t(MaxFleets));
 }
@@ -211,9 +211,9 @@ TEST_F(DocumentWindowsTest, VehiclesMoveBetweenFleetsAndDocuments) {
   coach.Steam[8] = -7; // entries beyond the count go along
   const QByteArray record = VehicleBytes(coach);
 
-  // pEdit, pNew, pCut, pCopy, pPaste, pDelete, pImport, pMoveUp, pMoveDown
+  // pEdit, pNew, pCut, pCopy, pPaste, pDelete, pImport, pMoveUp, pMoveDown, pTrain
   EXPECT_EQ(Enabled(to->FleetPopupMenu, to->EditMenu()),
-            QList<bool>({false, true, false, false, false, false, true, false, false}));
+            QList<bool>({false, true, false, false, false, false, true, false, false, true}));
   from->VehicleBox->SelectIndex(1);
   from->pCopyClick();
   EXPECT_EQ(QGuiApplication::clipboard()->mimeData()->data(VehicleFormat), record);
@@ -241,7 +241,7 @@ TEST_F(DocumentWindowsTest, VehiclesMoveBetweenFleetsAndDocuments) {
   }
   EXPECT_EQ(b->Document().Fleets[0]->Vehicles.size(), std::size_t(MaxVehiclesPerFleet));
   EXPECT_EQ(Enabled(to->FleetPopupMenu, to->EditMenu()),
-            QList<bool>({true, false, true, true, false, true, false, true, true}));
+            QList<bool>({true, false, true, true, false, true, false, true, true, true}));
   auto spare = std::make_unique<TVehicle>();
   EXPECT_EQ(to->InsertVehicle(0, spare), -1);
   EXPECT_TRUE(spare);
