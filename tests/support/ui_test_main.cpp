@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "core/platform/code_page.h"
+#include "support/child_process.h"
 #include "support/test_paths.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,8 @@ int main(int argc, char **argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  if (const auto status = kwy::test::RunChildProcess(argc, argv))
+    return *status;
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
