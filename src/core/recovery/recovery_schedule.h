@@ -19,6 +19,9 @@ using RecoveryClock = std::chrono::steady_clock;
 struct RecoveryTiming {
   std::chrono::milliseconds pause{30000};
   std::chrono::milliseconds longest{300000};
+  // The longest a step of taking a copy holds up the user interface, but
+  // for its last vehicle: half a frame, leaving the rest of it for drawing.
+  std::chrono::milliseconds step{8};
 };
 
 class RecoverySchedule {
