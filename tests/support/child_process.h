@@ -39,11 +39,16 @@ struct ChildRegistration {
 
 inline constexpr char ChildOption[] = "--kwy-child=";
 
+// Whether the command line is a child's.
+inline bool IsChildRun(int argc, char **argv) {
+  return argc >= 2 && std::string(argv[1]).rfind(ChildOption, 0) == 0;
+}
+
 // The exit status of the child routine the command line names, once it has
 // run; nothing for a run of the tests. Called by main once the application
 // object exists.
 inline std::optional<int> RunChildProcess(int argc, char **argv) {
-  if (argc < 2 || std::string(argv[1]).rfind(ChildOption, 0) != 0)
+  if (!IsChildRun(argc, argv))
     return std::nullopt;
   const auto routine = ChildRoutines().find(std::string(argv[1]).substr(sizeof(ChildOption) - 1));
   if (routine == ChildRoutines().end())

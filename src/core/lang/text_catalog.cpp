@@ -9,6 +9,7 @@
 #include "core/lang/texts/message.h"
 #include "core/lang/texts/move.h"
 #include "core/lang/texts/panel.h"
+#include "core/lang/texts/recovery.h"
 #include "core/lang/texts/steam.h"
 
 #include <algorithm>
@@ -17,10 +18,10 @@ namespace kwy {
 
 const QList<std::span<const RequiredText>> &TextCatalogues() {
   static const QList<std::span<const RequiredText>> catalogues = {
-      texts::menu::Catalogue,   texts::file::Catalogue,  texts::fleet::Catalogue,
-      texts::editor::Catalogue, texts::panel::Catalogue, texts::message::Catalogue,
-      texts::dialog::Catalogue, texts::steam::Catalogue, texts::import::Catalogue,
-      texts::move::Catalogue};
+      texts::menu::Catalogue,   texts::file::Catalogue,    texts::fleet::Catalogue,
+      texts::editor::Catalogue, texts::panel::Catalogue,   texts::message::Catalogue,
+      texts::dialog::Catalogue, texts::steam::Catalogue,   texts::import::Catalogue,
+      texts::move::Catalogue,   texts::recovery::Catalogue};
   return catalogues;
 }
 

@@ -16,6 +16,7 @@ const QString SingleSelName = QStringLiteral("SingleSel");
 const QString PixelGridName = QStringLiteral("PixelGrid");
 const QString CodePageName = QStringLiteral("CodePage");
 const QString MemoryBudgetName = QStringLiteral("MemoryBudget");
+const QString RecoveryPauseName = QStringLiteral("RecoveryPause");
 
 QString HistoryName(int index) { return QStringLiteral("H%1").arg(index); }
 
@@ -47,6 +48,8 @@ AppSettings ReadSettings(SettingsStore &store, const QString &programFolder) {
     settings.PixelGrid = *grid != 0;
   settings.CodePage = store.Integer(CodePageName);
   settings.MemoryBudgetMiB = StoredMemoryBudget(store);
+  if (const auto pause = store.Integer(RecoveryPauseName); pause && *pause >= 0)
+    settings.RecoveryPause = pause;
   return settings;
 }
 
@@ -82,6 +85,8 @@ bool WriteSettings(SettingsStore &store, const AppSettings &settings) {
     store.SetBinary(WindowPosName, EncodeWindowPlacement(*settings.WindowPos));
   if (settings.MemoryBudgetMiB)
     store.SetInteger(MemoryBudgetName, *settings.MemoryBudgetMiB);
+  if (settings.RecoveryPause)
+    store.SetInteger(RecoveryPauseName, *settings.RecoveryPause);
   return store.Sync();
 }
 

@@ -150,6 +150,8 @@ void TFileForm::SetFileName(const QString &path) {
 void TFileForm::UpdateCaption() { setWindowTitle(FileNameOnly() + (doc_.Modified ? " *" : "")); }
 
 void TFileForm::SetModified(bool value) {
+  if (value && !loading_)
+    emit Changed();
   if (loading_ || doc_.Modified == value)
     return;
   doc_.Modified = value;
@@ -164,6 +166,18 @@ void TFileForm::SetInfoText(const QString &text) {
 
 QString TFileForm::InfoText() const {
   return InfoMemo->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+}
+
+void TFileForm::TakeRecovered(TDocument &source) {
+  loading_ = true;
+  SetInfoText(source.InfoText);
+  loading_ = false;
+  doc_.Fleets = std::move(source.Fleets);
+  doc_.ZoomFileLists = std::move(source.ZoomFileLists);
+  doc_.Named = source.Named;
+  doc_.Modified = true;
+  FillFleetBox();
+  UpdateCaption();
 }
 
 void TFileForm::TakeContents(TDocument &source) {
@@ -187,6 +201,7 @@ bool TFileForm::Load() {
     CloseWindow();
     return false;
   }
+  emit Stored();
   return true;
 }
 
@@ -239,6 +254,8 @@ bool TFileForm::ShowSaveOutcome(const FileOutcome &outcome) {
   Shell().ReportFileErrors(outcome.failedPaths, outcome.status);
   // A successful save has cleared the modified state.
   UpdateCaption();
+  if (outcome.ok)
+    emit Stored();
   return outcome.ok;
 }
 
@@ -274,6 +291,7 @@ void TFileForm::closeEvent(QCloseEvent *event) {
   fleetForms_.clear();
   Shell().RemoveFileForm(this);
   event->accept();
+  emit Closed();
 }
 
 void TFileForm::RemoveFleetForm(TFleetForm *form) { fleetForms_.removeOne(form); }

@@ -23,6 +23,7 @@
 #include "ui/editor/tool_panel.h"
 #include "ui/editor/vehicle_form.h"
 #include "ui/import/import_form.h"
+#include "ui/recovery/document_recovery.h"
 #include "ui/shell/pointer_readout.h"
 #include "ui/shell/program_icon.h"
 
@@ -123,6 +124,9 @@ TMainForm::TMainForm(Prompter &prompter, QWidget *parent)
   statusBar()->addPermanentWidget(pointerText_);
 
   CreateMenus();
+  recovery_ = std::make_unique<DocumentRecovery>(
+      text, prompter_, language_, *this,
+      [this](const QString &path) { return NewFileWindow(path); }, mOptions);
 
   // The caption is the program's title alone. The application is given no
   // display name: window systems would add it to the title of every window.
@@ -251,6 +255,7 @@ void TMainForm::ReadSettings() {
   codePage_ = settings.CodePage;
   ApplyCodePages(settings);
   CheckCurrentCodePage();
+  recovery_->SetPauseSetting(settings.RecoveryPause);
   language_.SetLangFileName(settings.LangFile);
 
   // Without a usable file the language has told the user and asked for the
@@ -281,6 +286,7 @@ void TMainForm::WriteSettings() {
   settings.PixelGrid = panel_->PixelGrid();
   settings.MemoryBudgetMiB = memoryBudgetMiB_;
   settings.CodePage = codePage_;
+  settings.RecoveryPause = recovery_->PauseSetting();
   const QRect normal = normalGeometry();
   settings.WindowPos = WindowPlacement{normal.left(), normal.top(), normal.left() + normal.width(),
                                        normal.top() + normal.height(), isMaximized()};
@@ -407,6 +413,7 @@ TFileForm *TMainForm::NewFileWindow(const QString &path) {
   fileForms_.append(form);
   AddChild(form);
   form->SetFileName(path);
+  recovery_->Watch(*form);
   UpdateStatus();
   return form;
 }
@@ -715,6 +722,9 @@ void TMainForm::showEvent(QShowEvent *event) {
   if (shown_)
     return;
   shown_ = true;
+  // The copies a run that did not end cleanly left are offered first: a
+  // document of the command line that one restores opens as that one.
+  QMetaObject::invokeMethod(this, [this] { recovery_->OfferLeftCopies(); }, Qt::QueuedConnection);
   if (!startupDocument_.isEmpty())
     QMetaObject::invokeMethod(
         this, [this] { OpenDocument(startupDocument_); }, Qt::QueuedConnection);

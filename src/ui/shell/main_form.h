@@ -25,6 +25,7 @@ class QUrl;
 
 namespace kwy {
 
+class DocumentRecovery;
 class PointerReadout;
 class TFileForm;
 class TMdiChild;
@@ -63,6 +64,8 @@ public:
   kwy::ToolPanel &Panel() const { return *panel_; }
   // What the windows are given in place of this window.
   const WindowContext &Context() const { return *context_; }
+  // The recovery copies of the documents and the restore at the start.
+  DocumentRecovery &Recovery() const { return *recovery_; }
 
   // Makes the move and then the steam dialog of the editors, hidden, once at
   // start-up after the import dialog: each takes its texts for good as it is
@@ -207,6 +210,7 @@ private:
   EditorDialogs editorDialogs_;
   // Made once the tool panel is.
   std::optional<WindowContext> context_;
+  std::unique_ptr<DocumentRecovery> recovery_;
   bool shown_ = false;
 };
 

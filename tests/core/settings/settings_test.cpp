@@ -158,6 +158,24 @@ TEST_F(SettingsTest, ThePixelGridIsKeptWhenSet) {
   EXPECT_FALSE(ReadSettings(store, "/unused").PixelGrid);
 }
 
+TEST_F(SettingsTest, TheRecoveryPauseIsKeptAndOnlyAWholeNumberOfAtLeastZeroCounts) {
+  for (const int pause : {0, 50, 30000}) {
+    AppSettings written;
+    written.RecoveryPause = pause;
+    {
+      SettingsStore store;
+      ASSERT_TRUE(WriteSettings(store, written));
+    }
+    SettingsStore store;
+    EXPECT_EQ(ReadSettings(store, "/unused").RecoveryPause, std::optional<int>(pause));
+  }
+  for (const QVariant &value : {QVariant(-1), QVariant(QString("soon"))}) {
+    Raw().setValue("RecoveryPause", value);
+    SettingsStore store;
+    EXPECT_FALSE(ReadSettings(store, "/unused").RecoveryPause) << value.toString().toStdString();
+  }
+}
+
 TEST(WindowPlacement, SeventeenLittleEndianBytes) {
   const QByteArray bytes = EncodeWindowPlacement({-2, 3, 0x01020304, 5, true});
   EXPECT_EQ(bytes,
