@@ -172,6 +172,7 @@ void TFileForm::TakeRecovered(TDocument &source) {
   loading_ = true;
   SetInfoText(source.InfoText);
   loading_ = false;
+  doc_.InfoText = source.InfoText;
   doc_.Fleets = std::move(source.Fleets);
   doc_.ZoomFileLists = std::move(source.ZoomFileLists);
   doc_.Named = source.Named;
