@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <array>
 #include <new>
 
 namespace kwy {
@@ -30,7 +31,7 @@ constexpr qint64 MaxManifestBytes = 16 << 20;
 // is taken (OtherTemporaryName): only those are ever removed.
 const QRegularExpression &CopyFileNames() {
   static const QRegularExpression names(QStringLiteral(
-      R"(^(manifest|~manifest(\.\d+)?\.tmp|document-\d+(\.\d+)?\.kwy|zoom-\d+-\d+(\.\d+)?\.fz[24])$)"));
+      R"(^(manifest|~manifest(\.\d+)?\.tmp|document-\d+(\.\d+)?\.kwy|zoom-\d+(\.\d+)?\.fz[24])$)"));
   return names;
 }
 
@@ -38,11 +39,18 @@ QString DocumentName(std::uint32_t generation) {
   return QStringLiteral("document-%1.kwy").arg(generation);
 }
 
-QString ZoomName(std::uint32_t generation, std::size_t vehicle, int layer) {
-  return QStringLiteral("zoom-%1-%2%3").arg(generation).arg(vehicle).arg(ZoomExtension(layer));
+QString ZoomName(std::uint32_t generation, int layer) {
+  return QStringLiteral("zoom-%1%2").arg(generation).arg(ZoomExtension(layer));
 }
 
-std::uint64_t ZoomCap(int layer) { return MaxZoomFileBytes(layer); }
+// The largest file of a layer's records the manifest's vehicles can make.
+std::uint64_t ZoomCap(const RecoveryManifest &manifest, int layer) {
+  std::uint64_t records = 0;
+  for (const ManifestVehicle &vehicle : manifest.vehicles)
+    if (vehicle.zoom[layer])
+      ++records;
+  return records * MaxZoomFileBytes(layer);
+}
 
 // Removes the files of copies in `folder` that are not in `keep`.
 void RemoveCopyFiles(const QString &folder, const QSet<QString> &keep) {
@@ -131,7 +139,7 @@ CopyWrite WriteRecoveryCopy(const QString &folder, const TDocument &doc, const C
     return {FileProblem::TooLarge, dir.filePath(DocumentName(facts.generation))};
   if (!writeNew(DocumentName(facts.generation), document, m.document))
     return failed();
-  std::size_t k = 0;
+  std::array<ByteWriter, ZoomLayerCount> records;
   for (const auto &fleet : doc.Fleets)
     for (const auto &vehicle : fleet->Vehicles) {
       ManifestVehicle entry;
@@ -139,15 +147,17 @@ CopyWrite WriteRecoveryCopy(const QString &folder, const TDocument &doc, const C
       for (int layer = 0; layer < ZoomLayerCount; ++layer) {
         if (!vehicle->ZoomPresent[layer])
           continue;
-        ByteWriter out;
+        ByteWriter &out = records[std::size_t(layer)];
+        const qsizetype offset = out.Pos();
         WriteZoomRecord(out, *vehicle, layer);
-        entry.zoom[layer].emplace();
-        if (!writeNew(ZoomName(facts.generation, k, layer), out.data(), *entry.zoom[layer]))
-          return failed();
+        entry.zoom[layer] = RecordSpan{offset, out.Pos() - offset};
       }
       m.vehicles.push_back(std::move(entry));
-      ++k;
     }
+  for (int layer = 0; layer < ZoomLayerCount; ++layer)
+    if (!writeNew(ZoomName(facts.generation, layer), records[std::size_t(layer)].data(),
+                  m.zoom[layer]))
+      return failed();
   // The new names are on the disk before the manifest that names them.
   const QString manifestPath = dir.filePath(ManifestName);
   FlushFolder(manifestPath);
@@ -179,12 +189,11 @@ CopyRefusal CheckRecoveryFiles(const QString &folder, const RecoveryManifest &ma
   if (const CheckedFile document = ReadCopyFile(folder, manifest.document, MaxDocumentFileBytes);
       !document.refusal)
     return document.refusal;
-  for (const ManifestVehicle &vehicle : manifest.vehicles)
-    for (int layer = 0; layer < ZoomLayerCount; ++layer)
-      if (vehicle.zoom[layer])
-        if (const CheckedFile zoom = ReadCopyFile(folder, *vehicle.zoom[layer], ZoomCap(layer));
-            !zoom.refusal)
-          return zoom.refusal;
+  for (int layer = 0; layer < ZoomLayerCount; ++layer)
+    if (const CheckedFile zoom =
+            ReadCopyFile(folder, manifest.zoom[layer], ZoomCap(manifest, layer));
+        !zoom.refusal)
+      return zoom.refusal;
   return {};
 }
 
@@ -211,6 +220,15 @@ CopyRead ReadRecoveryCopy(const QString &folder) {
               : FileDamaged(m.document.name);
       return read;
     }
+    std::array<QByteArray, ZoomLayerCount> records;
+    for (int layer = 0; layer < ZoomLayerCount; ++layer) {
+      CheckedFile zoom = ReadCopyFile(folder, m.zoom[layer], ZoomCap(m, layer));
+      if (!zoom.refusal) {
+        read.refusal = zoom.refusal;
+        return read;
+      }
+      records[std::size_t(layer)] = std::move(zoom.bytes);
+    }
     std::uint64_t zoomBytes = 0;
     for (const ManifestVehicle &vehicle : m.vehicles)
       for (int layer = 0; layer < ZoomLayerCount; ++layer)
@@ -234,14 +252,12 @@ CopyRead ReadRecoveryCopy(const QString &folder) {
         for (const int layer : {LayerZoom2, LayerZoom4}) {
           if (!entry.zoom[layer])
             continue;
-          const CheckedFile zoom = ReadCopyFile(folder, *entry.zoom[layer], ZoomCap(layer));
-          if (!zoom.refusal) {
-            read.refusal = zoom.refusal;
-            return read;
-          }
-          ByteReader in(zoom.bytes);
-          if (ReadZoomRecord(in, *vehicle, layer) != ZoomReadResult::Read) {
-            read.refusal = FileDamaged(entry.zoom[layer]->name);
+          // The layer keeps its stored form in the file's bytes, shared.
+          ByteReader in(records[std::size_t(layer)]);
+          in.Seek(entry.zoom[layer]->offset);
+          if (ReadZoomRecord(in, *vehicle, layer) != ZoomReadResult::Read ||
+              in.Pos() != entry.zoom[layer]->offset + entry.zoom[layer]->size) {
+            read.refusal = FileDamaged(m.zoom[layer].name);
             return read;
           }
           vehicle->ZoomModified[layer] = true;

@@ -14,7 +14,7 @@ namespace kwy {
 //
 //   manifest                  replaced whole by each copy
 //   document-G.kwy            the document file of copy G
-//   zoom-G-K.fz4, .fz2        the zoom records of its K-th vehicle in reading order
+//   zoom-G.fz4, zoom-G.fz2    its zoom records, in reading order
 //
 // Each copy writes its files under new names, private to the user, then
 // replaces the manifest with one that names them, then removes the files of

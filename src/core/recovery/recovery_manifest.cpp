@@ -102,6 +102,8 @@ QByteArray ManifestBytes(const RecoveryManifest &m) {
       out.String16(path);
   }
   WriteFile(out, m.document);
+  for (const CopyFile &file : m.zoom)
+    WriteFile(out, file);
   out.U32(std::uint32_t(m.vehicles.size()));
   for (const ManifestVehicle &vehicle : m.vehicles) {
     std::uint8_t bits = 0;
@@ -112,9 +114,11 @@ QByteArray ManifestBytes(const RecoveryManifest &m) {
     for (const auto &position : vehicle.zoomFilePos)
       for (const std::int8_t index : position)
         out.U8(std::uint8_t(index));
-    for (const auto &file : vehicle.zoom)
-      if (file)
-        WriteFile(out, *file);
+    for (const auto &span : vehicle.zoom)
+      if (span) {
+        WriteU64(out, span->offset);
+        WriteU64(out, span->size);
+      }
   }
   return out.Take();
 }
@@ -162,6 +166,8 @@ ManifestRead ParseManifest(QByteArrayView bytes) {
       list << ReadString(in, MaxNameUnits);
   }
   m.document = ReadFile(in);
+  for (CopyFile &file : m.zoom)
+    file = ReadFile(in);
   const qsizetype countAt = in.Pos();
   const std::uint32_t vehicles = in.U32();
   if (in.Failed())
@@ -171,6 +177,8 @@ ManifestRead ParseManifest(QByteArrayView bytes) {
     return damaged(in);
   }
   m.vehicles.reserve(vehicles);
+  // Where the next record of each layer starts: right after the one before.
+  std::array<qint64, ZoomLayerCount> next{};
   for (std::uint32_t k = 0; k < vehicles && in.Ok(); ++k) {
     ManifestVehicle vehicle;
     const qsizetype bitsAt = in.Pos();
@@ -180,13 +188,26 @@ ManifestRead ParseManifest(QByteArrayView bytes) {
     for (auto &position : vehicle.zoomFilePos)
       for (std::int8_t &index : position)
         index = in.I8();
-    for (int layer = 0; layer < ZoomLayerCount; ++layer)
-      if (bits & ZoomBit[layer])
-        vehicle.zoom[layer] = ReadFile(in);
+    for (int layer = 0; layer < ZoomLayerCount; ++layer) {
+      if (!(bits & ZoomBit[layer]))
+        continue;
+      const qsizetype spanAt = in.Pos();
+      const RecordSpan span{ReadU64(in), ReadU64(in)};
+      if (in.Ok() && (span.offset != next[layer] || span.size <= 0 ||
+                      span.size > m.zoom[layer].size - span.offset))
+        in.FailAt(spanAt);
+      next[layer] = span.offset + span.size;
+      vehicle.zoom[layer] = span;
+    }
     m.vehicles.push_back(std::move(vehicle));
   }
   if (in.Failed())
     return damaged(in);
+  for (int layer = 0; layer < ZoomLayerCount; ++layer)
+    if (next[layer] != m.zoom[layer].size) {
+      in.Fail();
+      return damaged(in);
+    }
   // Bytes after the last vehicle are no part of what this version wrote.
   if (!in.AtEnd())
     return damaged(in);

@@ -34,13 +34,18 @@ namespace kwy {
 //   string information text
 //   per zoom layer (zoom 4, zoom 2): u32 n, n strings: the zoom files known
 //   file: the document file
+//   file: the zoom 4 records, one after another, as the game's archives
+//         hold them; file: the zoom 2 records
 //   u32 vehicle count, per vehicle in reading order:
 //     u8 zoom layers present (bit 0 zoom 4, bit 1 zoom 2)
 //     4 x i8 zoom file positions (zoom 4 fleet, vehicle, zoom 2 fleet, vehicle)
-//     file: the zoom record of each present layer, zoom 4 first
+//     per present layer, zoom 4 first: u64 offset, u64 size of its record in
+//     that layer's file; the records follow one another, in reading order,
+//     and fill the file
 //
 // where a file is: string name (in the copy's folder), u64 size, 16 bytes
-// of its MD5 digest.
+// of its MD5 digest. One file of records per layer, not one per vehicle:
+// each file is flushed to the disk on its own, and a copy is written often.
 
 inline constexpr std::uint16_t RecoveryManifestVersion = 1;
 
@@ -65,8 +70,16 @@ struct CopyFile {
 // The entry of `bytes` under `name`.
 CopyFile CopyFileOf(const QString &name, QByteArrayView bytes);
 
+// Where a vehicle's zoom record lies in its layer's file.
+struct RecordSpan {
+  qint64 offset = 0;
+  qint64 size = 0;
+
+  bool operator==(const RecordSpan &) const = default;
+};
+
 struct ManifestVehicle {
-  std::array<std::optional<CopyFile>, ZoomLayerCount> zoom;
+  std::array<std::optional<RecordSpan>, ZoomLayerCount> zoom;
   std::array<std::array<std::int8_t, 2>, ZoomLayerCount> zoomFilePos{{{-1, -1}, {-1, -1}}};
 
   bool operator==(const ManifestVehicle &) const = default;
@@ -81,6 +94,7 @@ struct RecoveryManifest {
   QString infoText;
   std::array<QStringList, ZoomLayerCount> zoomFileLists;
   CopyFile document;
+  std::array<CopyFile, ZoomLayerCount> zoom; // the records of each layer
   std::vector<ManifestVehicle> vehicles;
 
   bool operator==(const RecoveryManifest &) const = default;
@@ -114,7 +128,8 @@ struct ManifestRead {
 };
 // Reads a manifest's bytes, refusing what this version did not write: a
 // foreign signature, a newer version, a count the bytes cannot hold, a file
-// name that leads out of the folder, bytes left over.
+// name that leads out of the folder, records that do not fill their file
+// one after another, bytes left over.
 ManifestRead ParseManifest(QByteArrayView bytes);
 
 } // namespace kwy

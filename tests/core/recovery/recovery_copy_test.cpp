@@ -283,3 +283,50 @@ TEST_F(RecoveryCopyTest, RemovalTakesTheCopysFilesAndNothingElse) {
   EXPECT_FALSE(RemoveRecoveryCopy(folder));
   EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"notes.txt"});
 }
+
+TEST(RecoveryManifest, ReadsBackWhatItWroteAndRefusesRecordsThatDoNotFillTheirFile) {
+  RecoveryManifest whole;
+  whole.generation = 12;
+  whole.copyTime = 1'700'000'000'000;
+  whole.named = true;
+  whole.fileName = "/docs/set1.kwy";
+  whole.disk = {true, 1234, 1'600'000'000'000};
+  whole.infoText = "text\r\nÄ";
+  whole.zoomFileLists = {QStringList{"/docs/set1-00-00.fz4"}, QStringList{}};
+  whole.document = CopyFileOf("document-12.kwy", "doc");
+  whole.zoom = {CopyFileOf("zoom-12.fz4", "0123456789"), CopyFileOf("zoom-12.fz2", "")};
+  whole.vehicles.resize(3);
+  whole.vehicles[0].zoom[LayerZoom4] = RecordSpan{0, 4};
+  whole.vehicles[0].zoomFilePos[LayerZoom4] = {0, 0};
+  whole.vehicles[2].zoom[LayerZoom4] = RecordSpan{4, 6};
+  const ManifestRead read = ParseManifest(ManifestBytes(whole));
+  ASSERT_TRUE(read.refusal);
+  EXPECT_EQ(read.manifest, whole);
+
+  const struct {
+    const char *what;
+    std::function<void(RecoveryManifest &)> change;
+  } cases[] = {
+      {"a gap between records",
+       [](RecoveryManifest &m) {
+         m.vehicles[2].zoom[0] = {5, 5};
+       }},
+      {"records that overlap",
+       [](RecoveryManifest &m) {
+         m.vehicles[2].zoom[0] = {3, 7};
+       }},
+      {"records out of their order",
+       [](RecoveryManifest &m) { std::swap(m.vehicles[0].zoom[0], m.vehicles[2].zoom[0]); }},
+      {"the file longer than its records", [](RecoveryManifest &m) { m.zoom[0].size = 11; }},
+      {"a record past the file's end", [](RecoveryManifest &m) { m.zoom[0].size = 8; }},
+      {"a name in another folder", [](RecoveryManifest &m) { m.document.name = "../x.kwy"; }},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    RecoveryManifest changed = whole;
+    c.change(changed);
+    const ManifestRead refused = ParseManifest(ManifestBytes(changed));
+    EXPECT_EQ(refused.refusal.problem, CopyProblem::Damaged);
+    EXPECT_GT(refused.refusal.offset, 0);
+  }
+}
