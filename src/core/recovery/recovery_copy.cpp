@@ -152,7 +152,7 @@ CopyWrite WriteRecoveryCopy(const QString &folder, const TDocument &doc, const C
         WriteZoomRecord(out, *vehicle, layer);
         entry.zoom[layer] = RecordSpan{offset, out.Pos() - offset};
       }
-      m.vehicles.push_back(std::move(entry));
+      m.vehicles.push_back(entry);
     }
   for (int layer = 0; layer < ZoomLayerCount; ++layer)
     if (!writeNew(ZoomName(facts.generation, layer), records[std::size_t(layer)].data(),

@@ -116,10 +116,10 @@ void RecoveryKeeper::Arm(Watched &watched) {
 }
 
 void RecoveryKeeper::Changed(int id) {
-  const auto it = watched_.find(id);
-  if (it == watched_.end())
+  Watched *found = Find(id);
+  if (!found)
     return;
-  Watched &watched = *it->second;
+  Watched &watched = *found;
   // The copy in progress no longer holds the document as it is.
   watched.builder.reset();
   watched.schedule.Changed(RecoveryClock::now());
@@ -127,10 +127,10 @@ void RecoveryKeeper::Changed(int id) {
 }
 
 void RecoveryKeeper::TimerFired(int id) {
-  const auto it = watched_.find(id);
-  if (it == watched_.end() || !timing_)
+  Watched *found = Find(id);
+  if (!found || !timing_)
     return;
-  Watched &watched = *it->second;
+  Watched &watched = *found;
   const RecoveryClock::time_point now = RecoveryClock::now();
   if (!watched.builder)
     watched.builder =
@@ -173,11 +173,11 @@ void RecoveryKeeper::CopyTaken(int id, Watched &watched) {
 void RecoveryKeeper::WriteDone(int id, std::uint32_t generation, const QString &path,
                                FileProblem problem) {
   --jobsPending_;
-  const auto it = watched_.find(id);
+  Watched *found = Find(id);
   // A copy removed since, or one that a later copy replaces, no longer counts.
-  if (it == watched_.end() || !it->second->hasCopy || it->second->generation != generation)
+  if (!found || !found->hasCopy || found->generation != generation)
     return;
-  Watched &watched = *it->second;
+  Watched &watched = *found;
   if (problem == FileProblem::None) {
     emit CopyWritten(id);
     return;
@@ -200,10 +200,10 @@ void RecoveryKeeper::RemoveCopy(Watched &watched) {
 }
 
 void RecoveryKeeper::Stored(int id) {
-  const auto it = watched_.find(id);
-  if (it == watched_.end())
+  Watched *found = Find(id);
+  if (!found)
     return;
-  Watched &watched = *it->second;
+  Watched &watched = *found;
   watched.builder.reset();
   watched.schedule.Clear();
   const TDocument &doc = watched.source.document();
@@ -213,10 +213,8 @@ void RecoveryKeeper::Stored(int id) {
 }
 
 void RecoveryKeeper::Closed(int id) {
-  const auto it = watched_.find(id);
-  if (it == watched_.end())
-    return;
-  RemoveCopy(*it->second);
+  if (Watched *watched = Find(id))
+    RemoveCopy(*watched);
   Release(id);
 }
 
@@ -229,10 +227,10 @@ void RecoveryKeeper::Release(int id) {
 }
 
 void RecoveryKeeper::Adopt(int id, const QString &folder, const RecoveryManifest &manifest) {
-  const auto it = watched_.find(id);
-  if (it == watched_.end())
+  Watched *found = Find(id);
+  if (!found)
     return;
-  Watched &watched = *it->second;
+  Watched &watched = *found;
   watched.builder.reset();
   watched.schedule.Clear();
   watched.folder = folder;
@@ -242,9 +240,14 @@ void RecoveryKeeper::Adopt(int id, const QString &folder, const RecoveryManifest
   Arm(watched);
 }
 
-bool RecoveryKeeper::Copying(int id) const {
+RecoveryKeeper::Watched *RecoveryKeeper::Find(int id) const {
   const auto it = watched_.find(id);
-  return it != watched_.end() && it->second->builder;
+  return it == watched_.end() ? nullptr : it->second.get();
+}
+
+bool RecoveryKeeper::Copying(int id) const {
+  const Watched *watched = Find(id);
+  return watched && watched->builder;
 }
 
 bool RecoveryKeeper::Busy() const {

@@ -89,6 +89,7 @@ private:
   struct Watched;
   class Worker;
 
+  Watched *Find(int id) const;
   void Arm(Watched &watched);
   void TimerFired(int id);
   void CopyTaken(int id, Watched &watched);

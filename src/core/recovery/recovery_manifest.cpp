@@ -57,6 +57,16 @@ QString ReadString(ByteReader &in, qsizetype maxUnits) {
   return text;
 }
 
+// A count of items of at least `itemBytes` each; 0, with the reader failed
+// at the count, when the bytes left cannot hold them.
+std::uint32_t ReadCount(ByteReader &in, std::uint64_t itemBytes) {
+  const qsizetype at = in.Pos();
+  const std::uint32_t count = in.U32();
+  if (in.Ok() && !in.CanHold(count, itemBytes))
+    in.FailAt(at);
+  return in.Ok() ? count : 0;
+}
+
 CopyFile ReadFile(ByteReader &in) {
   CopyFile file;
   const qsizetype at = in.Pos();
@@ -154,28 +164,16 @@ ManifestRead ParseManifest(QByteArrayView bytes) {
   m.disk.modified = ReadU64(in);
   m.infoText = ReadString(in, MaxInfoUnits);
   for (QStringList &list : m.zoomFileLists) {
-    const qsizetype countAt = in.Pos();
-    const std::uint32_t count = in.U32();
-    if (in.Failed())
-      return damaged(in);
-    if (!in.CanHold(count, MinStringBytes)) {
-      in.FailAt(countAt);
-      return damaged(in);
-    }
+    const std::uint32_t count = ReadCount(in, MinStringBytes);
     for (std::uint32_t k = 0; k < count && in.Ok(); ++k)
       list << ReadString(in, MaxNameUnits);
   }
   m.document = ReadFile(in);
   for (CopyFile &file : m.zoom)
     file = ReadFile(in);
-  const qsizetype countAt = in.Pos();
-  const std::uint32_t vehicles = in.U32();
+  const std::uint32_t vehicles = ReadCount(in, MinVehicleBytes);
   if (in.Failed())
     return damaged(in);
-  if (!in.CanHold(vehicles, MinVehicleBytes)) {
-    in.FailAt(countAt);
-    return damaged(in);
-  }
   m.vehicles.reserve(vehicles);
   // Where the next record of each layer starts: right after the one before.
   std::array<qint64, ZoomLayerCount> next{};
@@ -199,7 +197,7 @@ ManifestRead ParseManifest(QByteArrayView bytes) {
       next[layer] = span.offset + span.size;
       vehicle.zoom[layer] = span;
     }
-    m.vehicles.push_back(std::move(vehicle));
+    m.vehicles.push_back(vehicle);
   }
   if (in.Failed())
     return damaged(in);

@@ -28,27 +28,6 @@ using namespace kwy::test;
 
 namespace {
 
-// Every file of a folder with its bytes.
-std::map<QString, QByteArray> FolderContents(const QString &folder) {
-  std::map<QString, QByteArray> contents;
-  const QDir dir(folder);
-  for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
-    contents[name] = ReadWholeFile(dir.filePath(name));
-  return contents;
-}
-
-// What a save of `doc` would write: the document file and every zoom
-// record, in reading order.
-std::vector<QByteArray> FilesOf(const TDocument &doc) {
-  std::vector<QByteArray> files{DocumentBytes(doc)};
-  for (const auto &fleet : doc.Fleets)
-    for (const auto &vehicle : fleet->Vehicles)
-      for (const int layer : {LayerZoom2, LayerZoom4})
-        if (vehicle->ZoomPresent[layer])
-          files.push_back(ZoomRecordBytes(*vehicle, layer));
-  return files;
-}
-
 class RecoveryCopyTest : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -101,7 +80,7 @@ TEST_F(RecoveryCopyTest, ReadsBackAsTheDocumentTheEditorHeld) {
   ASSERT_TRUE(read.document);
   const TDocument &doc = *read.document;
   live.InfoText = "shown\r\ntext";
-  EXPECT_TRUE(FilesOf(doc) == FilesOf(live));
+  EXPECT_TRUE(SavedBytes(doc) == SavedBytes(live));
   EXPECT_EQ(doc.FileName, live.FileName);
   EXPECT_TRUE(doc.Named);
   EXPECT_TRUE(doc.Modified);

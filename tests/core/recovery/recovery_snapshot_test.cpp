@@ -37,18 +37,6 @@ protected:
     live.Modified = true;
   }
 
-  // What a save of `doc` would write: the document file and every zoom
-  // record, in reading order.
-  static std::vector<QByteArray> FilesOf(const TDocument &doc) {
-    std::vector<QByteArray> files{DocumentBytes(doc)};
-    for (const auto &fleet : doc.Fleets)
-      for (const auto &vehicle : fleet->Vehicles)
-        for (const int layer : {LayerZoom2, LayerZoom4})
-          if (vehicle->ZoomPresent[layer])
-            files.push_back(ZoomRecordBytes(*vehicle, layer));
-    return files;
-  }
-
   struct LayerStates {
     std::vector<bool> made;
     std::vector<bool> stored;
@@ -79,7 +67,7 @@ TEST_F(SnapshotTest, CopyWritesWhatTheDocumentWouldAndKeepsWhatItKnowsOfItsFiles
 
   EXPECT_EQ(copy->InfoText, "the text\r\nas shown");
   live.InfoText = copy->InfoText;
-  EXPECT_TRUE(FilesOf(*copy) == FilesOf(live));
+  EXPECT_TRUE(SavedBytes(*copy) == SavedBytes(live));
   EXPECT_EQ(copy->FileName, live.FileName);
   EXPECT_TRUE(copy->Named);
   EXPECT_TRUE(copy->Modified);
@@ -114,7 +102,7 @@ TEST_F(SnapshotTest, StepsCopyOneVehicleAtLeastAndEndWithTheWholeCopy) {
     ++steps;
   EXPECT_EQ(steps, vehicles);
   EXPECT_TRUE(stepped.Done());
-  EXPECT_TRUE(FilesOf(*stepped.Take()) == FilesOf(*whole.Take()));
+  EXPECT_TRUE(SavedBytes(*stepped.Take()) == SavedBytes(*whole.Take()));
 }
 
 TEST(Snapshot, DocumentWithoutVehiclesIsDoneAtOnce) {

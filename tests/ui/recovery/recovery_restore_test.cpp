@@ -21,14 +21,6 @@ using namespace kwy::test;
 
 namespace {
 
-std::map<QString, QByteArray> FolderContents(const QString &folder) {
-  std::map<QString, QByteArray> contents;
-  const QDir dir(folder);
-  for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
-    contents[name] = ReadWholeFile(dir.filePath(name));
-  return contents;
-}
-
 QString Shown(qint64 time) {
   return QDateTime::fromMSecsSinceEpoch(time).toString("yyyy-MM-dd HH:mm");
 }
@@ -227,4 +219,20 @@ TEST_F(RestoreTest, RecoveryMenuChoosesThePauseAndTheSettingsKeepIt) {
   DestroyForm();
   EXPECT_EQ(SettingsStore().Integer("RecoveryPause"), 120000);
   EXPECT_EQ(Keeper().Timing()->pause, std::chrono::milliseconds(120000));
+}
+
+TEST_F(RestoreTest, CleanExitLeavesNoCopyAndNoFolderOfTheRun) {
+  SetPause(20);
+  TFileForm *file = Open(MakeDocument("docs/set1.kwy", {{"Fleet", {"a"}}}));
+  ASSERT_TRUE(file);
+  file->InfoMemo->setPlainText("unsaved");
+  ASSERT_TRUE(WaitForCopy());
+  ASSERT_EQ(CopyFolders().size(), 1);
+  // Exit, and No to saving the changes.
+  prompter_.Answer(PromptAnswer::No);
+  Form().FileExitExecute();
+  DestroyForm();
+  EXPECT_TRUE(QDir(RecoveryRoot())
+                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
+                  .empty());
 }
