@@ -102,6 +102,38 @@ TRecoveryForm::TRecoveryForm(const RecoveryRequest &request, QWidget *parent)
   RecoveryList->setMinimumHeight(lines + RecoveryList->header()->sizeHint().height());
   resize(std::max(width, sizeHint().width()), sizeHint().height());
   RecoveryList->setFocus();
+  // It is shown at the start, when the window manager may not have placed
+  // the main window yet: it follows the main window to where it goes.
+  if (parent)
+    parent->window()->installEventFilter(this);
+}
+
+void TRecoveryForm::CenterOnParent() {
+  const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+  if (!owner || !owner->isVisible())
+    return;
+  // The frame may not be known yet, nor even the dialog's own size in it.
+  QRect frame(QPoint(0, 0), frameGeometry().size().expandedTo(size()));
+  frame.moveCenter(owner->frameGeometry().center());
+  if (const QScreen *screen = owner->screen()) {
+    const QRect area = screen->availableGeometry();
+    frame.moveLeft(
+        std::clamp(frame.left(), area.left(), std::max(area.left(), area.right() - frame.width())));
+    frame.moveTop(
+        std::clamp(frame.top(), area.top(), std::max(area.top(), area.bottom() - frame.height())));
+  }
+  move(frame.topLeft());
+}
+
+void TRecoveryForm::showEvent(QShowEvent *event) {
+  QDialog::showEvent(event);
+  CenterOnParent();
+}
+
+bool TRecoveryForm::eventFilter(QObject *watched, QEvent *event) {
+  if (isVisible() && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+    CenterOnParent();
+  return QDialog::eventFilter(watched, event);
 }
 
 std::vector<int> TRecoveryForm::ChosenLines() const {

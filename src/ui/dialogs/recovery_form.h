@@ -34,7 +34,13 @@ public:
   void bDiscardClick();
   void bLaterClick();
 
+protected:
+  void showEvent(QShowEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+  // Over the middle of the window it belongs to, within its screen.
+  void CenterOnParent();
   std::vector<int> ChosenLines() const;
   void RecoveryListChange();
   void Finish(RecoveryAction action);

@@ -149,11 +149,11 @@ void DocumentRecovery::OfferLeftCopies() {
       RecoveryCopyLine line;
       line.restorable = bool(copy.refusal);
       line.document = QFileInfo(m.fileName).fileName();
-      // A copy that says too little of itself is named by its own folder.
-      if (m.named)
-        line.folder = QDir::toNativeSeparators(QFileInfo(m.fileName).absolutePath());
-      else if (!line.restorable && m.fileName.isEmpty())
+      // A copy that cannot say whose it is is named by its own folder.
+      if (m.fileName.isEmpty())
         line.folder = QDir::toNativeSeparators(copy.folder);
+      else if (m.named)
+        line.folder = QDir::toNativeSeparators(QFileInfo(m.fileName).absolutePath());
       if (m.copyTime > 0)
         line.time =
             QDateTime::fromMSecsSinceEpoch(m.copyTime).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
