@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <new>
 #include <thread>
 
 namespace kwy {
@@ -159,7 +160,14 @@ void RecoveryKeeper::CopyTaken(int id, Watched &watched) {
   watched.hasCopy = true;
   ++jobsPending_;
   worker_->Post([this, id, folder = watched.folder, copy = std::move(copy), facts] {
-    const CopyWrite written = WriteRecoveryCopy(folder, *copy, facts);
+    // Encoding a layer makes its pixels for the while: a machine short of
+    // memory fails this copy, never the program.
+    CopyWrite written;
+    try {
+      written = WriteRecoveryCopy(folder, *copy, facts);
+    } catch (const std::bad_alloc &) {
+      written = {FileProblem::OutOfMemory, folder};
+    }
     QMetaObject::invokeMethod(
         this,
         [this, id, generation = facts.generation, written] {
