@@ -140,6 +140,15 @@ protected:
     return saved;
   }
 
+  // F2, as the user presses it in the active main window.
+  void PressF2() {
+    QApplication::setActiveWindow(&Form());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form()));
+    QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : &Form();
+    QTest::keyClick(target, Qt::Key_F2);
+    Flush();
+  }
+
   void ExpectSameSaves(const QString &name) {
     const Saved work = SavedIn("work", name);
     const Saved expected = SavedIn("expected", name);
@@ -175,7 +184,7 @@ TEST_F(RecoveryCrashTest, KilledEditorsChangesAreRestoredAndSavedWhereTheyBelong
   EXPECT_EQ(file->FileName(), QDir::toNativeSeparators(Path("work/set1.kwy")));
   EXPECT_TRUE(file->Modified());
 
-  Form().FileSaveExecute();
+  PressF2();
   EXPECT_FALSE(file->Modified());
   ExpectSameSaves("set1.kwy");
   ASSERT_TRUE(WaitForJobs());
@@ -196,7 +205,7 @@ TEST_F(RecoveryCrashTest, KilledEditorsDocumentNeverSavedIsRestoredUntitled) {
   EXPECT_TRUE(file->Modified());
 
   // Save of a document never saved asks for its name.
-  Form().FileSaveExecute();
+  PressF2();
   EXPECT_TRUE(file->Document().Named);
   EXPECT_FALSE(file->Modified());
   ExpectSameSaves("new.kwy");
