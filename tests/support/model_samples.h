@@ -3,6 +3,7 @@
 // Vehicles and documents with every field set, and a deep comparison, shared
 // by the tests of the stored formats.
 
+#include "core/files/document_file.h"
 #include "core/files/zoom_file.h"
 #include "core/io/byte_writer.h"
 #include "core/model/document.h"
@@ -10,9 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 
+#include <map>
 #include <memory>
+#include <vector>
 
 namespace kwy::test {
 
@@ -149,6 +153,27 @@ inline QByteArray ZoomRecordBytes(const TVehicle &v, int layer) {
   ByteWriter out;
   WriteZoomRecord(out, v, layer);
   return out.Take();
+}
+
+// What a save of `doc` writes: the document file's bytes, then the zoom
+// record of every present zoom layer in reading order, zoom 2 first.
+inline std::vector<QByteArray> SavedBytes(const TDocument &doc) {
+  std::vector<QByteArray> files{DocumentBytes(doc)};
+  for (const auto &fleet : doc.Fleets)
+    for (const auto &vehicle : fleet->Vehicles)
+      for (const int layer : {LayerZoom2, LayerZoom4})
+        if (vehicle->ZoomPresent[layer])
+          files.push_back(ZoomRecordBytes(*vehicle, layer));
+  return files;
+}
+
+// Every file of a folder, hidden ones too, with its bytes.
+inline std::map<QString, QByteArray> FolderContents(const QString &folder) {
+  std::map<QString, QByteArray> contents;
+  const QDir dir(folder);
+  for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
+    contents[name] = ReadWholeFile(dir.filePath(name));
+  return contents;
 }
 
 } // namespace kwy::test

@@ -54,12 +54,17 @@ protected:
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
     SettingsStore::UseFolder(dir_.filePath("settings"));
+    // Recovery copies go to the test's own data folder, and none that another
+    // test left is offered.
+    dataHome_ = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dir_.filePath("data")));
     QGuiApplication::clipboard()->clear();
   }
   void TearDown() override {
     form_.reset();
     Flush();
     SettingsStore::UseFolder(QString());
+    qputenv("XDG_DATA_HOME", dataHome_);
   }
 
   TMainForm &Form() {
@@ -133,6 +138,7 @@ protected:
   ScriptedPrompter prompter_;
   QTemporaryDir dir_;
   std::unique_ptr<TMainForm> form_;
+  QByteArray dataHome_;
 };
 
 } // namespace kwy::test

@@ -11,6 +11,7 @@
 #include "core/lang/texts/move.h"
 #include "core/lang/texts/panel.h"
 #include "core/lang/texts/pictures.h"
+#include "core/lang/texts/recovery.h"
 #include "core/lang/texts/scale.h"
 #include "core/lang/texts/steam.h"
 
@@ -24,7 +25,7 @@ const QList<std::span<const RequiredText>> &TextCatalogues() {
       texts::editor::Catalogue,  texts::panel::Catalogue,   texts::message::Catalogue,
       texts::dialog::Catalogue,  texts::steam::Catalogue,   texts::import::Catalogue,
       texts::move::Catalogue,    texts::history::Catalogue, texts::scale::Catalogue,
-      texts::pictures::Catalogue};
+      texts::pictures::Catalogue, texts::recovery::Catalogue};
   return catalogues;
 }
 

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <map>
+#include <mutex>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -29,9 +31,14 @@ constexpr std::array<CodePagePair, 10> Pairs = {{
     {874, 874},   // Thai
 }};
 
-CodePagePair current = SuggestedCodePages();
+// Texts are also written on the thread of the recovery copies, so the pair
+// and the tables are safe to use from any thread.
+std::atomic<CodePagePair> current = SuggestedCodePages();
 
-int PageNumber(CodePage page) { return page == CodePage::Ansi ? current.ansi : current.oem; }
+int PageNumber(CodePage page) {
+  const CodePagePair pair = current.load();
+  return page == CodePage::Ansi ? pair.ansi : pair.oem;
+}
 
 } // namespace
 
@@ -42,8 +49,8 @@ const CodePagePair *FindCodePagePair(int ansi) {
   return it == Pairs.end() ? nullptr : &*it;
 }
 
-CodePagePair CurrentCodePages() { return current; }
-void UseCodePages(CodePagePair pair) { current = pair; }
+CodePagePair CurrentCodePages() { return current.load(); }
+void UseCodePages(CodePagePair pair) { current.store(pair); }
 
 namespace {
 
@@ -204,9 +211,13 @@ PageTable MakeTable(int number) {
   return table;
 }
 
+// A table, once made, stays where it is: the map keeps its elements in
+// place, so only the lookup needs the lock.
 const PageTable &TableOf(CodePage page) {
+  static std::mutex lock;
   static std::map<int, PageTable> tables;
   const int number = PageNumber(page);
+  const std::lock_guard guard(lock);
   auto it = tables.find(number);
   if (it == tables.end())
     it = tables.emplace(number, MakeTable(number)).first;

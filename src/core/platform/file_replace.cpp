@@ -34,10 +34,6 @@ namespace {
 // systems' own limit is about as many).
 constexpr int MaxLinkHops = 40;
 
-// Who may read and write a file a save makes new (where the system has
-// modes): as the process makes new files, or only its user.
-enum class NewFileAccess { Shared, Private };
-
 #ifdef Q_OS_WIN
 
 // Whether anything, a dangling link too, stands at `path`.
@@ -508,7 +504,7 @@ bool IsTemporaryNameOf(const QString &name, const QString &designedName) {
 }
 
 StagedFile StageReplacement(const QString &path, TemporaryName temporaryName, QByteArrayView data,
-                            ReadOnlyFiles readOnly) {
+                            ReadOnlyFiles readOnly, NewFileAccess access) {
   const Target target = Resolve(path);
   StagedFile staged{{}, path, target.path, {}};
   if (const FileProblem problem = Judge(target, readOnly); problem != FileProblem::None) {
@@ -518,7 +514,7 @@ StagedFile StageReplacement(const QString &path, TemporaryName temporaryName, QB
   staged.by = HowToReplace(target);
   const QString designed = temporaryName(target.path);
   if (const FileProblem problem =
-          WriteUnderFreeName(designed, target, NewFileAccess::Shared, data, staged.temporary);
+          WriteUnderFreeName(designed, target, access, data, staged.temporary);
       problem != FileProblem::None) {
     staged.result = {ReplaceOutcome::TemporaryFailed, problem, designed};
     return staged;
@@ -590,8 +586,8 @@ void DiscardStaged(const StagedFile &staged) {
 }
 
 ReplaceResult WriteReplacing(const QString &path, TemporaryName temporaryName, QByteArrayView data,
-                             ReadOnlyFiles readOnly, FolderFlush flush) {
-  return CommitReplacement(StageReplacement(path, temporaryName, data, readOnly), flush);
+                             ReadOnlyFiles readOnly, FolderFlush flush, NewFileAccess access) {
+  return CommitReplacement(StageReplacement(path, temporaryName, data, readOnly, access), flush);
 }
 
 } // namespace kwy

@@ -19,6 +19,11 @@ enum class ReadOnlyFiles { Refuse, Replace };
 // same.
 enum class FolderFlush { Now, Deferred };
 
+// Who may read a file that a replacement makes where none stood (where the
+// system has modes): whoever the process makes new files for, or only this
+// user. A file that is replaced keeps its own mode either way.
+enum class NewFileAccess { Shared, Private };
+
 // Makes the names replaced in the folder holding `path` durable. Where a
 // replacement is durable by itself (Windows), nothing is left to do.
 void FlushFolder(const QString &path);
@@ -100,7 +105,8 @@ bool IsReadOnlyFile(const QString &path);
 
 ReplaceResult WriteReplacing(const QString &path, TemporaryName temporaryName, QByteArrayView data,
                              ReadOnlyFiles readOnly = ReadOnlyFiles::Refuse,
-                             FolderFlush flush = FolderFlush::Now);
+                             FolderFlush flush = FolderFlush::Now,
+                             NewFileAccess access = NewFileAccess::Shared);
 
 // How a staged file takes the place of its target: moved over it, or copied
 // into it (a file with other names, see WriteReplacing).
@@ -118,7 +124,8 @@ struct StagedFile {
   ReplaceBy by = ReplaceBy::Rename;
 };
 StagedFile StageReplacement(const QString &path, TemporaryName temporaryName, QByteArrayView data,
-                            ReadOnlyFiles readOnly = ReadOnlyFiles::Refuse);
+                            ReadOnlyFiles readOnly = ReadOnlyFiles::Refuse,
+                            NewFileAccess access = NewFileAccess::Shared);
 ReplaceResult CommitReplacement(const StagedFile &staged, FolderFlush flush = FolderFlush::Now);
 void DiscardStaged(const StagedFile &staged);
 

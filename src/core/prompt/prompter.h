@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace kwy {
 
@@ -42,6 +43,35 @@ struct InputTextRequest {
   int maxLength = 0; // 0: unlimited
 };
 
+// The recovery copies that ended runs left, as the restore dialog at the
+// start lists them, and what the user chose there.
+struct RecoveryCopyLine {
+  QString document; // the document's file name
+  QString folder;   // its folder; empty for a document never saved
+  QString time;     // when the copy was made, as shown
+  QString note;     // whether the file changed since, or why the copy cannot be restored
+  bool restorable = true;
+};
+
+struct RecoveryRequest {
+  QString caption;
+  QString intro;
+  QStringList columns; // the headings of document, folder, time and note
+  QString restoreCaption;
+  QString discardCaption;
+  QString laterCaption;
+  std::vector<RecoveryCopyLine> lines;
+};
+
+// Restore and Discard act on the lines chosen; Later (also closing the
+// dialog) keeps every copy for the next start.
+enum class RecoveryAction { Restore, Discard, Later };
+
+struct RecoveryChoice {
+  RecoveryAction action = RecoveryAction::Later;
+  std::vector<int> lines; // indexes into the request's lines, ascending
+};
+
 // Every modal interaction of the program goes through this interface: the
 // program shows real dialogs, tests answer from a script, and the command-line
 // tool writes messages to stderr. No caller opens a dialog of its own.
@@ -57,6 +87,7 @@ public:
   virtual std::optional<QString> SaveFile(const FileDialogRequest &request) = 0;
   virtual std::optional<std::uint32_t> ChooseColor(const ColorDialogRequest &request) = 0;
   virtual std::optional<QString> ChooseFolder(const QString &prompt, const QString &folder) = 0;
+  virtual RecoveryChoice ChooseRecoveryCopies(const RecoveryRequest &request) = 0;
 
   // Short forms of the common boxes.
   void Error(const QString &caption, const QString &text) {

@@ -66,4 +66,20 @@ std::optional<QString> ScriptedPrompter::ChooseFolder(const QString &prompt,
   return NextText(Kind::Folder, prompt, folder);
 }
 
+RecoveryChoice ScriptedPrompter::ChooseRecoveryCopies(const RecoveryRequest &request) {
+  Record record{Kind::RecoveryCopies, PromptIcon::None, PromptButtons::OkCancel,
+                request.caption,      request.intro,    {}};
+  for (const RecoveryCopyLine &line : request.lines)
+    record.lines << (line.restorable ? QString() : QStringLiteral("-")) +
+                        QStringList{line.document, line.folder, line.time, line.note}.join(u'|');
+  AddRecord(std::move(record));
+  const QVariantList answer = Next().toList();
+  if (answer.isEmpty())
+    return {};
+  RecoveryChoice choice{RecoveryAction(answer.first().toInt()), {}};
+  for (qsizetype i = 1; i < answer.size(); ++i)
+    choice.lines.push_back(answer[i].toInt());
+  return choice;
+}
+
 } // namespace kwy

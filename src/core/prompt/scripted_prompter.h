@@ -16,7 +16,7 @@ namespace kwy {
 // answer Cancel.
 class ScriptedPrompter : public Prompter {
 public:
-  enum class Kind { Message, InputText, OpenFile, SaveFile, Color, Folder };
+  enum class Kind { Message, InputText, OpenFile, SaveFile, Color, Folder, RecoveryCopies };
 
   struct Record {
     Kind kind;
@@ -27,6 +27,9 @@ public:
     QString filter;  // file dialogs: the filter pairs
     // The window the box belonged to (PromptOwner), null for the prompter's.
     const QObject *owner = nullptr;
+    // The restore dialog: its lines as "document|folder|time|note", a "-"
+    // before those that cannot be restored.
+    QStringList lines = {};
   };
 
   // Answers, consumed in order. A PromptAnswer for a box; a QString (or an
@@ -35,6 +38,13 @@ public:
   void AnswerText(const QString &text) { script_.push_back(text); }
   void AnswerColor(std::uint32_t rgb) { script_.push_back(QVariant::fromValue(rgb)); }
   void AnswerCancel() { script_.push_back(QVariant()); }
+  // The restore dialog's answer: the action and the lines it acts on.
+  void AnswerRecovery(RecoveryAction action, const std::vector<int> &lines) {
+    QVariantList answer{int(action)};
+    for (const int line : lines)
+      answer << line;
+    script_.push_back(answer);
+  }
 
   const std::vector<Record> &Records() const { return records_; }
   void ClearRecords() { records_.clear(); }
@@ -47,6 +57,8 @@ public:
   std::optional<QString> SaveFile(const FileDialogRequest &request) override;
   std::optional<std::uint32_t> ChooseColor(const ColorDialogRequest &request) override;
   std::optional<QString> ChooseFolder(const QString &prompt, const QString &folder) override;
+  // With the script used up: Later.
+  RecoveryChoice ChooseRecoveryCopies(const RecoveryRequest &request) override;
 
 private:
   void AddRecord(Record r);

@@ -17,6 +17,7 @@ const QString PixelGridName = QStringLiteral("PixelGrid");
 const QString ListPicturesName = QStringLiteral("ListPictures");
 const QString CodePageName = QStringLiteral("CodePage");
 const QString MemoryBudgetName = QStringLiteral("MemoryBudget");
+const QString RecoveryPauseName = QStringLiteral("RecoveryPause");
 
 QString HistoryName(int index) { return QStringLiteral("H%1").arg(index); }
 
@@ -50,6 +51,8 @@ AppSettings ReadSettings(SettingsStore &store, const std::function<FirstValues()
     settings.Pictures = ListPictures(*pictures);
   settings.CodePage = store.Integer(CodePageName);
   settings.MemoryBudgetMiB = StoredMemoryBudget(store);
+  if (const auto pause = store.Integer(RecoveryPauseName); pause && *pause >= 0)
+    settings.RecoveryPause = pause;
   return settings;
 }
 
@@ -87,6 +90,8 @@ bool WriteSettings(SettingsStore &store, const AppSettings &settings) {
     store.SetBinary(WindowPosName, EncodeWindowPlacement(*settings.WindowPos));
   if (settings.MemoryBudgetMiB)
     store.SetInteger(MemoryBudgetName, *settings.MemoryBudgetMiB);
+  if (settings.RecoveryPause)
+    store.SetInteger(RecoveryPauseName, *settings.RecoveryPause);
   return store.Sync();
 }
 

@@ -16,7 +16,8 @@ class SettingsStore;
 
 // Everything the program keeps between runs, under the value names H0 to H6
 // (history), P1 (last document folder), P2 (last import folder), LangFile,
-// WindowPos, SingleSel, PixelGrid, ListPictures, CodePage and MemoryBudget.
+// WindowPos, SingleSel, PixelGrid, ListPictures, CodePage, MemoryBudget and
+// RecoveryPause.
 struct AppSettings {
   RecentFiles History;
   QString DocumentFolder;
@@ -34,6 +35,10 @@ struct AppSettings {
   // value the user put there, never written otherwise, and nothing unless it
   // is a whole number above 0.
   std::optional<int> MemoryBudgetMiB;
+  // The pause after the last change before a document's recovery copy is
+  // written, in milliseconds, 0 for no copies; the default while unset.
+  // A value below 0 or not a whole number is left out.
+  std::optional<int> RecoveryPause;
 };
 
 // Sets the program's memory budget from the settings: the budget they name,

@@ -1,6 +1,7 @@
 #include "ui/dialogs/qt_prompter.h"
 
 #include "ui/dialogs/input_text_dialog.h"
+#include "ui/dialogs/recovery_form.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -118,6 +119,12 @@ std::optional<std::uint32_t> QtPrompter::ChooseColor(const ColorDialogRequest &r
 std::optional<QString> QtPrompter::ChooseFolder(const QString &prompt, const QString &folder) {
   const QString path = QFileDialog::getExistingDirectory(BoxParent(), prompt, folder);
   return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
+}
+
+RecoveryChoice QtPrompter::ChooseRecoveryCopies(const RecoveryRequest &request) {
+  TRecoveryForm dialog(request, BoxParent());
+  dialog.exec();
+  return dialog.Choice();
 }
 
 } // namespace kwy

@@ -28,6 +28,7 @@ public:
   std::optional<QString> SaveFile(const FileDialogRequest &request) override;
   std::optional<std::uint32_t> ChooseColor(const ColorDialogRequest &request) override;
   std::optional<QString> ChooseFolder(const QString &prompt, const QString &folder) override;
+  RecoveryChoice ChooseRecoveryCopies(const RecoveryRequest &request) override;
 
   // "Documents|*.kwy|All files|*.*" as a Qt name filter list.
   static QString QtFilter(const QString &filter);

@@ -208,6 +208,8 @@ void TFileForm::UpdateReadOnly() {
 }
 
 void TFileForm::SetModified(bool value) {
+  if (value && !loading_)
+    emit Changed();
   if (loading_)
     return;
   if (value)
@@ -246,6 +248,19 @@ QString TFileForm::InfoText() const {
   return InfoMemo->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
 }
 
+void TFileForm::TakeRecovered(TDocument &source) {
+  loading_ = true;
+  SetInfoText(source.InfoText);
+  loading_ = false;
+  doc_.InfoText = source.InfoText;
+  doc_.Fleets = std::move(source.Fleets);
+  doc_.ZoomFileLists = std::move(source.ZoomFileLists);
+  doc_.Named = source.Named;
+  doc_.Modified = true;
+  FillFleetBox();
+  UpdateCaption();
+}
+
 void TFileForm::TakeContents(TDocument &source) {
   SetInfoText(source.InfoText);
   // A converted file may hold more than the editing limits allow.
@@ -270,6 +285,7 @@ bool TFileForm::Load() {
   // Marked from the start, not only once a save has to ask.
   UpdateReadOnly();
   disk_ = TakeDiskState(doc_);
+  emit Stored();
   return true;
 }
 
@@ -416,6 +432,8 @@ bool TFileForm::ShowSaveOutcome(const FileOutcome &outcome) {
   // The file, perhaps
   // another one now, may have become read-only or writable.
   UpdateReadOnly();
+  if (outcome.ok)
+    emit Stored();
   return outcome.ok;
 }
 
@@ -454,6 +472,7 @@ void TFileForm::closeEvent(QCloseEvent *event) {
   trainForms_.clear();
   Shell().RemoveFileForm(this);
   event->accept();
+  emit Closed();
 }
 
 void TFileForm::RemoveFleetForm(TFleetForm *form) { fleetForms_.removeOne(form); }

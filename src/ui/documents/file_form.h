@@ -72,6 +72,13 @@ public:
   // (an import) into this window's document, which becomes modified; the
   // fleets come in as one step of the history.
   void TakeContents(TDocument &source);
+  // Takes a document restored from its recovery copy whole, as the document
+  // of this window, which has its name: its text, fleets, named state and
+  // zoom files; it is modified, with no step in the history.
+  void TakeRecovered(TDocument &source);
+  // The information text as the window shows it; the document learns it
+  // when it is saved.
+  QString InfoText() const;
   // Reads the document named by FileName. A failed read is reported and
   // closes the window; the result says whether the document loaded.
   bool Load();
@@ -194,6 +201,14 @@ public:
 
   QSize sizeHint() const override;
 
+signals:
+  // Every change of the document, also while it is modified already.
+  void Changed();
+  // The document was read from its file or written to it.
+  void Stored();
+  // The window closed, the document's changes saved or given up.
+  void Closed();
+
 protected:
   void closeEvent(QCloseEvent *event) override;
 
@@ -226,7 +241,6 @@ private:
   void SetInfoText(const QString &text);
   // Every window of the document that shows its name in its caption.
   void UpdateWindowCaptions();
-  QString InfoText() const;
   QString FileNameOnly() const;
   // Looks again whether the document's file is read-only, and shows it.
   void UpdateReadOnly();

@@ -28,6 +28,7 @@
 #include "ui/editor/vehicle_form.h"
 #include "ui/import/import_form.h"
 #include "ui/preview/train_form.h"
+#include "ui/recovery/document_recovery.h"
 #include "ui/shell/pointer_readout.h"
 #include "ui/shell/program_icon.h"
 
@@ -168,6 +169,9 @@ TMainForm::TMainForm(Prompter &prompter, QWidget *parent)
   statusBar()->addPermanentWidget(pointerText_);
 
   CreateMenus();
+  recovery_ = std::make_unique<DocumentRecovery>(
+      text, prompter_, language_, *this,
+      [this](const QString &path) { return NewFileWindow(path); }, mOptions);
 
   // The caption is the program's title alone. The application is given no
   // display name: window systems would add it to the title of every window.
@@ -337,6 +341,7 @@ void TMainForm::ReadSettings() {
   codePage_ = settings.CodePage;
   ApplyCodePages(settings);
   CheckCurrentCodePage();
+  recovery_->SetPauseSetting(settings.RecoveryPause);
   language_.SetLangFileName(settings.LangFile);
 
   // Without a usable file the language has told the user and asked for the
@@ -389,6 +394,7 @@ void TMainForm::WriteSettings() {
   settings.Pictures = listPictures_;
   settings.MemoryBudgetMiB = memoryBudgetMiB_;
   settings.CodePage = codePage_;
+  settings.RecoveryPause = recovery_->PauseSetting();
   const QRect normal = normalGeometry();
   settings.WindowPos = WindowPlacement{normal.left(), normal.top(), normal.left() + normal.width(),
                                        normal.top() + normal.height(), isMaximized()};
@@ -540,6 +546,7 @@ TFileForm *TMainForm::NewFileWindow(const QString &path) {
   fileForms_.append(form);
   AddChild(form);
   form->SetFileName(path);
+  recovery_->Watch(*form);
   UpdateStatus();
   return form;
 }
@@ -924,6 +931,9 @@ void TMainForm::showEvent(QShowEvent *event) {
   shown_ = true;
   framePending_ = placementRestored_;
   QMetaObject::invokeMethod(this, &TMainForm::KeepFrameOnScreen, Qt::QueuedConnection);
+  // The copies a run that did not end cleanly left are offered first: a
+  // document of the command line that one restores opens as that one.
+  QMetaObject::invokeMethod(this, [this] { recovery_->OfferLeftCopies(); }, Qt::QueuedConnection);
   if (!startupDocuments_.isEmpty() || !refusedNames_.isEmpty())
     QMetaObject::invokeMethod(
         this, [this] { OpenDocuments(startupDocuments_, refusedNames_); }, Qt::QueuedConnection);

@@ -26,6 +26,7 @@ class QUrl;
 
 namespace kwy {
 
+class DocumentRecovery;
 class PointerReadout;
 class TFileForm;
 class TMdiChild;
@@ -64,6 +65,8 @@ public:
   kwy::ToolPanel &Panel() const { return *panel_; }
   // What the windows are given in place of this window.
   const WindowContext &Context() const { return *context_; }
+  // The recovery copies of the documents and the restore at the start.
+  DocumentRecovery &Recovery() const { return *recovery_; }
 
   // Makes the move and then the steam dialog of the editors, hidden, once at
   // start-up after the import dialog: each takes its texts for good as it is
@@ -241,6 +244,7 @@ private:
   EditorDialogs editorDialogs_;
   // Made once the tool panel is.
   std::optional<WindowContext> context_;
+  std::unique_ptr<DocumentRecovery> recovery_;
   bool shown_ = false;
   bool placementRestored_ = false; // from the settings, not the designed one
   bool framePending_ = false;      // restored, and its frame not yet fitted

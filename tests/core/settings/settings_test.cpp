@@ -196,6 +196,24 @@ TEST_F(SettingsTest, TheListPicturesAreKeptWhenSet) {
   }
 }
 
+TEST_F(SettingsTest, TheRecoveryPauseIsKeptAndOnlyAWholeNumberOfAtLeastZeroCounts) {
+  for (const int pause : {0, 50, 30000}) {
+    AppSettings written;
+    written.RecoveryPause = pause;
+    {
+      SettingsStore store;
+      ASSERT_TRUE(WriteSettings(store, written));
+    }
+    SettingsStore store;
+    EXPECT_EQ(ReadSettings(store, SomeFirstValues).RecoveryPause, std::optional<int>(pause));
+  }
+  for (const QVariant &value : {QVariant(-1), QVariant(QString("soon"))}) {
+    Raw().setValue("RecoveryPause", value);
+    SettingsStore store;
+    EXPECT_FALSE(ReadSettings(store, SomeFirstValues).RecoveryPause) << value.toString().toStdString();
+  }
+}
+
 TEST(WindowPlacement, SeventeenLittleEndianBytes) {
   const QByteArray bytes = EncodeWindowPlacement({-2, 3, 0x01020304, 5, true});
   EXPECT_EQ(bytes,

@@ -77,9 +77,9 @@
   T(TooLarge, 598, "")                                                                             \
   T(ReadOnly, 599, "")                                                                             \
   /* files from other programs */                                                                  \
-  T(UnusableName, 650, "s")      /* the name as given, bytes not text as \xNN */                   \
-  T(ChangedOnDisk, 651, "s")     /* the changed file; a Yes/No question: Yes reloads */            \
-  T(ChangedBeforeSave, 652, "s") /* the same before a save; Yes/No/Cancel: No saves over it */
+  T(UnusableName, 664, "s")      /* the name as given, bytes not text as \xNN */                   \
+  T(ChangedOnDisk, 665, "s")     /* the changed file; a Yes/No question: Yes reloads */            \
+  T(ChangedBeforeSave, 666, "s") /* the same before a save; Yes/No/Cancel: No saves over it */
 
 namespace kwy::texts::message {
 KWY_TEXTS(KWY_TEXT_NAME)
