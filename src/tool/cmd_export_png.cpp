@@ -47,7 +47,7 @@ int Run(const ToolArgs &args) {
     const auto doc = OpenDocumentOrReport(given);
     return doc ? WriteAllSheets(*doc, output) : ExitFailure;
   }
-  const auto opened = OpenNamedVehicle(given, args);
+  const auto opened = OpenNamedVehicle(given, args, VehicleUse::LookAtLayer);
   if (!opened)
     return ExitFailure;
   return WriteSheet(*opened->vehicle, ChosenLayer(args), output);
