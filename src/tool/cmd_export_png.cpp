@@ -53,7 +53,7 @@ int Run(const ToolArgs &args) {
   if (output.endsWith(u'/') || output.endsWith(QDir::separator()) || QFileInfo(output).isDir())
     return Fail(QStringLiteral("-o %1 names a folder; give the sheet's name, such as %2")
                     .arg(output, QDir(output).filePath(QStringLiteral("coach"))));
-  const auto opened = OpenNamedVehicle(given, args);
+  const auto opened = OpenNamedVehicle(given, args, VehicleUse::LookAtLayer);
   if (!opened)
     return ExitFailure;
   return WriteSheet(*opened->vehicle, ChosenLayer(args), output);

@@ -125,7 +125,7 @@ int Run(const ToolArgs &args) {
     for (const TakenSheet &sheet : *sheets)
       Place(*doc, *sheet.vehicle, sheet.layer, sheet.words);
   } else {
-    auto opened = OpenNamedVehicle(given, args);
+    auto opened = OpenNamedVehicle(given, args, VehicleUse::Change);
     if (!opened)
       return ExitFailure;
     doc = std::move(opened->doc);

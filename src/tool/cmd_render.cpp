@@ -39,7 +39,7 @@ int Run(const ToolArgs &args) {
                           .arg(output == u'-' ? QStringLiteral("standard output") : output));
   const int layer = args.Number(LayerName);
   const int view = args.Number(ViewOption);
-  const auto opened = OpenNamedVehicle(document, args);
+  const auto opened = OpenNamedVehicle(document, args, VehicleUse::LookAtLayer);
   if (!opened)
     return ExitFailure;
   const QImage image = PaintViewCells(*opened->vehicle, view, layer, args.Number(ZoomOption),

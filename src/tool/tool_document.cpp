@@ -11,6 +11,10 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
 namespace kwy::tool {
 
 namespace {
@@ -24,16 +28,17 @@ FileStatus ReadStandardInput(TDocument &doc) {
   return ParseDocumentWithinLimits(in.bytes, doc);
 }
 
-} // namespace
-
-std::unique_ptr<TDocument> OpenDocumentOrReport(const QString &given) {
+// Opens `given` with `load` (LoadDocument or one of its forms), or reads
+// standard input for "-"; the zoom files it could not read are warnings.
+std::unique_ptr<TDocument> LoadOrReport(const QString &given,
+                                        const std::function<FileOutcome(TDocument &)> &load) {
   auto doc = std::make_unique<TDocument>();
   FileStatus status;
   if (given == u'-') {
     status = ReadStandardInput(*doc);
   } else {
     doc->FileName = QFileInfo(given).absoluteFilePath();
-    const FileOutcome outcome = LoadDocument(*doc);
+    const FileOutcome outcome = load(*doc);
     status = outcome.status;
     for (const UnreadZoomFile &zoomFile : outcome.unreadableZoomFiles) {
       const QString path = QDir::toNativeSeparators(zoomFile.path);
@@ -62,6 +67,12 @@ std::unique_ptr<TDocument> OpenDocumentOrReport(const QString &given) {
   return doc;
 }
 
+} // namespace
+
+std::unique_ptr<TDocument> OpenDocumentOrReport(const QString &given) {
+  return LoadOrReport(given, LoadDocument);
+}
+
 std::unique_ptr<TDocument> ReadDocumentAloneOrReport(const QString &given) {
   if (given == u'-')
     return OpenDocumentOrReport(given);
@@ -78,8 +89,12 @@ std::unique_ptr<TDocument> ReadDocumentAloneOrReport(const QString &given) {
 }
 
 std::optional<OpenedVehicle> OpenVehicleOrReport(const QString &given, int fleet, int vehicle,
-                                                 int layer) {
-  OpenedVehicle opened{OpenDocumentOrReport(given)};
+                                                 int layer, VehicleUse use) {
+  const auto loadLayer = [&](TDocument &doc) {
+    return LoadDocumentLayer(doc, {fleet, vehicle, layer});
+  };
+  OpenedVehicle opened{use == VehicleUse::Change ? OpenDocumentOrReport(given)
+                                                 : LoadOrReport(given, loadLayer)};
   if (!opened.doc)
     return std::nullopt;
   const auto &fleets = opened.doc->Fleets;

@@ -28,12 +28,19 @@ struct OpenedVehicle {
   TVehicle *vehicle = nullptr;
 };
 
+// What a command does with the one vehicle it opens: change it and save the
+// document, which needs every zoom file read so that the save keeps them, or
+// only look at the one layer, which needs none but that layer's own.
+enum class VehicleUse { Change, LookAtLayer };
+
 // Opens `given` as OpenDocumentOrReport does and finds vehicle `vehicle` of
 // fleet `fleet` with its layer `layer`. Nothing, with the failure reported on
 // stderr, when the document is refused or has no such fleet, vehicle or
-// layer.
+// layer. To look at the layer only the document file and that layer's zoom
+// file are read (LoadDocumentLayer): the other vehicles' zoom layers are
+// absent and their files unread, and no warning names them.
 std::optional<OpenedVehicle> OpenVehicleOrReport(const QString &given, int fleet, int vehicle,
-                                                 int layer);
+                                                 int layer, VehicleUse use);
 
 // The exit status of a save of `doc`, which the user named `given`; each
 // failed path is reported on a line of its own. The document's own failures,

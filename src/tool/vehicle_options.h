@@ -51,9 +51,10 @@ inline int ChosenLayer(const ToolArgs &args) {
 }
 
 // The document `given`, opened for the vehicle and layer the options name.
-inline std::optional<OpenedVehicle> OpenNamedVehicle(const QString &given, const ToolArgs &args) {
+inline std::optional<OpenedVehicle> OpenNamedVehicle(const QString &given, const ToolArgs &args,
+                                                     VehicleUse use) {
   return OpenVehicleOrReport(given, args.Number(FleetName), args.Number(VehicleName),
-                             ChosenLayer(args));
+                             ChosenLayer(args), use);
 }
 
 } // namespace kwy::tool

@@ -297,17 +297,20 @@ TEST_F(CommandLineTest, LoadFailuresGiveTheReasonAndThePathAsGiven) {
       {"beyond.kwy", "damaged at byte 17"},
   };
   for (const auto &c : cases)
-    for (const char *command : {"info", "dump", "resave", "convert"}) {
+    for (const char *command : {"info", "dump", "resave", "convert", "render"}) {
       SCOPED_TRACE(std::string(command) + " " + c.given);
       QStringList args{command, c.given};
       if (QLatin1String(command) == QLatin1String("convert"))
         args << "out.kwy";
+      if (QLatin1String(command) == QLatin1String("render"))
+        args += QStringList{"--fleet", "0", "--vehicle", "0", "-o", "out.png"};
       const ToolRun failed = Run(args);
       EXPECT_EQ(failed.exitCode, 1);
       EXPECT_TRUE(failed.out.isEmpty());
       EXPECT_EQ(failed.err, QStringLiteral("kwytool: cannot read %1: %2\n").arg(c.given, c.reason));
     }
   EXPECT_FALSE(QFile::exists(Path("out.kwy")));
+  EXPECT_FALSE(QFile::exists(Path("out.png")));
 }
 
 TEST_F(CommandLineTest, ASaveCutShortThatCannotBeCompletedNamesItsJournal) {
@@ -321,10 +324,31 @@ TEST_F(CommandLineTest, ASaveCutShortThatCannotBeCompletedNamesItsJournal) {
                                                 "~example-00-01.fz2.tmp", "example-00-01.fz2"}}})));
   ASSERT_TRUE(QFile::remove(Path("example-00-01.fz2")));
   ASSERT_TRUE(QDir(dir.path()).mkpath("example-00-01.fz2/inside"));
-  const ToolRun failed = Run({"info", "example.kwy"});
-  EXPECT_EQ(failed.exitCode, 1);
-  EXPECT_EQ(failed.err, "kwytool: cannot complete the interrupted save of example.kwy in "
-                        "~example.journal: is a folder\n");
+  for (const QStringList &args :
+       {QStringList{"info", "example.kwy"},
+        QStringList{"render", "example.kwy", "--fleet", "1", "--vehicle", "0", "-o", "out.png"}}) {
+    SCOPED_TRACE(args.first().toStdString());
+    const ToolRun failed = Run(args);
+    EXPECT_EQ(failed.exitCode, 1);
+    EXPECT_EQ(failed.err, "kwytool: cannot complete the interrupted save of example.kwy in "
+                          "~example.journal: is a folder\n");
+  }
+  EXPECT_FALSE(QFile::exists(Path("out.png")));
+}
+
+TEST_F(CommandLineTest, ASaveCutShortIsCompletedBeforeOneLayerIsRead) {
+  // The zoom 2 file of vehicle 1 is still under its temporary name: render
+  // finds the layer only once the journal has moved it into place.
+  ASSERT_TRUE(QFile::rename(Path("example-00-01.fz2"), Path("~example-00-01.fz2.tmp")));
+  ASSERT_TRUE(fixture::WriteFile(
+      Path("~example.journal"), JournalBytes({"example.kwy",
+                                              {{JournalAction::Rename, JournalTarget::AtName,
+                                                "~example-00-01.fz2.tmp", "example-00-01.fz2"}}})));
+  const ToolRun run = Run({"render", "example.kwy", "--fleet", "0", "--vehicle", "1", "--layer",
+                           "1", "-o", "zoom2.png"});
+  EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_TRUE(QFile::exists(Path("example-00-01.fz2")));
+  EXPECT_FALSE(QFile::exists(Path("~example.journal")));
 }
 
 TEST_F(CommandLineTest, AnUnreadableFileIsRefusedWithPermissionDenied) {

@@ -3,6 +3,7 @@
 // command ends, with status 1 and a message, never an abort.
 #include "core/files/document_file.h"
 #include "core/files/zoom_file.h"
+#include "core/save/document_open.h"
 #include "core/save/document_save.h"
 #include "support/device_node.h"
 #include "support/game_fixture.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -74,6 +76,64 @@ TEST_F(HostileInputs, UnreadableZoomFileIsAWarningAndTheRunFails) {
   const ToolRun info = KwyTool({"info", Path("set1.kwy")});
   EXPECT_EQ(info.exitCode, 1);
   EXPECT_EQ(info.err.count("warning"), 1) << info.err.toStdString();
+}
+
+TEST_F(HostileInputs, OneLayerCommandsReadOnlyTheZoomFileOfThatLayer) {
+  {
+    TDocument doc;
+    doc.FileName = Path("set1.kwy");
+    ASSERT_TRUE(LoadDocument(doc).ok);
+    doc.Fleets[0]->Vehicles.push_back(SampleVehicle(2, true, true));
+    ASSERT_TRUE(SaveDocument(doc).ok);
+  }
+  const auto render = [&](int vehicle, int layer, const QString &out) {
+    return KwyTool({"render", Path("set1.kwy"), "--fleet", "0", "--vehicle",
+                    QString::number(vehicle), "--layer", QString::number(layer), "--view", "1",
+                    "-o", Path(out)});
+  };
+  const auto name = [](int layer) { return QStringLiteral("layer%1.png").arg(layer); };
+  QByteArray whole[LayerCount];
+  for (int layer = 0; layer < LayerCount; ++layer) {
+    ASSERT_EQ(render(0, layer, name(layer)).exitCode, 0);
+    whole[layer] = ReadWholeFile(Path(name(layer)));
+  }
+
+  // Vehicle 1's zoom 2 file damaged, and its zoom 4 file one of vehicle 0,
+  // whose length is not its own.
+  const QString damaged = Path("set1-00-01.fz2");
+  const QString otherLength = Path("set1-00-01.fz4");
+  ASSERT_TRUE(fixture::WriteFile(damaged, "not a zoom file"));
+  ASSERT_TRUE(QFile::remove(otherLength));
+  ASSERT_TRUE(QFile::copy(Path("set1-00-00.fz4"), otherLength));
+
+  // Vehicle 0's layers still come from its own zoom files, the picture as
+  // before, and nothing is said of vehicle 1's.
+  const std::unique_ptr<TVehicle> own = SampleVehicle(1, true, true);
+  for (int layer = 0; layer < LayerCount; ++layer) {
+    SCOPED_TRACE(layer);
+    const ToolRun run = render(0, layer, name(layer));
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    EXPECT_EQ(ReadWholeFile(Path(name(layer))), whole[layer]);
+    const ViewSize side = own->ViewExtent(1, layer);
+    EXPECT_EQ(QImage(Path(name(layer))).size(), QSize(side.width, side.height));
+    const ToolRun sheet = KwyTool({"export-png", Path("set1.kwy"), "--fleet", "0", "--vehicle", "0",
+                                   "--layer", QString::number(layer), "-o", Path("sheet")});
+    EXPECT_EQ(sheet.exitCode, 0);
+    EXPECT_TRUE(sheet.err.isEmpty()) << sheet.err.toStdString();
+  }
+
+  // The one file that is read still warns, as every file does where the
+  // whole document is read.
+  const ToolRun own2 = render(1, LayerZoom2, "damaged.png");
+  EXPECT_EQ(own2.exitCode, 1);
+  EXPECT_EQ(own2.err.count("warning"), 1) << own2.err.toStdString();
+  EXPECT_TRUE(own2.err.contains(QDir::toNativeSeparators(damaged))) << own2.err.toStdString();
+  const ToolRun info = KwyTool({"info", Path("set1.kwy")});
+  EXPECT_EQ(info.exitCode, 1);
+  EXPECT_EQ(info.err.count("warning"), 2) << info.err.toStdString();
+  EXPECT_TRUE(info.err.contains(QDir::toNativeSeparators(damaged))) << info.err.toStdString();
+  EXPECT_TRUE(info.err.contains(QDir::toNativeSeparators(otherLength))) << info.err.toStdString();
 }
 
 TEST_F(HostileInputs, PipesAndDevicesAreRefusedAtOnce) {

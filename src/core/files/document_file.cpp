@@ -335,7 +335,8 @@ QByteArray DocumentBytes(const TDocument &doc) {
   return out.Take();
 }
 
-FileOutcome ReadDocumentFiles(TDocument &doc, const FolderFiles &folder) {
+FileOutcome ReadDocumentFiles(TDocument &doc, const FolderFiles &folder,
+                              const ZoomFileChoice &choose) {
   const auto refused = [&](FileStatus status) {
     EmptyDocument(doc);
     return FileOutcome{false, {doc.FileName}, status, {}};
@@ -352,7 +353,9 @@ FileOutcome ReadDocumentFiles(TDocument &doc, const FolderFiles &folder) {
     if (const FileStatus status = ParseDocumentWithinLimits(file.bytes, doc); !status)
       return refused(status);
     const std::uint64_t vehicleBytes = DocumentMemoryBytes(file.bytes);
-    const ZoomFilesToLoad zoomFiles = FindZoomFilesToLoad(doc, folder);
+    ZoomFilesToLoad zoomFiles = FindZoomFilesToLoad(doc, folder);
+    if (choose)
+      choose(doc, zoomFiles);
     if (vehicleBytes + zoomFiles.bytes > MemoryBudget() || !MemoryAvailable(zoomFiles.bytes))
       return refused({FileProblem::OutOfMemory});
     outcome.unreadableZoomFiles = LoadZoomFiles(doc, zoomFiles, LayerZoom2);

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace kwy {
 
 // The document file (.kwy), little-endian:
@@ -84,6 +86,12 @@ void EmptyDocument(TDocument &doc);
 // out and is named in unreadableZoomFiles. Never marks the document
 // modified; a document read sets Named. An open goes through LoadDocument
 // (document_open.h), which first completes a save cut short.
-FileOutcome ReadDocumentFiles(TDocument &doc, const FolderFiles &folder);
+//
+// `choose`, when given, cuts the zoom files found down to those the reader
+// needs, with their bytes, before their memory is asked for: the others are
+// neither read nor named.
+using ZoomFileChoice = std::function<void(const TDocument &, ZoomFilesToLoad &)>;
+FileOutcome ReadDocumentFiles(TDocument &doc, const FolderFiles &folder,
+                              const ZoomFileChoice &choose = {});
 
 } // namespace kwy

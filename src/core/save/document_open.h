@@ -17,4 +17,20 @@ namespace kwy {
 // its refusals.
 FileOutcome LoadDocument(TDocument &doc);
 
+// One layer of one vehicle of a document: the fleet's index, the vehicle's
+// index in the fleet, the layer.
+struct VehicleLayer {
+  int fleet = 0;
+  int vehicle = 0;
+  int layer = LayerNormal;
+};
+
+// LoadDocument for a reader of one layer of one vehicle, such as a picture
+// of it: the save cut short completed and the document file read and refused
+// as there, but of the zoom files only the one of `which`, when it is a zoom
+// layer and the document has that vehicle. Every other zoom layer is left
+// absent unread, and unreadableZoomFiles names that file alone, so the
+// document is for looking at that layer only, never for a save.
+FileOutcome LoadDocumentLayer(TDocument &doc, const VehicleLayer &which);
+
 } // namespace kwy
