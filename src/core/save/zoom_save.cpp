@@ -7,6 +7,7 @@
 #include "core/platform/path_compare.h"
 #include "core/save/temporary_names.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <optional>
@@ -14,6 +15,10 @@
 namespace kwy {
 
 namespace {
+
+// Below this a zoom file's number is its vehicle's position in the fleet
+// (ZoomFileNumber); from it on the number tells no position alone.
+constexpr int PositionNumbers = 256;
 
 bool IsZoomLayer(int layer) { return layer == LayerZoom4 || layer == LayerZoom2; }
 
@@ -144,6 +149,26 @@ void PlanZoomRemovals(const TDocument &doc, const FolderFiles &folder, int layer
     if (own)
       planned << path;
     save.removals.push_back({path, layer, own ? ZoomRemovalKind::Quiet : ZoomRemovalKind::Forget});
+  }
+  // A Save As (or the first save of an untitled document) over another
+  // document takes that document's place: its zoom files at positions the
+  // new one has no vehicle for would be left beside it, claimed by nothing.
+  if (!doc.Named) {
+    const QString folderPath = QFileInfo(doc.FileName).absolutePath();
+    for (const QString &name : folder.Names()) {
+      const QString path = QDir(folderPath).filePath(name);
+      const std::optional<ZoomFileKey> key = ZoomFileOf(path, doc.FileName, folder);
+      if (!key || key->layer != layer || used.Contains(path) || planned.Contains(path))
+        continue;
+      const bool noFleet = std::size_t(key->fleet) >= doc.Fleets.size();
+      const bool noVehicle =
+          !noFleet && key->vehicle < PositionNumbers &&
+          std::size_t(key->vehicle) >= doc.Fleets[std::size_t(key->fleet)]->Vehicles.size();
+      if (key->fleet >= 0 && (noFleet || noVehicle)) {
+        planned << path;
+        save.removals.push_back({path, layer, ZoomRemovalKind::Quiet});
+      }
+    }
   }
   // Loading finds a vehicle's files under its position, the number the
   // document file now stores: no position without the layer may keep a file

@@ -478,3 +478,40 @@ TEST_F(ZoomSaveTest, ZoomFileThatCannotBeWrittenIsReportedAndTriedAgain) {
   EXPECT_FALSE(doc.Modified);
   ExpectSameDocument(doc, *Load("set1.kwy"));
 }
+
+namespace {
+
+// A Save As over another document takes its place: that document's zoom
+// files at positions the new one has no vehicle for go too, while a save in
+// place keeps what the document never knew, and another document's files
+// stay.
+TEST_F(ZoomSaveTest, SaveAsOverADocumentRemovesItsZoomFilesThatNoVehicleClaims) {
+  TDocument old;
+  old.FileName = Path("set1.kwy");
+  for (int f = 0; f < 3; ++f) {
+    old.Fleets.push_back(std::make_unique<TFleet>());
+    for (int v = 0; v < 3; ++v)
+      old.Fleets[std::size_t(f)]->Vehicles.push_back(SampleVehicle(10 + v, true));
+  }
+  ASSERT_TRUE(SaveDocument(old).ok);
+  ASSERT_TRUE(QFile::copy(Path("set1-00-00.fz2"), Path("other-02-02.fz2")));
+
+  TDocument doc;
+  doc.FileName = Path("new.kwy");
+  doc.Fleets.push_back(std::make_unique<TFleet>());
+  doc.Fleets[0]->Vehicles.push_back(SampleVehicle(20, true));
+  ASSERT_TRUE(SaveDocument(doc).ok);
+  // In place, the file of a position the document lacks is no concern of it.
+  ASSERT_TRUE(QFile::copy(Path("new-00-00.fz2"), Path("new-00-05.fz2")));
+  ASSERT_TRUE(SaveDocument(doc).ok);
+  EXPECT_TRUE(QFileInfo::exists(Path("new-00-05.fz2")));
+
+  ASSERT_TRUE(SaveDocumentAs(doc, Path("set1.kwy")).ok);
+  EXPECT_EQ(Files(), (QStringList{"new-00-00.fz2", "new-00-05.fz2", "new.kwy", "other-02-02.fz2",
+                                  "set1-00-00.fz2", "set1.kwy"}));
+  const auto back = Load("set1.kwy");
+  ASSERT_EQ(back->Fleets.size(), 1u);
+  EXPECT_TRUE(back->Fleets[0]->Vehicles[0]->ZoomPresent[LayerZoom2]);
+}
+
+} // namespace
