@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cstdint>
 #include <map>
 #include <mutex>
 
@@ -33,10 +34,19 @@ constexpr std::array<CodePagePair, 10> Pairs = {{
 
 // Texts are also written on the thread of the recovery copies, so the pair
 // and the tables are safe to use from any thread.
-std::atomic<CodePagePair> current = SuggestedCodePages();
+// Both pages in one word, so that the worker thread of recovery copies reads
+// the pair whole while the interface thread may change it; a word of two
+// separate ints would need the atomic library where it is not lock-free.
+std::uint64_t Packed(CodePagePair pair) {
+  return std::uint64_t(std::uint32_t(pair.ansi)) << 32 | std::uint32_t(pair.oem);
+}
+CodePagePair Unpacked(std::uint64_t word) {
+  return {int(std::uint32_t(word >> 32)), int(std::uint32_t(word))};
+}
+std::atomic<std::uint64_t> current = Packed(SuggestedCodePages());
 
 int PageNumber(CodePage page) {
-  const CodePagePair pair = current.load();
+  const CodePagePair pair = Unpacked(current.load());
   return page == CodePage::Ansi ? pair.ansi : pair.oem;
 }
 
@@ -49,8 +59,8 @@ const CodePagePair *FindCodePagePair(int ansi) {
   return it == Pairs.end() ? nullptr : &*it;
 }
 
-CodePagePair CurrentCodePages() { return current.load(); }
-void UseCodePages(CodePagePair pair) { current.store(pair); }
+CodePagePair CurrentCodePages() { return Unpacked(current.load()); }
+void UseCodePages(CodePagePair pair) { current.store(Packed(pair)); }
 
 namespace {
 
