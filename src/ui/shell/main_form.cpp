@@ -914,9 +914,13 @@ void TMainForm::DropFiles(const QList<QUrl> &urls) {
       continue;
     // A name of bytes that are not UTF-8 reads as other text, the name of
     // another file.
-    const QByteArray bytes =
-        QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
-    if (bytes != url.path(QUrl::FullyDecoded).toUtf8())
+    QByteArray bytes = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+    const bool utf8 = bytes == url.path(QUrl::FullyDecoded).toUtf8();
+    // A drive's path is written after a slash in a URL (/C:/...), which is
+    // not part of the file's name.
+    if (!path.startsWith(QDir::separator()) && bytes.startsWith('/'))
+      bytes.remove(0, 1);
+    if (!utf8)
       refused << ShownName(bytes);
     else
       paths << path;
