@@ -266,10 +266,12 @@ TEST_F(DocumentCommandsTest, CodePageOptionReadsTextsOfOtherSystems) {
                                   QStringList{"info", Path("cz.kwy"), "--codepage=1250"}}) {
     const ToolRun run = KwyTool(args);
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_TRUE(run.out.contains(czech)) << run.out.toStdString();
+    // The summary is UTF-8 whatever the system's code page.
+    const QString out = QString::fromUtf8(run.outBytes);
+    EXPECT_TRUE(out.contains(czech)) << out.toStdString();
   }
   // In the Western page of this test's locale the same bytes are other letters.
-  EXPECT_FALSE(KwyTool({"info", Path("cz.kwy")}).out.contains(czech));
+  EXPECT_FALSE(QString::fromUtf8(KwyTool({"info", Path("cz.kwy")}).outBytes).contains(czech));
   EXPECT_EQ(KwyTool({"info", Path("cz.kwy"), "--codepage", "999"}).exitCode, 2);
   EXPECT_EQ(KwyTool({"info", Path("cz.kwy"), "--codepage"}).exitCode, 2);
 }
