@@ -937,7 +937,8 @@ void TMainForm::showEvent(QShowEvent *event) {
   QMetaObject::invokeMethod(this, &TMainForm::KeepFrameOnScreen, Qt::QueuedConnection);
   // The copies a run that did not end cleanly left are offered first: a
   // document of the command line that one restores opens as that one.
-  QMetaObject::invokeMethod(this, [this] { recovery_->OfferLeftCopies(); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this, [this] { recovery_->OfferLeftCopies(); }, Qt::QueuedConnection);
   if (!startupDocuments_.isEmpty() || !refusedNames_.isEmpty())
     QMetaObject::invokeMethod(
         this, [this] { OpenDocuments(startupDocuments_, refusedNames_); }, Qt::QueuedConnection);
