@@ -1,6 +1,7 @@
 #include "core/files/document_file.h"
 #include "core/save/document_open.h"
 #include "support/game_fixture.h"
+#include "support/letter_case_rename_probe.h"
 #include "support/model_samples.h"
 #include "support/tool_run.h"
 
@@ -165,6 +166,9 @@ TEST_F(DocumentCommandsTest, ResaveTouchesOnlyTheZoomFilesTheRulesSay) {
 // tool reads them, writes them beside a copy and, saving the set, gives
 // them the document's spelling.
 TEST_F(DocumentCommandsTest, SetsRenamedInOtherLetterCaseKeepTheirZoomLayers) {
+  if (!fixture::RenameTakesOtherLetterCase(dir.path()))
+    GTEST_SKIP() << "this file system keeps the old spelling of a file renamed in other letter "
+                    "case";
   const QByteArray zoom = ReadWholeFile(Path("example-00-01.fz2"));
   const struct {
     const char *document, *zoomFile, *ownZoomFile;
