@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QString>
 
-namespace fixture {
+namespace kwy::fixture {
 
 // Whether a file renamed in other letter case in `folder` is listed under
 // its new spelling. Where the file system ignores letter case some keep the
@@ -27,4 +27,4 @@ inline bool RenameTakesOtherLetterCase(const QString &folder) {
   return taken;
 }
 
-} // namespace fixture
+} // namespace kwy::fixture

@@ -4,6 +4,7 @@
 #include "core/files/document_file.h"
 #include "core/files/zoom_file_name.h"
 #include "core/platform/file_replace.h"
+#include "core/platform/path_compare.h"
 #include "core/save/document_open.h"
 #include "core/save/document_save.h"
 #include "core/save/journal_file.h"
