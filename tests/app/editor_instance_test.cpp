@@ -17,6 +17,10 @@
 
 #include <functional>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 using namespace kwy;
 
 namespace {
@@ -38,6 +42,18 @@ protected:
   }
 
   QString ServerName() const { return dir.filePath("editor"); }
+
+  // Whether an editor listens at the test's server name: a socket of the
+  // user's, or on Windows, which keeps its pipes out of the file system, a
+  // pipe of that name waiting for a client.
+  bool Listening() const {
+#ifdef Q_OS_WIN
+    const QString pipe = QStringLiteral("\\\\.\\pipe\\") + ServerName();
+    return WaitNamedPipeW(reinterpret_cast<LPCWSTR>(pipe.utf16()), 1) != 0;
+#else
+    return ServerSocketAt(ServerName()) == ServerSocket::Own;
+#endif
+  }
 
   // The environment of an editor of this test: its own server, settings
   // and display.
@@ -102,8 +118,7 @@ TEST_F(EditorInstanceTest, ALaterStartHandsItsDocumentsOverMadeAbsoluteAndEnds) 
 
 TEST_F(EditorInstanceTest, TheFirstStartTakesTheDocumentsOfTheNext) {
   StartEditor({});
-  ASSERT_TRUE(RunUntil([&] { return ServerSocketAt(ServerName()) == ServerSocket::Own; }))
-      << "the first editor does not listen";
+  ASSERT_TRUE(RunUntil([&] { return Listening(); })) << "the first editor does not listen";
   const ToolRun next = RunProgram(QStringLiteral("kwyedit"), {"b.kwy"},
                                   {.workingDirectory = dir.path(), .environment = Environment()});
   EXPECT_EQ(next.exitCode, 0) << next.err.toStdString();

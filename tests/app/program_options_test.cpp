@@ -45,6 +45,10 @@ TEST(ToolOptions, VersionIsTheProjects) {
 }
 
 TEST(EditorOptions, HelpOrVersionThatDoesNotArriveFailsTheRun) {
+#ifdef Q_OS_WIN
+  GTEST_SKIP() << "Windows has no device that is always full, and a program started there "
+                  "cannot be given a closed standard output";
+#endif
   for (const OutputTarget target : {OutputTarget::Full, OutputTarget::Closed})
     for (const char *option : {"--help", "--version"}) {
       SCOPED_TRACE(option);

@@ -386,6 +386,10 @@ TEST_F(CommandLineTest, SaveErrorsNameTheTargetAndWhy) {
 }
 
 TEST_F(CommandLineTest, OutputThatDoesNotArriveFailsTheRun) {
+#ifdef Q_OS_WIN
+  GTEST_SKIP() << "Windows has no device that is always full, and a program started there "
+                  "cannot be given a closed standard output";
+#endif
   const QStringList runs[] = {
       {"--help"},
       {"--version"},

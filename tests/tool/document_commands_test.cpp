@@ -1,6 +1,7 @@
 #include "core/files/document_file.h"
 #include "core/save/document_open.h"
 #include "support/game_fixture.h"
+#include "support/letter_case_rename_probe.h"
 #include "support/model_samples.h"
 #include "support/tool_run.h"
 
@@ -165,6 +166,9 @@ TEST_F(DocumentCommandsTest, ResaveTouchesOnlyTheZoomFilesTheRulesSay) {
 // tool reads them, writes them beside a copy and, saving the set, gives
 // them the document's spelling.
 TEST_F(DocumentCommandsTest, SetsRenamedInOtherLetterCaseKeepTheirZoomLayers) {
+  if (!fixture::RenameTakesOtherLetterCase(dir.path()))
+    GTEST_SKIP() << "this file system keeps the old spelling of a file renamed in other letter "
+                    "case";
   const QByteArray zoom = ReadWholeFile(Path("example-00-01.fz2"));
   const struct {
     const char *document, *zoomFile, *ownZoomFile;
@@ -266,10 +270,12 @@ TEST_F(DocumentCommandsTest, CodePageOptionReadsTextsOfOtherSystems) {
                                   QStringList{"info", Path("cz.kwy"), "--codepage=1250"}}) {
     const ToolRun run = KwyTool(args);
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_TRUE(run.out.contains(czech)) << run.out.toStdString();
+    // The summary is UTF-8 whatever the system's code page.
+    const QString out = QString::fromUtf8(run.outBytes);
+    EXPECT_TRUE(out.contains(czech)) << out.toStdString();
   }
   // In the Western page of this test's locale the same bytes are other letters.
-  EXPECT_FALSE(KwyTool({"info", Path("cz.kwy")}).out.contains(czech));
+  EXPECT_FALSE(QString::fromUtf8(KwyTool({"info", Path("cz.kwy")}).outBytes).contains(czech));
   EXPECT_EQ(KwyTool({"info", Path("cz.kwy"), "--codepage", "999"}).exitCode, 2);
   EXPECT_EQ(KwyTool({"info", Path("cz.kwy"), "--codepage"}).exitCode, 2);
 }

@@ -35,7 +35,7 @@ TEST(RecoveryCopies, ToolIgnoresThem) {
   start.environment.insert("XDG_DATA_HOME", dir.filePath("data"));
   const ToolRun dump = KwyTool({"dump", doc.FileName}, start);
   ASSERT_EQ(dump.exitCode, 0) << dump.err.toStdString();
-  const QJsonObject read = QJsonDocument::fromJson(dump.out.toUtf8()).object();
+  const QJsonObject read = QJsonDocument::fromJson(dump.outBytes).object();
   EXPECT_EQ(read["fleets"].toArray()[0].toObject()["name"].toString(), "Güterzug");
   ASSERT_EQ(KwyTool({"resave", doc.FileName}, start).exitCode, 0);
   EXPECT_EQ(FolderContents(copy), copyFiles);

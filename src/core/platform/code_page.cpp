@@ -139,15 +139,28 @@ QString DecodeCodePage(QByteArrayView bytes, CodePage page) {
 // A character the page lacks becomes "?", as elsewhere, not the nearest
 // letter the system would pick for it (L for an L with a stroke): what a name
 // lost stays visible.
+// A character outside the BMP is one character the page lacks, and is
+// written as one "?": systems differ in whether they substitute its two
+// halves once or twice.
 QByteArray EncodeCodePage(QStringView text, CodePage page) {
   if (text.isEmpty())
     return {};
-  const auto *wide = reinterpret_cast<const wchar_t *>(text.utf16());
+  QString single;
+  single.reserve(text.size());
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+      single.append(u'?');
+      ++i;
+    } else {
+      single.append(text[i]);
+    }
+  }
+  const auto *wide = reinterpret_cast<const wchar_t *>(single.utf16());
   constexpr DWORD Flags = WC_NO_BEST_FIT_CHARS;
-  const int n = WideCharToMultiByte(SystemPage(page), Flags, wide, int(text.size()), nullptr, 0,
+  const int n = WideCharToMultiByte(SystemPage(page), Flags, wide, int(single.size()), nullptr, 0,
                                     "?", nullptr);
   QByteArray bytes(n, Qt::Uninitialized);
-  WideCharToMultiByte(SystemPage(page), Flags, wide, int(text.size()), bytes.data(), n, "?",
+  WideCharToMultiByte(SystemPage(page), Flags, wide, int(single.size()), bytes.data(), n, "?",
                       nullptr);
   return bytes;
 }

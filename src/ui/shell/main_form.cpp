@@ -914,9 +914,13 @@ void TMainForm::DropFiles(const QList<QUrl> &urls) {
       continue;
     // A name of bytes that are not UTF-8 reads as other text, the name of
     // another file.
-    const QByteArray bytes =
-        QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
-    if (bytes != url.path(QUrl::FullyDecoded).toUtf8())
+    QByteArray bytes = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+    const bool utf8 = bytes == url.path(QUrl::FullyDecoded).toUtf8();
+    // A drive's path is written after a slash in a URL (/C:/...), which is
+    // not part of the file's name.
+    if (!path.startsWith(QDir::separator()) && bytes.startsWith('/'))
+      bytes.remove(0, 1);
+    if (!utf8)
       refused << ShownName(bytes);
     else
       paths << path;
@@ -933,7 +937,8 @@ void TMainForm::showEvent(QShowEvent *event) {
   QMetaObject::invokeMethod(this, &TMainForm::KeepFrameOnScreen, Qt::QueuedConnection);
   // The copies a run that did not end cleanly left are offered first: a
   // document of the command line that one restores opens as that one.
-  QMetaObject::invokeMethod(this, [this] { recovery_->OfferLeftCopies(); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this, [this] { recovery_->OfferLeftCopies(); }, Qt::QueuedConnection);
   if (!startupDocuments_.isEmpty() || !refusedNames_.isEmpty())
     QMetaObject::invokeMethod(
         this, [this] { OpenDocuments(startupDocuments_, refusedNames_); }, Qt::QueuedConnection);

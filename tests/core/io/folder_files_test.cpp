@@ -53,7 +53,11 @@ TEST(FolderFiles, SpellingsAreTheNamesThatDifferOnlyInLetterCase) {
                                       : QStringList{"Mixed-00-01.fz2", "mixed-00-01.fz2"};
   for (const QString &name : names)
     ASSERT_TRUE(fixture::WriteFile(dir.filePath(name), "zoom"));
-  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("MIXED-00-01.fz2"))); // a folder
+  // A folder; where names ignore letter case it cannot stand beside the
+  // file of its name, and stands at the next name.
+  ASSERT_TRUE(QDir(dir.path())
+                  .mkdir(caseBlind ? QStringLiteral("MIXED-00-02.fz2")
+                                   : QStringLiteral("MIXED-00-01.fz2")));
 
   const FolderFiles files(dir.path());
   QStringList spellings = files.Spellings(QStringLiteral("MIXED-00-01.FZ2"));

@@ -4,6 +4,7 @@
 #include "core/files/document_file.h"
 #include "core/files/zoom_file_name.h"
 #include "core/platform/file_replace.h"
+#include "core/platform/path_compare.h"
 #include "core/save/document_open.h"
 #include "core/save/document_save.h"
 #include "core/save/journal_file.h"
@@ -114,7 +115,12 @@ TEST_F(LeftoverFilesTest, WhatIsNotALeftoverOfThisDocumentStays) {
   Change();
   ASSERT_TRUE(SaveDocument(doc).ok);
   EXPECT_EQ(Names(), planted);
+#ifdef Q_OS_WIN
+  // The link made there is a shortcut file: the file stays what it was.
+  EXPECT_TRUE(QFileInfo(document).isFile());
+#else
   EXPECT_TRUE(QFileInfo(document).isSymLink());
+#endif
 }
 
 // A taken name never stops a save: with the designed and every numbered
@@ -169,7 +175,8 @@ TEST(TemporaryNames, TheDesignedNumberedAndRandomNamesAndNoOthers) {
       {"~set1.0.tmp", false},
       {"~set1.k3x9q0m2ab.tmp", true},
       {"~set1.k3x9q0m2a.tmp", false},
-      {"~set1.K3X9Q0M2AB.tmp", false},
+      // Where names ignore letter case this is the lower-case name.
+      {"~set1.K3X9Q0M2AB.tmp", FileNameCase() == Qt::CaseInsensitive},
       {"~set1..tmp", false},
       {"~set1.tmp.tmp", false},
       {"~set2.1.tmp", false},

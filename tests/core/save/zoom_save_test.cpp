@@ -7,6 +7,7 @@
 #include "core/save/document_save.h"
 #include "core/save/zoom_save.h"
 #include "support/game_fixture.h"
+#include "support/letter_case_rename_probe.h"
 #include "support/model_samples.h"
 
 #include <gtest/gtest.h>
@@ -386,6 +387,9 @@ TEST_F(ZoomSaveTest, OnlyThisDocumentsOwnFilesAreDeleted) {
 // under another spelling still hold its layers, and a save writes them under
 // the document's own spelling and removes the old files.
 TEST_F(ZoomSaveTest, RenamedSetKeepsItsLayersAndTakesTheDocumentsSpelling) {
+  if (!fixture::RenameTakesOtherLetterCase(dir.path()))
+    GTEST_SKIP() << "this file system keeps the old spelling of a file renamed in other letter "
+                    "case";
   const struct {
     const char *document;
     QString (*spelling)(const QString &name); // the zoom files' names on disk

@@ -12,6 +12,7 @@
 #include "core/save/document_save.h"
 #include "core/save/zoom_save.h"
 #include "support/game_fixture.h"
+#include "support/letter_case_rename_probe.h"
 #include "support/model_samples.h"
 #include "support/watchdog.h"
 
@@ -154,6 +155,9 @@ TEST_F(FileSafetyTest, ReadOnlyDocumentIsReplacedOnlyWhenTheUserSaysSo) {
 } // namespace
 
 TEST_F(FileSafetyTest, ASetRenamedInOtherLetterCaseKeepsItsZoomLayerInTheEditor) {
+  if (!fixture::RenameTakesOtherLetterCase(dir_.path()))
+    GTEST_SKIP() << "this file system keeps the old spelling of a file renamed in other letter "
+                    "case";
   const QString path = MakeZoomedDocument();
   const QString renamed = Path("Zoomed.kwy");
   ASSERT_TRUE(QFile::rename(path, renamed));

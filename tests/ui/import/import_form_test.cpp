@@ -203,8 +203,14 @@ TEST_F(ImportFormTest, AnInstallationIsShownAsTheGamesUserKnowsIt) {
 
 TEST_F(ImportFormTest, BrowsingToAListedFolderByAnotherPathChoosesIt) {
   const QString folder = MakeInstallation("Game");
+  // On Windows, another path is the folder's name in other letter case
+  // (links made there are shortcut files, not folders).
+#ifdef Q_OS_WIN
+  const QString link = Path("GAME");
+#else
   const QString link = Path("Link");
   ASSERT_TRUE(QFile::link(Path("Game"), link));
+#endif
   TImportForm &form = Import({{"A_PFAD", link + QDir::separator(), "C:\\Games\\KOLP\\"},
                               {"B_PFAD", MakeInstallation("Other")}});
   form.show();

@@ -23,8 +23,8 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QSettings>
-#include <QTranslator>
 #include <QStandardPaths>
+#include <QTranslator>
 #include <QUrl>
 
 #include <new>
@@ -390,8 +390,14 @@ TEST_F(MainFormTest, SaveAsOntoADocumentOpenElsewhereClosesThatWindowFirstOrStop
 
   // The same file by another spelling (a link to it) asks too; Yes, and
   // the other window's own question answered Cancel, stops as well.
+  // On Windows, another spelling is the name in other letter case (links
+  // made there are shortcut files, files of their own).
+#ifdef Q_OS_WIN
+  const QString link = QDir(dir_.path()).filePath("DOCS/EXAMPLE.KWY");
+#else
   const QString link = Path("link.kwy");
   ASSERT_TRUE(QFile::link(target, link));
+#endif
   first->SetModified(true);
   prompter_.AnswerText(link);
   prompter_.Answer(PromptAnswer::Yes);
