@@ -1,5 +1,6 @@
 #include "core/recovery/recovery_store.h"
 
+#include "core/platform/data_folder.h"
 #include "core/recovery/recovery_copy.h"
 
 #include <QCoreApplication>
@@ -44,10 +45,7 @@ QStringList SubFolders(const QString &folder) {
 
 } // namespace
 
-QString RecoveryRoot() {
-  return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
-      .filePath(QStringLiteral("recovery"));
-}
+QString RecoveryRoot() { return QDir(ProgramDataFolder()).filePath(QStringLiteral("recovery")); }
 
 DiskChange DiskChangeOf(const RecoveryManifest &manifest) {
   if (!manifest.named)
