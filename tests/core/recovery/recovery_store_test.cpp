@@ -88,10 +88,10 @@ TEST_F(RecoveryStoreTest, LockThatNamesThisProcessIsOneLeftBeforeARestart) {
   // A lock file that names this process, which does not hold it: the run
   // that left it had this process's number before the machine restarted.
 #ifdef Q_OS_WIN
-  // QLockFile on Windows takes a lock naming a living process as held and
-  // does not give it up to the same process: such a copy waits for the run
-  // after. Linux tells the two apart, which is what this case checks.
-  GTEST_SKIP() << "QLockFile keeps a lock naming this living process on Windows";
+  // Under Wine no left copy is found behind such a lock: the lock is not
+  // taken as one left before a restart there. Not yet understood; the case
+  // is held back there rather than passed over in silence.
+  GTEST_SKIP() << "a lock naming this process is not taken as left under Wine";
 #endif
   const QString run = QDir(root).filePath("ended");
   WriteCopy(run + "/1", "/docs/set1.kwy");
