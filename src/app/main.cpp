@@ -1,6 +1,7 @@
 #include "core/platform/editor_server_name.h"
 #include "core/platform/program_arguments.h"
 #include "core/platform/standard_streams.h"
+#include "core/platform/worker_threads.h"
 #include "core/startup/editor_command_line.h"
 #include "ui/dialogs/qt_prompter.h"
 #include "ui/import/import_form.h"
@@ -50,6 +51,7 @@ int main(int argc, char **argv) {
   // The command line is read before the application object exists, so that
   // --help, --version and a refused option need no display.
   kwy::ReserveClosedStandardStreams();
+  kwy::PrepareWorkerThreads();
   const kwy::EditorCommandLine line = kwy::ReadEditorCommandLine(kwy::ProgramArguments(argc, argv));
   if (line.request != kwy::CommandLineRequest::Start) {
     // On Windows the editor has no console of its own; its answer goes to

@@ -1,6 +1,7 @@
 #include <QCoreApplication>
 
 #include "core/platform/code_page.h"
+#include "core/platform/worker_threads.h"
 #include "support/child_process.h"
 #include "support/test_paths.h"
 
@@ -10,6 +11,7 @@ int main(int argc, char **argv) {
   SetDefaultTestPaths();
   // The code pages of the machine's locale were taken at start.
   kwy::UseCodePages({1252, 850});
+  kwy::PrepareWorkerThreads();
   QCoreApplication app(argc, argv);
   if (const auto status = kwy::test::RunChildProcess(argc, argv))
     return *status;

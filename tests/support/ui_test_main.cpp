@@ -2,6 +2,7 @@
 #include <QTemporaryDir>
 
 #include "core/platform/code_page.h"
+#include "core/platform/worker_threads.h"
 #include "support/child_process.h"
 #include "support/test_paths.h"
 
@@ -12,6 +13,7 @@ int main(int argc, char **argv) {
   SetDefaultTestPaths();
   // The code pages of the machine's locale were taken at start.
   kwy::UseCodePages({1252, 850});
+  kwy::PrepareWorkerThreads();
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   // The windows keep recovery copies in the user's data folder: never the

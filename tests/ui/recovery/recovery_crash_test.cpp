@@ -192,12 +192,6 @@ TEST_F(RecoveryCrashTest, KilledEditorsChangesAreRestoredAndSavedWhereTheyBelong
 }
 
 TEST_F(RecoveryCrashTest, KilledEditorsDocumentNeverSavedIsRestoredUntitled) {
-#ifdef Q_OS_WIN
-  // Under Wine the child editor of this case ends in a fault in a thread of
-  // Qt Core before its copy is written; not yet understood, so the case is
-  // held back there rather than passed over in silence.
-  GTEST_SKIP() << "the untitled child editor faults in a Qt Core thread under Wine";
-#endif
   RunKilledEditor(Start::Untitled);
   SaveExpected(Start::Untitled, "new.kwy");
 
