@@ -54,9 +54,11 @@ void KeepOnlyFileOf(const VehicleLayer &which, const TDocument &doc, ZoomFilesTo
 
 } // namespace
 
+namespace {
+
 // Both loads hold the document's lock while they read: no save of it runs
 // meanwhile, nor completes a save cut short alongside this one.
-FileOutcome LoadDocument(TDocument &doc) {
+FileOutcome LoadLocked(TDocument &doc, const ZoomFileChoice &choice) {
   DocumentLock lock(doc.FileName);
   if (const FileStatus held = lock.Take(); !held) {
     EmptyDocument(doc);
@@ -65,19 +67,15 @@ FileOutcome LoadDocument(TDocument &doc) {
   FolderFiles folder = ListDocumentFolder(doc);
   if (std::optional<FileOutcome> refused = FinishSaveFirst(doc, folder))
     return *refused;
-  return ReadDocumentFiles(doc, folder);
+  return ReadDocumentFiles(doc, folder, choice);
 }
 
+} // namespace
+
+FileOutcome LoadDocument(TDocument &doc) { return LoadLocked(doc, {}); }
+
 FileOutcome LoadDocumentLayer(TDocument &doc, const VehicleLayer &which) {
-  DocumentLock lock(doc.FileName);
-  if (const FileStatus held = lock.Take(); !held) {
-    EmptyDocument(doc);
-    return FileOutcome{false, {doc.FileName}, held, {}};
-  }
-  FolderFiles folder = ListDocumentFolder(doc);
-  if (std::optional<FileOutcome> refused = FinishSaveFirst(doc, folder))
-    return *refused;
-  return ReadDocumentFiles(doc, folder, [&which](const TDocument &read, ZoomFilesToLoad &found) {
+  return LoadLocked(doc, [&which](const TDocument &read, ZoomFilesToLoad &found) {
     KeepOnlyFileOf(which, read, found);
   });
 }
